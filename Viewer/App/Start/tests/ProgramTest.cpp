@@ -2484,6 +2484,75 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnArch, ProgramTabRoundTrip, ::testing::B
                              return info.param ? "WithTheAutomaticArch" : "WithoutAnArch";
                          });
 
+// The scout tool of the Curved Slicing tab, opened from the Display panel's fourth button and cancelled:
+// the tab's axial view still shows the slice it was scrolled to (not the volume's first slice, black at
+// 0.0 mm), position text included, the 4 Views tab's axial view its own, and the analysis written at the
+// close keeps that one.
+TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-scout-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect fourAxial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    const auto scroll = [&frame](const wxRect& view, int clicks) {
+        PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
+        XDoTool({"click", "--repeat", std::to_string(clicks), "--delay", "30", "5"});
+        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    };
+    scroll(fourAxial, 43);
+    const wxImage fourBefore = GrabSettled(frame, notebook);
+    ASSERT_GT(ViewerTest::ShownSlice(fourBefore.GetSubImage(fourAxial)).middleMean, 0.0) << "no axial view";
+
+    ClickTab(frame, notebook, 1);
+    WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowsACut(shot, views.crossSection) && RedLinePixels(shot, views.axial) > 100;
+    });
+    scroll(views.axial, 20);
+    const wxImage before = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(before, "viewer-scout-before");
+    ASSERT_GT(ViewerTest::ShownSlice(before.GetSubImage(views.axial)).middleMean, 0.0) << "no curved axial view";
+
+    // The Display panel's fourth button, enabled by the arch; then the dialog's Cancel, the middle one of
+    // the three buttons centred under it.
+    const wxPoint side(notebook.x, notebook.y + 35);
+    PointerTo(frame, side + wxPoint(39, 114));
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Scout Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(FindWindow("^Scout Tool$", dialog)) << "no scout dialog within half a minute of the click";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-scout-dialog");
+    for (int i = 0; i < 5 && FindWindow("^Scout Tool$", dialog); ++i) {
+        XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 + 3), std::to_string(dialog.GetBottom() - 30)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    ASSERT_FALSE(FindWindow("^Scout Tool$", dialog)) << "the scout dialog stays after Cancel";
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxImage after = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(after, "viewer-scout-cancelled");
+    EXPECT_LT(DifferentShare(before, after, views.axial), 0.002) << "the curved axial view moved off its slice";
+
+    ClickTab(frame, notebook, 0);
+    const wxImage fourAfter = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(fourAfter, "viewer-scout-four-views-after");
+    EXPECT_LT(DifferentShare(fourBefore, fourAfter, fourAxial), 0.002) << "the 4 Views axial view moved off its slice";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string document = OrvaneTest::ReadFile(analysis);
+    const std::size_t layout = document.find("<VisuLayout id=\"Implantology - 4 Views\">");
+    ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
+    const std::size_t axialAt = document.find("<AxialPosition pos=\"", layout);
+    ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
+    const int kept = std::atoi(document.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
+    EXPECT_GT(kept, 0) << "the analysis keeps the first slice";
+    EXPECT_LT(kept, 63) << "the analysis keeps the middle slice, not the one scrolled to";
+}
+
 // The view orientation page of the preferences: choosing "Right to left" and OK turns the sagittal view
 // at once (the phantom's block, seen on the left, goes to the right), and the view opens so turned
 // again after a restart (the choice was stored, but no view ever followed it).
