@@ -2421,6 +2421,22 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     const std::string document = OrvaneTest::ReadFile(analysis);
     EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
 }
+namespace {
+
+// The analysis keeps the 4 Views layout's axial slice, the one scrolled to below the middle one of the
+// 128 (neither 0 nor the middle one the layout would open on without it).
+void ExpectTheScrolledFourViewsAxialSliceStored(const std::string& analysis) {
+    const std::size_t layout = analysis.find("<VisuLayout id=\"Implantology - 4 Views\">");
+    ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
+    const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
+    ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
+    const int kept = std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
+    EXPECT_GT(kept, 0) << "the analysis keeps the first slice";
+    EXPECT_LT(kept, 63) << "the analysis keeps the middle slice, not the one scrolled to";
+}
+
+} // namespace
+
 // The 4 Views tab, its axial view scrolled off the middle slice, left for each other slicing tab and for
 // the Review tab and taken again with xdotool, with and without the phantom's arch computed as the Curved
 // Slicing tab opens: its axial view shows the slice it showed before, not the volume's first slice
@@ -2457,19 +2473,10 @@ TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicin
     }
     CloseAndExpectStatusZero(frame, lit.geometry);
 
-    // The analysis keeps the 4 Views layout's axial slice, the one scrolled to below the middle one of the
-    // 128 (neither 0 nor the middle one the layout would open on without it).
     const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
     const std::vector<std::string> files = OrvaneTest::FileNames(analyses);
     ASSERT_EQ(files.size(), 1u) << "one analysis of the volume";
-    const std::string analysis = OrvaneTest::ReadFile(analyses + "/" + files.front());
-    const std::size_t layout = analysis.find("<VisuLayout id=\"Implantology - 4 Views\">");
-    ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
-    const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
-    ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
-    const int kept = std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
-    EXPECT_GT(kept, 0) << "the analysis keeps the first slice";
-    EXPECT_LT(kept, 63) << "the analysis keeps the middle slice, not the one scrolled to";
+    ExpectTheScrolledFourViewsAxialSliceStored(OrvaneTest::ReadFile(analyses + "/" + files.front()));
 
     const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
     ASSERT_FALSE(again.IsEmpty());
@@ -2543,14 +2550,7 @@ TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
 
     const std::string analysis = CheckedAnalysis();
     ASSERT_FALSE(analysis.empty());
-    const std::string document = OrvaneTest::ReadFile(analysis);
-    const std::size_t layout = document.find("<VisuLayout id=\"Implantology - 4 Views\">");
-    ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
-    const std::size_t axialAt = document.find("<AxialPosition pos=\"", layout);
-    ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
-    const int kept = std::atoi(document.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
-    EXPECT_GT(kept, 0) << "the analysis keeps the first slice";
-    EXPECT_LT(kept, 63) << "the analysis keeps the middle slice, not the one scrolled to";
+    ExpectTheScrolledFourViewsAxialSliceStored(OrvaneTest::ReadFile(analysis));
 }
 
 // The view orientation page of the preferences: choosing "Right to left" and OK turns the sagittal view
