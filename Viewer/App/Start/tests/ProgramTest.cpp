@@ -2403,6 +2403,22 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     const std::string document = OrvaneTest::ReadFile(analysis);
     EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
 }
+namespace {
+
+// The analysis keeps the 4 Views layout's axial slice, the one scrolled to below the middle one of the
+// 128 (neither 0 nor the middle one the layout would open on without it).
+void ExpectTheScrolledFourViewsAxialSliceStored(const std::string& analysis) {
+    const std::size_t layout = analysis.find("<VisuLayout id=\"Implantology - 4 Views\">");
+    ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
+    const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
+    ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
+    const int kept = std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
+    EXPECT_GT(kept, 0) << "the analysis keeps the first slice";
+    EXPECT_LT(kept, 63) << "the analysis keeps the middle slice, not the one scrolled to";
+}
+
+} // namespace
+
 // The 4 Views tab, its axial view scrolled off the middle slice, left for each other slicing tab and for
 // the Review tab and taken again with xdotool, with and without the phantom's arch computed as the Curved
 // Slicing tab opens: its axial view shows the slice it showed before, not the volume's first slice
@@ -2439,19 +2455,10 @@ TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicin
     }
     CloseAndExpectStatusZero(frame, lit.geometry);
 
-    // The analysis keeps the 4 Views layout's axial slice, the one scrolled to below the middle one of the
-    // 128 (neither 0 nor the middle one the layout would open on without it).
     const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
     const std::vector<std::string> files = OrvaneTest::FileNames(analyses);
     ASSERT_EQ(files.size(), 1u) << "one analysis of the volume";
-    const std::string analysis = OrvaneTest::ReadFile(analyses + "/" + files.front());
-    const std::size_t layout = analysis.find("<VisuLayout id=\"Implantology - 4 Views\">");
-    ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
-    const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
-    ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
-    const int kept = std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
-    EXPECT_GT(kept, 0) << "the analysis keeps the first slice";
-    EXPECT_LT(kept, 63) << "the analysis keeps the middle slice, not the one scrolled to";
+    ExpectTheScrolledFourViewsAxialSliceStored(OrvaneTest::ReadFile(analyses + "/" + files.front()));
 
     const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
     ASSERT_FALSE(again.IsEmpty());
@@ -2465,6 +2472,68 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnArch, ProgramTabRoundTrip, ::testing::B
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "WithTheAutomaticArch" : "WithoutAnArch";
                          });
+
+// The scout tool of the Curved Slicing tab, opened from the Display panel's fourth button and cancelled:
+// the tab's axial view still shows the slice it was scrolled to (not the volume's first slice, black at
+// 0.0 mm), position text included, the 4 Views tab's axial view its own, and the analysis written at the
+// close keeps that one.
+TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-scout-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect fourAxial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    const auto scroll = [&frame](const wxRect& view, int clicks) {
+        PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
+        XDoTool({"click", "--repeat", std::to_string(clicks), "--delay", "30", "5"});
+        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    };
+    scroll(fourAxial, 43);
+    const wxImage fourBefore = GrabSettled(frame, notebook);
+    ASSERT_GT(ViewerTest::ShownSlice(fourBefore.GetSubImage(fourAxial)).middleMean, 0.0) << "no axial view";
+
+    ClickTab(frame, notebook, 1);
+    WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowsACut(shot, views.crossSection) && RedLinePixels(shot, views.axial) > 100;
+    });
+    scroll(views.axial, 20);
+    const wxImage before = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(before, "viewer-scout-before");
+    ASSERT_GT(ViewerTest::ShownSlice(before.GetSubImage(views.axial)).middleMean, 0.0) << "no curved axial view";
+
+    // The Display panel's fourth button, enabled by the arch; then the dialog's Cancel, the middle one of
+    // the three buttons centred under it.
+    const wxPoint side(notebook.x, notebook.y + 35);
+    PointerTo(frame, side + wxPoint(39, 114));
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Scout Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(FindWindow("^Scout Tool$", dialog)) << "no scout dialog within half a minute of the click";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-scout-dialog");
+    for (int i = 0; i < 5 && FindWindow("^Scout Tool$", dialog); ++i) {
+        XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 + 3), std::to_string(dialog.GetBottom() - 30)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    ASSERT_FALSE(FindWindow("^Scout Tool$", dialog)) << "the scout dialog stays after Cancel";
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxImage after = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(after, "viewer-scout-cancelled");
+    EXPECT_LT(DifferentShare(before, after, views.axial), 0.002) << "the curved axial view moved off its slice";
+
+    ClickTab(frame, notebook, 0);
+    const wxImage fourAfter = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(fourAfter, "viewer-scout-four-views-after");
+    EXPECT_LT(DifferentShare(fourBefore, fourAfter, fourAxial), 0.002) << "the 4 Views axial view moved off its slice";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    ExpectTheScrolledFourViewsAxialSliceStored(OrvaneTest::ReadFile(analysis));
+}
 
 // The view orientation page of the preferences: choosing "Right to left" and OK turns the sagittal view
 // at once (the phantom's block, seen on the left, goes to the right), and the view opens so turned
