@@ -1,14 +1,17 @@
 # Small helpers so that each unit's CMakeLists names only its sources and what it links.
 
-# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>] [PROCESSORS <n>])
+# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>] [PROCESSORS <n>]
+#                 [CHILD_CASES <patterns...>])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
 # own HOME, XDG, registry and application-data folders under the build tree, so no test touches
 # the user's or the machine's real ones. Tests that draw need an X display: the test command runs
 # the whole of CTest under xvfb-run when there is none. PROCESSORS is what one case takes of the
 # parallel run's slots: a case that starts a whole program with an X server of its own takes several,
-# so that a run of many of them at once does not starve each of them past its timeout.
+# so that a run of many of them at once does not starve each of them past its timeout. CHILD_CASES
+# (GoogleTest filter patterns) are the cases that another case of the binary runs in a process of its
+# own: CTest does not run them alone, where they have nothing to do.
 function(orvane_add_test name)
-  cmake_parse_arguments(ARG "" "PROCESSORS" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS" "SOURCES;LIBS;ENVIRONMENT;CHILD_CASES" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
   endif()
@@ -35,7 +38,13 @@ function(orvane_add_test name)
   # ENVIRONMENT property would be split into separate properties, keeping only its first entry.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
   # Labelled with the binary's name, so that one binary's cases can be run alone (ctest -L).
+  set(filter "")
+  if(ARG_CHILD_CASES)
+    list(JOIN ARG_CHILD_CASES ":" children)
+    set(filter TEST_FILTER "-${children}")
+  endif()
   gtest_discover_tests(${name}
+    ${filter}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 600 LABELS ${name} PROCESSORS ${ARG_PROCESSORS})
