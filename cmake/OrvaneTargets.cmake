@@ -68,6 +68,11 @@ function(orvane_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} OrvaneTestSupport GTest::gmock GTest::gtest_main)
+  if(ORVANE_SANITIZE OR ORVANE_TSAN)
+    # The tests' own sources are not optimised in the sanitizer builds: instrumented at -O0 they compile
+    # in half the time of -O1, and every check of the sanitizers stays; the libraries they test keep -O1.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   set(sanitizer_env "")
   if(ORVANE_SANITIZE)
