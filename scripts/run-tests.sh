@@ -11,7 +11,8 @@ build=${ORVANE_TEST_BUILD_DIR:-build-tests}
 # Fresh clones in other folders (CI makes one per run) reuse the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# Instrumented units (-O1, line tables) take up to about 0.6 GB each to compile.
+# Instrumented units (line tables; the libraries at -O1, the tests at -O0) take up to about 0.6 GB each
+# to compile.
 jobs=$(bash scripts/build-jobs.sh 800)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
@@ -27,6 +28,23 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # Mesa's shader cache stores a newly compiled shader from a thread of its own, which the leak check at
 # the exit of a test that compiled a shader the cache did not hold yet caught the same way, every time.
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
+
+# The tests of threaded code once more under ThreadSanitizer, in a small build of their own; ORVANE_SKIP_TSAN=1
+# leaves them out. That build runs beside the tests here, on what they leave of the machine: at a lower
+# priority, starting no compile while the machine is loaded past its cores, with fewer jobs than memory
+# would allow alone (the tests take their share). Its output is kept in a log, shown when it fails.
+tsan=0
+tsan_build=""
+if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
+  tsan=1
+  mkdir -p "${ORVANE_TSAN_BUILD_DIR:-build-tsan}"
+  tsan_log="${ORVANE_TSAN_BUILD_DIR:-build-tsan}/tsan-build.log"
+  ORVANE_TSAN_STEP=build ORVANE_BUILD_LOAD="$(nproc)" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 1600)" \
+    setsid nice -n 10 bash scripts/run-tsan-tests.sh >"$tsan_log" 2>&1 &
+  tsan_build=$!
+  # A command stopped early stops that build too (its own process group).
+  trap '[ -n "$tsan_build" ] && kill -- "-$tsan_build" 2>/dev/null' EXIT
+fi
 
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error)
 xvfb=()
@@ -46,10 +64,17 @@ if [ "$status" != 0 ] && [ -s "$build/Testing/Temporary/LastTestsFailed.log" ]; 
   fi
 fi
 
-# The tests of threaded code once more under ThreadSanitizer, in a small build of their own (about a
-# minute cold); ORVANE_SKIP_TSAN=1 leaves them out.
-if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
-  bash scripts/run-tsan-tests.sh || status=1
+if [ "$tsan" = 1 ]; then
+  tsan_status=0
+  wait "$tsan_build" || tsan_status=$?
+  tsan_build=""
+  if [ "$tsan_status" = 0 ]; then
+    ORVANE_TSAN_STEP=test bash scripts/run-tsan-tests.sh || status=1
+  else
+    echo "The ThreadSanitizer build failed (status $tsan_status):"
+    tail -n 60 "$tsan_log"
+    status=1
+  fi
 fi
 if [ ${#failed[@]} -gt 0 ]; then
   if [ "$status" = 0 ]; then
