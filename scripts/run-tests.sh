@@ -31,15 +31,16 @@ export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 
 # The tests of threaded code once more under ThreadSanitizer, in a small build of their own; ORVANE_SKIP_TSAN=1
 # leaves them out. That build runs beside the tests here, on what they leave of the machine: at a lower
-# priority, starting no compile while the machine is loaded past its cores, with fewer jobs than memory
-# would allow alone (the tests take their share). Its output is kept in a log, shown when it fails.
+# priority, starting no compile while the machine is loaded past its cores, with a job for each 2.4 GB
+# of free memory (the tests take the rest); what is left of it when the tests end is built with every
+# job. Its output is kept in a log, shown when it fails.
 tsan=0
 tsan_build=""
 if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
   tsan=1
   mkdir -p "${ORVANE_TSAN_BUILD_DIR:-build-tsan}"
   tsan_log="${ORVANE_TSAN_BUILD_DIR:-build-tsan}/tsan-build.log"
-  ORVANE_TSAN_STEP=build ORVANE_BUILD_LOAD="$(nproc)" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 1600)" \
+  ORVANE_TSAN_STEP=build ORVANE_BUILD_LOAD="$(nproc)" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 2400)" \
     setsid nice -n 10 bash scripts/run-tsan-tests.sh >"$tsan_log" 2>&1 &
   tsan_build=$!
   # A command stopped early stops that build too (its own process group).
@@ -66,7 +67,18 @@ fi
 
 if [ "$tsan" = 1 ]; then
   tsan_status=0
-  wait "$tsan_build" || tsan_status=$?
+  # Still building: the build goes on alone on the whole machine (ninja takes up what the stopped one
+  # had finished).
+  if ! kill -0 "$tsan_build" 2>/dev/null; then
+    wait "$tsan_build" || tsan_status=$?
+  else
+    kill -TERM -- "-$tsan_build" 2>/dev/null || true
+    wait "$tsan_build" || true
+    # Every process of that build gone before the next one starts in the same folder.
+    while kill -0 -- "-$tsan_build" 2>/dev/null; do sleep 0.2; done
+    echo "--- the build goes on with every job the machine allows" >>"$tsan_log"
+    ORVANE_TSAN_STEP=build bash scripts/run-tsan-tests.sh >>"$tsan_log" 2>&1 || tsan_status=$?
+  fi
   tsan_build=""
   if [ "$tsan_status" = 0 ]; then
     ORVANE_TSAN_STEP=test bash scripts/run-tsan-tests.sh || status=1
