@@ -17,7 +17,11 @@ jobs=$(bash scripts/build-jobs.sh 800)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
+# Strict string checks make the sanitizer read each string passed to a C string function whole; GTK's
+# style sheet reader calls strspn on the rest of its sheet at every token, which made each start of the
+# toolkit (every window test, every viewer a test starts) spend a second and more in those checks:
+# strspn and strcspn are not intercepted (our one call reads a line that fgets ended).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0}
 # Quoted so that a clone in a folder with spaces works.
 lsan_default="suppressions='$top/scripts/lsan.supp'"
 export LSAN_OPTIONS=${LSAN_OPTIONS:-$lsan_default}
