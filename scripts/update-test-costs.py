@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes cmake/TestCosts.txt from the last CTest run of a build folder (default build-tests).
+"""Writes cmake/TestCosts.txt from the CTest runs of a build folder (default build-tests).
 
 The table gives CTest each case's cost (its seconds in the sanitized build), so that a fresh clone
 starts the longest cases first: a line "<seconds> <binary>" for every case of a test binary (the mean
@@ -27,18 +27,15 @@ for test in listing["tests"]:
     if labels:
         binary_of[test["name"]] = labels[0]
 
+# CTest's own averages of the cases' times in that folder (the last run's times after a first run).
 seconds = {}
-name = None
-with open(os.path.join(build, "Testing", "Temporary", "LastTest.log"), errors="replace") as log:
-    for line in log:
-        match = re.match(r"^\d+/\d+ Test: (.*)$", line)
-        if match:
-            name = match.group(1).strip()
-            continue
-        match = re.match(r"^Test time =\s*([0-9.]+) sec", line)
-        if match and name is not None:
-            seconds[name] = float(match.group(1))
-            name = None
+with open(os.path.join(build, "Testing", "Temporary", "CTestCostData.txt"), errors="replace") as data:
+    for line in data:
+        if line.startswith("---"):
+            break
+        parts = line.split()
+        if len(parts) == 3:
+            seconds[parts[0]] = float(parts[2])
 
 measured = {}
 for case, time in seconds.items():
