@@ -35,7 +35,7 @@ export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 
 # The tests of threaded code once more under ThreadSanitizer, in a small build of their own; ORVANE_SKIP_TSAN=1
 # leaves them out. That build runs beside the tests here, on what they leave of the machine: at a lower
-# priority, starting no compile while the machine is loaded past its cores, with a job for each 2.4 GB
+# priority, starting no compile while the machine is loaded past its cores, with a job for each 3.2 GB
 # of free memory (the tests take the rest); what is left of it when the tests end is built with every
 # job. Its output is kept in a log, shown when it fails.
 tsan=0
@@ -44,7 +44,7 @@ if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
   tsan=1
   mkdir -p "${ORVANE_TSAN_BUILD_DIR:-build-tsan}"
   tsan_log="${ORVANE_TSAN_BUILD_DIR:-build-tsan}/tsan-build.log"
-  ORVANE_TSAN_STEP=build ORVANE_BUILD_LOAD="$(nproc)" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 2400)" \
+  ORVANE_TSAN_STEP=build ORVANE_BUILD_LOAD="$(nproc)" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 3200)" \
     setsid nice -n 10 bash scripts/run-tsan-tests.sh >"$tsan_log" 2>&1 &
   tsan_build=$!
   # A command stopped early stops that build too (its own process group).
