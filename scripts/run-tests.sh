@@ -11,9 +11,9 @@ build=${ORVANE_TEST_BUILD_DIR:-build-tests}
 # Fresh clones in other folders (CI makes one per run) reuse the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# Instrumented units (line tables; the libraries at -O1, the tests at -O0) take up to about 0.6 GB each
-# to compile.
-jobs=$(bash scripts/build-jobs.sh 800)
+# Instrumented units (line tables; the libraries at -O1, the tests at -O0) take up to about 0.7 GB each
+# to compile (the largest test sources; the libraries' under 0.5 GB).
+jobs=$(bash scripts/build-jobs.sh 700)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 
