@@ -1,19 +1,78 @@
 # Small helpers so that each unit's CMakeLists names only its sources and what it links.
 
-# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>] [PROCESSORS <n>])
+# orvane_write_test_resources()
+# The resources CTest shares out among the tests that ask for them, written for this machine and used by
+# every ctest run of the build (CTEST_RESOURCE_SPEC_FILE): "programs", the whole programs that may run at
+# once, one for each 4 GiB of memory. Called once, in the top directory.
+function(orvane_write_test_resources)
+  cmake_host_system_information(RESULT memory QUERY TOTAL_PHYSICAL_MEMORY)
+  math(EXPR programs "${memory} / 4096")
+  if(programs LESS 1)
+    set(programs 1)
+  endif()
+  set(file ${CMAKE_BINARY_DIR}/test-resources.json)
+  file(CONFIGURE OUTPUT ${file} CONTENT
+"{\"version\": {\"major\": 1, \"minor\": 0},
+ \"local\": [{\"programs\": [{\"id\": \"0\", \"slots\": ${programs}}]}]}
+")
+  set(CTEST_RESOURCE_SPEC_FILE ${file} PARENT_SCOPE)
+endfunction()
+
+# The seconds each test case took in the sanitized build, from cmake/TestCosts.txt: CTest starts the
+# longest cases first (their COST), so that a run ends on many short cases instead of a long one
+# started last. A fresh clone has no times of its own, and CTest keeps none where a cost is given.
+# Read once; each test binary's lines are kept under its name.
+function(orvane_read_test_costs)
+  get_property(read GLOBAL PROPERTY ORVANE_TEST_COSTS_READ)
+  if(read)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ORVANE_TEST_COSTS_READ TRUE)
+  set(table ${PROJECT_SOURCE_DIR}/cmake/TestCosts.txt)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} lines REGEX "^[0-9]")
+  foreach(line IN LISTS lines)
+    # "<seconds> <binary>" gives every case of the binary a cost, "<seconds> <binary> <case>" one case.
+    if(line MATCHES "^([0-9.]+) ([^ ]+) ([^ ]+)$")
+      set_property(GLOBAL APPEND PROPERTY ORVANE_TEST_COSTS_${CMAKE_MATCH_2}
+                   "set_tests_properties([==[${CMAKE_MATCH_3}]==] PROPERTIES COST ${CMAKE_MATCH_1})")
+    elseif(line MATCHES "^([0-9.]+) ([^ ]+)$")
+      set_property(GLOBAL PROPERTY ORVANE_TEST_COST_${CMAKE_MATCH_2} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
+# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>] [PROCESSORS <n>]
+#                 [CHILD_CASES <patterns...>] [PROGRAM])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
 # own HOME, XDG, registry and application-data folders under the build tree, so no test touches
 # the user's or the machine's real ones. Tests that draw need an X display: the test command runs
 # the whole of CTest under xvfb-run when there is none. PROCESSORS is what one case takes of the
-# parallel run's slots: a case that starts a whole program with an X server of its own takes several,
-# so that a run of many of them at once does not starve each of them past its timeout.
+# parallel run's slots, so that a run of many heavy cases at once does not starve each of them past its
+# timeout. CHILD_CASES
+# (GoogleTest filter patterns) are the cases that another case of the binary runs in a process of its
+# own: CTest does not run them alone, where they have nothing to do. PROGRAM marks a binary each of
+# whose cases starts the real viewer with an X server of its own: a case takes two slots (the three
+# processes take one and a half cores on average under the sanitizers) and one of the places for whole
+# programs that the machine's memory allows (orvane_write_test_resources), so that CTest starts no more
+# of them at once than fit (the viewer alone holds over a gigabyte under AddressSanitizer).
 function(orvane_add_test name)
-  cmake_parse_arguments(ARG "" "PROCESSORS" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "PROGRAM" "PROCESSORS" "SOURCES;LIBS;ENVIRONMENT;CHILD_CASES" ${ARGN})
+  set(resources "")
+  if(ARG_PROGRAM)
+    set(ARG_PROCESSORS 2)
+    set(resources RESOURCE_GROUPS programs:1)
+  endif()
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} OrvaneTestSupport GTest::gmock GTest::gtest_main)
+  if(ORVANE_SANITIZE OR ORVANE_TSAN)
+    # The tests' own sources are not optimised in the sanitizer builds: instrumented at -O0 they compile
+    # in half the time of -O1, and every check of the sanitizers stays; the libraries they test keep -O1.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   set(sanitizer_env "")
   if(ORVANE_SANITIZE)
@@ -34,11 +93,34 @@ function(orvane_add_test name)
   # The environment goes on the command line through env(1): a list given as the discovered tests'
   # ENVIRONMENT property would be split into separate properties, keeping only its first entry.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
-  # Labelled with the binary's name, so that one binary's cases can be run alone (ctest -L).
+  set(filter "")
+  if(ARG_CHILD_CASES)
+    list(JOIN ARG_CHILD_CASES ":" children)
+    set(filter TEST_FILTER "-${children}")
+  endif()
+  # Labelled with the binary's name, so that one binary's cases can be run alone (ctest -L). A case is
+  # named as GoogleTest names it (its parameter's name or number, not the value printed):
+  # CTest keeps the times it measured under names without blanks only, and starts the longest cases
+  # first by them.
+  orvane_read_test_costs()
+  get_property(cost GLOBAL PROPERTY ORVANE_TEST_COST_${name})
+  if(NOT cost)
+    set(cost 0.5)
+  endif()
   gtest_discover_tests(${name}
+    ${filter}
+    NO_PRETTY_TYPES NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 600 LABELS ${name} PROCESSORS ${ARG_PROCESSORS})
+    PROPERTIES TIMEOUT 600 LABELS ${name} PROCESSORS ${ARG_PROCESSORS} COST ${cost} ${resources})
+  # The cases' own costs, set once CTest has read the cases the binary listed (the file above is read
+  # before it, in the order the files were added); a case no longer there is passed over.
+  get_property(costs GLOBAL PROPERTY ORVANE_TEST_COSTS_${name})
+  if(costs)
+    list(JOIN costs "\n" text)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}-costs.cmake CONTENT "${text}\n" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}-costs.cmake)
+  endif()
 endfunction()
 
 # orvane_add_fuzz_target(<name> SOURCES <files...> LIBS <targets...> [CORPUS <folder>])

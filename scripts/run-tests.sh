@@ -11,12 +11,17 @@ build=${ORVANE_TEST_BUILD_DIR:-build-tests}
 # Fresh clones in other folders (CI makes one per run) reuse the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# Instrumented units (-O1, line tables) take up to about 0.6 GB each to compile.
-jobs=$(bash scripts/build-jobs.sh 800)
+# Instrumented units (line tables; the libraries at -O1, the tests at -O0) take up to about 0.7 GB each
+# to compile (the largest test sources; the libraries' under 0.5 GB).
+jobs=$(bash scripts/build-jobs.sh 700)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
+# Strict string checks make the sanitizer read each string passed to a C string function whole; GTK's
+# style sheet reader calls strspn on the rest of its sheet at every token, which made each start of the
+# toolkit (every window test, every viewer a test starts) spend a second and more in those checks:
+# strspn and strcspn are not intercepted (our one call reads a line that fgets ended).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0}
 # Quoted so that a clone in a folder with spaces works.
 lsan_default="suppressions='$top/scripts/lsan.supp'"
 export LSAN_OPTIONS=${LSAN_OPTIONS:-$lsan_default}
@@ -27,6 +32,24 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # Mesa's shader cache stores a newly compiled shader from a thread of its own, which the leak check at
 # the exit of a test that compiled a shader the cache did not hold yet caught the same way, every time.
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
+
+# The tests of threaded code once more under ThreadSanitizer, in a small build of their own; ORVANE_SKIP_TSAN=1
+# leaves them out. That build runs beside the tests here, on what they leave of the machine: at a lower
+# priority, starting no compile while the machine is loaded past its cores, with a job for each 3.2 GB
+# of free memory (the tests take the rest); what is left of it when the tests end is built with every
+# job. Its output is kept in a log, shown when it fails.
+tsan=0
+tsan_build=""
+if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
+  tsan=1
+  mkdir -p "${ORVANE_TSAN_BUILD_DIR:-build-tsan}"
+  tsan_log="${ORVANE_TSAN_BUILD_DIR:-build-tsan}/tsan-build.log"
+  ORVANE_TSAN_STEP=build ORVANE_BUILD_LOAD="$(nproc)" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 3200)" \
+    setsid nice -n 10 bash scripts/run-tsan-tests.sh >"$tsan_log" 2>&1 &
+  tsan_build=$!
+  # A command stopped early stops that build too (its own process group).
+  trap '[ -n "$tsan_build" ] && kill -- "-$tsan_build" 2>/dev/null' EXIT
+fi
 
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error)
 xvfb=()
@@ -46,10 +69,28 @@ if [ "$status" != 0 ] && [ -s "$build/Testing/Temporary/LastTestsFailed.log" ]; 
   fi
 fi
 
-# The tests of threaded code once more under ThreadSanitizer, in a small build of their own (about a
-# minute cold); ORVANE_SKIP_TSAN=1 leaves them out.
-if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
-  bash scripts/run-tsan-tests.sh || status=1
+if [ "$tsan" = 1 ]; then
+  tsan_status=0
+  # Still building: the build goes on alone on the whole machine (ninja takes up what the stopped one
+  # had finished).
+  if ! kill -0 "$tsan_build" 2>/dev/null; then
+    wait "$tsan_build" || tsan_status=$?
+  else
+    kill -TERM -- "-$tsan_build" 2>/dev/null || true
+    wait "$tsan_build" || true
+    # Every process of that build gone before the next one starts in the same folder.
+    while kill -0 -- "-$tsan_build" 2>/dev/null; do sleep 0.2; done
+    echo "--- the build goes on with every job the machine allows" >>"$tsan_log"
+    ORVANE_TSAN_STEP=build bash scripts/run-tsan-tests.sh >>"$tsan_log" 2>&1 || tsan_status=$?
+  fi
+  tsan_build=""
+  if [ "$tsan_status" = 0 ]; then
+    ORVANE_TSAN_STEP=test bash scripts/run-tsan-tests.sh || status=1
+  else
+    echo "The ThreadSanitizer build failed (status $tsan_status):"
+    tail -n 60 "$tsan_log"
+    status=1
+  fi
 fi
 if [ ${#failed[@]} -gt 0 ]; then
   if [ "$status" = 0 ]; then

@@ -3,7 +3,9 @@
 # runs them through CTest (with the tests' own home folders). The sanitizer build of scripts/run-tests.sh
 # (AddressSanitizer) cannot see data races.
 # Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the list below)
-# ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows).
+# ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows). ORVANE_TSAN_STEP=build
+# only builds, ORVANE_TSAN_STEP=test only runs what an earlier build step built (the test command builds
+# while the other tests run); both by default.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -47,11 +49,15 @@ default_targets=(
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 800)}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+step=${ORVANE_TSAN_STEP:-all}
+if [ "$step" != test ]; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 800)}
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" -j "$jobs" --target "${targets[@]}" -- ${ORVANE_BUILD_LOAD:+-l "$ORVANE_BUILD_LOAD"}
+fi
+[ "$step" = build ] && exit 0
 
 tsan_default="halt_on_error=1:second_deadlock_stack=1:suppressions='$top/scripts/tsan.supp'"
 export TSAN_OPTIONS=${TSAN_OPTIONS:-$tsan_default}

@@ -12,6 +12,7 @@
 #include "Controls/Button2.h"
 #include "Controls/RadioButton.h"
 #include "DataSources/IOWrapperManager.h"
+#include "FileUtils/FileSystemAccess.h"
 
 #include "BrowserTestSupport.h"
 #include "ExternalTool.h"
@@ -21,11 +22,17 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include <sys/stat.h>
 
+#include <wx/app.h>
 #include <wx/dirctrl.h>
+#include <wx/stattext.h>
 #include <wx/weakref.h>
 
 namespace fs = std::filesystem;
@@ -224,21 +231,63 @@ TEST_F(Frame, WithoutADataFolderTheScanFailsAndABrowserWithoutSetupCloses) {
     EXPECT_TRUE(OrvaneTest::PumpEventsUntil([this] { return !m_Frame; }, 30000));
 }
 
+// Holds the process's lock of the document files on a thread of its own from its making until it is
+// released: a scan meanwhile waits at the first volume's file table, however fast the machine.
+class DocumentFilesHeld {
+public:
+    DocumentFilesHeld()
+        : m_Thread([this] {
+              const Orvane::ScopedLock files(&FileSystemAccess::GetLock());
+              std::unique_lock<std::mutex> lock(m_Mutex);
+              m_Held = true;
+              m_Changed.notify_all();
+              m_Changed.wait(lock, [this] { return m_Released; });
+          }) {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Changed.wait(lock, [this] { return m_Held; });
+    }
+    ~DocumentFilesHeld() {
+        Release();
+        m_Thread.join();
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Released = true;
+        m_Changed.notify_all();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_Held = false;
+    bool m_Released = false;
+    std::thread m_Thread;
+};
+
 TEST_F(Frame, AClosedFrameStopsItsLongScanAndWaitsForItsThread) {
-    // Many volumes (read several at once): the scan is still at its first ones when the frame closes.
+    // Many volumes (read several at once), the first of them held back: the scan is still at its first
+    // ones when the frame closes.
     for (int i = 0; i < 120; ++i)
         fs::copy(m_Doe, OnMedium("Data/Copy " + std::to_string(i)), fs::copy_options::recursive);
+    auto held = std::make_unique<DocumentFilesHeld>();
     m_Frame = new Glimmer::MainFrame(nullptr, wxID_ANY, "Glimmer", wxDefaultPosition, wxSize(400, 300));
     m_Frame->SetConfiguration(m_Folders);
     m_Frame->CreateControls();
     m_Frame->Show();
     ASSERT_TRUE(m_Frame->IsScanning());
-    OrvaneTest::PumpEvents(100);
+    // The documents are read; the volumes wait.
+    const wxString documentsRead = wxGetTranslation("End Parsing Documents repositories");
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil(
+        [&] { return m_Frame->GetStatusText()->GetLabelText() == documentsRead; }, 60000))
+        << m_Frame->GetStatusText()->GetLabelText();
     ASSERT_TRUE(m_Frame->IsScanning());
+    // The volumes go on as the frame closes: its close waits for the scan's thread.
+    held->Release();
     m_Frame->Close();
     ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return !m_Frame; }));
+    held.reset();
     // Its last messages and its result, queued before the join, find no frame.
-    OrvaneTest::PumpEvents(200);
+    OrvaneTest::PumpEventsUntil([] { return !wxTheApp->HasPendingEvents(); });
     EXPECT_EQ(IOWrapperManager::Instance().GetWrapper(), nullptr) << "the scan's data source is released";
 }
 

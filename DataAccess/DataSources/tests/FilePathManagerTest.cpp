@@ -1,6 +1,7 @@
 #include "DataSourceTestSupport.h"
 #include "DataSources/FilePathManager.h"
 #include "ScopedTempDir.h"
+#include "UnwritablePath.h"
 #include "Win32/LocalTime.h"
 
 #include <gtest/gtest.h>
@@ -476,15 +477,15 @@ TEST_F(FileTable, BrokenRegistriesFailWholeAndForeignContentSurvives) {
 }
 
 TEST_F(FileTable, FailedSaveKeepsThePreviousFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop the superuser";
     Add("v.dcm", "Volume");
     ASSERT_TRUE(manager.Save(Registry()));
     const std::string before = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
     Add("w.dcm", "Volume");
-    ASSERT_EQ(0, ::chmod(folder.Path().c_str(), 0500));
-    EXPECT_FALSE(manager.Save(Registry()));
-    ::chmod(folder.Path().c_str(), 0700);
+    {
+        const OrvaneTest::UnwritablePath locked(folder.Path());
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+        EXPECT_FALSE(manager.Save(Registry()));
+    }
     EXPECT_EQ(before, OrvaneTest::ReadFile(folder.File("FilesManager.xml")));
     EXPECT_EQ(2u, manager.GetFileTable().size());
 }

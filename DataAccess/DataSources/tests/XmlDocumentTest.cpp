@@ -4,6 +4,7 @@
 #include "DataSources/XmlDocumentPugi.h"
 #include "DataSources/XmlTextFunctions.h"
 #include "ScopedTempDir.h"
+#include "UnwritablePath.h"
 #include "Win32/LocalTime.h"
 
 #include <gtest/gtest.h>
@@ -282,14 +283,14 @@ TEST_F(XmlDocumentFamily, FailedSaveKeepsTheDocumentModified) {
 }
 
 TEST_F(XmlDocumentFamily, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop the superuser";
     PugiDocument pugi;
     ASSERT_TRUE(pugi.Create(Vantel::FilesManagerKind, "V", "1"));
     OrvaneTest::WriteFile(folder.File("doc.xml"), "old");
-    ASSERT_EQ(0, ::chmod(folder.Path().c_str(), 0500));
-    EXPECT_FALSE(pugi.Save(File("doc.xml")));
-    ::chmod(folder.Path().c_str(), 0700);
+    {
+        const OrvaneTest::UnwritablePath locked(folder.Path());
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+        EXPECT_FALSE(pugi.Save(File("doc.xml")));
+    }
     EXPECT_TRUE(pugi.IsModified());
     EXPECT_EQ("old", OrvaneTest::ReadFile(folder.File("doc.xml")));
 }

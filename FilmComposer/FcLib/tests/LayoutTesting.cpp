@@ -1,6 +1,7 @@
 #include "LayoutTesting.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "VisuCore/PageLayout/QuibException.h"
 
@@ -87,6 +88,8 @@ void Page::RemoveItem(Quib::ItemRect* item) {
                                     [&](const auto& frame) { return frame.get() == item; });
     if (found == m_Frames.end())
         return;
+    if (keepRemoved)
+        m_Removed.push_back(std::move(*found));
     m_Frames.erase(found);
     ++removed;
 }

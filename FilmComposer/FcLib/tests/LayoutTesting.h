@@ -89,6 +89,9 @@ public:
     std::vector<Frame*> created;           // by CreateItem, in order
     std::vector<wxSize> referenceSizes;    // given to CreateItem
     int removed = 0;
+    // Removed frames are kept until the page goes, so that no frame made later takes the address of a
+    // removed one and a pointer to a removed frame is never taken for one the page has.
+    bool keepRemoved = false;
     int refreshes = 0;
     int layoutChanges = 0;
     static constexpr int LayoutChangedAnswer = 7;
@@ -96,6 +99,7 @@ public:
 private:
     wxRect m_Area;
     std::vector<std::unique_ptr<Frame>> m_Frames;
+    std::vector<std::unique_ptr<Frame>> m_Removed;
     std::unique_ptr<Quib::ItemManager> m_Manager;
 };
 

@@ -503,6 +503,7 @@ TEST_F(ItemManagers, StripsAreAddedAndReplacedWhenTheOtherItemsMakeRoom) {
 
 TEST_F(ItemManagers, StartingAgainLeavesOneItemAndNoDecoratorOfTheRemovedOnes) {
     Layout layout(wxRect(10, 20, 200, 100));
+    layout.page.keepRemoved = true;
     layout.Add(wxRect(10, 20, 100, 100));
     layout.Add(wxRect(110, 20, 100, 100));
     Quib::ItemManager& manager = layout.page.Manage();

@@ -12,6 +12,7 @@
 #include "DataSet/DicomServerDataSet.h"
 #include "DataSet/FileRepositoryDataSet.h"
 #include "ScopedTempDir.h"
+#include "UnwritablePath.h"
 #include "Win32/TemporaryFile.h"
 #include "XmlCodec/DicomServerXmlDataAdapter.h"
 #include "XmlCodec/DicomServerXmlDataConnection.h"
@@ -221,11 +222,11 @@ TEST_P(DestinationList, TheConnectionSaysWhyAFileCannotBeReached) {
     EXPECT_EQ(adapter->GetConnection()->GetError().GetMessage(),
               "Can't open connection: connection information not initialized");
 
-    if (geteuid() != 0) {
-        ASSERT_EQ(::mkdir(m_Dir.File("locked").c_str(), 0555), 0);
-        EXPECT_FALSE(Update(m_Dir.File("locked/list.xml"), *dataSet));
-        EXPECT_EQ(m_Error, DataAdapterErrorCode::FileConnectionFolderNotWritable);
-    }
+    ASSERT_EQ(::mkdir(m_Dir.File("locked").c_str(), 0755), 0);
+    const OrvaneTest::UnwritablePath locked(m_Dir.File("locked"));
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+    EXPECT_FALSE(Update(m_Dir.File("locked/list.xml"), *dataSet));
+    EXPECT_EQ(m_Error, DataAdapterErrorCode::FileConnectionFolderNotWritable);
 }
 
 TEST_P(DestinationList, AFailedUpdateLeavesTheFileAsItWas) {

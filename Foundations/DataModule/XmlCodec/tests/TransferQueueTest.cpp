@@ -12,6 +12,7 @@
 #include "DataSet/FileRepositoryDataRow.h"
 #include "DataSet/TransferDataSet.h"
 #include "ScopedTempDir.h"
+#include "UnwritablePath.h"
 #include "XmlCodec/TransferSimpleXmlDataAdapter.h"
 #include "XmlCodec/TransferSimpleXmlDataConnection.h"
 #include "XmlCodec/TransferSimpleXmlSelectDataCommand.h"
@@ -306,10 +307,9 @@ TEST_F(TransferQueue, AnUpdateWritesOnlyWhatChangedAndReportsWhy) {
 }
 
 TEST_F(TransferQueue, TheFolderOfARequestMustBeWritable) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into any folder";
-    }
-    ASSERT_EQ(::mkdir(m_Dir.File("locked").c_str(), 0555), 0);
+    ASSERT_EQ(::mkdir(m_Dir.File("locked").c_str(), 0755), 0);
+    const OrvaneTest::UnwritablePath locked(m_Dir.File("locked"));
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
     TransferDataSet set;
     AddTransfer(set, 1, DestinationType::DicomServer, m_Dir.File("locked/a.xml"));
     EXPECT_FALSE(Update(set));

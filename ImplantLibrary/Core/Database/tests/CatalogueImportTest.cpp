@@ -4,6 +4,7 @@
 #include "ImplantDatabaseTesting.h"
 
 #include "Database/CDataBaseManager.h"
+#include "UnwritablePath.h"
 
 #include <gmock/gmock.h>
 
@@ -87,12 +88,12 @@ TEST_F(CatalogueImport, RightsNeedAnExistingFileThatOpens) {
     EXPECT_TRUE(m_Manager.canRead());
     EXPECT_TRUE(m_Manager.canWrite());
     EXPECT_TRUE(m_Manager.canDelete());
-    if (geteuid() != 0) {
-        ASSERT_EQ(0, chmod(m_Path.c_str(), 0444));
+    {
+        const OrvaneTest::UnwritablePath locked(m_Path);
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
         EXPECT_TRUE(m_Manager.canRead());
         EXPECT_FALSE(m_Manager.canWrite());
         EXPECT_FALSE(m_Manager.canDelete());
-        chmod(m_Path.c_str(), 0644);
     }
     CDataBaseManager folder(m_Folder.Path());
     folder.SetDataBase(m_Database.get());

@@ -10,6 +10,8 @@
 
 #include <wx/weakref.h>
 
+#include <vector>
+
 namespace {
 
 // The window manager's maximised state, which a screen without one never reports, as the test says.
@@ -108,16 +110,20 @@ TEST_F(FloatingFrame, TheViewsCanvasFillsTheFrameAlsoOnceTheViewIsRecreated) {
 
 TEST_F(FloatingFrame, ARecreatedViewLeavesTheFrameFree) {
     auto* frame = new VeloFloatingFrame(nullptr, wxID_ANY, 8193, "floating");
-    VeloView3D* first = frame->GetView();
+    // The first view is told apart by its life, not by its address, which the new one may be given.
+    const wxWeakRef<wxWindow> first(frame->GetView());
+    ASSERT_TRUE(first);
     frame->RecreateView();
-    EXPECT_NE(frame->GetView(), nullptr);
-    EXPECT_NE(frame->GetView(), first);
+    EXPECT_FALSE(first) << "the first view is destroyed";
     EXPECT_EQ(frame->GetFrameKey(), 0);
     EXPECT_TRUE(frame->GetTitle().empty());
-    int views = 0;
+    std::vector<VeloView3D*> views;
     for (wxWindow* child : frame->GetChildren())
-        views += dynamic_cast<VeloView3D*>(child) != nullptr ? 1 : 0;
-    EXPECT_EQ(views, 1) << "the first view is gone";
+        if (auto* view = dynamic_cast<VeloView3D*>(child))
+            views.push_back(view);
+    EXPECT_EQ(views.size(), 1u) << "the first view is gone";
+    ASSERT_NE(frame->GetView(), nullptr);
+    EXPECT_EQ(views, std::vector<VeloView3D*>{frame->GetView()}) << "the frame shows the new view";
     delete frame;
 }
 
