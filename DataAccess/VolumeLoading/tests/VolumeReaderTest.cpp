@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -337,6 +339,20 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
     Counting unjudged;
     EXPECT_TRUE(unjudged.ReadMultiFrame(jump.front(), 0)) << "the check is asked for";
     EXPECT_EQ(unjudged.created, 4);
+
+    // The jump is in the file as DCMTK reads it: the third frame lies two thicknesses on.
+    if (!OrvaneTest::HaveTool("dcmdump")) {
+        std::cout << "dcmdump is not installed: the fixture's frame positions are not checked\n";
+        return;
+    }
+    std::istringstream dump(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0032", jump.front()}));
+    std::vector<std::string> positions;
+    for (std::string line; std::getline(dump, line);) {
+        const std::size_t open = line.find('['), close = line.find(']');
+        if (open != std::string::npos && close != std::string::npos && close > open)
+            positions.push_back(line.substr(open + 1, close - open - 1));
+    }
+    EXPECT_EQ(positions, (std::vector<std::string>{"0.0\\0.0\\0.0", "0.0\\0.0\\0.3", "0.0\\0.0\\0.9", "0.0\\0.0\\1.2"}));
 }
 
 TEST_F(VolumeReader, TheBitsAboveTheBitsStoredOfUnsignedSamplesAreNotTheirs) {
