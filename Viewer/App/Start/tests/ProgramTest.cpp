@@ -398,12 +398,7 @@ TEST_F(Program, AFirstStartMakesTheImplantDatabaseWithoutAReportOfAFailedStateme
     const wxRect frame = StartAgainAndWaitForFrame(m_Phantom, output);
     ::close(output);
     ASSERT_FALSE(frame.IsEmpty());
-    const wxRect close = MaximisedGeometry(frame).GetButtonRect(FrameGeometry::Close);
-    Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
-    int status = 0;
-    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the click";
-    m_Child = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    CloseAndExpectStatusZero(frame, MaximisedGeometry(frame));
     EXPECT_EQ(OrvaneTest::ReadFile(printed), "");
     if (!OrvaneTest::HaveTool("sqlcipher"))
         GTEST_SKIP() << "sqlcipher is not installed: the implant database is not read";
