@@ -1,7 +1,8 @@
 #!/bin/sh
-# Fuzzes the readers of outside input for a bounded time each with libFuzzer (clang only), each target
-# starting from its crafted corpus in testdata/ (the table below). Every target runs even when an earlier
-# one finds a fault; the script fails when any did.
+# Fuzzes the readers of outside input for a bounded time each with libFuzzer (clang only) under the
+# address and undefined-behaviour sanitizers, each target starting from its crafted corpus in testdata/
+# (the table below). Every target runs even when an earlier one finds a fault; the script fails when any
+# did.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...] (default: every target of the table);
 # FUZZ_JOBS caps the build's jobs (default: what the free memory allows).
 set -eu
@@ -77,10 +78,12 @@ for name in $wanted; do
     { echo "unknown fuzz target '$name'" >&2; exit 2; }
 done
 
-# Every library is instrumented for coverage and AddressSanitizer, not only the targets.
+# Every library is instrumented for coverage, AddressSanitizer and UndefinedBehaviorSanitizer, not only
+# the targets; undefined behaviour stops the run as a finding (an overflowing conversion or pointer sum,
+# which g++'s sanitized build of the tests does not catch).
+sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address" \
-  >/dev/null
+  -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" >/dev/null
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $wanted
 

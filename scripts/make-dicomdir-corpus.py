@@ -2,8 +2,8 @@
 """Writes the crafted DICOMDIRs that the own DICOMDIR adapter must read (or refuse) safely into
 testdata/dicomdir-corpus: links that go round, lie or point into the middle of an item, records
 reached twice, a root offset that names nothing, deep nesting inside a record, lengths past the end,
-file IDs that leave the folder, a malformed record type, a deflated DICOMDIR one of whose values claims
-more bytes than it inflates to. Files named "ok-*" fill; every other one is
+file IDs that leave the folder, a malformed record type (also after the character set), a deflated
+DICOMDIR one of whose values claims more bytes than it inflates to. Files named "ok-*" fill; every other one is
 refused. The files are kept in the repository; run this again only to change them."""
 import importlib.util
 import os
@@ -135,6 +135,16 @@ def main():
           dicomdir([(b"\0\\\\" + b"A" * 30, None, 1, patient(b"P1")), (b"STUDY", None, 2, study(b"1.2.3.1")),
                     (b"SERIES", None, 3, series(b"1.2.3.1.1")),
                     (b"IMAGE", None, None, image(b"IMAGES\\IM1", b"1.2.3.1.1.1"))], root=0))
+    # The same record after a Specific Character Set placed before the directory's own elements: the
+    # reading of the header, which stops at the character set, takes the file for a DICOMDIR, and the
+    # toolkit's directory class meets the record type while it reads. The same bytes are kept in the
+    # file adapter's corpus too (the corpus of the access library's fuzz target).
+    malformed = dicomdir([(b"\0\\\\" + b"A" * 30, None, 1, patient(b"P1")), (b"STUDY", None, 2, study(b"1.2.3.1")),
+                          (b"SERIES", None, 3, series(b"1.2.3.1.1")),
+                          (b"IMAGE", None, None, image(b"IMAGES\\IM1", b"1.2.3.1.1.1"))], root=0)
+    header = b"\0" * 128 + b"DICM" + el(2, 2, b"UI", b"1.2.840.10008.1.3.10") + el(2, 0x10, b"UI", EXPLICIT)
+    write("bad-malformed-record-type-after-the-character-set.dcm",
+          header + el(8, 5, b"CS", b"ISO_IR 100") + malformed[len(header):])
 
 
 main()

@@ -213,12 +213,14 @@ void FilePathManager::ReadStoredFiles(const wxString& folder, const std::string&
                 entry.outside = !MayLieAt(folder, path, entry.type);
                 entry.file = Utf8(entry.full);
             }
-            if (entry.outside || entry.uid.empty() || entry.type.empty())
+            // An entry without a path names no file (it would name the folder).
+            if (entry.outside || entry.uid.empty() || entry.type.empty() || entry.file.empty())
                 continue;
             const std::size_t slash = entry.file.rfind('/');
             const int handle =
                 slash != std::string::npos && slash > 0 ? folders.Handle(entry.file.substr(0, slash)) : -1;
-            entry.readable = IsReadableNonEmptyFile(entry.file, handle, entry.file.c_str() + slash + 1);
+            const char* name = entry.file.c_str() + (slash != std::string::npos ? slash + 1 : 0);
+            entry.readable = IsReadableNonEmptyFile(entry.file, handle, name);
         }
     };
     // A volume's table names hundreds of files, each asked of the file system twice: runs of them are

@@ -108,6 +108,11 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
                          spacing.GetValue(2).GetValue(), 0.001))
             return FailRead();
     }
+    // A file whose frames jump is refused as the series of its slices is, before anything is created.
+    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing()) {
+        OnLoadFailed(GetStatus());
+        return false;
+    }
     const int32_t frames = static_cast<int32_t>(GetNumberOfFrames());
     const ImagePixelDataType& pixels = image->m_ImagePixel;
     if (image->m_FileMetaInformation.TransferSyntaxUID.IsNull() ||

@@ -4,6 +4,7 @@
 #include <dcmtk/dcmdata/dcdeftag.h>
 #include <dcmtk/dcmdata/dcdicdir.h>
 #include <dcmtk/dcmdata/dcdirrec.h>
+#include <dcmtk/dcmdata/dcfilefo.h>
 
 #include <unistd.h>
 
@@ -111,6 +112,14 @@ bool DcAccDicomDirTag::Read() {
     if (written != bytes.size())
         return false;
     FaultPoint("dicomdir");
+    {
+        // The toolkit throws while it reads a directory record whose type text is malformed; thrown out
+        // of the directory class's constructor, that loses the file object the class made with all it
+        // had read. The copy is read once as the class reads it, by a file object of ours that the
+        // unwinding frees: only a file that reads so goes to the class.
+        DcmFileFormat trial;
+        trial.loadFile(OFFilename(copy.c_str()));
+    }
     dicomDir = std::make_unique<DcmDicomDir>(OFFilename(copy.c_str()));
     return true;
 }

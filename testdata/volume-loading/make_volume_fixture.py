@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
-second series, a sheared stack, a slice of another size, sign, bits stored or rescale, and windows or none. Voxel (x, y, z) of slice z holds
+second series, a sheared stack, a slice of another size, sign, bits stored or rescale, and windows or
+none; the multi-frame file's frames with a gap or a shear too, from the last place to the first, or
+without positions of their own. Voxel (x, y, z) of slice z holds
 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
 series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
 a reader that let it in would see other voxels or an uneven spacing."""
@@ -80,7 +82,8 @@ def main():
     p.add_argument("--spacing", type=float, default=0.3)
     p.add_argument("--thickness", type=float, default=0.3)
     p.add_argument("--tilt", type=float, default=0.0, help="degrees about x")
-    p.add_argument("--skip", type=int, default=-1, help="slice left out")
+    p.add_argument("--skip", type=int, default=-1,
+                   help="slice left out (of a multi-frame file: the frame of that place, the later frames' places jump)")
     p.add_argument("--shear", type=float, default=0.0,
                    help="mm each slice lies on from the one before along its columns (a sheared stack)")
     p.add_argument("--duplicate", action="store_true", help="slice 1 twice")
@@ -96,6 +99,10 @@ def main():
     p.add_argument("--no-window", action="store_true")
     p.add_argument("--multiframe", action="store_true")
     p.add_argument("--big-endian", action="store_true", help="the multi-frame file in explicit VR big endian")
+    p.add_argument("--reverse-frames", action="store_true",
+                   help="the multi-frame file's frames from the last place to the first")
+    p.add_argument("--no-frame-positions", action="store_true",
+                   help="the multi-frame file's frames without their own positions")
     a = p.parse_args()
     os.makedirs(a.folder, exist_ok=True)
     t = math.radians(a.tilt)
@@ -108,11 +115,14 @@ def main():
         ds = base(X3D, study, series, frame_of_reference)
         ds.Modality = "DX"
         ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
+        places = [z for z in range(a.slices) if z != a.skip]
+        if a.reverse_frames:
+            places.reverse()
         frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian, a.upper_bits)
-                  for z in range(a.slices)]
+                  for z in places]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
-        ds.NumberOfFrames = a.slices
+        ds.NumberOfFrames = len(places)
         measures = Dataset()
         measures.PixelSpacing = [a.spacing, a.spacing]
         measures.SliceThickness = a.thickness
@@ -122,14 +132,16 @@ def main():
         shared.PixelMeasuresSequence = [measures]
         shared.PlaneOrientationSequence = [orientation]
         ds.SharedFunctionalGroupsSequence = [shared]
-        per_frame = []
-        for z in range(a.slices):
-            position = Dataset()
-            position.ImagePositionPatient = [round(n * z * a.thickness, 6) for n in normal]
-            item = Dataset()
-            item.PlanePositionSequence = [position]
-            per_frame.append(item)
-        ds.PerFrameFunctionalGroupsSequence = per_frame
+        if not a.no_frame_positions:
+            per_frame = []
+            for z in places:
+                position = Dataset()
+                position.ImagePositionPatient = [round(n * z * a.thickness + c * z * a.shear, 6)
+                                                 for n, c in zip(normal, col_dir)]
+                item = Dataset()
+                item.PlanePositionSequence = [position]
+                per_frame.append(item)
+            ds.PerFrameFunctionalGroupsSequence = per_frame
         ds.PixelData = b"".join(frames)
         if a.big_endian:
             ds.file_meta.TransferSyntaxUID = ExplicitVRBigEndian

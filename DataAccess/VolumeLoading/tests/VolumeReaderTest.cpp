@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -264,6 +266,93 @@ TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
     for (int z = 0; z < 3; ++z)
         EXPECT_EQ(Voxel(object, 7, 5, z), FixtureVoxel(7, 5, z, false)) << z;
     EXPECT_DOUBLE_EQ(object.description.sliceThickness, 0.3);
+}
+
+// A multi-frame file is read as the series of the same slices is: one whose frames' places jump, or
+// move within their plane too, is refused with the spacing status before anything is created, since
+// its volume would be shown evenly spaced; frames one slice thickness apart load, also from the last
+// place to the first or without places of their own to judge.
+TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlicesIs) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        bool loads;
+        int status;
+        int depth;
+        // Whether the series of the same slices is read too, to be answered alike.
+        bool asSeries;
+    };
+    const Case cases[] = {
+        {"jump", {"--slices", "5", "--skip", "2"}, false, -3, 0, true},
+        {"jump after the first frame", {"--slices", "5", "--skip", "1"}, false, -3, 0, true},
+        {"tilted jump", {"--slices", "5", "--skip", "3", "--tilt", "30"}, false, -3, 0, true},
+        {"sheared", {"--shear", "0.05"}, false, -3, 0, true},
+        {"even", {"--slices", "5"}, true, 0, 5, true},
+        {"tilted", {"--slices", "5", "--tilt", "30"}, true, 0, 5, true},
+        {"last place first", {"--slices", "5", "--reverse-frames"}, true, 0, 5, false},
+        {"jump from the last place", {"--slices", "5", "--skip", "2", "--reverse-frames"}, false, -3, 0, false},
+        {"frames without places", {"--slices", "5", "--skip", "2", "--no-frame-positions"}, true, 0, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = c.options;
+        options.push_back("--multiframe");
+        const std::vector<std::string> file = Fixture(std::string(c.name) + " frames", options);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_EQ(reader.Load(&object, file), c.loads);
+        EXPECT_EQ(reader.GetStatus(), c.status);
+        if (c.asSeries) {
+            RecordingObject slices;
+            VeloCore::DCMReader series;
+            EXPECT_EQ(series.Load(&slices, Fixture(std::string(c.name) + " series", c.options)), c.loads);
+            EXPECT_EQ(series.GetStatus(), c.status) << "the series of the same slices";
+        }
+        if (!c.loads) {
+            EXPECT_TRUE(object.calls.empty()) << "refused before anything is created";
+            continue;
+        }
+        ASSERT_EQ(object.allocation.depth, c.depth);
+        EXPECT_EQ(object.calls.back(), "SetDescription");
+    }
+
+    // The data module's own reading of a multi-frame file judges the frames alike, when asked to.
+    using Orvane::DataModule::DataAdapterModule::VolumeDataSetHelper;
+    namespace SOPClass = Orvane::DataModule::SOPClass;
+    struct Counting : VolumeDataSetHelper {
+        Counting() : VolumeDataSetHelper(false, SOPClass::XRay3DCraniofacialImageStorage) {}
+        bool CreateVolume(int32_t, int32_t, int32_t frames, int32_t,
+                          const Orvane::DataModule::CodedNumberDataType<Orvane::DataModule::PixelRepresentation::Enum>&)
+            override {
+            created = frames;
+            return true;
+        }
+        bool SetFrame(unsigned int, const void*, int32_t) override { return true; }
+        int32_t created = 0;
+    };
+    const std::vector<std::string> jump = Fixture("jump read by the data module", {"--multiframe", "--slices", "5",
+                                                                                     "--skip", "2"});
+    Counting judged;
+    EXPECT_FALSE(judged.ReadMultiFrame(jump.front(), VolumeDataSetHelper::RegularSpacing));
+    EXPECT_EQ(judged.GetStatus(), -3);
+    EXPECT_EQ(judged.created, 0);
+    Counting unjudged;
+    EXPECT_TRUE(unjudged.ReadMultiFrame(jump.front(), 0)) << "the check is asked for";
+    EXPECT_EQ(unjudged.created, 4);
+
+    // The jump is in the file as DCMTK reads it: the third frame lies two thicknesses on.
+    if (!OrvaneTest::HaveTool("dcmdump")) {
+        std::cout << "dcmdump is not installed: the fixture's frame positions are not checked\n";
+        return;
+    }
+    std::istringstream dump(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0032", jump.front()}));
+    std::vector<std::string> positions;
+    for (std::string line; std::getline(dump, line);) {
+        const std::size_t open = line.find('['), close = line.find(']');
+        if (open != std::string::npos && close != std::string::npos && close > open)
+            positions.push_back(line.substr(open + 1, close - open - 1));
+    }
+    EXPECT_EQ(positions, (std::vector<std::string>{"0.0\\0.0\\0.0", "0.0\\0.0\\0.3", "0.0\\0.0\\0.9", "0.0\\0.0\\1.2"}));
 }
 
 TEST_F(VolumeReader, TheBitsAboveTheBitsStoredOfUnsignedSamplesAreNotTheirs) {

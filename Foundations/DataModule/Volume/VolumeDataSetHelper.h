@@ -285,7 +285,15 @@ public:
 
     // ---- Reading ----
     bool ReadSeries(const FileList& files, int32_t flags);
+    // With RegularSpacing, refused as CheckFrameSpacing refuses, before the volume is created.
     bool ReadMultiFrame(const std::string& path, int32_t flags);
+    // Whether the frames of the multi-frame image read lie where its volume shows them: each one slice
+    // thickness on from the one before along the normal of the image's orientation (all in one
+    // direction) and not moved within its plane, as a series' slices must. Frames that give no places of
+    // their own, and a CT image, have nothing to judge. Otherwise false, with the status a series of
+    // the same slices gets (-3) and the helper no longer valid: such a volume would be shown evenly
+    // spaced, and lengths measured across a jump wrong.
+    bool CheckFrameSpacing();
     bool ReadHeader(const std::string& path, int32_t frameCount);
     // The attributes and custom data of one image file of a class the helper loads (CT, enhanced CT,
     // secondary capture, X-ray 3D): exactly one image row with its patient, study, series and

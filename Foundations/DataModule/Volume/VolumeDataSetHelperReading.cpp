@@ -1,11 +1,14 @@
-// The reading side of the volume helper: the checks and slice order of a CT series, the reads of a
-// series, a multi-frame file and a header, and the static reads of single DICOM files.
+// The reading side of the volume helper: the checks and slice order of a CT series, the places of a
+// multi-frame file's frames, the reads of a series, a multi-frame file and a header, and the static
+// reads of single DICOM files.
 #include "Volume/VolumeDataSetHelper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "DataSet/AreaDoseProduct.h"
 #include "DataSet/CtImageDataRow.h"
@@ -254,6 +257,51 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     return m_Status >= 0;
 }
 
+bool VolumeDataSetHelper::CheckFrameSpacing() {
+    const XRay3DCraniofacialImageDataRow* volume = AsXRay3D();
+    if (volume == nullptr || m_Image->m_NumberOfFrames.IsNull()) {
+        return true;
+    }
+    const int32_t frames = m_Image->m_NumberOfFrames.GetValue();
+    // The places of the frames that give their own; a file gives all or none.
+    std::vector<std::array<double, 3>> positions;
+    for (int32_t i = 0; i < frames; ++i) {
+        const ImagePositionDataType& position =
+            volume->GetPerFrameFunctionalGroups(static_cast<unsigned int>(i)).m_PlanePosition.Item().m_ImagePosition;
+        if (!position.IsNull()) {
+            positions.push_back(PositionOf(position));
+        }
+    }
+    bool even = positions.empty();
+    if (!even && positions.size() == static_cast<std::size_t>(frames)) {
+        // The orientation and thickness the volume is shown with.
+        const std::array<double, 3> normal = SliceNormal(OrientationOf(
+            volume->m_SharedFunctionalGroupsSequence.Item().m_PlaneOrientation.Item().m_ImageOrientation));
+        const double thickness =
+            volume->m_SharedFunctionalGroupsSequence.Item().m_PixelMeasures.Item().m_SliceThickness.GetValue();
+        const auto along = [&normal](const std::array<double, 3>& position) {
+            return position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
+        };
+        // Frames stack from the first along the normal or against it, as the file orders them.
+        double direction = 1.0;
+        even = true;
+        for (std::size_t i = 1; i < positions.size() && even; ++i) {
+            const double step = along(positions[i]) - along(positions[i - 1]);
+            if (i == 1 && step < 0) {
+                direction = -1.0;
+            }
+            even = std::fabs(step - direction * thickness) < Tolerance &&
+                   AlongNormal(positions[i], positions[i - 1], normal, step);
+        }
+    }
+    if (!even) {
+        m_Status = StatusIrregularSpacing;
+        Invalidate();
+        m_AreaDoseProduct.SetNull();
+    }
+    return even;
+}
+
 bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
                                          DataCollection<InstanceDataRow*>& instances, bool anyLoadableClass) {
     if (m_Build || !(anyLoadableClass ? IsLoadableSopClass(m_SOPClass) : IsSupportedSopClass(m_SOPClass))) {
@@ -363,6 +411,11 @@ bool VolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags)
                 return FailRead(adapter, true);
             }
         }
+    }
+    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing()) {
+        OnLoadFailed(m_Status);
+        adapter.reset();
+        return false;
     }
     auto* file = dynamic_cast<DicomCodecModule::DicomFileDataAdapter*>(adapter.get());
     const ImagePixelDataType& pixels = m_Image->m_ImagePixel;

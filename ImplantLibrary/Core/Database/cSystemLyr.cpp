@@ -10,9 +10,16 @@ bool cSystemLyr::Connect(sSession& session) {
     if (!Open(session)) {
         return false;
     }
+    // A new file holds no table yet: asked for its version it would answer with a failed statement,
+    // reported as the failure of a damaged file. Its tables are made first.
+    bool hasStatus = false;
+    if (!HasStatusTable(hasStatus)) {
+        // Not even the file's list of tables reads: a wrong key, or no database.
+        return false;
+    }
     std::string version;
     bool connected = false;
-    if (ReadVersion(version)) {
+    if (hasStatus && ReadVersion(version)) {
         connected = version == Schema::CurrentVersion || UpgradeAtConnect(version);
     } else {
         connected = CreateNewFile();
@@ -26,6 +33,15 @@ bool cSystemLyr::Connect(sSession& session) {
 bool cSystemLyr::ReadVersion(std::string& version) {
     const bool read = Run("SELECT * FROM status;") && Fetch() && GetString(version, "dbversion");
     Free();
+    return read;
+}
+
+bool cSystemLyr::HasStatusTable(bool& found) {
+    int count = 0;
+    const bool read = Run("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'status';") &&
+                      Fetch() && GetInt(count, "");
+    Free();
+    found = count > 0;
     return read;
 }
 

@@ -17,10 +17,11 @@ namespace ImplantLibrary {
 // step only outside such a transaction (VACUUM cannot run inside one).
 class cSystemLyr : public cPhysicalLyr {
 public:
-    // Opens the session's file; creates it when its version cannot be read, or upgrades a 1.0.0 or 1.0.1
-    // file to 1.1.0 (a 1.1.0 file waits for UpgradeTo111). True when that worked; then, when the log-in
-    // succeeds too, the session receives the rights (a failed log-in leaves them false and the answer
-    // true). False when the file cannot be opened or deciphered, nothing written to it.
+    // Opens the session's file; creates it when it holds no status table yet (a new file: no statement
+    // fails on it) or its version cannot be read, or upgrades a 1.0.0 or 1.0.1 file to 1.1.0 (a 1.1.0
+    // file waits for UpgradeTo111). True when that worked; then, when the log-in succeeds too, the
+    // session receives the rights (a failed log-in leaves them false and the answer true). False when
+    // the file cannot be opened or deciphered, nothing written to it.
     bool Connect(sSession& session);
 
     // The "dbversion" of the status row; false without a status table or row.
@@ -38,6 +39,8 @@ public:
     bool HasDeleteRight() const;
 
 private:
+    // Whether the file holds the status table; false when its list of tables cannot be read.
+    bool HasStatusTable(bool& found);
     bool CreateNewFile();
     bool UpgradeAtConnect(const std::string& version);
     bool LogIn();

@@ -58,7 +58,12 @@ wxString ReadLayoutTemplate(const wxString& path) {
     document->SetFileEncoding(wxS("UTF-8"));
     wxString written;
     wxStringOutputStream stream(&written, wxConvUTF8);
-    return document->Save(stream, 1) ? written : wxString();
+    if (!document->Save(stream, 1))
+        return wxString();
+    // The parser takes some names in ISO-8859-1 that it refuses in UTF-8 (a byte such as 0xAA, a letter
+    // in the one and no name character in the other): a template whose text would not read again is
+    // not kept, and the built-in description stays.
+    return Parse(written.utf8_string()) != nullptr ? written : wxString();
 }
 
 bool ReadViewRects(const wxString& description, int viewMode, ViewRectMap& rects) {

@@ -10,7 +10,7 @@ namespace VeloCore::CanvasLayout {
 
 // The document of a template file as the toolkit writes it back (its own declaration line, one blank
 // a level); empty for a file that is missing, larger than a description can be, nested deeper than
-// the viewer's documents or not well-formed.
+// the viewer's documents, not well-formed, or whose text re-saved as UTF-8 would not read again.
 wxString ReadLayoutTemplate(const wxString& path);
 
 // Adds one entry per "View" inside an element of the description's root: under the view type its

@@ -8,6 +8,7 @@
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Slicing {
 
@@ -189,6 +190,18 @@ bool GridLayerRemover::Call(Annotation::GraphicObjectBase* object) {
     return true;
 }
 
+namespace {
+
+// A grid's first number moved on by the offset, held at the ends of the numbers a grid keeps: a
+// stored grid may start anywhere.
+int ShiftedTickStart(int start, int offset) {
+    const long long shifted = static_cast<long long>(start) + offset;
+    return static_cast<int>(std::clamp<long long>(shifted, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 void ShiftGridNumbers(SlicingData& data, int offset) {
     Annotation::LayerSet layers(true);
     if (!ReadOverlayLayers(data.GetOverlay().GetText(), layers))
@@ -197,9 +210,9 @@ void ShiftGridNumbers(SlicingData& data, int offset) {
     GridLayerGrabber grabber(store);
     layers.ForEach(grabber);
     for (Annotation::GraphicObjectGridOrient& grid : store.Oriented())
-        grid.SetTickStart(grid.GetTickStart() + offset);
+        grid.SetTickStart(ShiftedTickStart(grid.GetTickStart(), offset));
     for (const auto& grid : store.Curved())
-        grid->SetTickStart(grid->GetTickStart() + offset);
+        grid->SetTickStart(ShiftedTickStart(grid->GetTickStart(), offset));
     GridLayerRemover remover;
     layers.ForEach(remover);
     WriteStoreInto(layers, store);

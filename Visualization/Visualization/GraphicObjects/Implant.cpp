@@ -334,13 +334,20 @@ ObjectInfo Implant::GetObjectInfo() const {
     return info;
 }
 
+int ImplantColourField(double fraction, bool rounded) {
+    const double scaled = rounded ? std::floor(fraction * 255.0 + 0.5) : std::trunc(fraction * 255.0);
+    if (!(scaled > 0.0))
+        return 0;
+    return scaled < 255.0 ? static_cast<int>(scaled) : 255;
+}
+
 void Implant::SetColor(Visualization::Entities::Color color) {
     Pimpl& pimpl = *m_Pimpl;
     pimpl.colour = color;
     pimpl.colour.GetRGB(pimpl.implantRgb);
-    pimpl.description.info.red = static_cast<int>(color.GetRed() * 255.0);
-    pimpl.description.info.green = static_cast<int>(color.GetGreen() * 255.0);
-    pimpl.description.info.blue = static_cast<int>(color.GetBlue() * 255.0);
+    pimpl.description.info.red = ImplantColourField(color.GetRed(), false);
+    pimpl.description.info.green = ImplantColourField(color.GetGreen(), false);
+    pimpl.description.info.blue = ImplantColourField(color.GetBlue(), false);
     pimpl.UpdatePartColours();
     pimpl.GetSignals().Changed.Emit(&pimpl);
 }

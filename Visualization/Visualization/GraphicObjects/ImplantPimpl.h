@@ -20,6 +20,11 @@ class vtkTransformPolyDataFilter;
 
 namespace Visualization::GraphicObjects {
 
+// A colour fraction as a 0..255 colour field of an implant's description: times 255, rounded half up
+// or truncated, held within the field's range (a stored document may hold any number; one that is no
+// number gives 0).
+int ImplantColourField(double fraction, bool rounded);
+
 // The shared implementation of an implant: its model, its five part slots and the pipeline that spins
 // the parts about the implant axis and places them in the world.
 class Implant::Pimpl : public GraphicObjectPimpl {

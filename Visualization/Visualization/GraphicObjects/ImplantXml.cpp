@@ -159,9 +159,9 @@ void Implant::Read(const std::string& text) {
         flags.green = 1.0;
         flags.blue = 1.0;
         VisuGOFlags::Read(element, flags);
-        model.info.red = static_cast<int>(std::floor(flags.red * 255.0 + 0.5));
-        model.info.green = static_cast<int>(std::floor(flags.green * 255.0 + 0.5));
-        model.info.blue = static_cast<int>(std::floor(flags.blue * 255.0 + 0.5));
+        model.info.red = ImplantColourField(flags.red, true);
+        model.info.green = ImplantColourField(flags.green, true);
+        model.info.blue = ImplantColourField(flags.blue, true);
         Implant read;
         read.m_Pimpl->SetFromDescription(model, matrix, true);
         read.SetColor(Visualization::Entities::Color(flags.red, flags.green, flags.blue));

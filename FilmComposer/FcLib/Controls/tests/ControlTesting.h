@@ -20,6 +20,7 @@
 #include "FcLib/Document/ParamPage.h"
 #include "FcLib/Document/ParamRoot.h"
 #include "FcTesting.h"
+#include "GuiTest.h"
 
 namespace FcControlTest {
 
@@ -28,6 +29,10 @@ namespace FcControlTest {
 class ArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The controls' art and fonts come from the toolkit's display connection, which a busy run of
+        // many tests on one X server does not always get: without it they skip, as the drawing tests do.
+        if (!g_GuiAvailable)
+            GTEST_SKIP() << "no X display: the toolkit cannot make the controls' art";
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
             wxImage::AddHandler(new wxPNGHandler);
         wxArtProvider::Push(m_Suite = new VantelGUIFramework::Managers::ArtProvider);
@@ -35,8 +40,10 @@ protected:
         FcTest::UseDefaultDisplayConventions();
     }
     void TearDown() override {
-        wxArtProvider::Delete(m_Film);
-        wxArtProvider::Delete(m_Suite);
+        if (m_Film != nullptr)
+            wxArtProvider::Delete(m_Film);
+        if (m_Suite != nullptr)
+            wxArtProvider::Delete(m_Suite);
     }
 
 private:

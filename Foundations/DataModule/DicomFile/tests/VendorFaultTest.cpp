@@ -74,28 +74,36 @@ protected:
     std::string m_PreviousTemporaryFolder;
 };
 
+// The second file puts a Specific Character Set before the directory's elements: the header read that
+// tells a DICOMDIR stops there, and the toolkit throws inside the constructor of its directory class,
+// which would lose the file object it made (the leak check at the process's end tells).
 TEST_F(VendorLibraryFault, DirectoryRecordWithAMalformedTypeIsRefusedWhileTheOwnReaderReadsIt) {
-    const std::string bytes = ReadFile(TestDataDir() + "/dicomdir-corpus/bad-malformed-record-type.dcm");
-    ASSERT_FALSE(bytes.empty());
-    const std::string path = m_Folder.File("DICOMDIR");
-    WriteFile(path, bytes);
-    const auto before = FolderContent(m_Folder.Path());
+    for (const char* name :
+         {"bad-malformed-record-type.dcm", "bad-malformed-record-type-after-the-character-set.dcm"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadFile(TestDataDir() + "/dicomdir-corpus/" + name);
+        ASSERT_FALSE(bytes.empty());
+        const std::string path = m_Folder.File("DICOMDIR");
+        WriteFile(path, bytes);
+        const auto before = FolderContent(m_Folder.Path());
 
-    EXPECT_FALSE(OpensDataSet(path));
-    EXPECT_FALSE(OpensDicomDir(path));
-    PatientDataSet fileRows;
-    DataCollection<InstanceDataRow*> instances;
-    EXPECT_FALSE(EtiamFileDataAdapter(path).Fill(fileRows, instances, nullptr, nullptr, nullptr, nullptr, nullptr));
-    EXPECT_EQ(instances.GetCount(), 0u);
-    PatientDataSet directoryRows;
-    EXPECT_FALSE(EtiamDirDataAdapter(path).Fill(directoryRows));
-    EXPECT_TRUE(RowLines(directoryRows).empty());
-    EXPECT_EQ(FolderContent(m_Folder.Path()), before);
+        EXPECT_FALSE(OpensDataSet(path));
+        EXPECT_FALSE(OpensDicomDir(path));
+        PatientDataSet fileRows;
+        DataCollection<InstanceDataRow*> instances;
+        EXPECT_FALSE(
+            EtiamFileDataAdapter(path).Fill(fileRows, instances, nullptr, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_EQ(instances.GetCount(), 0u);
+        PatientDataSet directoryRows;
+        EXPECT_FALSE(EtiamDirDataAdapter(path).Fill(directoryRows));
+        EXPECT_TRUE(RowLines(directoryRows).empty());
+        EXPECT_EQ(FolderContent(m_Folder.Path()), before);
 
-    VantelFileDataAdapter own(path);
-    ASSERT_TRUE(own.Open(DicomFileDataAdapter::OpenForReading, std::string()));
-    EXPECT_NE(own.FindRootElement(DicomAttributeId::DirectoryRecordSequence), nullptr);
-    own.Close(nullptr);
+        VantelFileDataAdapter own(path);
+        ASSERT_TRUE(own.Open(DicomFileDataAdapter::OpenForReading, std::string()));
+        EXPECT_NE(own.FindRootElement(DicomAttributeId::DirectoryRecordSequence), nullptr);
+        own.Close(nullptr);
+    }
 }
 
 // Each kind of export, called directly and through its adapter, with the toolkit call below it made

@@ -52,6 +52,26 @@ TEST_F(DatabaseTest, ANewFileIsEncipheredAndHoldsTheTablesIndexesTriggerAndFirst
     }
 }
 
+// The reports of failed statements are for real failures: a new file is made whole before anything is
+// asked of it, and it opens again as quietly, listing what was put into it.
+TEST_F(DatabaseTest, ANewFileIsMadeAndOpenedAgainWithoutAFailedStatement) {
+    testing::internal::CaptureStdout();
+    const bool made = Open();
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "B")));
+    ASSERT_TRUE(m_Database->Close());
+    const bool opened = Open();
+    std::string version;
+    const bool read = m_Database->GetDataBaseVersion(version);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(read);
+    EXPECT_EQ("1.1.0", version);
+    EXPECT_TRUE(m_Database->HasDeleteRight());
+    EXPECT_EQ("A\nB", Sql("SELECT model_name FROM model ORDER BY model_name;"));
+}
+
 TEST_F(DatabaseTest, AWrongKeyOpensNothingAndLeavesTheFileAsItWas) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));

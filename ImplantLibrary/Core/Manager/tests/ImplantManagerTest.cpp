@@ -84,6 +84,32 @@ TEST_F(ManagerTest, AMissingLibraryFolderIsMadeWithItsParentsAndHoldsTheDatabase
     EXPECT_EQ(m_Library, manager.GetLibraryFolder());
 }
 
+// The viewer's first start on a machine: the manager makes the database with no failed statement
+// reported, and the implants made in it are listed by the manager and by the sqlcipher program.
+TEST_F(ManagerTest, AFirstStartMakesTheDatabaseQuietlyAndListsTheImplantsMadeInIt) {
+    if (!HaveSqlcipher()) {
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+    }
+    m_Library = PrepareLibraryFolder();
+    ASSERT_FALSE(std::filesystem::exists(m_Library + "/implantLibrary.db"));
+    testing::internal::CaptureStdout();
+    {
+        CImplantManager manager;
+        EXPECT_TRUE(manager.CanWrite());
+        EXPECT_FALSE(manager.NeedsDataBaseUpgrade());
+        EXPECT_TRUE(manager.AddImplant(Model("Maker", "Line", "A")));
+        EXPECT_TRUE(manager.AddImplant(Model("Maker", "Other line", "B")));
+    }
+    CImplantManager again;
+    const bool searched = again.SearchImplants(ImplantSearchCriteria(true));
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    ASSERT_TRUE(searched);
+    EXPECT_EQ(2u, again.GetCatalogItems().size());
+    EXPECT_GE(again.FindInLastSearch("Maker", "Line", "A"), 0);
+    EXPECT_GE(again.FindInLastSearch("Maker", "Other line", "B"), 0);
+    EXPECT_EQ("1.1.1|A\n1.1.1|B", Sql("SELECT dbversion, model_name FROM status, model ORDER BY model_name;"));
+}
+
 TEST_F(ManagerTest, TheConfigurationFileGivesItsPairsAndNoValueReachesTheLog) {
     using Pairs = std::map<std::string, std::string>;
     const struct {

@@ -12,6 +12,8 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "PhantomVolume.h"
+#include "SQLite/ImplantDatabaseKey.h"
+#include "Settings/Settings.h"
 #include "Win32/FileVersionInfo.h"
 
 #include "DicomDump.h"
@@ -38,7 +40,9 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 
 #include <wx/artprov.h>
@@ -110,12 +114,12 @@ protected:
     }
 
     // Starts the program on a phantom already written (as a clinician opens the same volume again) and
-    // waits for its frame as above.
-    wxRect StartAgainAndWaitForFrame(const std::string& phantom) {
+    // waits for its frame as above; its standard output goes to `output` when that is not negative.
+    wxRect StartAgainAndWaitForFrame(const std::string& phantom, int output = -1) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
         OfferReformat(false);
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, -1, -1);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, output, -1);
         EXPECT_GT(m_Child, 0);
         wxRect frame;
         int status = 0;
@@ -379,6 +383,37 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
         << log;
     EXPECT_NE(log.find("\targv[2]:" + first), std::string::npos) << log;
     EXPECT_NE(log.find("[Critical] [MAIN] [] Exiting application Lumetra Imaging"), std::string::npos) << log;
+}
+
+// The first start on a machine makes the implant database in the library folder of the configuration
+// root: the database's reports of failed statements, on the standard output, are for real failures, so
+// a start that made the file whole prints none; the file reads with its tables and first rows.
+TEST_F(Program, AFirstStartMakesTheImplantDatabaseWithoutAReportOfAFailedStatement) {
+    const std::string database = ConfigRoot() + "/Implant Library/implantLibrary.db";
+    ASSERT_FALSE(std::filesystem::exists(database));
+    const std::string printed = File("standard-output.txt");
+    const int output = ::open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(output, 0);
+    m_Phantom = WritePhantom(File("patient"));
+    const wxRect frame = StartAgainAndWaitForFrame(m_Phantom, output);
+    ::close(output);
+    ASSERT_FALSE(frame.IsEmpty());
+    CloseAndExpectStatusZero(frame, MaximisedGeometry(frame));
+    EXPECT_EQ(OrvaneTest::ReadFile(printed), "");
+    if (!OrvaneTest::HaveTool("sqlcipher"))
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database is not read";
+    // The key the program took: the installation's setting, else the factory key.
+    const Vantel::Settings machine("Classes/VANTEL", "com.bellmoor", true, Vantel::Settings::RegistryFormat);
+    std::string key = Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::Read(machine);
+    for (std::size_t quote = key.find('\''); quote != std::string::npos; quote = key.find('\'', quote + 2))
+        key.insert(quote, 1, '\'');
+    const OrvaneTest::ToolResult read = OrvaneTest::RunTool(
+        {"sqlcipher", "-batch", "-cmd", "PRAGMA key = '" + key + "';", database,
+         "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name; SELECT user_name FROM user; "
+         "SELECT count(*) FROM model;"},
+        OrvaneTest::ToolErrors::Capture);
+    ASSERT_TRUE(read.Succeeded()) << read.output;
+    EXPECT_EQ(read.output, "abutment_implant\nbrand\nmanufacturer\nmodel\nselection\nstatus\nuser\nanonymous\n0\n");
 }
 
 TEST_F(Program, AnApplicationTypeWithoutToolAccessShowsTheReviewTabAlone) {

@@ -176,6 +176,23 @@ TEST_F(Layouts, ATemplateInAnotherEncodingIsKeptWholeAsUnicode) {
     ExpectRects(rects, {{Axial, {0, 0, 1, 1}}}, "latin-1 template");
 }
 
+// The byte 0xAA is a letter that starts a name in ISO-8859-1 and a character that no name holds in
+// UTF-8: such a template would be kept as a text the viewer cannot read, in place of the built-in one.
+TEST_F(Layouts, ATemplateWhoseNamesUtf8CannotCarryIsRefusedAndTheBuiltInTextStays) {
+    const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><LayoutDescription><LayoutType "
+                               "type=\"LYT_3DACS\"/><Group name=\"g\"><View \xaa=\"1\" type=\"PL_Z\" posX=\"0.0\" "
+                               "posY=\"0.0\" sizeX=\"1.0\" sizeY=\"1.0\"/></Group></LayoutDescription>";
+    OrvaneTest::WriteFile(templates.File("latin1-name.xml"), latin1);
+    EXPECT_EQ(ReadLayoutTemplate(wxString::FromUTF8(templates.File("latin1-name.xml"))), wxString());
+    SetTemplateFiles({{4097, wxS("latin1-name.xml")}});
+    SetTemplateDirectory(templates.Path() + "/");
+    const wxString kept = LayoutManager().GetLayoutDescription(4097);
+    SetTemplateDirectory(std::string());
+    EXPECT_EQ(kept, LayoutManager().GetLayoutDescription(4097));
+    ViewRectMap rects;
+    EXPECT_TRUE(ReadViewRects(kept, 4097, rects));
+}
+
 TEST_F(Layouts, TemplateFilesCountOnlyInAnExistingTemplateFolder) {
     OrvaneTest::WriteFile(templates.File("one-view.xml"), "<LayoutDescription><Group/></LayoutDescription>");
     SetTemplateFiles({{4097, wxS("one-view.xml")}});

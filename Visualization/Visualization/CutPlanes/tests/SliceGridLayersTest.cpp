@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,33 @@ TEST(GridLayers, ShiftingRenumbersEveryGridAndShowsHiddenOnes) {
     ASSERT_EQ(curved->GetPoints().Count(), 2);
     EXPECT_EQ(GridsOf(layers, 1).size(), 0u);
     EXPECT_EQ(layers.GetObjects().front()->Count(), 1) << "the index text stays";
+}
+
+// A stored grid may start at any number: the shift holds at the ends of the numbers a grid keeps
+// instead of overflowing them.
+TEST(GridLayers, ShiftingAGridThatStartsAtTheLargestNumbersHoldsItThere) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    constexpr int smallest = std::numeric_limits<int>::min();
+    const struct {
+        int start;
+        int offset;
+        int shifted;
+    } cases[] = {{largest, 2, largest}, {largest - 1, 2, largest}, {largest - 2, 2, largest},
+                 {smallest, -1, smallest}, {smallest + 1, -5, smallest}, {-3, 2, -1}};
+    for (const auto& c : cases) {
+        Slicing::SlicingData data;
+        std::vector<std::unique_ptr<GraphicObjectGridOrient>> grids;
+        grids.push_back(Grid(0));
+        grids.back()->SetTickStart(c.start);
+        data.GetOverlay().SetText(Overlay(std::move(grids), CurvedGrid(c.start, {{1, 2}, {3, 4}})));
+        Slicing::ShiftGridNumbers(data, c.offset);
+        Annotation::LayerSet layers(true);
+        ASSERT_TRUE(Slicing::ReadOverlayLayers(data.GetOverlay().GetText(), layers));
+        const std::vector<GraphicObjectGridOrient*> shifted = GridsOf(layers, Slicing::GridsLayerId);
+        ASSERT_EQ(shifted.size(), 2u) << c.start;
+        for (const GraphicObjectGridOrient* grid : shifted)
+            EXPECT_EQ(grid->GetTickStart(), c.shifted) << c.start << " shifted by " << c.offset;
+    }
 }
 
 TEST(GridLayers, ShiftingAnOverlayWithoutGridsKeepsItsLayers) {

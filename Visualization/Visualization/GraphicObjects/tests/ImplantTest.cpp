@@ -177,6 +177,31 @@ TEST_F(ImplantTest, ReadsRadiiAsDiametersAndTheFieldsOfItsVersion) {
     EXPECT_TRUE(importer.completeFlags.back());
 }
 
+// The description's colour fields are 0..255 whatever number a document stores, and a channel that is
+// no number is 0: the fields are sent on to the implant library and its lists.
+TEST_F(ImplantTest, AStoredColourOutOfRangeGivesColourFieldsWithinIt) {
+    const struct {
+        const char* channels;
+        int red, green, blue;
+    } cases[] = {{"R=\"1e300\" G=\"-1e300\" B=\"nan\"", 255, 0, 0},
+                 {"R=\"2\" G=\"-0.5\" B=\"0.5\"", 255, 0, 127},
+                 {"R=\"1\" G=\"0\" B=\"0.2\"", 255, 0, 51}};
+    for (const auto& c : cases) {
+        Implant implant;
+        implant.Read(Element("1.5", c.channels));
+        const Visualization::ImplantDescription read = implant.GetDescription();
+        EXPECT_EQ(read.info.red, c.red) << c.channels;
+        EXPECT_EQ(read.info.green, c.green) << c.channels;
+        EXPECT_EQ(read.info.blue, c.blue) << c.channels;
+    }
+    Implant set;
+    set.Read(Element("1.5", ""));
+    set.SetColor(Visualization::Entities::Color(1e300, -1e300, 0.5));
+    EXPECT_EQ(set.GetDescription().info.red, 255);
+    EXPECT_EQ(set.GetDescription().info.green, 0);
+    EXPECT_EQ(set.GetDescription().info.blue, 127) << "the colour set is truncated";
+}
+
 TEST_F(ImplantTest, RefusesAPlacementThatIsNotANumberAndKeepsItsOwn) {
     Implant implant = Implant::Create();
     const Implant::Matrix placement{{1, 0, 0, 4, 0, 1, 0, 5, 0, 0, 1, 6, 0, 0, 0, 1}};
