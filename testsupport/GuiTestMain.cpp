@@ -191,6 +191,13 @@ int main(int argc, char** argv) {
     if (wanted != nullptr && std::string(wanted) == "1") {
         std::string failure;
         server = OrvaneTest::PrivateXServer::Start(1280, 1024, failure);
+        if (server == nullptr && OrvaneTest::PrivateXServer::Available()) {
+            // The server is there but did not come up: skipping would pass the run without its window
+            // tests, which is how a busy machine had hidden them.
+            std::fprintf(stderr, "No X server of the test's own (%s): the window tests cannot run.\n",
+                         failure.c_str());
+            return 1;
+        }
         if (server == nullptr) {
             std::fprintf(stderr, "No X server of the test's own (%s): the window tests are skipped.\n",
                          failure.c_str());
@@ -208,6 +215,11 @@ int main(int argc, char** argv) {
             wxApp::SetInstance(new GuiTestApp);
             toolkit = std::make_unique<wxInitializer>(argc, argv);
             g_GuiAvailable = toolkit->IsOk();
+        }
+        if (!g_GuiAvailable && server != nullptr) {
+            std::fprintf(stderr, "The toolkit could not open the test's own X server %s.\n",
+                         server->Display().c_str());
+            return 1;
         }
         if (!g_GuiAvailable) {
             g_PrivateDisplay = false;

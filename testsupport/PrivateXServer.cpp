@@ -27,8 +27,12 @@ void StopAndReap(pid_t pid) {
 
 } // namespace
 
+bool PrivateXServer::Available() {
+    return HaveTool("Xvfb");
+}
+
 std::unique_ptr<PrivateXServer> PrivateXServer::Start(int width, int height, std::string& failure) {
-    if (!HaveTool("Xvfb")) {
+    if (!Available()) {
         failure = "Xvfb is not installed";
         return nullptr;
     }
@@ -51,7 +55,7 @@ std::unique_ptr<PrivateXServer> PrivateXServer::Start(int width, int height, std
         return nullptr;
     }
     std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (number.empty() || number.back() != '\n') {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
@@ -70,7 +74,7 @@ std::unique_ptr<PrivateXServer> PrivateXServer::Start(int width, int height, std
     close(pipeEnds[0]);
     if (number.size() < 2 || number.back() != '\n') {
         StopAndReap(pid);
-        failure = "Xvfb did not report a display within ten seconds";
+        failure = "Xvfb did not report a display within a minute";
         return nullptr;
     }
     number.pop_back();

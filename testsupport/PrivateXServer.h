@@ -12,8 +12,11 @@ namespace OrvaneTest {
 // Stopped by its process id when the object goes.
 class PrivateXServer {
 public:
-    // Null, with the reason in `failure`, when Xvfb is missing or does not come up within ten seconds.
+    // Null, with the reason in `failure`, when Xvfb is missing or does not come up within a minute (a
+    // loaded machine starts it slowly; a slow start is not a reason to leave the window tests out).
     static std::unique_ptr<PrivateXServer> Start(int width, int height, std::string& failure);
+    // Whether Xvfb is installed, so that a server that does not come up is a failure, not a skip.
+    static bool Available();
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;
