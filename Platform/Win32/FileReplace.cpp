@@ -130,6 +130,14 @@ int RenameIntoPlace(const char* from, const char* to) {
 
 unsigned NewFileMode() { return 0666 & ~CurrentUmask(); }
 
+void KeepExecutable(const std::string& source, const std::string& target) {
+    struct stat from {}, to {};
+    if (::stat(source.c_str(), &from) != 0 || (from.st_mode & 0111) == 0 || ::stat(target.c_str(), &to) != 0)
+        return;
+    const mode_t executable = (from.st_mode & 0111) & static_cast<mode_t>((NewFileMode() & 0444) >> 2);
+    ::chmod(target.c_str(), (to.st_mode & 07777) | executable);
+}
+
 RenameFunction SetRenameFunction(RenameFunction function) {
     return g_Rename.exchange(function);
 }

@@ -53,4 +53,8 @@ int RenameIntoPlace(const char* from, const char* to);
 // other threads may be using.
 unsigned NewFileMode();
 
+// A copied program stays a program: the target gets the execute bits its source has, for whoever the
+// mode of a new file lets read it. Nothing for a source that nobody may run.
+void KeepExecutable(const std::string& source, const std::string& target);
+
 } // namespace Platform::Win32

@@ -336,7 +336,8 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
 
     // The notebook fills the frame above the status strip: its grey line 34 pixels down, and above it
     // at the right the five header buttons, 32 x 22 each, ending on the line. Implant updates (none
-    // available) and help (no help file) are disabled: their glyphs are greyed.
+    // available) are disabled: its glyph is greyed; help is enabled, the build placing its page beside
+    // the program.
     const wxRect notebook = geometry.SizerRect();
     const int right = notebook.GetRight() + 1;
     // Right of the volume's tabs.
@@ -350,7 +351,7 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
     for (int i = 0; i < 5; ++i) {
         const Cell button =
             Examine(shot, wxRect(right - 5 * 32 + 32 * i, notebook.y + 12, 32, 22), wxColour(128, 128, 128));
-        const bool enabled = i >= 1 && i <= 3;
+        const bool enabled = i >= 1;
         EXPECT_EQ(button.hasColour, enabled) << "header button " << i;
         if (enabled)
             EXPECT_EQ(button.brightestGrey, 128) << "header button " << i;
