@@ -58,26 +58,6 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
     return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
 }
 
-// The folders of a path below the installation folder, made where missing; an existing one must be a
-// folder, never a link.
-bool MakeFolders(const fs::path& root, const fs::path& below, int& reason) {
-    fs::path folder = root;
-    for (const fs::path& part : below) {
-        folder /= part;
-        std::error_code error;
-        fs::create_directory(folder, error);
-        if (error) {
-            reason = error.value();
-            return false;
-        }
-        if (!fs::is_directory(fs::symlink_status(folder, error))) {
-            reason = ENOTDIR;
-            return false;
-        }
-    }
-    return true;
-}
-
 // One file to its place, replacing what is there whole (a link there is replaced, never written through).
 bool CopyFile(const fs::path& source, const fs::path& target, int& reason) {
     std::error_code error;
@@ -150,9 +130,10 @@ int main(int argc, char** argv) {
             std::printf("Kept the settings already in %s\n", target.string().c_str());
             continue;
         }
-        int reason = 0;
-        if (!MakeFolders(folder, below.parent_path(), reason))
-            return Fail("The folder for " + target.string() + " cannot be made", reason);
+        std::string failed;
+        int reason = Platform::Win32::MakeFoldersBelow(folder.string(), below.parent_path().string(), nullptr, failed);
+        if (reason != 0)
+            return Fail("The folder " + failed + " cannot be made", reason);
         if (!CopyFile(entry->path(), target, reason))
             return Fail("Cannot copy " + entry->path().string() + " to " + target.string(), reason);
     }

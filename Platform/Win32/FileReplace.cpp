@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <sys/stat.h>
@@ -136,6 +137,29 @@ void KeepExecutable(const std::string& source, const std::string& target) {
         return;
     const mode_t executable = (from.st_mode & 0111) & static_cast<mode_t>((NewFileMode() & 0444) >> 2);
     ::chmod(target.c_str(), (to.st_mode & 07777) | executable);
+}
+
+int MakeFoldersBelow(const std::string& root, const std::string& below, std::vector<std::string>* made,
+                     std::string& failed) {
+    namespace fs = std::filesystem;
+    fs::path folder(root);
+    for (const fs::path& part : fs::path(below)) {
+        if (part.empty() || part == "/" || part == ".")
+            continue;
+        folder /= part;
+        failed = folder.string();
+        if (part == "..")
+            return EINVAL;
+        std::error_code error;
+        if (fs::create_directory(folder, error) && made != nullptr)
+            made->push_back(folder.string());
+        if (error)
+            return error.value();
+        if (!fs::is_directory(fs::symlink_status(folder, error)))
+            return ENOTDIR;
+    }
+    failed.clear();
+    return 0;
 }
 
 RenameFunction SetRenameFunction(RenameFunction function) {

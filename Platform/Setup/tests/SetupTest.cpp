@@ -9,45 +9,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 using OrvaneTest::FileExists;
+using OrvaneTest::FolderTree;
 using OrvaneTest::ReadFile;
 using OrvaneTest::WriteFile;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder's files and folders at every depth, one a line in name order: folders end with "/", programs
-// (files anyone may run) with "*", links with "@".
-std::string Tree(const std::string& folder) {
-    std::vector<std::string> lines;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::string line = entry->path().lexically_relative(folder).generic_string();
-        const fs::file_status status = entry->symlink_status();
-        struct stat info {};
-        if (fs::is_symlink(status))
-            line += "@";
-        else if (fs::is_directory(status))
-            line += "/";
-        else if (::stat(entry->path().c_str(), &info) == 0 && (info.st_mode & S_IXUSR) != 0)
-            line += "*";
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
 
 class Setup : public ::testing::Test {
 protected:
@@ -82,7 +56,7 @@ protected:
     }
     // What an installation holds: the medium's application folder without the setup program.
     std::string Installed() const {
-        std::string tree = Tree(m_Medium);
+        std::string tree = FolderTree(m_Medium);
         const std::string setup = "LumetraSetup.exe*\n";
         tree.erase(tree.find(setup), setup.size());
         return tree;
@@ -99,10 +73,10 @@ TEST_F(Setup, InstallsTheMediumsViewerIntoTheUsersApplicationDataAsTheBrowserRun
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string folder = m_AppData + "/Lumetra";
     EXPECT_EQ(run.output, "The viewer is installed in " + folder + ": " + folder + "/" + ORVANE_VIEWER_PROGRAM + "\n");
-    EXPECT_EQ(Tree(folder), Installed()) << "the viewer with its folders and settings, still a program";
+    EXPECT_EQ(FolderTree(folder), Installed()) << "the viewer with its folders and settings, still a program";
     EXPECT_EQ(ReadFile(folder + "/LocalConfig.ini"), ReadFile(m_Medium + "/LocalConfig.ini"));
     EXPECT_EQ(ReadFile(folder + "/Help/en/images/logo.png"), "png");
-    EXPECT_EQ(Tree(m_Folder.File("key")).find(".setup"), std::string::npos) << "nothing left on the medium";
+    EXPECT_EQ(FolderTree(m_Folder.File("key")).find(".setup"), std::string::npos) << "nothing left on the medium";
 }
 
 TEST_F(Setup, InstallsIntoTheFolderGivenKeepingTheSettingsThereAndReplacingTheProgram) {
@@ -118,8 +92,8 @@ TEST_F(Setup, InstallsIntoTheFolderGivenKeepingTheSettingsThereAndReplacingThePr
     EXPECT_EQ(ReadFile(folder + "/LocalConfig.ini"), "the user's own settings");
     EXPECT_EQ(ReadFile(folder + "/GlobalConfig.ini"), ReadFile(m_Medium + "/GlobalConfig.ini"));
     EXPECT_EQ(ReadFile(folder + "/" + ORVANE_VIEWER_PROGRAM), "the viewer");
-    EXPECT_EQ(Tree(folder), Installed());
-    EXPECT_TRUE(Tree(m_AppData).empty()) << "nothing in the default folder";
+    EXPECT_EQ(FolderTree(folder), Installed());
+    EXPECT_TRUE(FolderTree(m_AppData).empty()) << "nothing in the default folder";
 }
 
 TEST_F(Setup, FollowsNoLinkNeitherOnTheMediumNorWhereItInstalls) {

@@ -38,34 +38,16 @@ wxString Reason(int error) {
     return wxString::FromUTF8(std::strerror(error != 0 ? error : EIO));
 }
 
-// The folders of a path below the root, made where missing (each one made noted in `made`, in order);
-// an existing one must be a folder, never a link, so that nothing of the export is written outside the
-// drive. The folder that failed in `failed`.
+// The folders of a path below the root, made where missing, each one made noted in `made`; nothing
+// of the export is written outside the drive (Platform::Win32::MakeFoldersBelow).
 bool MakeFolders(const fs::path& root, const fs::path& below, std::vector<fs::path>& made, fs::path& failed,
                  int& reason) {
-    fs::path folder = root;
-    for (const fs::path& part : below) {
-        if (part.empty() || part == "/" || part == ".")
-            continue;
-        folder /= part;
-        failed = folder;
-        if (part == "..") {
-            reason = EINVAL;
-            return false;
-        }
-        std::error_code error;
-        if (fs::create_directory(folder, error))
-            made.push_back(folder);
-        if (error) {
-            reason = error.value();
-            return false;
-        }
-        if (!fs::is_directory(fs::symlink_status(folder, error))) {
-            reason = ENOTDIR;
-            return false;
-        }
-    }
-    return true;
+    std::vector<std::string> madeNow;
+    std::string failedFolder;
+    reason = Platform::Win32::MakeFoldersBelow(root.string(), below.string(), &madeNow, failedFolder);
+    made.insert(made.end(), madeNow.begin(), madeNow.end());
+    failed = failedFolder;
+    return reason == 0;
 }
 
 // A file of the list copied whole beside its place, waiting to take it.

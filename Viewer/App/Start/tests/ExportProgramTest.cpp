@@ -17,7 +17,6 @@
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +29,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,27 +42,6 @@ namespace fs = std::filesystem;
 
 std::string Utf8(const wxString& text) {
     return std::string(text.utf8_str());
-}
-
-// A folder's files and folders at every depth, one a line in name order: folders end with "/",
-// programs with "*".
-std::string Tree(const std::string& folder) {
-    std::vector<std::string> lines;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::string line = entry->path().lexically_relative(folder).generic_string();
-        struct stat info {};
-        if (fs::is_directory(entry->symlink_status()))
-            line += "/";
-        else if (::stat(entry->path().c_str(), &info) == 0 && (info.st_mode & S_IXUSR) != 0)
-            line += "*";
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 bool SameBytes(const std::string& first, const std::string& second) {
@@ -101,10 +78,8 @@ pid_t ProcessOf(const std::string& program) {
 class ExportProgram : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        if (!OrvaneTest::HaveTool("xdotool"))
-            GTEST_SKIP() << "xdotool is not installed";
+        if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+            GTEST_SKIP() << missing;
         ViewerInstallation::SetUp();
         m_Key = File("usb-key");
         m_Drives = std::make_unique<ViewerTest::RemovableDrives>(m_Key);
@@ -265,13 +240,13 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     // A file of the copy list gone from the installation: the export fails, the key holds nothing new.
     fs::rename(browser, File("browser.aside"));
     EXPECT_EQ(ExportToTheKey(frame, "export-program-missing-browser"), "Error");
-    EXPECT_EQ(Tree(m_Key), "notes.txt\n") << "what the failed export left on the key";
+    EXPECT_EQ(OrvaneTest::FolderTree(m_Key), "notes.txt\n") << "what the failed export left on the key";
     EXPECT_NE(LogText(LogFolder()).find("ExportManager: invalid path " + browser), std::string::npos);
 
     // Mended, the export the message asked for: one volume and the whole medium.
     fs::rename(File("browser.aside"), browser);
     ASSERT_EQ(ExportToTheKey(frame, "export-program-done"), "Information");
-    const std::string medium = "\n" + Tree(m_Key);
+    const std::string medium = "\n" + OrvaneTest::FolderTree(m_Key);
     for (const char* item :
          {"Autorun.inf", "Glimmer.xml", "glimmer-bellmoor*", "Data/", "Data/Jaw/", "Data/Jaw/ct1.dcm", "Data/Jaw/ct32.dcm",
           "Data/Jaw/FilesManager.xml", "Lumetra/velo2-bellmoor*", "Lumetra/LumetraSetup.exe*", "Lumetra/GlobalConfig.ini",

@@ -87,10 +87,8 @@ struct CurvedStart;
 class Program : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        if (!OrvaneTest::HaveTool("xdotool"))
-            GTEST_SKIP() << "xdotool is not installed";
+        if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+            GTEST_SKIP() << missing;
         ViewerInstallation::SetUp();
     }
     void TearDown() override {
