@@ -34,6 +34,7 @@ default_targets=(
   ImplantManagerTests
   DicomFilePixelDataTests
   VolumeLoadingTests
+  DataSourcesTests
   PhantomTests
   AnnotationXmlThreadTests
   VeloMessageTests

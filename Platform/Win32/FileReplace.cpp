@@ -18,8 +18,10 @@ namespace {
 
 std::atomic<RenameFunction> g_Rename{nullptr};
 
-// The process's file creation mask, read without changing it (umask() would race other threads).
-mode_t CurrentUmask() {
+// The process's file creation mask, read without changing it (umask() would race other threads), once:
+// nothing in the system changes it, and reading it costs a file of the process's status per file
+// written, which is much of a small file's copy.
+mode_t ReadUmask() {
     mode_t mask = 022;
     if (FILE* status = std::fopen("/proc/self/status", "re")) {
         char line[256];
@@ -32,6 +34,11 @@ mode_t CurrentUmask() {
         }
         std::fclose(status);
     }
+    return mask;
+}
+
+mode_t CurrentUmask() {
+    static const mode_t mask = ReadUmask();
     return mask;
 }
 

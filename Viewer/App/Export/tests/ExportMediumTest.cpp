@@ -17,6 +17,7 @@
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -353,7 +354,8 @@ TEST_F(UsbExport, AVolumeTableThatCannotBeWrittenOnTheDriveFailsTheExport) {
 
 TEST_F(UsbExport, AVolumeThatDoesNotFitOnTheDriveLeavesNothingOfItsCopyThere) {
     // The drive is full after a few of the volume's files.
-    int asked = 0;
+    // Asked from the threads that copy the volume's files.
+    std::atomic<int> asked{0};
     const FileUtilsUTF8::FreeSpaceSource previous =
         FileUtilsUTF8::SetFreeSpaceSource([this, &asked](const std::string& folder) -> uint64_t {
             return folder.rfind(m_Drive + "/", 0) == 0 && ++asked > 4 ? 0 : uint64_t(1) << 40;
