@@ -17,6 +17,7 @@
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,11 +49,11 @@ bool SameBytes(const std::string& first, const std::string& second) {
     return FileExists(first) && FileExists(second) && ReadFile(first) == ReadFile(second);
 }
 
-// The grey pixels of a volume's slice in the frame's picture, below the tab strip and right of the side
-// bar: none while the views are empty.
-int SlicePixels(const wxImage& shot) {
+// The grey pixels of a volume's slice in the rows of the frame's picture, right of the side bar: none
+// while the views are empty.
+int SlicePixels(const wxImage& shot, int top, int bottom) {
     int grey = 0;
-    for (int y = 100; y < shot.GetHeight() - 40; y += 2)
+    for (int y = std::max(top, 0); y < std::min(bottom, shot.GetHeight()); y += 2)
         for (int x = 220; x < shot.GetWidth(); x += 2) {
             const int r = shot.GetRed(x, y);
             if (r == shot.GetGreen(x, y) && r == shot.GetBlue(x, y) && r > 40 && r < 200)
@@ -145,19 +146,28 @@ protected:
         }
         return titles;
     }
-    // The viewer's frame once it shows the volume in its views, alone on the screen (the patient dialog
-    // that loads the volume shows over the frame for a while), a minute at most; its picture in `shot`.
+    // The viewer's frame once it shows the volume in its views, alone on the screen and settled (the
+    // patient dialog that loads the volume shows over the frame for a while, and the frame draws again
+    // where it was), a minute at most; its picture in `shot`.
     static wxRect WaitForViewerWithVolume(wxImage& shot) {
         const std::vector<std::string> alone{"Tessaly"};
-        for (int i = 0; i < 600; ++i) {
+        for (int i = 0; i < 300; ++i) {
             wxRect frame;
             if (ShownTitles() == alone && OrvaneTest::FindShownWindow("^Tessaly$", frame)) {
                 shot = OrvaneTest::GrabScreen(frame);
-                // The slices fill most of the views; a dialog's grey bars are a small part of that.
-                if (shot.IsOk() && SlicePixels(shot) > 10000 && ShownTitles() == alone)
-                    return frame;
+                // The slices fill most of the views above and below the middle; a dialog's grey bars, or
+                // what is left of them, are a small part of that.
+                const int middle = frame.height / 2;
+                if (shot.IsOk() && SlicePixels(shot, 0, middle) > 5000 && SlicePixels(shot, middle, frame.height) > 5000) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    const wxImage again = OrvaneTest::GrabScreen(frame);
+                    if (ShownTitles() == alone && again.IsOk() && again.GetSize() == shot.GetSize() &&
+                        std::equal(shot.GetData(), shot.GetData() + 3 * shot.GetWidth() * shot.GetHeight(),
+                                   again.GetData()))
+                        return frame;
+                }
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         return wxRect();
     }
@@ -280,6 +290,8 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     ASSERT_FALSE(home.IsEmpty()) << "the medium's browser shows no frame";
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(home), "export-program-browser");
     Click(NextButton(home));
+    // The pointer off the viewer's buttons, whose tips would show over the frame that opens under it.
+    EXPECT_TRUE(OrvaneTest::RunTool({"xdotool", "mousemove", "1279", "1023"}).Succeeded());
     wxImage opened;
     const wxRect mediumFrame = WaitForViewerWithVolume(opened);
     OrvaneTest::SaveScreenshot(opened, "export-program-medium-viewer");
