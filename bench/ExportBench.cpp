@@ -1,13 +1,14 @@
 // A USB export of a volume folder of about 200 MB (a CT series of 512 x 512 x 400 16-bit voxels,
 // ORVANE_BENCH_SLICES slices when set) beside `cp -r` of the same folder, in the same run. The export
-// does what the USB export does once its drive is chosen: the medium's data folder made, the volume
-// copied through the file-system data source's copying construction, then the export manager's copy
-// list carried out (empty here: the medium already holds the viewer, so that both sides copy the same
-// tree). A second row copies the same files one by one as both the data source and the export copy
-// each file (FileUtilsUTF8::CopyFileReplacing: a temporary file beside the target, filled inside the
-// system, renamed), without the data source's own work around it. Each round copies onto fresh folders,
-// ours and the baseline's in turn, the order swapped each round; the row's time is ours, the counter
-// "x_cp" the median over the rounds of ours over cp's (limit 1.2), "cp_ms" cp's median time.
+// does what the USB export does once its drive is chosen: the export manager's copy list built and
+// checked, the medium's data folder made, the volume copied through the file-system data source's
+// copying construction (its files at once on the worker threads), then the copy list carried out
+// (empty here: the medium already holds the viewer, so that both sides copy the same tree). A second
+// row copies the same files one after the other, each as the data source and the export copy a file
+// (FileUtilsUTF8::CopyFileReplacing: a temporary file beside the target, filled inside the system,
+// renamed), without the data source's own work around it. Each round copies onto fresh folders, ours
+// and the baseline's in turn, the order swapped each round; the row's time is ours, the counter "x_cp"
+// the median over the rounds of ours over cp's (limit 1.2), "cp_ms" cp's median time.
 #include "App/Export/ExportManager.h"
 #include "App/Export/ExportUSB.h"
 #include "DataSources/IOFSWrapper.h"
@@ -95,12 +96,17 @@ public:
     bool ExportTo(const std::string& drive) {
         VeloCore::ExportManager::GetInstance().SetExportRoot(wxString::FromUTF8(drive));
         VeloCore::ExportUSB usb;
+        if (!usb.CheckCopyList())
+            return false;
         const wxString target = usb.GetDataFolder("Doe");
         if (target.empty())
             return false;
         IOWrapper::IOFSWrapper copy(*m_Source, wxFileName::DirName(target), 0);
         wxFileName copied;
-        return copy.GetVolumeFileName(copied) && usb.Export();
+        if (!copy.GetVolumeFileName(copied))
+            return false;
+        usb.AddDataCopy(copied.GetPath());
+        return usb.Export();
     }
 
     bool CopyFilesTo(const std::string& drive) const {

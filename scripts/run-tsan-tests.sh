@@ -36,6 +36,7 @@ default_targets=(
   ImplantManagerTests
   DicomFilePixelDataTests
   VolumeLoadingTests
+  DataSourcesTests
   PhantomTests
   AnnotationXmlThreadTests
   VeloMessageTests

@@ -17,6 +17,9 @@ namespace OrvaneTest {
 // ORVANE_PRIVATE_X_SERVER=1 in its environment): only such tests show windows on screen, take
 // screenshots or send input.
 bool HasPrivateDisplay();
+// Why a test of a program's windows used with real input (its own X server, xdotool) cannot run in
+// this process; empty when it can.
+std::string MissingForRealInput();
 
 // The layout direction the test application answers (the toolkit's own choice until set).
 void SetAppLayoutDirection(wxLayoutDirection direction);

@@ -59,6 +59,14 @@ bool HasPrivateDisplay() {
     return g_PrivateDisplay;
 }
 
+std::string MissingForRealInput() {
+    if (!HasPrivateDisplay())
+        return "needs an X server of the test's own";
+    if (!HaveTool("xdotool"))
+        return "xdotool is not installed";
+    return std::string();
+}
+
 void SetAppLayoutDirection(wxLayoutDirection direction) {
     g_LayoutSet = true;
     g_Layout = direction;

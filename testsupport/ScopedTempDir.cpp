@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +53,29 @@ std::vector<std::string> FileNames(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string FolderTree(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> lines;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::string line = entry->path().lexically_relative(folder).generic_string();
+        const fs::file_status status = entry->symlink_status(error);
+        struct stat info {};
+        if (fs::is_symlink(status))
+            line += "@";
+        else if (fs::is_directory(status))
+            line += "/";
+        else if (::stat(entry->path().c_str(), &info) == 0 && (info.st_mode & S_IXUSR) != 0)
+            line += "*";
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
 }
 
 std::string TestDataDir() {

@@ -26,6 +26,9 @@ void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // The names of the files in a folder, hidden ones left out, in name order; none when it cannot be read.
 std::vector<std::string> FileNames(const std::string& folder);
+// A folder's files and folders at every depth, one a line in name order: folders end with "/",
+// programs (files their owner may run) with "*", links with "@" (never followed).
+std::string FolderTree(const std::string& folder);
 // The folder of the shared fixtures (testdata/ of the source tree).
 std::string TestDataDir();
 

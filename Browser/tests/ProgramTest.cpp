@@ -59,10 +59,8 @@ private:
 class BrowserProgram : public BrowserTest::ExportedMedium {
 protected:
     void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        if (!OrvaneTest::HaveTool("xdotool"))
-            GTEST_SKIP() << "xdotool is not installed";
+        if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+            GTEST_SKIP() << missing;
         m_Viewer = std::make_unique<RecordingProgram>(m_Own.File("viewer"), "velo2-bellmoor");
         m_Programs.viewer = RealViewer() ? ORVANE_VIEWER_PROGRAM : m_Viewer->Path();
         m_Programs.browser = ORVANE_BROWSER_PROGRAM;

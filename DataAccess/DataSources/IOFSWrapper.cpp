@@ -11,10 +11,12 @@
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Security/Data.h"
+#include "Volume/VolumeParallel.h"
 
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -256,7 +258,10 @@ void IOFSWrapper::Open(const wxFileName& input) {
     SetVolumeUID(uid);
     m_SeriesUid.clear();
     m_SeriesUidOf = volumeFile;
-    if (!GetVolumeUID().empty() && !registryExisted)
+    // The folder a copy is built in (a new one) holds the volume's files alone: there is no older
+    // context there to take in (each analysis of the source is copied on its own).
+    const bool newCopy = m_Copying && m_DeferSaves;
+    if (!GetVolumeUID().empty() && !registryExisted && !newCopy)
         ImportOlderContexts(volumeFile, analysisFile);
     wxString analysisUid;
     if (analysisFile.IsOk())
@@ -358,23 +363,27 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
     if (!FileUtilsUTF8::CreateFolder(U(targetFolder)))
         return false;
     bool ok = true;
-    for (const wxFileName& file : files) {
-        wxFileName target(targetFolder, file.GetFullName());
-        if (rename) {
-            wxString instanceUid;
-            ReadInstanceUid(file, instanceUid);
-            target = wxFileName(targetFolder, instanceUid, "dcm");
+    if (m_Copying && !rename) {
+        ok = CopyFilesInto(files, targetFolder, stored);
+    } else {
+        for (const wxFileName& file : files) {
+            wxFileName target(targetFolder, file.GetFullName());
+            if (rename) {
+                wxString instanceUid;
+                ReadInstanceUid(file, instanceUid);
+                target = wxFileName(targetFolder, instanceUid, "dcm");
+            }
+            if (CheckPathLength(target) || CheckFreeSpace(target, static_cast<int32_t>(file.GetSize().GetLo()))) {
+                ok = false;
+                break;
+            }
+            if (!TransferFile(file, target)) {
+                stored.clear();
+                ok = false;
+                break;
+            }
+            stored.push_back(target);
         }
-        if (CheckPathLength(target) || CheckFreeSpace(target, static_cast<int32_t>(file.GetSize().GetLo()))) {
-            ok = false;
-            break;
-        }
-        if (!TransferFile(file, target)) {
-            stored.clear();
-            ok = false;
-            break;
-        }
-        stored.push_back(target);
     }
     if (!ok && m_Copying) {
         // A copy that stopped part way leaves nothing of itself: the folder is new, its files copies.
@@ -386,6 +395,58 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
     if (::rmdir(U(targetFolder).c_str()) == 0)
         return false;
     return ok;
+}
+
+bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folder, FileNameList& stored) {
+    // Each file as the loop of TransferFilesToNewFolder takes it: its path's length, then the space for
+    // it, then the copy; the first that fails, in the files' order, stops the copy with its error code.
+    constexpr int32_t CopyFailed = -1;
+    struct Copy {
+        wxFileName target;
+        std::string from, to, folder;
+        int32_t outcome = NoError;
+    };
+    std::vector<Copy> copies(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Copy& copy = copies[i];
+        copy.target = wxFileName(folder, files[i].GetFullName());
+        copy.from = Path(files[i]);
+        copy.to = Path(copy.target);
+        copy.folder = U(copy.target.GetPath());
+        copy.outcome = copy.target.GetFullPath().length() > 260 ? PathTooLong : NoError;
+    }
+    // The files are copied at once on the worker threads: each copy is the system's work on one core,
+    // and a volume's hundreds of files copied one after the other took longer than the system's own copy
+    // of the folder. They are handed over in their order.
+    const int handed = VolumeParallel::ForOrdered(
+        static_cast<int>(copies.size()),
+        [&copies](int item, int) {
+            Copy& copy = copies[static_cast<std::size_t>(item)];
+            if (copy.outcome != NoError)
+                return;
+            struct stat status {};
+            uint64_t available = 0;
+            const int64_t bytes = ::stat(copy.from.c_str(), &status) == 0 ? static_cast<int64_t>(status.st_size) : 0;
+            if (!FileUtilsUTF8::AvailableSpace(copy.folder, available) ||
+                (bytes > 0 && available < static_cast<uint64_t>(bytes)))
+                copy.outcome = NotEnoughSpace;
+            else if (!FileUtilsUTF8::CopyFileReplacing(copy.from, copy.to))
+                copy.outcome = CopyFailed;
+        },
+        [&](int item) {
+            const Copy& copy = copies[static_cast<std::size_t>(item)];
+            if (copy.outcome != NoError) {
+                if (copy.outcome != CopyFailed)
+                    SetErrorCode(copy.outcome);
+                return false;
+            }
+            stored.push_back(copy.target);
+            return true;
+        });
+    if (handed == static_cast<int>(copies.size()))
+        return true;
+    stored.clear();
+    return false;
 }
 
 bool IOFSWrapper::CreateVolume(const wxString&, const FileNameList& files, const ObjectDescription& description,

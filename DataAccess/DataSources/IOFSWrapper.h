@@ -100,6 +100,8 @@ private:
     bool GetSubFolder(const wxString& name, wxString& folder);
     bool TransferFile(const wxFileName& source, const wxFileName& target);
     bool TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored, bool rename);
+    // The copies of TransferFilesToNewFolder under the files' own names, made on the worker threads.
+    bool CopyFilesInto(const FileNameList& files, const wxString& folder, FileNameList& stored);
     bool InsideVolumeTree(const wxFileName& file) const;
 
     bool RegisterObject(const wxFileName& file, const wxString& type, const wxString& parent, wxString& uid);

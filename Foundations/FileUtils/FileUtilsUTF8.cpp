@@ -205,19 +205,32 @@ bool RemoveFolder(const std::string& path) {
 namespace {
 
 bool CopyReplacing(const std::string& from, const std::string& to, Platform::Win32::TemporaryFile::Flush flush) {
-    error_code error;
-    if (!fs::is_regular_file(fs::status(Utf8ToPath(from), error)))
-        return false;
-    std::unique_ptr<FILE, int (*)(FILE*)> source(FileOpenUTF8(from, "rb"), &std::fclose);
-    if (!source)
-        return false;
-    // Through the one writer of whole files: the copy is renamed over the target, which keeps its own
-    // mode (a link is written where it points); the target is either the old file or the whole new one.
-    Platform::Win32::TemporaryFile copy(Slashed(to), ".copy", "");
-    return copy.IsOpen() && copy.CopyFrom(::fileno(source.get())) && copy.Commit(flush);
+    const std::unique_ptr<Platform::Win32::TemporaryFile> copy = StageFileCopy(from, to);
+    return copy != nullptr && copy->Commit(flush);
 }
 
 } // namespace
+
+std::unique_ptr<Platform::Win32::TemporaryFile> StageFileCopy(const std::string& from, const std::string& to) {
+    error_code error;
+    if (!fs::is_regular_file(fs::status(Utf8ToPath(from), error))) {
+        errno = error ? error.value() : EINVAL;
+        return nullptr;
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> source(FileOpenUTF8(from, "rb"), &std::fclose);
+    if (!source)
+        return nullptr;
+    // Through the one writer of whole files: the copy is renamed over the target, which keeps its own
+    // mode (a link is written where it points); the target is either the old file or the whole new one.
+    auto copy = std::make_unique<Platform::Win32::TemporaryFile>(Slashed(to), ".copy", "");
+    if (copy->IsOpen() && copy->CopyFrom(::fileno(source.get())))
+        return copy;
+    // The temporary file goes; the reason of the failure stays.
+    const int reason = errno;
+    copy.reset();
+    errno = reason;
+    return nullptr;
+}
 
 bool CopyFileReplacing(const std::string& from, const std::string& to) {
     return CopyReplacing(from, to, Platform::Win32::TemporaryFile::Flush::ToSystem);

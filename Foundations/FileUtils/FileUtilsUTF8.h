@@ -4,8 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Platform::Win32 {
+class TemporaryFile;
+}
 
 // The file and folder library. Every path that crosses it is UTF-8 text; the path library's form
 // is std::filesystem::path. "/" is written; "\" is accepted as a separator wherever a path is
@@ -33,6 +38,10 @@ bool MoveFile(const std::string& from, const std::string& to);
 // Copies a regular file over the target through a temporary file beside it and a rename. Like the
 // system's file copy it leaves the writing to the disk to the system: the source stays.
 bool CopyFileReplacing(const std::string& from, const std::string& to);
+// The same copy made beside the target under a temporary name but not yet in its place: its Commit puts
+// it over the target, and a copy that is not committed leaves nothing behind when it goes. Null (errno
+// telling why) when the source is no regular file that opens or the copy cannot be made whole.
+std::unique_ptr<Platform::Win32::TemporaryFile> StageFileCopy(const std::string& from, const std::string& to);
 // True when the folder is there afterwards (made now or before); false when nothing could be made.
 bool CreateFolder(const std::string& path);
 bool CreateFolders(const std::string& path);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <sys/stat.h>
@@ -17,8 +18,10 @@ namespace {
 
 std::atomic<RenameFunction> g_Rename{nullptr};
 
-// The process's file creation mask, read without changing it (umask() would race other threads).
-mode_t CurrentUmask() {
+// The process's file creation mask, read without changing it (umask() would race other threads), once:
+// nothing in the system changes it, and reading it costs a file of the process's status per file
+// written, which is much of a small file's copy.
+mode_t ReadUmask() {
     mode_t mask = 022;
     if (FILE* status = std::fopen("/proc/self/status", "re")) {
         char line[256];
@@ -31,6 +34,11 @@ mode_t CurrentUmask() {
         }
         std::fclose(status);
     }
+    return mask;
+}
+
+mode_t CurrentUmask() {
+    static const mode_t mask = ReadUmask();
     return mask;
 }
 
@@ -129,6 +137,37 @@ int RenameIntoPlace(const char* from, const char* to) {
 }
 
 unsigned NewFileMode() { return 0666 & ~CurrentUmask(); }
+
+void KeepExecutable(const std::string& source, const std::string& target) {
+    struct stat from {}, to {};
+    if (::stat(source.c_str(), &from) != 0 || (from.st_mode & 0111) == 0 || ::stat(target.c_str(), &to) != 0)
+        return;
+    const mode_t executable = (from.st_mode & 0111) & static_cast<mode_t>((NewFileMode() & 0444) >> 2);
+    ::chmod(target.c_str(), (to.st_mode & 07777) | executable);
+}
+
+int MakeFoldersBelow(const std::string& root, const std::string& below, std::vector<std::string>* made,
+                     std::string& failed) {
+    namespace fs = std::filesystem;
+    fs::path folder(root);
+    for (const fs::path& part : fs::path(below)) {
+        if (part.empty() || part == "/" || part == ".")
+            continue;
+        folder /= part;
+        failed = folder.string();
+        if (part == "..")
+            return EINVAL;
+        std::error_code error;
+        if (fs::create_directory(folder, error) && made != nullptr)
+            made->push_back(folder.string());
+        if (error)
+            return error.value();
+        if (!fs::is_directory(fs::symlink_status(folder, error)))
+            return ENOTDIR;
+    }
+    failed.clear();
+    return 0;
+}
 
 RenameFunction SetRenameFunction(RenameFunction function) {
     return g_Rename.exchange(function);

@@ -53,4 +53,15 @@ int RenameIntoPlace(const char* from, const char* to);
 // other threads may be using.
 unsigned NewFileMode();
 
+// A copied program stays a program: the target gets the execute bits its source has, for whoever the
+// mode of a new file lets read it. Nothing for a source that nobody may run.
+void KeepExecutable(const std::string& source, const std::string& target);
+
+// The folders of a relative path below a root, made where missing (ordinary permissions), so that a copy
+// lands below the root and nowhere else: an existing one must be a folder, never a link, and ".." is
+// refused. Each folder made is appended to `made` when given. 0 when all are there, else the system's
+// error number, `failed` naming the folder that could not be made.
+int MakeFoldersBelow(const std::string& root, const std::string& below, std::vector<std::string>* made,
+                     std::string& failed);
+
 } // namespace Platform::Win32

@@ -17,8 +17,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <tuple>
 
 using DataSourceTest::MakeDicom;
@@ -499,6 +501,78 @@ TEST_F(FileSystemSource, ImportersChooseBySopClassAndRefuseFilesOutsideTheFolder
     EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/old.xml"));
     EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/inside.png"));
     EXPECT_TRUE(OrvaneTest::FileExists(root.File("outside.png")));
+}
+
+// A volume of many files copied into a new folder: each file is checked before its copy (its path's
+// length, then the space for it) and copied, in the volume's order as one copied after the other would
+// be: the first that fails decides the error code (a copy that fails sets none) and nothing of the copy
+// stays; a copy that passes holds every file byte for byte.
+TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesOrder) {
+    constexpr int Files = 40;
+    constexpr uint64_t Room = 1000; // the space the drive has above an ordinary file's size
+    const struct Case {
+        int larger;     // the file, by its place in the volume, larger than the space the drive has
+        int unwritable; // the file, by its place in the volume, whose copy the drive refuses
+        bool longName;  // a file whose copy's path is too long
+        int32_t code;
+        bool copied;
+    } cases[] = {{10, 20, false, IOFSWrapper::NotEnoughSpace, false},
+                 {20, 10, false, IOFSWrapper::NoError, false},
+                 {-1, -1, true, IOFSWrapper::PathTooLong, false},
+                 {-1, -1, false, IOFSWrapper::NoError, true}};
+    int turn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(turn);
+        const std::string series = root.File("Many" + std::to_string(turn) + "/Volume");
+        const std::string drive = root.File("Drive" + std::to_string(turn));
+        ++turn;
+        FileUtilsUTF8::CreateFolders(series);
+        FileUtilsUTF8::CreateFolders(drive);
+        for (int i = 1; i <= Files; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "s%02d", i);
+            const std::string file = std::string(name) + (c.longName && i == 20 ? std::string(230, 'x') : "") + ".dcm";
+            ASSERT_TRUE(MakeDicom(series + "/" + file, CtClass, "1.2.3." + std::to_string(i), "9.8.7"));
+        }
+        IOFSWrapper source(wxFileName(Wx(series + "/s01.dcm")), "V", "1");
+        IOWrapper::FileNameList order;
+        ASSERT_TRUE(source.GetVolumeFileNames(order));
+        ASSERT_EQ(order.size(), std::size_t(Files));
+        const uint64_t size = fs::file_size(std::string(order[1].GetFullPath().utf8_str()));
+        if (c.larger >= 0) {
+            // Bytes after the data set, which nothing but the copy reads.
+            std::ofstream(std::string(order[c.larger].GetFullPath().utf8_str()), std::ios::app | std::ios::binary)
+                << std::string(Room + 100, '\0');
+        }
+        const std::string refused =
+            c.unwritable >= 0 ? drive + "/.tmp/" + std::string(order[c.unwritable].GetFullName().utf8_str()) : "";
+        const FileUtilsUTF8::FreeSpaceSource previous =
+            FileUtilsUTF8::SetFreeSpaceSource([size](const std::string&) -> uint64_t { return size + Room; });
+        Platform::Win32::TemporaryFile::SetWriteCapacity(
+            [refused](const std::string& path, size_t bytes) { return path == refused ? size_t(0) : bytes; });
+        {
+            IOFSWrapper copy(source, wxFileName(Wx(drive + "/Volume")), 0);
+            wxFileName file;
+            EXPECT_EQ(copy.GetVolumeFileName(file), c.copied);
+            EXPECT_EQ(copy.GetErrorCode(), c.code);
+        }
+        Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+        FileUtilsUTF8::SetFreeSpaceSource(previous);
+        if (!c.copied) {
+            EXPECT_EQ(std::distance(fs::directory_iterator(drive), {}), 0) << "what the failed copy left";
+            continue;
+        }
+        for (const wxFileName& file : order) {
+            const std::string name(file.GetFullName().utf8_str());
+            EXPECT_TRUE(OrvaneTest::ReadFile(drive + "/Volume/" + name) ==
+                        OrvaneTest::ReadFile(std::string(file.GetFullPath().utf8_str())))
+                << name;
+        }
+        IOFSWrapper copied(wxFileName(Wx(drive + "/Volume/s01.dcm")), "V", "1");
+        IOWrapper::FileNameList files;
+        ASSERT_TRUE(copied.GetVolumeFileNames(files));
+        EXPECT_EQ(files.size(), order.size()) << "the copy's table holds every file";
+    }
 }
 
 } // namespace

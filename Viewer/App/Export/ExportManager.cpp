@@ -247,7 +247,7 @@ bool ExportManager::WriteAutorun() {
     return EnsureGeneratedFile(m_AutorunFile, "Autorun-", ".inf") && WriteGeneratedFile(m_AutorunFile, bytes);
 }
 
-bool ExportManager::BuildCopyList(ExportCopyList& list) {
+bool ExportManager::BuildCopyList(ExportCopyList& list, wxString* invalid) {
     if (!NeedsViewerCopy())
         return true;
     // A generated file that could not be written is missing from the list's sources.
@@ -256,28 +256,37 @@ bool ExportManager::BuildCopyList(ExportCopyList& list) {
     WriteAutorun();
     const wxString program = m_ApplicationFolder;
     const wxString programFolder = FolderOf(m_ViewerExecutable);
+    // A folder the start-up did not find is named where it is looked for: the failure then says what
+    // the installation lacks.
+    const wxString languages = !m_LanguageFolder.empty()
+                                   ? m_LanguageFolder
+                                   : WithSeparator(programFolder) + "languages/" + WithSeparator(m_LanguageCode);
+    const wxString help =
+        !m_HelpFolder.empty() ? m_HelpFolder : WithSeparator(programFolder) + "Help/" + WithSeparator(m_HelpLanguage);
     list.push_back({m_ViewerExecutable, program + wxFileName(m_ViewerExecutable).GetFullName()});
     list.push_back({m_BrowserExecutable, GetBrowserName()});
     list.push_back({m_SetupExecutable, program + GetSetupName()});
-    list.push_back({WithSeparator(m_LanguageFolder), program + BelowProgramFolder(m_LanguageFolder, programFolder)});
-    list.push_back({WithSeparator(m_HelpFolder), program + BelowProgramFolder(m_HelpFolder, programFolder)});
+    list.push_back({WithSeparator(languages), program + BelowProgramFolder(languages, programFolder)});
+    list.push_back({WithSeparator(help), program + BelowProgramFolder(help, programFolder)});
     list.push_back({WithSeparator(m_RenderingConfigFolder), program + "RenderingParameters/"});
     list.push_back({WithSeparator(m_WindowingPresetsFolder), program + "WindowingPresets/"});
     list.push_back({m_GlobalConfigCopy, program + "GlobalConfig.ini"});
     list.push_back({m_LocalConfigCopy, program + "LocalConfig.ini"});
     list.push_back({m_ViewerConfigFile, "Glimmer.xml"});
     list.push_back({m_AutorunFile, "Autorun.inf"});
-    return CheckCopyList(list);
+    return CheckCopyList(list, invalid);
 }
 
-bool ExportManager::CheckCopyList(const ExportCopyList& list) const {
+bool ExportManager::CheckCopyList(const ExportCopyList& list, wxString* invalid) const {
     for (const ExportCopyPair& pair : list) {
         const bool present = !pair.source.empty() && (pair.IsFolder() ? wxFileName::DirExists(pair.source)
                                                                        : wxFileName::FileExists(pair.source));
         // Nothing of an export is written outside its medium.
         if (!present || ClimbsOut(pair.destination)) {
-            AppManager::GetInstance().Log(1, "ExportManager: invalid path %s",
-                                          Utf8(present ? pair.destination : pair.source).c_str());
+            const wxString path = present ? pair.destination : pair.source;
+            AppManager::GetInstance().Log(1, "ExportManager: invalid path %s", Utf8(path).c_str());
+            if (invalid != nullptr)
+                *invalid = path;
             return false;
         }
     }

@@ -70,8 +70,9 @@ public:
     // a viewer of this or a newer version (or one whose version cannot be read), else every item of the
     // medium but the data, after writing the generated files. True when the list is complete: every
     // generated file was written and every source exists; the first missing one is logged
-    // ("ExportManager: invalid path ...").
-    bool BuildCopyList(ExportCopyList& list);
+    // ("ExportManager: invalid path ...") and given in `invalid` when asked for. A language or help
+    // folder the start-up did not find is named where it was looked for.
+    bool BuildCopyList(ExportCopyList& list, wxString* invalid = nullptr);
     // The same list followed by the staging folder going to "/Data/"; true when both hold.
     bool BuildDiscCopyList(const wxString& stagingFolder, ExportCopyList& list);
 
@@ -88,7 +89,7 @@ private:
     bool WriteExportConfiguration();
     bool WriteViewerConfig();
     bool WriteAutorun();
-    bool CheckCopyList(const ExportCopyList& list) const;
+    bool CheckCopyList(const ExportCopyList& list, wxString* invalid) const;
 
     wxString m_ViewerExecutable;
     wxString m_BrowserExecutable;

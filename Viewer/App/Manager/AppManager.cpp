@@ -465,9 +465,12 @@ AppManager::DataCopier AppManager::SetDataCopier(DataCopier copier) {
     return previous;
 }
 
-bool AppManager::CopyPatientData(const wxString& target, int& errorCode) {
-    if (Copier())
+bool AppManager::CopyPatientData(const wxString& target, int& errorCode, wxString* copiedFolder) {
+    if (Copier()) {
+        if (copiedFolder != nullptr)
+            *copiedFolder = target;
         return Copier()(target, errorCode);
+    }
     errorCode = 0;
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
     if (source == nullptr)
@@ -475,7 +478,12 @@ bool AppManager::CopyPatientData(const wxString& target, int& errorCode) {
     IOWrapper::IOFSWrapper copy(*source, wxFileName::DirName(target), 0);
     wxFileName copied;
     errorCode = copy.GetErrorCode();
-    return copy.GetVolumeFileName(copied);
+    if (!copy.GetVolumeFileName(copied))
+        return false;
+    // The copy's own folder: the target, or a new name beside it when the target was there already.
+    if (copiedFolder != nullptr)
+        *copiedFolder = copied.GetPath();
+    return true;
 }
 
 bool AppManager::ExportToDisc(const wxString& patientPath) {
@@ -517,21 +525,33 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
     VeloCore::ExportUSB usb;
     if (!usb.ChooseDestination())
         return false;
-    const wxString target = usb.GetDataFolder(DataSubFolder(patientPath));
-    if (target.empty())
-        return false;
-    int errorCode = 0;
+    wxString failure;
     bool done = false;
     {
         wxBusyInfo busy(Translated("Please wait..."),
                         wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
-        done = CopyPatientData(target, errorCode) && usb.Export();
+        // Nothing is written on the drive before every part of the medium was found; whatever step fails
+        // then, the export takes back what it wrote (the retry the user is asked for makes one volume).
+        wxString target, copied;
+        int errorCode = 0;
+        if (!usb.CheckCopyList() || (target = usb.GetDataFolder(DataSubFolder(patientPath))).empty()) {
+            failure = usb.GetFailure();
+        } else if (!CopyPatientData(target, errorCode, &copied)) {
+            failure = ErrorText(errorCode, "Error while copying data, please retry.");
+        } else {
+            usb.AddDataCopy(copied);
+            done = usb.Export();
+            failure = usb.GetFailure();
+        }
+        if (!done)
+            usb.Abandon();
     }
     if (done)
         Velo::ShowMessageBox(m_MainFrame, Translated("Export successfully completed."), Translated("Information"),
                        wxICON_INFORMATION);
     else
-        Velo::ShowMessageBox(m_MainFrame, ErrorText(errorCode, "Error while copying data, please retry."),
+        Velo::ShowMessageBox(m_MainFrame, failure.empty() ? Translated("Error while copying data, please retry.")
+                                                          : failure,
                        Translated("Error"), wxICON_ERROR);
     return done;
 }

@@ -155,7 +155,8 @@ public:
 
 private:
     AppManager();
-    bool CopyPatientData(const wxString& target, int& errorCode);
+    // The folder the data went into in `copiedFolder` when asked for.
+    bool CopyPatientData(const wxString& target, int& errorCode, wxString* copiedFolder = nullptr);
 
     std::unique_ptr<Foundations::TraceLog::ILogger> m_EmptyLogger;
     Foundations::TraceLog::ILogger* m_Logger = nullptr;

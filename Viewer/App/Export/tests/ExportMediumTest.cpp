@@ -17,8 +17,10 @@
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -207,10 +209,113 @@ TEST_F(UsbExport, AMissingSetupProgramIsLoggedAndNothingOfTheListIsCopied) {
     EXPECT_EQ(Logged(1), std::vector<std::string>{"ExportManager: invalid path " + File("install/LumetraSetup.exe")});
     EXPECT_EQ(Tree(m_Drive), "");
 
-    // Through the manager the data goes first; the list's failure is then the export's.
+    // Through the manager the list is checked before the data is copied: the message names what is
+    // missing and the drive holds nothing of the export.
     EXPECT_FALSE(ExportToDrive());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error while copying data, please retry."});
-    EXPECT_FALSE(FileExists(m_Drive + "/Lumetra"));
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The export cannot be made without " + File("install/LumetraSetup.exe") + "."});
+    EXPECT_EQ(Tree(m_Drive), "");
+}
+
+// An export that fails part way, on a drive that holds the user's own file and an older viewer with
+// its browser configuration: the drive is left as it was, byte for byte, and a retry once the fault is
+// mended makes one whole medium with one volume.
+TEST_F(UsbExport, AFailedExportLeavesTheDriveAsItWasAndARetryMakesOneVolume) {
+    // The installation of the golden medium.
+    fs::create_directories(File("install/Help/FR/images"));
+    WriteFile(File("install/Help/FR/images/logo.png"), "png");
+    const std::string browser = File("install/" + std::string(ExportManager::GetBrowserName().utf8_str()));
+    const std::string browserBytes = ReadFile(browser);
+    // A file of the drive's that refuses every byte.
+    const auto refuse = [this](const std::string& below) {
+        const std::string refused = m_Drive + "/" + below;
+        Platform::Win32::TemporaryFile::SetWriteCapacity(
+            [refused](const std::string& path, size_t size) { return path == refused ? size_t(0) : size; });
+    };
+    const struct Case {
+        const char* name;
+        std::function<void()> fault;
+        std::string message; // the whole message, or its end after "The export failed: <source>"
+    } cases[] = {
+        {"a file of the copy list removed", [&] { fs::remove(browser); },
+         "The export cannot be made without " + browser + "."},
+        {"the drive refusing the autorun file", [&] { refuse("Autorun.inf"); },
+         " could not be copied to " + m_Drive + "/Autorun.inf (No space left on device)."},
+        {"the drive refusing a file in a folder the export makes", [&] { refuse("Lumetra/languages/fr/velo.mo"); },
+         " could not be copied to " + m_Drive + "/Lumetra/languages/fr/velo.mo (No space left on device)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_Drive);
+        fs::create_directories(m_Drive + "/Lumetra");
+        WriteFile(m_Drive + "/notes.txt", "the user's own");
+        fs::copy_file(VersionedProgram("3.5.6.9"), m_Drive + "/Lumetra/velo2-bellmoor");
+        WriteFile(m_Drive + "/Glimmer.xml", "the older export's");
+        const std::string before = Tree(m_Drive);
+
+        c.fault();
+        m_Dialogs.shown.clear();
+        EXPECT_FALSE(ExportToDrive());
+        Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+        ASSERT_EQ(Messages().size(), 1u);
+        const std::string message = Messages()[0];
+        if (c.message.rfind("The export", 0) == 0) {
+            EXPECT_EQ(message, c.message);
+        } else {
+            EXPECT_EQ(message.rfind("The export failed: ", 0), 0u) << message;
+            EXPECT_TRUE(message.size() > c.message.size() &&
+                        message.compare(message.size() - c.message.size(), c.message.size(), c.message) == 0)
+                << message;
+        }
+        EXPECT_EQ(Tree(m_Drive), before) << "nothing of the export stays on the drive";
+        EXPECT_TRUE(ReadFile(m_Drive + "/Lumetra/velo2-bellmoor") == ReadFile(VersionedProgram("3.5.6.9")))
+            << "the older viewer was replaced";
+        EXPECT_EQ(ReadFile(m_Drive + "/Glimmer.xml"), "the older export's");
+
+        // The fault mended, the export the message asks for.
+        if (!FileExists(browser))
+            WriteFile(browser, browserBytes);
+        fs::permissions(browser, fs::perms::owner_all);
+        m_Dialogs.shown.clear();
+        ASSERT_TRUE(ExportToDrive()) << (Messages().empty() ? std::string() : Messages()[0]);
+        std::vector<std::string> volumes;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Drive + "/Data"))
+            volumes.push_back(entry.path().filename().string());
+        EXPECT_EQ(volumes, std::vector<std::string>{"Doe"}) << "one volume";
+        EXPECT_EQ(Tree(m_Drive), Golden("usb-medium.txt") + "notes.txt\n");
+        EXPECT_TRUE(ReadFile(m_Drive + "/Lumetra/velo2-bellmoor") == ReadFile(VersionedProgram("3.5.7.0")))
+            << "the older viewer stays";
+        EXPECT_EQ(ReadFile(m_Drive + "/Glimmer.xml"), Golden("Glimmer.xml"));
+    }
+}
+
+// The start-up found no folder of the language or of the help in use (the installation lacks it): the
+// export's failure names the folder where it was looked for, not an empty path.
+TEST_F(UsbExport, AMissingLanguageOrHelpFolderIsNamedWhereItIsLookedFor) {
+    ExportManager& manager = ExportManager::GetInstance();
+    manager.SetExportRoot(wxString::FromUTF8(m_Drive));
+    const struct Case {
+        std::function<void()> unfound;
+        std::string named;
+    } cases[] = {{[&] {
+                      fs::rename(File("install/languages"), File("languages.aside"));
+                      manager.SetLanguage(wxString(), "fr");
+                  },
+                  File("install/languages/fr/")},
+                 {[&] {
+                      fs::rename(File("languages.aside"), File("install/languages"));
+                      manager.SetLanguage(wxString::FromUTF8(File("install/languages/fr/")), "fr");
+                      fs::remove_all(File("install/Help"));
+                      manager.SetHelp(wxString(), wxString());
+                  },
+                  File("install/Help/")}};
+    for (const Case& c : cases) {
+        c.unfound();
+        VeloCore::ExportUSB usb;
+        EXPECT_FALSE(usb.CheckCopyList());
+        EXPECT_EQ(std::string(usb.GetFailure().utf8_str()), "The export cannot be made without " + c.named + ".");
+    }
+    EXPECT_EQ(Tree(m_Drive), "");
 }
 
 TEST_F(UsbExport, AGeneratedFileThatCannotBeWrittenFailsTheExport) {
@@ -242,13 +347,15 @@ TEST_F(UsbExport, AVolumeTableThatCannotBeWrittenOnTheDriveFailsTheExport) {
     Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
     EXPECT_FALSE(exported);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error while copying data, please retry."});
-    // Nor does a volume without its analysis stay there for the browser to offer.
-    EXPECT_EQ(Tree(m_Drive), "Data/\n") << "what the failed copy left on the drive";
+    // Nor does a volume without its analysis stay there for the browser to offer, nor the data folder
+    // made for it.
+    EXPECT_EQ(Tree(m_Drive), "") << "what the failed copy left on the drive";
 }
 
 TEST_F(UsbExport, AVolumeThatDoesNotFitOnTheDriveLeavesNothingOfItsCopyThere) {
     // The drive is full after a few of the volume's files.
-    int asked = 0;
+    // Asked from the threads that copy the volume's files.
+    std::atomic<int> asked{0};
     const FileUtilsUTF8::FreeSpaceSource previous =
         FileUtilsUTF8::SetFreeSpaceSource([this, &asked](const std::string& folder) -> uint64_t {
             return folder.rfind(m_Drive + "/", 0) == 0 && ++asked > 4 ? 0 : uint64_t(1) << 40;
@@ -258,7 +365,7 @@ TEST_F(UsbExport, AVolumeThatDoesNotFitOnTheDriveLeavesNothingOfItsCopyThere) {
     EXPECT_FALSE(exported);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Not enough space"});
     // No hidden half copy keeps the room the user has to make for the next try.
-    EXPECT_EQ(Tree(m_Drive), "Data/\n") << "what the failed copy left on the drive";
+    EXPECT_EQ(Tree(m_Drive), "") << "what the failed copy left on the drive";
 }
 
 TEST_F(UsbExport, TwoExportsWriteTheBrowsersFilesOnceAndTheSettingsAsTheyAreAtEach) {
@@ -337,8 +444,10 @@ TEST_F(UsbExport, NoLinkIsFollowedNeitherInWhatIsCopiedNorOnTheDrive) {
     fs::create_directory_symlink(File("elsewhere"), m_Drive + "/Lumetra");
     m_Dialogs.shown.clear();
     EXPECT_FALSE(ExportToDrive());
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error while copying data, please retry."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The export failed: the folder " + m_Drive +
+                                                   "/Lumetra could not be made (Not a directory)."});
     EXPECT_TRUE(OrvaneTest::FileNames(File("elsewhere")).empty());
+    EXPECT_EQ(Tree(m_Drive), "Lumetra@\n") << "the data copied before goes again";
 
     // A data folder that is a link: no data folder, no data copied.
     fs::remove_all(m_Drive);

@@ -12,9 +12,6 @@
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <filesystem>
 
 #include <wx/mstream.h>
@@ -71,26 +68,8 @@ std::vector<std::string> ExportFixture::Logged(int severity) const {
 }
 
 std::string ExportFixture::Tree(const std::string& folder) const {
-    namespace fs = std::filesystem;
-    std::vector<std::string> lines;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::string line = entry->path().lexically_relative(folder).generic_string();
-        const fs::file_status status = entry->symlink_status();
-        struct stat info {};
-        if (fs::is_symlink(status))
-            line += "@";
-        else if (fs::is_directory(status))
-            line += "/";
-        else if (::stat(entry->path().c_str(), &info) == 0 && (info.st_mode & S_IXUSR) != 0)
-            line += "*";
-        for (std::size_t at; !m_SeriesUid.empty() && (at = line.find(m_SeriesUid)) != std::string::npos;)
-            line.replace(at, m_SeriesUid.size(), "<series>");
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
+    std::string text = OrvaneTest::FolderTree(folder);
+    for (std::size_t at; !m_SeriesUid.empty() && (at = text.find(m_SeriesUid)) != std::string::npos;)
+        text.replace(at, m_SeriesUid.size(), "<series>");
     return text;
 }

@@ -91,10 +91,8 @@ struct CurvedStart;
 class Program : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        if (!OrvaneTest::HaveTool("xdotool"))
-            GTEST_SKIP() << "xdotool is not installed";
+        if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+            GTEST_SKIP() << missing;
         ViewerInstallation::SetUp();
     }
     void TearDown() override {
@@ -340,7 +338,8 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
 
     // The notebook fills the frame above the status strip: its grey line 34 pixels down, and above it
     // at the right the five header buttons, 32 x 22 each, ending on the line. Implant updates (none
-    // available) and help (no help file) are disabled: their glyphs are greyed.
+    // available) are disabled: its glyph is greyed; help is enabled, the build placing its page beside
+    // the program.
     const wxRect notebook = geometry.SizerRect();
     const int right = notebook.GetRight() + 1;
     // Right of the volume's tabs.
@@ -354,7 +353,7 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
     for (int i = 0; i < 5; ++i) {
         const Cell button =
             Examine(shot, wxRect(right - 5 * 32 + 32 * i, notebook.y + 12, 32, 22), wxColour(128, 128, 128));
-        const bool enabled = i >= 1 && i <= 3;
+        const bool enabled = i >= 1;
         EXPECT_EQ(button.hasColour, enabled) << "header button " << i;
         if (enabled)
             EXPECT_EQ(button.brightestGrey, 128) << "header button " << i;

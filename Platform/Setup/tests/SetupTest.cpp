@@ -1,0 +1,150 @@
+// The setup program of an export medium, run as the browser runs it (no argument) and with a folder:
+// it installs the viewer beside it with everything of its folder into the user's application data or the
+// folder given and says where; the settings already there stay, no link is followed, and what cannot be
+// installed is told with a status that is not 0, nothing made.
+#include "ExternalTool.h"
+#include "ScopedTempDir.h"
+
+#include "Win32/ShellFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using OrvaneTest::FileExists;
+using OrvaneTest::FolderTree;
+using OrvaneTest::ReadFile;
+using OrvaneTest::WriteFile;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Setup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The user's application data of the test's own.
+        m_AppData = m_Folder.File("appdata");
+        setenv(Platform::Win32::EnvUserAppData, m_AppData.c_str(), 1);
+        // The application folder of a medium, as the export writes it.
+        m_Medium = m_Folder.File("key/Lumetra");
+        fs::create_directories(m_Medium + "/languages/en/LC_MESSAGES");
+        fs::create_directories(m_Medium + "/Help/en/images");
+        fs::create_directories(m_Medium + "/RenderingParameters");
+        m_Setup = m_Medium + "/LumetraSetup.exe";
+        fs::copy_file(ORVANE_SETUP_PROGRAM_FILE, m_Setup);
+        WriteFile(Viewer(), "the viewer");
+        fs::permissions(Viewer(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+        WriteFile(m_Medium + "/languages/en/LC_MESSAGES/VeloTranslate.mo", "catalogue");
+        WriteFile(m_Medium + "/Help/en/LumetraHelp.html", "<html/>");
+        WriteFile(m_Medium + "/Help/en/images/logo.png", "png");
+        WriteFile(m_Medium + "/RenderingParameters/RenderingConfigParameters.xml", "<RenderingParameters/>");
+        WriteFile(m_Medium + "/GlobalConfig.ini", "AppDataPath=\"/root\"\n");
+        WriteFile(m_Medium + "/LocalConfig.ini", "[Tessaly/Application]\nStandAlone=\"1\"\n");
+    }
+    void TearDown() override { unsetenv(Platform::Win32::EnvUserAppData); }
+
+    std::string Viewer() const { return m_Medium + "/" + ORVANE_VIEWER_PROGRAM; }
+    OrvaneTest::ToolResult Run(const std::vector<std::string>& arguments = {}) const {
+        std::vector<std::string> command{m_Setup};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
+    }
+    // What an installation holds: the medium's application folder without the setup program.
+    std::string Installed() const {
+        std::string tree = FolderTree(m_Medium);
+        const std::string setup = "LumetraSetup.exe*\n";
+        tree.erase(tree.find(setup), setup.size());
+        return tree;
+    }
+
+    OrvaneTest::ScopedTempDir m_Folder;
+    std::string m_AppData;
+    std::string m_Medium;
+    std::string m_Setup;
+};
+
+TEST_F(Setup, InstallsTheMediumsViewerIntoTheUsersApplicationDataAsTheBrowserRunsItAndSaysWhere) {
+    const OrvaneTest::ToolResult run = Run();
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string folder = m_AppData + "/Lumetra";
+    EXPECT_EQ(run.output, "The viewer is installed in " + folder + ": " + folder + "/" + ORVANE_VIEWER_PROGRAM + "\n");
+    EXPECT_EQ(FolderTree(folder), Installed()) << "the viewer with its folders and settings, still a program";
+    EXPECT_EQ(ReadFile(folder + "/LocalConfig.ini"), ReadFile(m_Medium + "/LocalConfig.ini"));
+    EXPECT_EQ(ReadFile(folder + "/Help/en/images/logo.png"), "png");
+    EXPECT_EQ(FolderTree(m_Folder.File("key")).find(".setup"), std::string::npos) << "nothing left on the medium";
+}
+
+TEST_F(Setup, InstallsIntoTheFolderGivenKeepingTheSettingsThereAndReplacingTheProgram) {
+    const std::string folder = m_Folder.File("programs/viewer");
+    fs::create_directories(folder);
+    WriteFile(folder + "/LocalConfig.ini", "the user's own settings");
+    WriteFile(folder + "/" + ORVANE_VIEWER_PROGRAM, "an older viewer");
+    const OrvaneTest::ToolResult run = Run({folder + "/"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("The viewer is installed in " + folder + ": "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Kept the settings already in " + folder + "/LocalConfig.ini"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadFile(folder + "/LocalConfig.ini"), "the user's own settings");
+    EXPECT_EQ(ReadFile(folder + "/GlobalConfig.ini"), ReadFile(m_Medium + "/GlobalConfig.ini"));
+    EXPECT_EQ(ReadFile(folder + "/" + ORVANE_VIEWER_PROGRAM), "the viewer");
+    EXPECT_EQ(FolderTree(folder), Installed());
+    EXPECT_TRUE(FolderTree(m_AppData).empty()) << "nothing in the default folder";
+}
+
+TEST_F(Setup, FollowsNoLinkNeitherOnTheMediumNorWhereItInstalls) {
+    // A link on the medium names a folder outside it: what it names is not installed.
+    fs::create_directories(m_Folder.File("outside"));
+    WriteFile(m_Folder.File("outside/secret"), "secret");
+    fs::create_directory_symlink(m_Folder.File("outside"), m_Medium + "/Help/en/outside");
+    // A link where the help page goes names a file outside the installation: the page replaces the link.
+    const std::string folder = m_Folder.File("installed");
+    fs::create_directories(folder + "/Help/en");
+    WriteFile(m_Folder.File("outside/page"), "outside");
+    fs::create_symlink(m_Folder.File("outside/page"), folder + "/Help/en/LumetraHelp.html");
+    const OrvaneTest::ToolResult run = Run({folder});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(FileExists(folder + "/Help/en/outside"));
+    EXPECT_FALSE(fs::is_symlink(folder + "/Help/en/LumetraHelp.html"));
+    EXPECT_EQ(ReadFile(folder + "/Help/en/LumetraHelp.html"), "<html/>");
+    EXPECT_EQ(ReadFile(m_Folder.File("outside/page")), "outside");
+
+    // A folder of the installation that is a link: the install fails, nothing is written through it.
+    const std::string other = m_Folder.File("other");
+    fs::create_directories(other);
+    fs::create_directories(m_Folder.File("elsewhere"));
+    fs::create_directory_symlink(m_Folder.File("elsewhere"), other + "/languages");
+    const OrvaneTest::ToolResult linked = Run({other});
+    EXPECT_EQ(linked.status, 1) << linked.output;
+    EXPECT_NE(linked.output.find(other + "/languages"), std::string::npos) << linked.output;
+    EXPECT_TRUE(OrvaneTest::FileNames(m_Folder.File("elsewhere")).empty());
+}
+
+TEST_F(Setup, WhatCannotBeInstalledIsToldWithAStatusOtherThanZero) {
+    // Into the medium itself, or around it.
+    for (const std::string& folder : {m_Medium + "/copy", m_Folder.File("key")}) {
+        const OrvaneTest::ToolResult run = Run({folder});
+        EXPECT_EQ(run.status, 1) << folder << ": " << run.output;
+        EXPECT_NE(run.output.find("cannot be installed into " + folder), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(FileExists(m_Medium + "/copy"));
+    // Other arguments.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-x"}, std::vector<std::string>{""}, std::vector<std::string>{"a", "b"}}) {
+        const OrvaneTest::ToolResult run = Run(arguments);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find("usage: "), std::string::npos) << run.output;
+    }
+    // No viewer beside the setup program.
+    fs::remove(Viewer());
+    const OrvaneTest::ToolResult run = Run();
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output, "No viewer to install: " + Viewer() + " is missing\n");
+    EXPECT_FALSE(FileExists(m_AppData + "/Lumetra"));
+}
+
+} // namespace

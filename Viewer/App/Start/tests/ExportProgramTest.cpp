@@ -1,0 +1,328 @@
+// The export as a clinician makes it with the real programs of the build, on the test's own X server:
+// the viewer's folder as the build leaves it (the viewer with the browser, the setup program, the
+// languages and the help beside it) copied into an installation of the test's, the viewer started on a
+// phantom, its Export panel's USB button and the folder dialog's OK clicked with xdotool onto a folder
+// standing for a USB key. An installation lacking a file of the medium fails the export with nothing
+// new on the key; once mended, the export makes one volume and the whole medium. The browser started
+// from the medium opens the volume in the medium's viewer, and its "Install application" runs the
+// medium's setup program, which installs the viewer where it says.
+#include "App/Export/ExportManager.h"
+#include "Windows/FrameGeometry.h"
+
+#include "ExportTestSupport.h"
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "SpawnChild.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using OrvaneTest::FileExists;
+using OrvaneTest::ReadFile;
+using VantelGUIFramework::Basics::FrameGeometry;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const wxString& text) {
+    return std::string(text.utf8_str());
+}
+
+bool SameBytes(const std::string& first, const std::string& second) {
+    return FileExists(first) && FileExists(second) && ReadFile(first) == ReadFile(second);
+}
+
+// The grey pixels of a volume's slice in the rows of the frame's picture, right of the side bar: none
+// while the views are empty.
+int SlicePixels(const wxImage& shot, int top, int bottom) {
+    int grey = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, shot.GetHeight()); y += 2)
+        for (int x = 220; x < shot.GetWidth(); x += 2) {
+            const int r = shot.GetRed(x, y);
+            if (r == shot.GetGreen(x, y) && r == shot.GetBlue(x, y) && r > 40 && r < 200)
+                ++grey;
+        }
+    return grey;
+}
+
+// The process whose program is that file (a program the browser started), -1 when none runs.
+pid_t ProcessOf(const std::string& program) {
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code unreadable;
+        if (fs::read_symlink(entry->path() / "exe", unreadable) == fs::path(program))
+            return static_cast<pid_t>(std::stol(name));
+    }
+    return -1;
+}
+
+class ExportProgram : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+            GTEST_SKIP() << missing;
+        ViewerInstallation::SetUp();
+        m_Key = File("usb-key");
+        m_Drives = std::make_unique<ViewerTest::RemovableDrives>(m_Key);
+        OfferReformat(false);
+    }
+    void TearDown() override {
+        for (pid_t& child : m_Children)
+            ViewerTest::StopProgram(child);
+        const pid_t mediumViewer = ProcessOf(m_Key + "/Lumetra/velo2-bellmoor");
+        if (mediumViewer > 0)
+            ::kill(mediumViewer, SIGKILL);
+        m_Drives.reset();
+        if (!IsSkipped())
+            ViewerInstallation::TearDown();
+    }
+
+    // The viewer's folder as the build leaves it, copied into the test's installation: what the export
+    // takes from beside the viewer is there or the copy fails.
+    std::string Install() {
+        const fs::path built = fs::path(ORVANE_VIEWER_PROGRAM).parent_path();
+        const std::string installed = File("install");
+        fs::create_directories(installed);
+        for (const std::string& name : {std::string("velo2-bellmoor"), Utf8(VeloCore::ExportManager::GetBrowserName()),
+                                        Utf8(VeloCore::ExportManager::GetSetupName())})
+            fs::copy_file(built / name, installed + "/" + name);
+        for (const char* folder : {"languages", "Help"})
+            fs::copy(built / folder, installed + "/" + folder, fs::copy_options::recursive);
+        return installed + "/velo2-bellmoor";
+    }
+
+    pid_t Start(const std::vector<std::string>& arguments, int output = -1) {
+        const pid_t child = OrvaneTest::SpawnChild(arguments, output, -1);
+        EXPECT_GT(child, 0) << arguments.front();
+        m_Children.push_back(child);
+        return child;
+    }
+
+    // The first shown window of that title within the seconds; an empty rectangle otherwise.
+    static wxRect WaitForWindow(const std::string& title, int seconds) {
+        wxRect rect;
+        for (int i = 0; i < seconds * 10 && !OrvaneTest::FindShownWindow(title, rect); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return rect;
+    }
+    static bool WaitForWindowGone(const std::string& title, int seconds) {
+        wxRect rect;
+        for (int i = 0; i < seconds * 10; ++i) {
+            if (!OrvaneTest::FindShownWindow(title, rect))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // The titles of the windows the X server shows.
+    static std::vector<std::string> ShownTitles() {
+        std::vector<std::string> titles;
+        std::istringstream ids(OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "."}));
+        for (std::string id; std::getline(ids, id);) {
+            std::string title = OrvaneTest::ToolOutput({"xdotool", "getwindowname", id});
+            while (!title.empty() && title.back() == '\n')
+                title.pop_back();
+            titles.push_back(title);
+        }
+        return titles;
+    }
+    // The viewer's frame once it shows the volume in its views, alone on the screen and settled (the
+    // patient dialog that loads the volume shows over the frame for a while, and the frame draws again
+    // where it was), a minute at most; its picture in `shot`.
+    static wxRect WaitForViewerWithVolume(wxImage& shot) {
+        const std::vector<std::string> alone{"Tessaly"};
+        for (int i = 0; i < 300; ++i) {
+            wxRect frame;
+            if (ShownTitles() == alone && OrvaneTest::FindShownWindow("^Tessaly$", frame)) {
+                shot = OrvaneTest::GrabScreen(frame);
+                // The slices fill most of the views above and below the middle; a dialog's grey bars, or
+                // what is left of them, are a small part of that.
+                const int middle = frame.height / 2;
+                if (shot.IsOk() && SlicePixels(shot, 0, middle) > 5000 && SlicePixels(shot, middle, frame.height) > 5000) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    const wxImage again = OrvaneTest::GrabScreen(frame);
+                    if (ShownTitles() == alone && again.IsOk() && again.GetSize() == shot.GetSize() &&
+                        std::equal(shot.GetData(), shot.GetData() + 3 * shot.GetWidth() * shot.GetHeight(),
+                                   again.GetData()))
+                        return frame;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return wxRect();
+    }
+
+    static void Click(const wxPoint& at) {
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)},
+              std::vector<std::string>{"xdotool", "click", "1"}})
+            EXPECT_TRUE(OrvaneTest::RunTool(command).Succeeded());
+    }
+
+    // The USB export from the viewer's frame: the Export panel's USB button, OK in the folder dialog
+    // (the key, the one drive, selected), then the message that ends it, answered; the message's title
+    // ("Information" or "Error"), its picture kept under the name.
+    std::string ExportToTheKey(const wxRect& frame, const std::string& shotName) {
+        const wxRect notebook = ViewerTest::MaximisedGeometry(frame).SizerRect();
+        const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+        // The USB button: the second of the Export panel's second row.
+        Click(side + wxPoint(105, 435));
+        const wxRect dialog = WaitForWindow("^Select a folder$", 60);
+        if (dialog.IsEmpty()) {
+            ADD_FAILURE() << "no folder dialog after the USB button";
+            return std::string();
+        }
+        // Its OK button, the last of its bottom row.
+        Click(dialog.GetPosition() + wxPoint(dialog.width - 120, dialog.height - 25));
+        for (int i = 0; i < 1200; ++i) {
+            for (const char* title : {"Information", "Error"}) {
+                wxRect box;
+                if (OrvaneTest::FindShownWindow(std::string("^") + title + "$", box)) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), shotName);
+                    // Its OK button fills its bottom row.
+                    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 15));
+                    EXPECT_TRUE(WaitForWindowGone(std::string("^") + title + "$", 30)) << "the message stays";
+                    return title;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ADD_FAILURE() << "no message within two minutes of the folder dialog's OK";
+        return std::string();
+    }
+
+    // Starts the medium's browser on its configuration, as the medium's autorun file says, and waits for
+    // its frame; its standard output goes to the file.
+    wxRect StartTheBrowser(const std::string& output) {
+        const int descriptor = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        EXPECT_GE(descriptor, 0);
+        Start({m_Key + "/" + Utf8(VeloCore::ExportManager::GetBrowserName()), m_Key + "/Glimmer.xml"}, descriptor);
+        ::close(descriptor);
+        const wxRect frame = WaitForWindow("^Glimmer$", 60);
+        // The scan of a small medium is over in a moment; its home page then takes the clicks.
+        if (!frame.IsEmpty())
+            OrvaneTest::PumpEventsUntil([] { return false; }, 1500);
+        return frame;
+    }
+    // The browser's Next button, the first of the two centred above its status bar.
+    static wxPoint NextButton(const wxRect& browser) {
+        return browser.GetPosition() + wxPoint(browser.width / 2 - 35, browser.height - 48);
+    }
+
+    std::string m_Key;
+    std::unique_ptr<ViewerTest::RemovableDrives> m_Drives;
+    std::vector<pid_t> m_Children;
+};
+
+TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInstallsIt) {
+    const std::string viewer = Install();
+    const std::string browser = File("install/" + Utf8(VeloCore::ExportManager::GetBrowserName()));
+    const std::string phantom = WritePhantom(File("patients/Jaw"), 64, 64, 32);
+    ASSERT_FALSE(phantom.empty());
+    OrvaneTest::WriteFile(m_Key + "/notes.txt", "the key's own");
+
+    const pid_t child = Start({viewer, "-v", phantom});
+    wxImage shot;
+    const wxRect frame = WaitForViewerWithVolume(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "the installed viewer shows no volume";
+
+    // A file of the copy list gone from the installation: the export fails, the key holds nothing new.
+    fs::rename(browser, File("browser.aside"));
+    EXPECT_EQ(ExportToTheKey(frame, "export-program-missing-browser"), "Error");
+    EXPECT_EQ(OrvaneTest::FolderTree(m_Key), "notes.txt\n") << "what the failed export left on the key";
+    EXPECT_NE(LogText(LogFolder()).find("ExportManager: invalid path " + browser), std::string::npos);
+
+    // Mended, the export the message asked for: one volume and the whole medium.
+    fs::rename(File("browser.aside"), browser);
+    ASSERT_EQ(ExportToTheKey(frame, "export-program-done"), "Information");
+    const std::string medium = "\n" + OrvaneTest::FolderTree(m_Key);
+    for (const char* item :
+         {"Autorun.inf", "Glimmer.xml", "glimmer-bellmoor*", "Data/", "Data/Jaw/", "Data/Jaw/ct1.dcm", "Data/Jaw/ct32.dcm",
+          "Data/Jaw/FilesManager.xml", "Lumetra/velo2-bellmoor*", "Lumetra/LumetraSetup.exe*", "Lumetra/GlobalConfig.ini",
+          "Lumetra/LocalConfig.ini", "Lumetra/languages/en/LC_MESSAGES/VeloTranslate.mo",
+          "Lumetra/Help/en/LumetraHelp.html", "Lumetra/RenderingParameters/RenderingConfigParameters.xml",
+          "Lumetra/WindowingPresets/WindowingPresetsConfig.xml", "notes.txt"})
+        EXPECT_NE(medium.find(std::string("\n") + item + "\n"), std::string::npos) << item << " is not on the key:\n"
+                                                                                   << medium;
+    std::vector<std::string> volumes;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_Key + "/Data"))
+        volumes.push_back(entry.path().filename().string());
+    EXPECT_EQ(volumes, std::vector<std::string>{"Jaw"}) << "one volume";
+    EXPECT_TRUE(SameBytes(m_Key + "/Lumetra/velo2-bellmoor", viewer));
+    EXPECT_TRUE(SameBytes(m_Key + "/Lumetra/LumetraSetup.exe", File("install/LumetraSetup.exe")));
+    EXPECT_TRUE(SameBytes(m_Key + "/glimmer-bellmoor", browser));
+    if (const auto lint = OrvaneTest::XmlLint(ReadFile(m_Key + "/Glimmer.xml")))
+        EXPECT_TRUE(lint->Succeeded()) << ReadFile(m_Key + "/Glimmer.xml");
+    else
+        ADD_FAILURE() << "xmllint is not installed";
+
+    // The viewer closed by its close button, as the clinician leaves it before taking the key.
+    const wxRect close = ViewerTest::MaximisedGeometry(frame).GetButtonRect(FrameGeometry::Close);
+    Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(child, status, 60)) << "the viewer does not end";
+    m_Children.clear();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+    // The browser from the medium opens the volume (its home page's first choice) in the medium's viewer.
+    const wxRect home = StartTheBrowser(File("browser-open.out"));
+    ASSERT_FALSE(home.IsEmpty()) << "the medium's browser shows no frame";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(home), "export-program-browser");
+    Click(NextButton(home));
+    // The pointer off the viewer's buttons, whose tips would show over the frame that opens under it.
+    EXPECT_TRUE(OrvaneTest::RunTool({"xdotool", "mousemove", "1279", "1023"}).Succeeded());
+    wxImage opened;
+    const wxRect mediumFrame = WaitForViewerWithVolume(opened);
+    OrvaneTest::SaveScreenshot(opened, "export-program-medium-viewer");
+    ASSERT_FALSE(mediumFrame.IsEmpty()) << "the medium's viewer shows no volume";
+    EXPECT_GT(ProcessOf(m_Key + "/Lumetra/velo2-bellmoor"), 0) << "the volume is not in the medium's viewer";
+    const wxRect mediumClose = ViewerTest::MaximisedGeometry(mediumFrame).GetButtonRect(FrameGeometry::Close);
+    Click(mediumFrame.GetPosition() + mediumClose.GetPosition() + wxPoint(mediumClose.width / 2, mediumClose.height / 2));
+    EXPECT_TRUE(WaitForWindowGone("^Tessaly$", 60)) << "the medium's viewer does not close";
+
+    // "Install application" runs the medium's setup program as the browser runs it: it installs the viewer
+    // into the user's application data and says where; the browser then asks where the data goes.
+    const std::string appData = File("appdata");
+    setenv("ORVANE_APPDATA_DIR", appData.c_str(), 1);
+    const wxRect install = StartTheBrowser(File("browser-install.out"));
+    ASSERT_FALSE(install.IsEmpty()) << "the medium's browser shows no frame";
+    // The third choice of the home page.
+    Click(install.GetPosition() + wxPoint(18, 135));
+    Click(NextButton(install));
+    const wxRect destination = WaitForWindow("^Choose Destination", 120);
+    ASSERT_FALSE(destination.IsEmpty()) << "no destination dialog after the setup program";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(destination), "export-program-install-destination");
+    const std::string installed = appData + "/Lumetra";
+    EXPECT_EQ(ReadFile(File("browser-install.out")),
+              "The viewer is installed in " + installed + ": " + installed + "/velo2-bellmoor\n");
+    EXPECT_TRUE(SameBytes(installed + "/velo2-bellmoor", m_Key + "/Lumetra/velo2-bellmoor"));
+    EXPECT_TRUE(SameBytes(installed + "/Help/en/LumetraHelp.html", m_Key + "/Lumetra/Help/en/LumetraHelp.html"));
+    EXPECT_TRUE(SameBytes(installed + "/LocalConfig.ini", m_Key + "/Lumetra/LocalConfig.ini"));
+    EXPECT_FALSE(FileExists(installed + "/LumetraSetup.exe"));
+    // Cancel, the second of the dialog's buttons: nothing of the data is copied and the browser ends.
+    Click(destination.GetPosition() + wxPoint(destination.width / 2 + 35, destination.height - 15));
+    EXPECT_TRUE(WaitForWindowGone("^Glimmer$", 60)) << "the browser stays after the destination's Cancel";
+}
+
+} // namespace
