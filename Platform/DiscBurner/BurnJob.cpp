@@ -1,0 +1,65 @@
+#include "DiscBurner/BurnJob.h"
+
+#include "Win32/ProcessLauncher.h"
+#include "Win32/TemporaryFile.h"
+
+#include <memory>
+
+namespace Platform::DiscBurner {
+
+std::vector<std::string> XorrisoArguments(const CopyCommand& command, const Drive& drive,
+                                          const std::string& imageOutput) {
+    std::vector<std::string> arguments = {"-pkt_output", "on",
+                                          // A file it cannot read fails the job.
+                                          "-abort_on", "FAILURE", "-return_with", "SORRY", "32",
+                                          "-local_charset", "UTF-8", "-disk_pattern", "off", "-iso_rr_pattern", "off",
+                                          // A source given as a link is what it names; links below it stay links.
+                                          "-follow", "param:mount", "-rockridge", "on", "-joliet", "on"};
+    if (!drive.image) {
+        arguments.insert(arguments.end(), {"-dev", drive.device});
+    } else {
+        if (drive.state == MediaState::Appendable)
+            arguments.insert(arguments.end(), {"-indev", "stdio:" + drive.device});
+        arguments.insert(arguments.end(), {"-outdev", "stdio:" + imageOutput});
+    }
+    for (const CopyItem& item : command.items)
+        arguments.insert(arguments.end(), {"-map", item.source, item.destination});
+    for (const CopyItem& item : command.items) {
+        if (item.folder)
+            arguments.insert(arguments.end(),
+                             {"-find", item.destination, "-not", "-type", "d", "-not", "-type", "f", "-exec", "rm", "--"});
+    }
+    arguments.emplace_back("-commit");
+    return arguments;
+}
+
+bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::function<void()>& whileWaiting,
+               std::string& error) {
+    std::unique_ptr<Win32::TemporaryFile> image;
+    if (drive.image) {
+        image = std::make_unique<Win32::TemporaryFile>(drive.device, ".disc-", ".iso");
+        if (!image->IsOpen()) {
+            error = "no new image can be made beside \"" + drive.device + "\"";
+            return false;
+        }
+    }
+    const Win32::ProcessResult result =
+        Win32::RunProcess("xorriso", XorrisoArguments(command, drive, image ? image->GetPath() : std::string()), false,
+                          whileWaiting);
+    if (!result.started) {
+        error = "xorriso cannot be started";
+        return false;
+    }
+    if (result.exitCode != 0) {
+        error = result.exitCode < 0 ? "xorriso was ended before the disc was written"
+                                    : "xorriso failed (exit code " + std::to_string(result.exitCode) + ")";
+        return false;
+    }
+    if (image && !(image->AdoptWritten() && image->Commit())) {
+        error = "the image \"" + drive.device + "\" cannot be replaced by the one written";
+        return false;
+    }
+    return true;
+}
+
+} // namespace Platform::DiscBurner

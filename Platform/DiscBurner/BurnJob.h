@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DiscBurner/CopyCommand.h"
+#include "DiscBurner/DiscDrive.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Platform::DiscBurner {
+
+// xorriso's arguments for writing the items onto the drive in one session: ISO 9660 with Rock Ridge
+// and Joliet names, so that the disc opens on other systems; the names and paths taken as they are
+// (UTF-8, no pattern, no option); a folder's content without its links and special files, as a copy
+// onto a drive takes it. `imageOutput` is the file a disc image is written into ("" for a drive, which
+// is written in place); an appendable image is read from the drive's image and written anew with the
+// items added. xorriso's messages and progress go to standard output.
+std::vector<std::string> XorrisoArguments(const CopyCommand& command, const Drive& drive,
+                                          const std::string& imageOutput);
+
+// Writes the items onto the drive through xorriso, started with an argument vector. A disc image is
+// written into a new file beside it that replaces it only once complete: until then, and after any
+// failure, the image is as it was. `whileWaiting` is called about every 50 ms while xorriso runs.
+// False, with the reason, when it did not complete.
+bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::function<void()>& whileWaiting,
+               std::string& error);
+
+} // namespace Platform::DiscBurner
