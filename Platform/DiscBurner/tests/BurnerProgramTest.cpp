@@ -6,6 +6,7 @@
 
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 
 #include <gtest/gtest.h>
@@ -35,28 +36,6 @@ namespace {
 
 const char* const Burner = ORVANE_DISC_BURNER;
 
-// An environment variable set for the object's life (unset when the value is null).
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_Name(name) {
-        if (const char* old = std::getenv(name))
-            m_Old = old;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (m_Old)
-            ::setenv(m_Name.c_str(), m_Old->c_str(), 1);
-        else
-            ::unsetenv(m_Name.c_str());
-    }
-
-private:
-    std::string m_Name;
-    std::optional<std::string> m_Old;
-};
 
 std::string RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
@@ -165,8 +144,8 @@ protected:
     }
 
     OrvaneTest::ScopedTempDir m_Dir;
-    std::optional<ScopedVariable> m_Runtime;
-    std::optional<ScopedVariable> m_Image;
+    std::optional<OrvaneTest::ScopedVariable> m_Runtime;
+    std::optional<OrvaneTest::ScopedVariable> m_Image;
 };
 
 TEST_F(DiscBurner, AnswersFreeWithTheImageAsTheDriveWhenTheImageStandsForABlankOrAppendableDisc) {
@@ -214,7 +193,7 @@ TEST_F(DiscBurner, AnswersBusyWithoutADriveWhenNoImageOrDriveCanBeWritten) {
     UseImage(Image().c_str());
     ToolResult withoutXorriso;
     {
-        ScopedVariable path("PATH", File("run").c_str());
+        OrvaneTest::ScopedVariable path("PATH", File("run").c_str());
         withoutXorriso = Query();
     }
     EXPECT_EQ(ReplyAttribute(withoutXorriso.output, "IsBuzzy"), "true");
@@ -413,7 +392,7 @@ protected:
     static bool Gone(pid_t process) { return ::kill(process, 0) != 0 && errno == ESRCH; }
 
     std::string m_Real;
-    std::optional<ScopedVariable> m_Path;
+    std::optional<OrvaneTest::ScopedVariable> m_Path;
     pid_t m_Job = -1;
     pid_t m_Writer = -1;
 };
