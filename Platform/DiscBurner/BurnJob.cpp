@@ -3,17 +3,37 @@
 #include "Win32/ProcessLauncher.h"
 #include "Win32/TemporaryFile.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace Platform::DiscBurner {
 
+std::vector<std::string> LeftOut(const CopyCommand& command) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths;
+    for (const CopyItem& item : command.items) {
+        if (!item.folder)
+            continue;
+        // The walk enters no linked folder; a folder it may not read is xorriso's to refuse.
+        std::error_code error;
+        fs::recursive_directory_iterator entry(item.source, fs::directory_options::skip_permission_denied, error), end;
+        for (; !error && entry != end; entry.increment(error)) {
+            const fs::file_status status = entry->symlink_status(error);
+            if (!error && !fs::is_regular_file(status) && !fs::is_directory(status))
+                paths.push_back(entry->path().string());
+        }
+    }
+    return paths;
+}
+
 std::vector<std::string> XorrisoArguments(const CopyCommand& command, const Drive& drive,
-                                          const std::string& imageOutput) {
+                                          const std::string& imageOutput, const std::vector<std::string>& leftOut) {
     std::vector<std::string> arguments = {"-pkt_output", "on",
                                           // A file it cannot read fails the job.
                                           "-abort_on", "FAILURE", "-return_with", "SORRY", "32",
                                           "-local_charset", "UTF-8", "-disk_pattern", "off", "-iso_rr_pattern", "off",
-                                          // A source given as a link is what it names; links below it stay links.
+                                          // A source given as a link is what it names.
                                           "-follow", "param:mount", "-rockridge", "on", "-joliet", "on"};
     if (!drive.image) {
         arguments.insert(arguments.end(), {"-dev", drive.device});
@@ -22,13 +42,13 @@ std::vector<std::string> XorrisoArguments(const CopyCommand& command, const Driv
             arguments.insert(arguments.end(), {"-indev", "stdio:" + drive.device});
         arguments.insert(arguments.end(), {"-outdev", "stdio:" + imageOutput});
     }
+    if (!leftOut.empty()) {
+        arguments.emplace_back("-not_paths");
+        arguments.insert(arguments.end(), leftOut.begin(), leftOut.end());
+        arguments.emplace_back("--");
+    }
     for (const CopyItem& item : command.items)
         arguments.insert(arguments.end(), {"-map", item.source, item.destination});
-    for (const CopyItem& item : command.items) {
-        if (item.folder)
-            arguments.insert(arguments.end(),
-                             {"-find", item.destination, "-not", "-type", "d", "-not", "-type", "f", "-exec", "rm", "--"});
-    }
     arguments.emplace_back("-commit");
     return arguments;
 }
@@ -44,8 +64,9 @@ bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::functi
         }
     }
     const Win32::ProcessResult result =
-        Win32::RunProcess("xorriso", XorrisoArguments(command, drive, image ? image->GetPath() : std::string()), false,
-                          whileWaiting);
+        Win32::RunProcess("xorriso",
+                          XorrisoArguments(command, drive, image ? image->GetPath() : std::string(), LeftOut(command)),
+                          false, whileWaiting);
     if (!result.started) {
         error = "xorriso cannot be started";
         return false;
