@@ -49,6 +49,11 @@ std::vector<std::string> XorrisoArguments(const CopyCommand& command, const Driv
     }
     for (const CopyItem& item : command.items)
         arguments.insert(arguments.end(), {"-map", item.source, item.destination});
+    // What was copied belongs to nobody in particular on the disc and may be read by everyone (and a
+    // program run), whoever reads it on another machine: the files of a private temporary folder would
+    // otherwise stay readable by their writer alone.
+    for (const CopyItem& item : command.items)
+        arguments.insert(arguments.end(), {"-find", item.destination, "-exec", "mkisofs_r", "--"});
     arguments.emplace_back("-commit");
     return arguments;
 }

@@ -14,8 +14,9 @@ namespace Platform::DiscBurner {
 std::vector<std::string> LeftOut(const CopyCommand& command);
 
 // xorriso's arguments for writing the items onto the drive in one session: ISO 9660 with Rock Ridge
-// and Joliet names, so that the disc opens on other systems; the names and paths taken as they are
-// (UTF-8, no pattern, no option), the paths of `leftOut` not taken. `imageOutput` is the file a disc
+// and Joliet names, so that the disc opens on other systems, its files readable by everyone (owner and
+// group 0, as discs are made to be read anywhere); the names and paths taken as they are (UTF-8, no
+// pattern, no option), the paths of `leftOut` not taken. `imageOutput` is the file a disc
 // image is written into ("" for a drive, which is written in place); an appendable image is read from
 // the drive's image and written anew with the items added. xorriso's messages and progress go to
 // standard output.

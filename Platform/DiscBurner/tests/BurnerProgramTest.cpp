@@ -217,7 +217,9 @@ TEST_F(DiscBurner, WritesTheItemsIntoTheImageWithRockRidgeAndJolietNamesAsIsoinf
     WriteFile(File("installation/velo2-bellmoor"), program);
     ASSERT_EQ(::chmod(File("installation/velo2-bellmoor").c_str(), 0755), 0);
     WriteFile(File("installation/languages/fr/velo.mo"), "catalogue");
+    // A file of a private folder, as the viewer writes its generated ones.
     WriteFile(File("Glimmer-1.xml"), "<vantel type=\"Glimmer\"/>");
+    ASSERT_EQ(::chmod(File("Glimmer-1.xml").c_str(), 0600), 0);
     fs::create_directories(File("BurnDir/M\xc3\xbcller & S\xc3\xb6hne"));
     WriteFile(File("BurnDir/M\xc3\xbcller & S\xc3\xb6hne/ct1.dcm"), dicom);
     WriteFile(File("BurnDir/M\xc3\xbcller & S\xc3\xb6hne/.hidden"), "hidden");
@@ -259,11 +261,20 @@ TEST_F(DiscBurner, WritesTheItemsIntoTheImageWithRockRidgeAndJolietNamesAsIsoinf
     EXPECT_EQ(FromImage("/Data/M\xc3\xbcller & S\xc3\xb6hne/ct1.dcm"), dicom);
     EXPECT_EQ(FromImage("/Lumetra/languages/fr/velo.mo"), "catalogue");
     EXPECT_EQ(FromImage("/Glimmer.xml"), "<vantel type=\"Glimmer\"/>");
-    // The program stays one.
+    // Everyone may read the files and run the program, whoever wrote them.
     const std::string listing = OrvaneTest::ToolOutput({"isoinfo", "-R", "-l", "-i", Image()});
-    const std::size_t line = listing.find(" velo2-bellmoor");
-    ASSERT_NE(line, std::string::npos) << listing;
-    EXPECT_EQ(listing.substr(listing.rfind('\n', line) + 1, 10), "-rwxr-xr-x") << listing;
+    for (const auto& [name, mode] : {std::pair<std::string, std::string>{" velo2-bellmoor", "-r-xr-xr-x"},
+                                     {" Glimmer.xml", "-r--r--r--"},
+                                     {" ct1.dcm", "-r--r--r--"}}) {
+        const std::size_t line = listing.find(name + " \n");
+        ASSERT_NE(line, std::string::npos) << name << " in " << listing;
+        const std::string entry = listing.substr(listing.rfind('\n', line) + 1, line - listing.rfind('\n', line) - 1);
+        std::istringstream fields(entry);
+        std::string permissions, links, owner, group;
+        fields >> permissions >> links >> owner >> group;
+        EXPECT_EQ(permissions, mode) << entry;
+        EXPECT_EQ(owner + " " + group, "0 0") << "owned by nobody in particular: " << entry;
+    }
 }
 
 TEST_F(DiscBurner, ASecondJobAddsASessionThatKeepsTheFirstOnesFiles) {

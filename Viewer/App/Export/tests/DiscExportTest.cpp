@@ -228,12 +228,17 @@ TEST_F(BurnerExport, TheDiscImageHoldsWhatTheCopyListCopiesOntoADriveByteForByte
             continue;
         EXPECT_EQ(OrvaneTest::ToolOutput({"isoinfo", "-R", "-i", Image(), "-x", path}), ReadFile(source)) << path;
     }
-    // The programs stay programs.
+    // Everyone may read the medium and run its programs, the generated files of the process's private
+    // folder too.
     const std::string listing = OrvaneTest::ToolOutput({"isoinfo", "-R", "-l", "-i", Image()});
-    for (const char* program : {" velo2-bellmoor", " glimmer-bellmoor"}) {
-        const std::size_t line = listing.find(program);
-        ASSERT_NE(line, std::string::npos) << listing;
-        EXPECT_EQ(listing.substr(listing.rfind('\n', line) + 1, 4), "-rwx") << program;
+    for (const auto& [name, mode] : {std::pair<std::string, std::string>{" velo2-bellmoor \n", "-r-xr-xr-x"},
+                                     {" glimmer-bellmoor \n", "-r-xr-xr-x"},
+                                     {" Glimmer.xml \n", "-r--r--r--"},
+                                     {" Autorun.inf \n", "-r--r--r--"},
+                                     {" LocalConfig.ini \n", "-r--r--r--"}}) {
+        const std::size_t line = listing.find(name);
+        ASSERT_NE(line, std::string::npos) << name << " in " << listing;
+        EXPECT_EQ(listing.substr(listing.rfind('\n', line) + 1, 10), mode) << name;
     }
 }
 
