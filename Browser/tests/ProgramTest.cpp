@@ -547,6 +547,29 @@ protected:
         return viewer;
     }
 
+    // Starts the browser from the folder, takes its home page's first choice (Next: the one volume) and
+    // waits until it has ended, starting the medium's viewer; that viewer's frame once it shows the
+    // volume, empty when there was none (with a failure when the browser did not get that far). The home
+    // page's picture is kept under the name.
+    wxRect StartTheMediumsViewer(const std::string& browser, const std::string& from, const std::string& shotName) {
+        Start({browser}, from);
+        wxImage shot;
+        const wxRect frame = WaitForHomePage(shot);
+        if (frame.IsEmpty()) {
+            ADD_FAILURE() << "no browser frame";
+            return wxRect();
+        }
+        OrvaneTest::SaveScreenshot(shot, shotName);
+        const std::vector<wxRect> buttons = FindButtons(shot);
+        if (buttons.size() != 2u) {
+            ADD_FAILURE() << "the home page shows " << buttons.size() << " buttons instead of Next and Close";
+            return wxRect();
+        }
+        Click(frame, Middle(buttons[0]));
+        EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
+        return WaitForViewerFrame();
+    }
+
     // The medium's viewer, without 3D, shows the phantom of that side: the axial view over the top half
     // of its canvas, the coronal and the sagittal views below, each against the toolkit's reslice of the
     // phantom's middle slice through the window of the installation's default windowing preset (centre
@@ -617,19 +640,9 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
     ASSERT_FALSE(volume.empty());
     ASSERT_TRUE(fs::exists(OnMedium("Lumetra/velo2-bellmoor")));
     // Started with no argument, as the medium's autorun entry starts it.
-    Start({Browser()}, File("."));
-    wxImage shot;
-    const wxRect frame = WaitForHomePage(shot);
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    OrvaneTest::SaveScreenshot(shot, "browser-exported-home-page");
-    const std::vector<wxRect> buttons = FindButtons(shot);
-    ASSERT_EQ(buttons.size(), 2u);
-    Click(frame, Middle(buttons[0]));
-    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
-
-    const wxRect viewer = WaitForViewerFrame();
+    const wxRect viewer = StartTheMediumsViewer(Browser(), File("."), "browser-exported-home-page");
     ASSERT_FALSE(viewer.IsEmpty()) << "no viewer within a minute";
-    shot = ExpectThePhantomShown(viewer, Side, "browser-exported-viewer");
+    const wxImage shot = ExpectThePhantomShown(viewer, Side, "browser-exported-viewer");
     // The analysis's measure over the axial view, along its middle row.
     const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(viewer));
     const wxRect axial = ViewerTest::ViewAreas::View(areas.TopHalf());
@@ -829,16 +842,7 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
     for (const auto& entry : fs::recursive_directory_iterator(medium))
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(medium, fs::perms::owner_write, fs::perm_options::add);
-    Start({medium + "/glimmer-bellmoor"}, medium);
-    wxImage home;
-    const wxRect browser = WaitForHomePage(home);
-    ASSERT_FALSE(browser.IsEmpty()) << "no browser frame";
-    OrvaneTest::SaveScreenshot(home, "browser-disc-home-page");
-    const std::vector<wxRect> buttons = FindButtons(home);
-    ASSERT_EQ(buttons.size(), 2u);
-    Click(browser, Middle(buttons[0]));
-    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
-    const wxRect viewer = WaitForViewerFrame();
+    const wxRect viewer = StartTheMediumsViewer(medium + "/glimmer-bellmoor", medium, "browser-disc-home-page");
     ASSERT_FALSE(viewer.IsEmpty()) << "no viewer from the disc within a minute";
     ExpectThePhantomShown(viewer, Side, "browser-disc-viewer");
     CloseViewer(viewer);
