@@ -735,32 +735,43 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
     ASSERT_GT(m_Exporter, 0);
     const wxRect frame = WaitForViewerFrame();
     ASSERT_FALSE(frame.IsEmpty()) << "no viewer within a minute";
-    for (int i = 0; i < 600; ++i) {
-        const wxImage shot = OrvaneTest::GrabScreen(frame);
-        const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
-        if (ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(areas.Quarter(0, 0)))).middleMean > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    const wxImage start = OrvaneTest::GrabScreen(frame);
-    OrvaneTest::SaveScreenshot(start, "viewer-disc-export-start");
+    // The frame drawn: its axial view lit, its side bar with the disc button.
+    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
     const wxPoint disc = DiscButton(frame);
+    const auto drawn = [&](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(areas.Quarter(0, 0)))).middleMean > 0 &&
+               ShowsTheDiscButton(shot, disc);
+    };
+    wxImage start = OrvaneTest::GrabScreen(frame);
+    for (int i = 0; i < 600 && !drawn(start); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        start = OrvaneTest::GrabScreen(frame);
+    }
+    OrvaneTest::SaveScreenshot(start, "viewer-disc-export-start");
     ASSERT_TRUE(ShowsTheDiscButton(start, disc)) << "no disc button at " << disc.x << "," << disc.y;
 
     // No disc: the message, closed by its button.
     Click(frame, disc);
     const wxRect box = WaitForMessageBox("Disc export information");
     ASSERT_FALSE(box.IsEmpty()) << "the disc button showed no message box; " << LoggedErrors();
-    OrvaneTest::PumpEvents(500);
-    const wxImage message = OrvaneTest::GrabScreen(box);
-    OrvaneTest::SaveScreenshot(message, "viewer-disc-export-not-available");
+    // Its light ground and dark text, once drawn.
     int light = 0, dark = 0;
-    for (int y = 0; y < message.GetHeight(); ++y)
-        for (int x = 0; x < message.GetWidth(); ++x) {
-            const int grey = Brightness(message, x, y);
-            light += grey > 200;
-            dark += grey < 80;
-        }
+    const auto count = [&light, &dark](const wxImage& picture) {
+        light = dark = 0;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                const int grey = Brightness(picture, x, y);
+                light += grey > 200;
+                dark += grey < 80;
+            }
+        return light > picture.GetWidth() * picture.GetHeight() / 2 && dark > 100;
+    };
+    wxImage message = OrvaneTest::GrabScreen(box);
+    for (int i = 0; i < 100 && !count(message); ++i) {
+        OrvaneTest::PumpEvents(100);
+        message = OrvaneTest::GrabScreen(box);
+    }
+    OrvaneTest::SaveScreenshot(message, "viewer-disc-export-not-available");
     EXPECT_GT(light, message.GetWidth() * message.GetHeight() / 2) << "the box's light ground";
     EXPECT_GT(dark, 100) << "its text";
     EXPECT_FALSE(fs::exists(Image()));
