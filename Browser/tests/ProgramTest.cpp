@@ -787,9 +787,13 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
     // The disc: the image is there once the burning program has written it whole.
     fs::create_directories(m_Own.File("discs"));
     Click(frame, disc);
-    for (int i = 0; i < 1800 && !fs::exists(Image()); ++i)
+    // An export the viewer has given up (its log names what it missed) writes no image.
+    for (int i = 0; i < 1800 && !fs::exists(Image()); ++i) {
+        if (i % 10 == 9 && LoggedErrors().find("ExportCD: ") != std::string::npos)
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(fs::exists(Image())) << "no disc image within three minutes; the viewer's errors:\n" << LoggedErrors();
+    }
+    ASSERT_TRUE(fs::exists(Image())) << "no disc image; the viewer's errors:\n" << LoggedErrors();
     // The job is over once the burning program is free again, the viewer's export with it.
     bool free = false;
     for (int i = 0; i < 600 && !free; ++i) {
