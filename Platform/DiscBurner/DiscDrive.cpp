@@ -74,6 +74,9 @@ MediaState ReadMediaStatus(const std::string& toc) {
         if (at == std::string::npos)
             continue;
         const std::string status = line.substr(at);
+        // A medium whose next track the drive reports damaged takes no session until it is closed.
+        if (status.find("damaged") != std::string::npos)
+            return MediaState::Unwritable;
         if (status.find("is blank") != std::string::npos)
             return MediaState::Blank;
         if (status.find("is appendable") != std::string::npos)
