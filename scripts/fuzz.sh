@@ -63,6 +63,7 @@ PresetFilesFuzzTarget $root/testdata/preset-files-corpus
 SlicePresetsFuzzTarget $root/testdata/slice-presets-corpus
 DataDefinitionsFuzzTarget $root/testdata/data-definitions-corpus
 FileVersionFuzzTarget $root/testdata/file-version-corpus
+CopyCommandFuzzTarget $root/testdata/copy-command-corpus
 LayoutTemplatesFuzzTarget $root/testdata/layout-templates-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus

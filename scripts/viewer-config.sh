@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sourced by the commands that run the viewer of a Release build (scripts/run-viewer.sh,
 # scripts/run-browser.sh) with the build folder as its argument: writes the viewer's configuration of its
-# own, touching none of the user's settings. The root with the rendering catalogue, the windowing presets
-# and the annotation presets, named by "AppDataPath" in the machine-wide file beside the program; the
-# per-user settings in the local file beside it; a machine-wide registry of its own under the build
-# folder (exported as ORVANE_REGISTRY_MACHINE_DIR), in which the implant library finds the same root.
+# own, touching none of the user's settings. The machine-wide file beside the program names the root
+# with the rendering catalogue, the windowing presets and the annotation presets ("AppDataPath") and the
+# disc-burning program beside the viewer; the per-user settings in the local file beside it; a
+# machine-wide registry of its own under the build folder (exported as ORVANE_REGISTRY_MACHINE_DIR), in
+# which the implant library finds the same root.
 build=$1
 program_dir="$build/Viewer"
 root="$build/viewer-config"
@@ -32,7 +33,10 @@ cat > "$root/Tessaly/AnnotationPresets/AnnotationPresets.xml" <<'XML'
 <AnnotationPresets version="1.0"><Annotations/></AnnotationPresets>
 XML
 escaped_root=$(printf '%s' "$root" | sed 's/[\\"]/\\&/g')
-printf 'AppDataPath="%s"\n' "$escaped_root" > "$program_dir/GlobalConfig.ini"
+escaped_burner=$(printf '%s' "$program_dir/disc-burner" | sed 's/[\\"]/\\&/g')
+# The disc-burning program beside the viewer ("Ombrel", "Target"): a disc export writes the disc in the
+# machine's writer, or the image file that ORVANE_DISC_IMAGE names.
+printf 'AppDataPath="%s"\n[Ombrel]\nTarget="%s"\n' "$escaped_root" "$escaped_burner" > "$program_dir/GlobalConfig.ini"
 [ -f "$program_dir/LocalConfig.ini" ] || : > "$program_dir/LocalConfig.ini"
 # The sample opens at once: the patient dialog offers no reformat step for its device family ("Others").
 if ! grep -q 'm_keywordreformatActivation' "$program_dir/LocalConfig.ini"; then

@@ -11,6 +11,7 @@
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include <sys/stat.h>
@@ -515,6 +518,105 @@ namespace {
 class ExportedPrograms : public BrowserProgram {
 protected:
     bool RealViewer() const override { return true; }
+
+    // The frame of a viewer started on a volume, once it shows it: the frame shows before the patient
+    // dialog that loads the volume and takes its place on the screen only then, so it is measured once
+    // that dialog has come and gone, or when none has shown for three seconds after the frame (a load
+    // quicker than one look). Empty when none showed within a minute.
+    static wxRect WaitForViewerFrame() {
+        wxRect viewer;
+        bool dialogSeen = false;
+        int looksWithoutDialog = 0;
+        for (int i = 0; i < 600; ++i) {
+            wxRect dialog;
+            if (OrvaneTest::FindShownWindow("^Patient$", dialog)) {
+                dialogSeen = true;
+                looksWithoutDialog = 0;
+            } else if (OrvaneTest::FindShownWindow("^Tessaly$", viewer) &&
+                       (dialogSeen || ++looksWithoutDialog >= 30)) {
+                break;
+            } else {
+                viewer = wxRect();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::FindShownWindow("^Tessaly$", viewer);
+        return viewer;
+    }
+
+    // Starts the browser from the folder, takes its home page's first choice (Next: the one volume) and
+    // waits until it has ended, starting the medium's viewer; that viewer's frame once it shows the
+    // volume, empty when there was none (with a failure when the browser did not get that far). The home
+    // page's picture is kept under the name.
+    wxRect StartTheMediumsViewer(const std::string& browser, const std::string& from, const std::string& shotName) {
+        Start({browser}, from);
+        wxImage shot;
+        const wxRect frame = WaitForHomePage(shot);
+        if (frame.IsEmpty()) {
+            ADD_FAILURE() << "no browser frame";
+            return wxRect();
+        }
+        OrvaneTest::SaveScreenshot(shot, shotName);
+        const std::vector<wxRect> buttons = FindButtons(shot);
+        if (buttons.size() != 2u) {
+            ADD_FAILURE() << "the home page shows " << buttons.size() << " buttons instead of Next and Close";
+            return wxRect();
+        }
+        Click(frame, Middle(buttons[0]));
+        EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
+        return WaitForViewerFrame();
+    }
+
+    // The medium's viewer, without 3D, shows the phantom of that side: the axial view over the top half
+    // of its canvas, the coronal and the sagittal views below, each against the toolkit's reslice of the
+    // phantom's middle slice through the window of the installation's default windowing preset (centre
+    // 500, width 2000) that the export copied. The frame's picture, kept under the name.
+    static wxImage ExpectThePhantomShown(const wxRect& viewer, int side, const std::string& shotName) {
+        const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(viewer));
+        // The pointer, left where the browser was clicked, off the viewer's side bar: a button's tooltip
+        // there would cover part of the axial view.
+        const wxPoint rest = Middle(areas.Quarter(1, 1));
+        OrvaneTest::ToolOutput(
+            {"xdotool", "mousemove", std::to_string(viewer.x + rest.x), std::to_string(viewer.y + rest.y)});
+        const struct {
+            wxRect area;
+            int axis;
+            const char* name;
+        } planes[] = {{areas.TopHalf(), 2, "axial"}, {areas.Quarter(0, 1), 1, "coronal"}, {areas.Quarter(1, 1), 0, "sagittal"}};
+        wxImage shot;
+        for (int i = 0; i < 600; ++i) {
+            shot = OrvaneTest::GrabScreen(viewer);
+            if (ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(planes[0].area))).middleMean > 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        shot = OrvaneTest::GrabScreen(viewer);
+        OrvaneTest::SaveScreenshot(shot, shotName);
+        const PhantomVolume phantom(side, side, side);
+        for (const auto& plane : planes) {
+            const wxImage view = shot.GetSubImage(ViewerTest::ViewAreas::View(plane.area));
+            const ViewerTest::GreyPicture shown = ViewerTest::ShownSlice(view);
+            const ViewerTest::GreyPicture expected = ViewerTest::ExpectedSlice(phantom, side, plane.axis, 500.0, 2000.0);
+            EXPECT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
+            EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean)
+                << plane.name << ": the slice shows at " << shown.box.x << "," << shown.box.y << " " << shown.box.width
+                << " x " << shown.box.height << " of the view's " << view.GetWidth() << " x " << view.GetHeight();
+        }
+        return shot;
+    }
+
+    // Ends the viewer of that frame by its close button and waits until its frame is gone.
+    static void CloseViewer(const wxRect& viewer) {
+        const wxRect close = ViewerTest::MaximisedGeometry(viewer).GetButtonRect(
+            VantelGUIFramework::Basics::FrameGeometry::Close);
+        Click(viewer, Middle(close));
+        wxRect still;
+        for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Tessaly$", still); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(OrvaneTest::FindShownWindow("^Tessaly$", still)) << "the viewer still shows";
+    }
 };
 
 // A length measure of the exported analysis, across the middle half of the axial slice's middle row
@@ -536,84 +638,227 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
     ASSERT_FALSE(volume.empty());
     ASSERT_TRUE(fs::exists(OnMedium("Lumetra/velo2-bellmoor")));
     // Started with no argument, as the medium's autorun entry starts it.
-    Start({Browser()}, File("."));
-    wxImage shot;
-    const wxRect frame = WaitForHomePage(shot);
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    OrvaneTest::SaveScreenshot(shot, "browser-exported-home-page");
-    const std::vector<wxRect> buttons = FindButtons(shot);
-    ASSERT_EQ(buttons.size(), 2u);
-    Click(frame, Middle(buttons[0]));
-    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
-
-    // The medium's viewer, without 3D: the axial view over the top half of its canvas, the coronal and
-    // the sagittal views below.
-    // Its frame shows before the patient dialog that loads the volume and takes its place on the screen
-    // only then: the frame is measured once that dialog has come and gone, or when none has shown for
-    // three seconds after the frame (a load quicker than one look).
-    wxRect viewer;
-    bool dialogSeen = false;
-    int looksWithoutDialog = 0;
-    for (int i = 0; i < 600; ++i) {
-        wxRect dialog;
-        if (OrvaneTest::FindShownWindow("^Patient$", dialog)) {
-            dialogSeen = true;
-            looksWithoutDialog = 0;
-        } else if (OrvaneTest::FindShownWindow("^Tessaly$", viewer) && (dialogSeen || ++looksWithoutDialog >= 30)) {
-            break;
-        } else {
-            viewer = wxRect();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    OrvaneTest::FindShownWindow("^Tessaly$", viewer);
+    const wxRect viewer = StartTheMediumsViewer(Browser(), File("."), "browser-exported-home-page");
     ASSERT_FALSE(viewer.IsEmpty()) << "no viewer within a minute";
-    const VantelGUIFramework::Basics::FrameGeometry geometry = ViewerTest::MaximisedGeometry(viewer);
-    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(geometry);
-    // The pointer, left where the browser was clicked, off the viewer's side bar: a button's tooltip
-    // there would cover part of the axial view.
-    const wxPoint rest = Middle(areas.Quarter(1, 1));
-    OrvaneTest::ToolOutput({"xdotool", "mousemove", std::to_string(viewer.x + rest.x), std::to_string(viewer.y + rest.y)});
-    const struct {
-        wxRect area;
-        int axis;
-        const char* name;
-    } planes[] = {{areas.TopHalf(), 2, "axial"}, {areas.Quarter(0, 1), 1, "coronal"}, {areas.Quarter(1, 1), 0, "sagittal"}};
-    for (int i = 0; i < 600; ++i) {
-        shot = OrvaneTest::GrabScreen(viewer);
-        if (ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(planes[0].area))).middleMean > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    shot = OrvaneTest::GrabScreen(viewer);
-    OrvaneTest::SaveScreenshot(shot, "browser-exported-viewer");
-    // Its plane views against the toolkit's reslice of the phantom's middle slices, through the window
-    // of the installation's default windowing preset (centre 500, width 2000) that the export copied.
-    const PhantomVolume phantom(Side, Side, Side);
-    for (const auto& plane : planes) {
-        const wxImage view = shot.GetSubImage(ViewerTest::ViewAreas::View(plane.area));
-        const ViewerTest::GreyPicture shown = ViewerTest::ShownSlice(view);
-        const ViewerTest::GreyPicture expected = ViewerTest::ExpectedSlice(phantom, Side, plane.axis, 500.0, 2000.0);
-        ASSERT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
-        EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean)
-            << plane.name << ": the slice shows at " << shown.box.x << "," << shown.box.y << " " << shown.box.width
-            << " x " << shown.box.height << " of the view's " << view.GetWidth() << " x " << view.GetHeight();
-    }
+    const wxImage shot = ExpectThePhantomShown(viewer, Side, "browser-exported-viewer");
     // The analysis's measure over the axial view, along its middle row.
-    const wxRect axial = ViewerTest::ViewAreas::View(planes[0].area);
+    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(viewer));
+    const wxRect axial = ViewerTest::ViewAreas::View(areas.TopHalf());
     const wxRect middleRow(axial.x, axial.y + axial.height / 2 - 8, axial.width, 16);
     EXPECT_GT(ViewerTest::MeasureGreenPixels(shot, middleRow), axial.height / 8)
         << "the exported analysis's measure is not drawn";
 
     // The viewer ends by its close button.
-    const wxRect close = geometry.GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close);
-    Click(viewer, Middle(close));
-    wxRect still;
-    for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Tessaly$", still); ++i)
+    CloseViewer(viewer);
+}
+
+// The build's viewer exports the phantom onto a "disc" with the build's disc-burning program: the disc
+// image of the test's own that stands for a blank disc in a writer (ORVANE_DISC_IMAGE).
+class DiscExportedPrograms : public ExportedPrograms {
+protected:
+    void SetUp() override {
+        ExportedPrograms::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* tool : {"xorriso", "isoinfo"})
+            if (!OrvaneTest::HaveTool(tool))
+                GTEST_SKIP() << tool << " is not installed";
+        fs::create_directories(m_Own.File("run"));
+        m_Runtime.emplace("XDG_RUNTIME_DIR", m_Own.File("run").c_str());
+        m_Image.emplace("ORVANE_DISC_IMAGE", Image().c_str());
+        Put(false, "Ombrel/Target", ORVANE_DISC_BURNER);
+    }
+    void TearDown() override {
+        ViewerTest::StopProgram(m_Exporter);
+        // A viewer the browser started and a failure left open.
+        wxRect left;
+        if (OrvaneTest::FindShownWindow("^Tessaly$", left)) {
+            const std::string window = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Tessaly$"});
+            const std::string pid = OrvaneTest::ToolOutput({"xdotool", "getwindowpid", window.substr(0, window.find('\n'))});
+            if (std::atoi(pid.c_str()) > 0)
+                ::kill(std::atoi(pid.c_str()), SIGKILL);
+        }
+        m_Image.reset();
+        m_Runtime.reset();
+        ExportedPrograms::TearDown();
+    }
+
+    // The image stands for a disc only once its folder is there.
+    std::string Image() const { return m_Own.File("discs/export.iso"); }
+    std::string ProgramFolder() const { return fs::path(ORVANE_VIEWER_PROGRAM).parent_path().string(); }
+
+    // The disc button of the 4 Views tab's Export panel, in the side bar of the viewer's frame: the
+    // middle of its disc, whose hole is black in the white.
+    static wxPoint DiscButton(const wxRect& frame) {
+        const wxRect notebook = ViewerTest::MaximisedGeometry(frame).SizerRect();
+        return wxPoint(notebook.x + 105, notebook.y + 470);
+    }
+    static bool ShowsTheDiscButton(const wxImage& shot, const wxPoint& disc) {
+        return Brightness(shot, disc.x, disc.y) < 40 && Brightness(shot, disc.x - 10, disc.y) > 200 &&
+               Brightness(shot, disc.x + 10, disc.y) > 200 && Brightness(shot, disc.x, disc.y - 13) > 200;
+    }
+    // The message box of that title once it shows, within a minute; an empty rectangle when none did.
+    static wxRect WaitForMessageBox(const std::string& title) {
+        wxRect box;
+        for (int i = 0; i < 600 && !OrvaneTest::FindShownWindow("^" + title + "$", box); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return box;
+    }
+    // The viewer's log lines of errors.
+    std::string LoggedErrors() const {
+        std::istringstream lines(LogText(LogFolder()));
+        std::string errors;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("[Error]") != std::string::npos || line.find("ERROR") != std::string::npos)
+                errors += line + "\n";
+        return errors;
+    }
+
+    std::optional<OrvaneTest::ScopedVariable> m_Runtime;
+    std::optional<OrvaneTest::ScopedVariable> m_Image;
+    pid_t m_Exporter = -1;
+};
+
+// With the image's folder missing no disc can be written: the disc button tells so in its message box.
+// Once the folder is there it writes the image: isoinfo reads back the browser, its configuration, the
+// autorun file, the viewer's folder and the data, byte for byte what the copy list names; the browser run
+// from the image's content starts the medium's viewer, which shows the volume.
+TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpensIt) {
+    constexpr int Side = 64;
+    OfferReformat(false);
+    const std::string patient = File("patients/Phantom");
+    const std::string first = BrowserTest::WriteVolume(patient, {}, Side);
+    ASSERT_FALSE(first.empty());
+    m_Exporter = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", first}, -1, -1);
+    ASSERT_GT(m_Exporter, 0);
+    const wxRect frame = WaitForViewerFrame();
+    ASSERT_FALSE(frame.IsEmpty()) << "no viewer within a minute";
+    // The frame drawn: its axial view lit, its side bar with the disc button.
+    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
+    const wxPoint disc = DiscButton(frame);
+    const auto drawn = [&](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(areas.Quarter(0, 0)))).middleMean > 0 &&
+               ShowsTheDiscButton(shot, disc);
+    };
+    wxImage start = OrvaneTest::GrabScreen(frame);
+    for (int i = 0; i < 600 && !drawn(start); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Tessaly$", still)) << "the viewer still shows";
+        start = OrvaneTest::GrabScreen(frame);
+    }
+    OrvaneTest::SaveScreenshot(start, "viewer-disc-export-start");
+    ASSERT_TRUE(ShowsTheDiscButton(start, disc)) << "no disc button at " << disc.x << "," << disc.y;
+
+    // No disc: the message, closed by its button.
+    Click(frame, disc);
+    const wxRect box = WaitForMessageBox("Disc export information");
+    ASSERT_FALSE(box.IsEmpty()) << "the disc button showed no message box; " << LoggedErrors();
+    // Its light ground and dark text, once drawn.
+    int light = 0, dark = 0;
+    const auto count = [&light, &dark](const wxImage& picture) {
+        light = dark = 0;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                const int grey = Brightness(picture, x, y);
+                light += grey > 200;
+                dark += grey < 80;
+            }
+        return light > picture.GetWidth() * picture.GetHeight() / 2 && dark > 100;
+    };
+    wxImage message = OrvaneTest::GrabScreen(box);
+    for (int i = 0; i < 100 && !count(message); ++i) {
+        OrvaneTest::PumpEvents(100);
+        message = OrvaneTest::GrabScreen(box);
+    }
+    OrvaneTest::SaveScreenshot(message, "viewer-disc-export-not-available");
+    EXPECT_GT(light, message.GetWidth() * message.GetHeight() / 2) << "the box's light ground";
+    EXPECT_GT(dark, 100) << "its text";
+    EXPECT_FALSE(fs::exists(Image()));
+    const std::string boxWindow =
+        OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Disc export information$"});
+    OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", boxWindow.substr(0, boxWindow.find('\n'))});
+    OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
+    wxRect still;
+    for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Disc export information$", still); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(OrvaneTest::FindShownWindow("^Disc export information$", still)) << "the message box stays";
+
+    // The disc: the image is there once the burning program has written it whole.
+    fs::create_directories(m_Own.File("discs"));
+    Click(frame, disc);
+    // An export the viewer has given up (its log names what it missed) writes no image.
+    for (int i = 0; i < 1800 && !fs::exists(Image()); ++i) {
+        if (i % 10 == 9 && LoggedErrors().find("ExportCD: ") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(fs::exists(Image())) << "no disc image; the viewer's errors:\n" << LoggedErrors();
+    // The job is over once the burning program is free again, the viewer's export with it.
+    bool free = false;
+    for (int i = 0; i < 600 && !free; ++i) {
+        free = OrvaneTest::RunTool({ORVANE_DISC_BURNER, "-QueryAvailable"}).output.find("IsBuzzy=\"false\"") !=
+               std::string::npos;
+        if (!free)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(free) << "the burning program stays busy";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-disc-exported");
+    CloseViewer(frame);
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Exporter, status, 30));
+    m_Exporter = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    // The image as isoinfo reads it: every file of the copy list from its source, byte for byte; the
+    // generated ones by their content; the data as the patient's folder holds it.
+    std::istringstream listed(OrvaneTest::ToolOutput({"isoinfo", "-R", "-f", "-i", Image()}));
+    std::vector<std::string> paths;
+    for (std::string line; std::getline(listed, line);)
+        paths.push_back(line);
+    for (const char* expected : {"/glimmer-bellmoor", "/Glimmer.xml", "/Autorun.inf", "/Lumetra/velo2-bellmoor",
+                                 "/Lumetra/LumetraSetup.exe", "/Lumetra/GlobalConfig.ini", "/Lumetra/LocalConfig.ini",
+                                 "/Lumetra/RenderingParameters/RenderingConfigParameters.xml",
+                                 "/Lumetra/WindowingPresets/WindowingPresetsConfig.xml", "/Data/Phantom/ct1.dcm"})
+        EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << expected;
+    const auto fromImage = [this](const std::string& path) {
+        return OrvaneTest::ToolOutput({"isoinfo", "-R", "-i", Image(), "-x", path});
+    };
+    const std::string below = "/Lumetra/";
+    int compared = 0;
+    for (const std::string& path : paths) {
+        std::string source;
+        if (path == "/glimmer-bellmoor")
+            source = ProgramFolder() + path;
+        else if (path.rfind("/Lumetra/RenderingParameters/", 0) == 0 || path.rfind("/Lumetra/WindowingPresets/", 0) == 0)
+            source = ConfigRoot() + "/Tessaly/" + path.substr(below.size());
+        else if (path.rfind("/Data/Phantom/", 0) == 0 && fs::path(path).extension() == ".dcm")
+            source = patient + path.substr(std::string("/Data/Phantom").size());
+        else if (path.rfind(below, 0) == 0 && path != "/Lumetra/GlobalConfig.ini" && path != "/Lumetra/LocalConfig.ini")
+            source = ProgramFolder() + "/" + path.substr(below.size());
+        if (source.empty() || fs::is_directory(source))
+            continue;
+        EXPECT_EQ(fromImage(path), OrvaneTest::ReadFile(source)) << path << " from " << source;
+        ++compared;
+    }
+    EXPECT_GE(compared, 12) << "the programs, the configuration files and the phantom's slices";
+    EXPECT_EQ(fromImage("/Autorun.inf"), "[autorun]\r\nopen=glimmer-bellmoor Glimmer.xml\r\nicon=glimmer-bellmoor,0\r\n"
+                                          "action=Launch Glimmer application\r\n");
+    const std::string browserConfig = fromImage("/Glimmer.xml");
+    EXPECT_NE(browserConfig.find("<Application FilePath=\".\\Lumetra\\velo2-bellmoor\""), std::string::npos)
+        << browserConfig;
+
+    // The image's content, as a system that mounts the disc shows it: the browser from its root.
+    const std::string medium = m_Own.File("medium");
+    ASSERT_TRUE(OrvaneTest::RunTool({"xorriso", "-osirrox", "on", "-indev", "stdio:" + Image(), "-extract", "/", medium},
+                                    OrvaneTest::ToolErrors::Capture)
+                    .Succeeded());
+    // Writable again, for the test's folder to go.
+    for (const auto& entry : fs::recursive_directory_iterator(medium))
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(medium, fs::perms::owner_write, fs::perm_options::add);
+    const wxRect viewer = StartTheMediumsViewer(medium + "/glimmer-bellmoor", medium, "browser-disc-home-page");
+    ASSERT_FALSE(viewer.IsEmpty()) << "no viewer from the disc within a minute";
+    ExpectThePhantomShown(viewer, Side, "browser-disc-viewer");
+    CloseViewer(viewer);
 }
 
 } // namespace

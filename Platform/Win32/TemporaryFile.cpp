@@ -173,6 +173,14 @@ bool TemporaryFile::CopyFrom(int descriptor) {
     }
 }
 
+bool TemporaryFile::AdoptWritten() {
+    struct stat written {};
+    if (m_Descriptor < 0 || m_Failed || ::fstat(m_Descriptor, &written) != 0)
+        return false;
+    m_Written = static_cast<size_t>(written.st_size);
+    return true;
+}
+
 bool TemporaryFile::Commit(Flush flush) {
     if (m_Descriptor < 0 || m_Failed) {
         Discard();

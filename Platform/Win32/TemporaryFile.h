@@ -25,6 +25,10 @@ public:
     // Writes the bytes of an open file from its position to its end, copied inside the system where it
     // can (copy_file_range); false when a read or a write failed.
     bool CopyFrom(int descriptor);
+    // Takes what another writer put into the file through its path (a program handed GetPath(), such
+    // as a disc image's writer) as written, so that Commit moves it into place; false when the file is
+    // no longer open or cannot be looked at.
+    bool AdoptWritten();
 
     // How far a commit waits for the bytes: until they are on the disk, or until the system holds them,
     // as the system's own file copy does (for copies whose source stays, where waiting for each file's

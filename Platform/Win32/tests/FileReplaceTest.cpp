@@ -164,3 +164,36 @@ TEST(FileReplace, AFileCopiedFromADescriptorArrivesWholeOrLeavesTheTargetAsItWas
     EXPECT_EQ(ReadFile(target), "older");
     EXPECT_EQ(EntriesIn(dir.Path()), 2u);
 }
+
+TEST(FileReplace, WhatAnotherWriterPutIntoTheTemporaryFileIsCommittedOnlyOnceAdopted) {
+    ScopedTempDir dir;
+    const std::string target = dir.File("disc.iso");
+    WriteFile(target, "blank");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    const auto writeThroughPath = [](const std::string& path, const std::string& bytes) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::write(descriptor, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(descriptor);
+    };
+    {
+        // Not adopted: the bytes are not the ones this object wrote, the target stays.
+        TemporaryFile image(target, ".image", "");
+        ASSERT_TRUE(image.IsOpen());
+        writeThroughPath(image.GetPath(), "written elsewhere");
+        EXPECT_FALSE(image.Commit());
+    }
+    EXPECT_EQ(ReadFile(target), "blank");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+    {
+        TemporaryFile image(target, ".image", "");
+        writeThroughPath(image.GetPath(), "written elsewhere");
+        ASSERT_TRUE(image.AdoptWritten());
+        ASSERT_TRUE(image.Commit());
+    }
+    EXPECT_EQ(ReadFile(target), "written elsewhere");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}

@@ -1,6 +1,7 @@
 // The disc export through a fake burning program that records its arguments: the copy command it is
 // handed (the whole medium, the staging folder as the disc's data folder), and how a busy or failing
-// program ends the export.
+// program ends the export; then through the build's own burning program, writing a disc image that
+// isoinfo reads back, or stopping the export where there is no writer.
 #include "ExportTestFixture.h"
 
 #include "App/Export/ExportCD.h"
@@ -11,9 +12,15 @@
 #include "ExternalTool.h"
 #include "FakeProgram.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
+
+#include <wx/dialog.h>
 
 using OrvaneTest::FakeProgram;
 using OrvaneTest::ReadFile;
@@ -144,6 +151,112 @@ TEST_F(DiscExport, AnIncompleteMediumIsLoggedAndNoCopyJobStarts) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "ExportManager: invalid path " + m_Installation->ProgramFolder() + "/LumetraSetup.exe");
     EXPECT_EQ(errors[1], "ExportCD: Can't create xml config file");
+}
+
+} // namespace
+
+namespace {
+
+
+// The disc export through the disc-burning program of the build, writing the disc image of the test's
+// own that stands for a blank disc.
+class BurnerExport : public ExportFixture {
+protected:
+    void SetUp() override {
+        ExportFixture::SetUp();
+        if (IsSkipped())
+            return;
+        if (!OrvaneTest::HaveTool("xorriso"))
+            GTEST_SKIP() << "xorriso is not installed";
+        fs::create_directories(File("run"));
+        fs::create_directories(File("discs"));
+        m_Runtime.emplace("XDG_RUNTIME_DIR", File("run").c_str());
+        m_Image.emplace("ORVANE_DISC_IMAGE", Image().c_str());
+        Put(false, "Ombrel/Target", ORVANE_DISC_BURNER);
+        ExportCD::SetSleep([](int) {});
+    }
+    void TearDown() override {
+        m_Image.reset();
+        m_Runtime.reset();
+        ExportFixture::TearDown();
+    }
+    std::string Image() const { return File("discs/export.iso"); }
+    bool ExportToDisc() { return Velo::AppManager::GetInstance().ExportToDisc(wxString::FromUTF8(Patient())); }
+    // The image's files and folders, one a line in name order, as isoinfo's Rock Ridge tree lists them.
+    std::vector<std::string> ImagePaths() const {
+        std::istringstream lines(OrvaneTest::ToolOutput({"isoinfo", "-R", "-f", "-i", Image()}));
+        std::vector<std::string> paths;
+        for (std::string line; std::getline(lines, line);)
+            paths.push_back(line);
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    std::optional<OrvaneTest::ScopedVariable> m_Runtime;
+    std::optional<OrvaneTest::ScopedVariable> m_Image;
+};
+
+TEST_F(BurnerExport, TheDiscImageHoldsWhatTheCopyListCopiesOntoADriveByteForByte) {
+    if (!OrvaneTest::HaveTool("isoinfo"))
+        GTEST_SKIP() << "isoinfo is not installed";
+    ASSERT_TRUE(ExportToDisc());
+    EXPECT_TRUE(m_Dialogs.shown.empty());
+    ASSERT_TRUE(fs::exists(Image()));
+    EXPECT_TRUE(Logged(1).empty());
+
+    // The same medium onto a drive, the copy list's sources copied by the USB export.
+    const std::string drive = File("drive");
+    const ViewerTest::RemovableDrives drives(drive);
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dialog->GetName() == "ChooseVolumeDialog" ? ViewerTest::PressOk(dialog) : wxID_OK;
+    };
+    ASSERT_TRUE(Velo::AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(Patient())));
+    std::vector<std::string> onDrive;
+    for (const auto& entry : fs::recursive_directory_iterator(drive))
+        onDrive.push_back("/" + entry.path().lexically_relative(drive).generic_string());
+    std::sort(onDrive.begin(), onDrive.end());
+    ASSERT_EQ(ImagePaths(), onDrive);
+    for (const char* top : {"/glimmer-bellmoor", "/Glimmer.xml", "/Autorun.inf", "/Lumetra/velo2-bellmoor",
+                            "/Lumetra/LumetraSetup.exe", "/Data/Doe/ct1.dcm"})
+        EXPECT_NE(std::find(onDrive.begin(), onDrive.end(), top), onDrive.end()) << top;
+    // The patient's data as the staging folder held it (each copy of the data writes its own file table),
+    // everything else as on the drive.
+    const std::string staging = TarvosHelper::PrivateTempFolder::Path() + "/BurnDir";
+    for (const std::string& path : onDrive) {
+        const std::string source = path.rfind("/Data/", 0) == 0 ? staging + path.substr(5) : drive + path;
+        if (fs::is_directory(source))
+            continue;
+        EXPECT_EQ(OrvaneTest::ToolOutput({"isoinfo", "-R", "-i", Image(), "-x", path}), ReadFile(source)) << path;
+    }
+    // Everyone may read the medium and run its programs, the generated files of the process's private
+    // folder too.
+    const std::string listing = OrvaneTest::ToolOutput({"isoinfo", "-R", "-l", "-i", Image()});
+    for (const auto& [name, mode] : {std::pair<std::string, std::string>{" velo2-bellmoor \n", "-r-xr-xr-x"},
+                                     {" glimmer-bellmoor \n", "-r-xr-xr-x"},
+                                     {" Glimmer.xml \n", "-r--r--r--"},
+                                     {" Autorun.inf \n", "-r--r--r--"},
+                                     {" LocalConfig.ini \n", "-r--r--r--"}}) {
+        const std::size_t line = listing.find(name);
+        ASSERT_NE(line, std::string::npos) << name << " in " << listing;
+        EXPECT_EQ(listing.substr(listing.rfind('\n', line) + 1, 10), mode) << name;
+    }
+}
+
+TEST_F(BurnerExport, WithNoWriterAndNoImageTheExportStopsWithItsMessageAndWritesNothing) {
+    m_Image.emplace("ORVANE_DISC_IMAGE", nullptr);
+    const std::string drives = OrvaneTest::ToolOutput({"xorriso", "-pkt_output", "on", "-devices"});
+    if (drives.find("-dev '") != std::string::npos)
+        GTEST_SKIP() << "this machine has a disc drive, which the export would write";
+    // The process's staging folder of an earlier export goes first.
+    const std::string staging = TarvosHelper::PrivateTempFolder::Path() + "/BurnDir";
+    fs::remove_all(staging);
+    EXPECT_FALSE(ExportToDisc());
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"Disc export not available.\n\nPlease check if disc burning is in progress."});
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].title, "Disc export information");
+    EXPECT_FALSE(fs::exists(staging)) << "no data staged";
+    EXPECT_EQ(OrvaneTest::FileNames(File("discs")), std::vector<std::string>());
 }
 
 } // namespace
