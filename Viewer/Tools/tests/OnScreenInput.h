@@ -65,7 +65,7 @@ public:
     void Begin(wxDialog& dialog) {
         m_Dialog = &dialog;
         m_Start = std::chrono::steady_clock::now();
-        m_Timer.Start(60);
+        m_Timer.StartOnce(60);
     }
     void Stop() { m_Timer.Stop(); }
     bool IsDone() const { return m_Next >= m_Steps.size(); }
@@ -79,14 +79,18 @@ private:
         while (m_Next < m_Steps.size() && m_Steps[m_Next].step())
             ++m_Next;
         m_Busy = false;
-        if (IsDone()) {
-            m_Timer.Stop();
-        } else if (std::chrono::steady_clock::now() - m_Start > std::chrono::seconds(90)) {
-            m_Timer.Stop();
+        if (IsDone())
+            return;
+        if (std::chrono::steady_clock::now() - m_Start > std::chrono::seconds(90)) {
             ADD_FAILURE() << "the dialog never got past: " << Pending();
             if (m_Dialog->IsModal())
                 m_Dialog->EndModal(wxID_CANCEL);
+            return;
         }
+        // Counted from the tick's end: a repeating timer whose steps take longer than its period (a
+        // screenshot in a slow build) is due again at once and, above the toolkit's drawing in the main
+        // loop's priorities, would keep the dialog from ever drawing.
+        m_Timer.StartOnce(60);
     }
     struct Entry {
         std::string what;
