@@ -1,6 +1,7 @@
 #include "ArchiveServerSetup.h"
 #include "XmlLint.h"
 
+#include "TarvosClient/CallFailure.h"
 #include "TarvosClient/VolumeService.h"
 #include "TarvosClient/VolumeServiceSoap12BindingProxy.h"
 #include "TarvosServer/LoopbackServer.h"
@@ -176,6 +177,42 @@ TEST(ServiceCalls, NoServerAtThePortIsAConnectionError) {
     }
     EXPECT_EQ(CallVolumeInfo(address + VOLUME_ENDPOINT).code, SOAP_TCP_ERROR);
     EXPECT_EQ(VolumeService(address, ShortWaits()).getVolumeInfo(Document), "");
+}
+
+// What a failed call met stays for the user, in the server's or the connection's words, until the next
+// call of the thread; a call that succeeds leaves nothing.
+TEST(ServiceCalls, AFailedCallLeavesWhatItMetInWordsForTheUser) {
+    struct Case {
+        const char* name;
+        std::optional<ScriptedReply> reply; // none: no server at the port
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"a server that hangs up", ScriptedReply::HangUp(),
+         "End of file or no input: message transfer interrupted or timed out"},
+        {"a silent server", ScriptedReply::Silence(),
+         "End of file or no input: message transfer interrupted or timed out"},
+        {"an HTTP error", ScriptedReply::HttpError(503), "HTTP 503 Service Unavailable"},
+        {"a fault", ScriptedReply::Fault("Server", "volume locked (by a reformat)"), "volume locked (by a reformat)"},
+        {"no server", std::nullopt, "Connection refused"},
+        {"an answer", ScriptedReply::Answer(Document), ""},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        std::string address;
+        std::optional<LoopbackServer> server;
+        if (entry.reply) {
+            server.emplace();
+            server->Script(*entry.reply);
+            address = server->ServicesAddress();
+        } else {
+            LoopbackServer gone;
+            address = gone.ServicesAddress();
+        }
+        SetLastCallFailure("left by an earlier call");
+        VolumeService(address, ShortWaits()).getVolumeInfo(Document);
+        EXPECT_EQ(LastCallFailure(), entry.failure);
+    }
 }
 
 // Calls on one wrapper are independent: a failure leaves nothing behind for the next call.

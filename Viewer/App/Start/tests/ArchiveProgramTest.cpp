@@ -73,7 +73,7 @@ protected:
     void Start(const std::string& reference) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         OfferReformat(false);
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-p", reference}, -1, -1);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", "-p", reference}, -1, -1);
         ASSERT_GT(m_Child, 0);
     }
 
@@ -250,5 +250,125 @@ TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStorin
 }
 
 INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramFailure, ::testing::Range(0, 5));
+
+// The archive server gone when the viewer closes: the analysis cannot be stored and the clinician is told
+// why before the window goes, in the suite's dialog with the server's answer. Cancel keeps the program
+// open with nothing lost; then either the server is back and "Try again" stores the analysis, or "Close
+// without storing" ends the program with a failure status and the server's analysis as it was.
+class ArchiveProgramClose : public ArchiveProgram, public ::testing::WithParamInterface<bool> {
+protected:
+    // Waits up to half a minute for the dialog; its place on the screen, empty when none showed.
+    wxRect WaitForUnstoredWorkDialog() {
+        wxRect dialog;
+        for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog) ? dialog : wxRect();
+    }
+    // Clicks the close button of the frame's caption.
+    void ClickClose(const wxRect& frame) {
+        const wxRect close = ViewerTest::MaximisedGeometry(frame).GetButtonRect(FrameGeometry::Close);
+        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+    }
+    // The dialog's buttons share its bottom row in thirds: 0 "Try again", 1 "Close without storing",
+    // 2 "Cancel".
+    void ClickButton(const wxRect& dialog, int index) {
+        Click(dialog.GetPosition() + wxPoint(dialog.width * (2 * index + 1) / 6, dialog.height - 16));
+    }
+};
+
+// Red pixels of a dialog's answer line.
+int RedText(const wxImage& shot) {
+    int red = 0;
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x)
+            red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60;
+    return red;
+}
+
+TEST_P(ArchiveProgramClose, AnAnalysisTheServerCannotTakeAtTheCloseIsToldAndKeptUntilTheClinicianChooses) {
+    const bool tryAgain = GetParam();
+    Start(m_Volume);
+    const wxRect frame = WaitForFrame();
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
+    wxImage shot;
+    for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
+        PumpEvents(200);
+    ASSERT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
+    const std::vector<std::string> analyses = m_Archive.Children(m_Volume);
+    ASSERT_EQ(analyses.size(), 1u);
+    const std::string analysis = analyses.front();
+    const std::string before = m_Archive.Value(analysis, "analysis3d", "analysis3D_xml");
+    ASSERT_FALSE(before.empty());
+    const int storesBefore = m_Archive.Calls("setAnalysis3DInfo");
+
+    m_Archive.StopAnswering(0);
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "the first close, cancelled" : "the close again");
+        ClickClose(frame);
+        const wxRect dialog = WaitForUnstoredWorkDialog();
+        ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that could not be stored";
+        PumpEvents(1000);
+        const wxImage asked = OrvaneTest::GrabScreen(dialog);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), turn == 0 ? "archive-close-unstored"
+                                                                            : "archive-close-unstored-again");
+        EXPECT_GT(RedText(asked), 100) << "the dialog shows no answer of the server";
+        int status = 0;
+        ASSERT_FALSE(Ended(m_Child, status)) << "the program ended under its question, status " << status;
+        if (turn == 1)
+            break;
+        // Cancel: the question goes, the program stays with its frame.
+        ClickButton(dialog, 2);
+        wxRect still;
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = !OrvaneTest::FindShownWindow("^Unable to save analysis$", still);
+            if (!gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_TRUE(gone) << "Cancel leaves the question";
+        ASSERT_FALSE(Ended(m_Child, status)) << "Cancel ended the program, status " << status;
+        EXPECT_TRUE(OrvaneTest::FindShownWindow("^Tessaly$", still)) << "Cancel hid the frame";
+    }
+    // The server's answer, as the dialog told it, in the log.
+    const std::string server = "Archive server localhost:" + std::to_string(m_Server.Port()) + ": ";
+    EXPECT_NE(LogText(LogFolder()).find("Unable to save analysis " + analysis + ": " + server +
+                                        "End of file or no input: message transfer interrupted or timed out"),
+              std::string::npos)
+        << LogText(LogFolder());
+
+    const wxRect dialog = WaitForUnstoredWorkDialog();
+    ASSERT_FALSE(dialog.IsEmpty());
+    if (tryAgain) {
+        m_Archive.ResumeAnswering();
+        ClickButton(dialog, 0);
+    } else {
+        ClickButton(dialog, 1);
+    }
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the choice";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    const std::string after = m_Archive.Value(analysis, "analysis3d", "analysis3D_xml");
+    if (tryAgain) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(m_Archive.Calls("setAnalysis3DInfo"), storesBefore + 1) << CallLog();
+        EXPECT_NE(after, before) << "the tabs' state did not reach the server";
+        OrvaneTest::WriteFile(File("analysis.xml"), after);
+        if (OrvaneTest::HaveTool("xmllint"))
+            EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", File("analysis.xml")}).Succeeded())
+                << "a malformed analysis";
+        else
+            std::printf("xmllint is not installed: the stored analysis is not checked by it\n");
+    } else {
+        EXPECT_NE(WEXITSTATUS(status), 0) << "work lost at the close ends the program as a success";
+        EXPECT_EQ(after, before) << "the server's analysis changed";
+    }
+    EXPECT_EQ(m_Archive.Children(m_Volume).size(), 1u) << "an analysis made or lost at the close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramClose, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TryAgainOnceTheServerIsBack" : "CloseWithoutStoring";
+                         });
 
 } // namespace
