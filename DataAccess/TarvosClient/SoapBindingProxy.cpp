@@ -1,10 +1,13 @@
 #include "TarvosClient/SoapBindingProxy.h"
 
 #include "SoapBinding/ArchiveServerNamespaces.h"
+#include "SoapBinding/SoapCallWait.h"
 #include "SoapBinding/SoapContext.h"
 #include "TarvosClient/CallFailure.h"
 
 #include "soapH.h"
+
+#include <cerrno>
 
 namespace TarvosInterfaces {
 
@@ -74,6 +77,11 @@ char* SoapBindingProxy::soap_sprint_fault(char* buffer, std::size_t length) {
 int SoapBindingProxy::Ended(int code) {
     if (code == SOAP_OK) {
         SetLastCallFailure(std::string());
+        return code;
+    }
+    // A wait the user gave up ends the call as the run time ends a connection that closed.
+    if (code == SOAP_EOF && errnum == ECANCELED) {
+        SetLastCallFailure(CancelledByTheUser);
         return code;
     }
     // A failure of the connection has no fault until the run time makes one of its code.

@@ -1,6 +1,7 @@
 #include "ArchiveServerSetup.h"
 #include "XmlLint.h"
 
+#include "SoapBinding/SoapCallWait.h"
 #include "TarvosClient/CallFailure.h"
 #include "TarvosClient/VolumeService.h"
 #include "TarvosClient/VolumeServiceSoap12BindingProxy.h"
@@ -14,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -213,6 +215,70 @@ TEST(ServiceCalls, AFailedCallLeavesWhatItMetInWordsForTheUser) {
         VolumeService(address, ShortWaits()).getVolumeInfo(Document);
         EXPECT_EQ(LastCallFailure(), entry.failure);
     }
+}
+
+// The program's wait as the tests install it: it records what it hears and answers as told.
+class RecordingWait : public ICallWait {
+public:
+    bool MaySend() override {
+        ++sends;
+        return maySend;
+    }
+    bool KeepWaiting(const CallWaitInfo& info) override {
+        waits.push_back(info);
+        return static_cast<int>(waits.size()) < giveUpAfter;
+    }
+    void WaitEnded() override { ++ended; }
+
+    bool maySend = true;
+    int giveUpAfter = 1000000;
+    int sends = 0;
+    int ended = 0;
+    std::vector<CallWaitInfo> waits;
+};
+
+// A call that waits for a silent server tells the program's wait where it waits and for what, every
+// moment, until the wait gives it up: the call then fails as cancelled, long before its time-out, and
+// the server's connection is let go.
+TEST(ServiceCalls, ACallWaitingForItsAnswerIsToldToTheProgramsWaitWhichMayGiveItUp) {
+    LoopbackServer server;
+    server.Script(ScriptedReply::Silence());
+    server.Script(ScriptedReply::Answer("after"));
+    RecordingWait wait;
+    wait.giveUpAfter = 3;
+    const Orvane::ServiceToken installed = Services::CallWait().Install(&wait);
+    SoapContextSettings patient = ShortWaits();
+    patient.receiveTimeoutSeconds = 20;
+    EXPECT_EQ(VolumeService(server.ServicesAddress(), patient).getVolumeInfo(Document), "");
+    EXPECT_EQ(LastCallFailure(), CancelledByTheUser);
+    ASSERT_EQ(wait.waits.size(), 3u);
+    EXPECT_EQ(wait.ended, 1);
+    for (const CallWaitInfo& info : wait.waits) {
+        EXPECT_EQ(info.host, "127.0.0.1");
+        EXPECT_EQ(info.port, server.Port());
+        EXPECT_EQ(info.action, "urn:getVolumeInfo");
+    }
+    EXPECT_LT(wait.waits[0].waited, wait.waits[2].waited);
+    // The silent connection was closed by the call: the next one is answered.
+    EXPECT_EQ(VolumeService(server.ServicesAddress(), patient).getVolumeInfo(Document), "after");
+    EXPECT_EQ(wait.sends, 2);
+}
+
+// A call the program's wait refuses fails as cancelled before a byte reaches the server.
+TEST(ServiceCalls, ACallTheProgramsWaitRefusesSendsNothing) {
+    LoopbackServer server;
+    server.Script(ScriptedReply::Answer("answered"));
+    RecordingWait wait;
+    wait.maySend = false;
+    {
+        const Orvane::ServiceToken installed = Services::CallWait().Install(&wait);
+        EXPECT_EQ(VolumeService(server.ServicesAddress(), ShortWaits()).getVolumeInfo(Document), "");
+        EXPECT_EQ(LastCallFailure(), CancelledByTheUser);
+        EXPECT_EQ(wait.sends, 1);
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    // Without the wait, the same call goes out.
+    EXPECT_EQ(VolumeService(server.ServicesAddress(), ShortWaits()).getVolumeInfo(Document), "answered");
 }
 
 // Calls on one wrapper are independent: a failure leaves nothing behind for the next call.

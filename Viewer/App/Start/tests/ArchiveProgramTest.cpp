@@ -12,11 +12,13 @@
 
 #include "TarvosServer/FakeArchive.h"
 #include "TarvosServer/LoopbackServer.h"
+#include "TarvosServer/ScriptedReply.h"
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -173,6 +175,49 @@ TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhe
             << "a malformed analysis";
     else
         std::printf("xmllint is not installed: the stored analysis is not checked by it\n");
+}
+
+// A server that takes the connection and never answers: the viewer shows at once that it is fetching the
+// volume from that server, and the clinician's Cancel ends the fetch, and with it the start, before the
+// receive time-out of a minute; nothing more goes to the server, no volume or analysis is made.
+TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFetchCreatingNothing) {
+    m_Server.Script(Platform::TarvosServer::ScriptedReply::Silence());
+    const std::vector<std::string> files = OrvaneTest::FileNames(File("archive"));
+    Start(m_Volume);
+    ASSERT_TRUE(m_Server.WaitForRequests(1, std::chrono::seconds(60))) << "no request reached the server";
+    wxRect dialog;
+    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Archive server$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Archive server$", dialog)) << "nothing shows the fetch";
+    EXPECT_EQ(m_Server.Requests().size(), 1u);
+    PumpEvents(1000);
+    const wxImage shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024));
+    OrvaneTest::SaveScreenshot(shot, "archive-silent-fetch");
+    int white = 0;
+    for (int y = dialog.y; y < dialog.GetBottom(); ++y)
+        for (int x = dialog.x; x < dialog.GetRight(); ++x)
+            white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200;
+    EXPECT_GT(white, 200) << "the dialog shows no text";
+    // Shown, by the program's own clock, within a second of the request.
+    const std::string log = LogText(LogFolder());
+    const std::string shown = "Waiting for the archive server localhost:" + std::to_string(m_Server.Port()) +
+                              " (urn:getInstanceInfo): shown after ";
+    const std::string::size_type at = log.find(shown);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_LT(std::atoi(log.c_str() + at + shown.size()), 1000) << log.substr(at, 120);
+
+    // Cancel, the one button at the bottom.
+    Click(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height - 16));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "Cancel did not end the fetch";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_NE(WEXITSTATUS(status), 0) << "a start that opened nothing ends as a success";
+    EXPECT_EQ(m_Server.Requests().size(), 1u) << "requests went out after the cancel: " << CallLog();
+    EXPECT_EQ(m_Archive.Calls("createVolume"), 0) << CallLog();
+    EXPECT_EQ(m_Archive.Calls("createAnalysis3D"), 0) << CallLog();
+    EXPECT_TRUE(m_Archive.Children(m_Volume).empty());
+    EXPECT_EQ(OrvaneTest::FileNames(File("archive")), files) << "files made beside the volume's slices";
 }
 
 // An archive that cannot give the volume: the program says so in a warning and the clinician's OK ends
