@@ -3,13 +3,13 @@
 #include "App/Manager/AppManager.h"
 
 #include "Controls/Button2.h"
+#include "Controls/StaticText.h"
+#include "Windows/DialogParts.h"
 #include "Windows/ModalDialog.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/font.h>
 #include <wx/intl.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/thread.h>
@@ -21,16 +21,6 @@ namespace {
 ArchiveWait*& Installed() {
     static ArchiveWait* wait = nullptr;
     return wait;
-}
-
-wxFont DialogFont() {
-    return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString);
-}
-
-wxPanel* Separator(wxWindow* parent) {
-    auto* line = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 1), wxTAB_TRAVERSAL, "panel");
-    line->SetBackgroundColour(wxColour(114, 114, 114));
-    return line;
 }
 
 bool Has(const std::string& text, const char* part) {
@@ -113,19 +103,11 @@ void ArchiveWait::ShowDialog(const TarvosInterfaces::CallWaitInfo& info) {
                                                                  wxDefaultSize, 0, "ArchiveWaitDialog");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     dialog->SetSizer(sizer);
-    auto* heading = new wxStaticText(dialog, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE,
-                                     "staticText");
-    heading->SetFont(DialogFont());
-    heading->SetForegroundColour(*wxWHITE);
-    sizer->Add(heading, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(Separator(dialog), 0, wxEXPAND | wxALL, 0);
-    auto* text = new wxStaticText(dialog, wxID_ANY, WaitText(info.action, server), wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_CENTRE, "staticText");
-    text->SetFont(DialogFont());
-    text->SetForegroundColour(*wxWHITE);
-    text->Wrap(420);
-    sizer->Add(text, 0, wxEXPAND | wxALL, 15);
-    sizer->Add(Separator(dialog), 0, wxEXPAND | wxALL, 0);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(dialog, title), 0, wxEXPAND | wxALL, 5);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogText(dialog, WaitText(info.action, server), *wxWHITE, 420), 0,
+               wxEXPAND | wxALL, 15);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
     auto* cancel = new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
                                                            wxDefaultSize, 0, wxDefaultValidator, "Button2");
     sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -1,30 +1,21 @@
 #include "App/Windows/UnstoredWorkDialog.h"
 
 #include "Controls/Button2.h"
+#include "Controls/StaticText.h"
+#include "Windows/DialogParts.h"
 #include "Windows/ModalDialog.h"
 
-#include <wx/font.h>
 #include <wx/intl.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 namespace Velo {
 namespace {
 
+using VantelGUIFramework::Advanced::MakeDialogLine;
+using VantelGUIFramework::Advanced::MakeDialogText;
 using VantelGUIFramework::Basics::Button2;
 
 constexpr int TextWidth = 460;
-
-wxFont DialogFont() {
-    return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, wxEmptyString);
-}
-
-wxPanel* Separator(wxWindow* parent) {
-    auto* line = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 1), wxTAB_TRAVERSAL, "panel");
-    line->SetBackgroundColour(wxColour(114, 114, 114));
-    return line;
-}
 
 } // namespace
 
@@ -35,37 +26,21 @@ UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     dialog.SetSizer(sizer);
 
-    auto* heading = new wxStaticText(&dialog, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE,
-                                     "staticText");
-    heading->SetFont(DialogFont());
-    heading->SetForegroundColour(*wxWHITE);
-    sizer->Add(heading, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(Separator(&dialog), 0, wxEXPAND | wxALL, 0);
-
-    // What is lost: the clinician's own words for it; why: the data source's answer, in red.
-    auto* lost = new wxStaticText(&dialog, wxID_ANY,
-                                  wxGetTranslation("The analysis of this volume (its measures, canals, implants and "
-                                                   "arch) could not be stored:"),
-                                  wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, "staticText");
-    lost->SetFont(DialogFont());
-    lost->SetForegroundColour(*wxWHITE);
-    lost->Wrap(TextWidth);
-    sizer->Add(lost, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    auto* reason = new wxStaticText(&dialog, wxID_ANY, why, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE,
-                                    "staticText");
-    reason->SetFont(DialogFont());
-    reason->SetForegroundColour(*wxRED);
-    reason->Wrap(TextWidth);
-    sizer->Add(reason, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    auto* choice = new wxStaticText(&dialog, wxID_ANY,
-                                    wxGetTranslation("Try again once the cause is mended, or close without storing: "
-                                                     "what was made since the volume was opened is then lost."),
-                                    wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, "staticText");
-    choice->SetFont(DialogFont());
-    choice->SetForegroundColour(*wxWHITE);
-    choice->Wrap(TextWidth);
-    sizer->Add(choice, 0, wxEXPAND | wxALL, 10);
-    sizer->Add(Separator(&dialog), 0, wxEXPAND | wxALL, 0);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(&dialog, title), 0, wxEXPAND | wxALL, 5);
+    sizer->Add(MakeDialogLine(&dialog), 0, wxEXPAND | wxALL, 0);
+    // What is lost, in the clinician's words; why, in the data source's, in red.
+    sizer->Add(MakeDialogText(&dialog,
+                              wxGetTranslation("The analysis of this volume (its measures, canals, implants and "
+                                               "arch) could not be stored:"),
+                              *wxWHITE, TextWidth),
+               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(MakeDialogText(&dialog, why, *wxRED, TextWidth), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(MakeDialogText(&dialog,
+                              wxGetTranslation("Try again once the cause is mended, or close without storing: "
+                                               "what was made since the volume was opened is then lost."),
+                              *wxWHITE, TextWidth),
+               0, wxEXPAND | wxALL, 10);
+    sizer->Add(MakeDialogLine(&dialog), 0, wxEXPAND | wxALL, 0);
 
     auto* buttons = new wxGridSizer(1, 3, 0, 0);
     const auto add = [&](wxWindowID id, const wxString& label) {
