@@ -45,16 +45,20 @@ bool ArchiveWait::IsCancelling() {
 
 wxString ArchiveWait::WaitText(const std::string& action, const wxString& server) {
     // "urn:getAnalysis3DInfo": the operation after the scheme.
-    const std::string operation = action.substr(action.find(':') == std::string::npos ? 0 : action.find(':') + 1);
-    const bool reads = operation.rfind("get", 0) == 0 || operation.rfind("list", 0) == 0 ||
-                       operation.rfind("is", 0) == 0;
+    const std::string operation =
+        action.substr(action.find(':') == std::string::npos ? 0 : action.find(':') + 1);
+    const bool reads =
+        operation.rfind("get", 0) == 0 || operation.rfind("list", 0) == 0 || operation.rfind("is", 0) == 0;
     const bool analysis = Has(operation, "nalys");
     if (analysis && !reads)
         return wxString::Format(wxGetTranslation("Storing the analysis on the archive server %s..."), server);
     if (analysis)
-        return wxString::Format(wxGetTranslation("Fetching the analysis from the archive server %s..."), server);
-    if (reads && !Has(operation, "Image") && !Has(operation, "CrossSection") && !Has(operation, "PresentationState"))
-        return wxString::Format(wxGetTranslation("Fetching the volume from the archive server %s..."), server);
+        return wxString::Format(wxGetTranslation("Fetching the analysis from the archive server %s..."),
+                                server);
+    if (reads && !Has(operation, "Image") && !Has(operation, "CrossSection") &&
+        !Has(operation, "PresentationState"))
+        return wxString::Format(wxGetTranslation("Fetching the volume from the archive server %s..."),
+                                server);
     return wxString::Format(wxGetTranslation("Waiting for the archive server %s..."), server);
 }
 
@@ -105,13 +109,16 @@ void ArchiveWait::ShowDialog(const TarvosInterfaces::CallWaitInfo& info) {
     dialog->SetSizer(sizer);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(dialog, title), 0, wxEXPAND | wxALL, 5);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
-    sizer->Add(VantelGUIFramework::Advanced::MakeDialogText(dialog, WaitText(info.action, server), *wxWHITE, 420), 0,
-               wxEXPAND | wxALL, 15);
+    sizer->Add(
+        VantelGUIFramework::Advanced::MakeDialogText(dialog, WaitText(info.action, server), *wxWHITE, 420), 0,
+        wxEXPAND | wxALL, 15);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
-    auto* cancel = new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
-                                                           wxDefaultSize, 0, wxDefaultValidator, "Button2");
+    auto* cancel =
+        new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
+                                                wxDefaultSize, 0, wxDefaultValidator, "Button2");
     sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    dialog->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_Cancelled = true; }, wxID_CANCEL);
+    dialog->Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { m_Cancelled = true; }, wxID_CANCEL);
     dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
             m_Cancelled = true;

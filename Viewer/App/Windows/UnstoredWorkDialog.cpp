@@ -21,34 +21,37 @@ constexpr int TextWidth = 460;
 
 UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why) {
     const wxString title = wxGetTranslation("Unable to save analysis");
-    VantelGUIFramework::Advanced::ModalDialog dialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, 0,
-                                                     "UnstoredWorkDialog");
+    VantelGUIFramework::Advanced::ModalDialog dialog(parent, wxID_ANY, title, wxDefaultPosition,
+                                                     wxDefaultSize, 0, "UnstoredWorkDialog");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     dialog.SetSizer(sizer);
 
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(&dialog, title), 0, wxEXPAND | wxALL, 5);
     sizer->Add(MakeDialogLine(&dialog), 0, wxEXPAND | wxALL, 0);
     // What is lost, in the clinician's words; why, in the data source's, in red.
-    sizer->Add(MakeDialogText(&dialog,
-                              wxGetTranslation("The analysis of this volume (its measures, canals, implants and "
-                                               "arch) could not be stored:"),
-                              *wxWHITE, TextWidth),
-               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(
+        MakeDialogText(&dialog,
+                       wxGetTranslation("The analysis of this volume (its measures, canals, implants and "
+                                        "arch) could not be stored:"),
+                       *wxWHITE, TextWidth),
+        0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     sizer->Add(MakeDialogText(&dialog, why, *wxRED, TextWidth), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    sizer->Add(MakeDialogText(&dialog,
-                              wxGetTranslation("Try again once the cause is mended, or close without storing: "
-                                               "what was made since the volume was opened is then lost."),
-                              *wxWHITE, TextWidth),
-               0, wxEXPAND | wxALL, 10);
+    sizer->Add(
+        MakeDialogText(&dialog,
+                       wxGetTranslation("Try again once the cause is mended, or close without storing: "
+                                        "what was made since the volume was opened is then lost."),
+                       *wxWHITE, TextWidth),
+        0, wxEXPAND | wxALL, 10);
     sizer->Add(MakeDialogLine(&dialog), 0, wxEXPAND | wxALL, 0);
 
     auto* buttons = new wxGridSizer(1, 3, 0, 0);
     const auto add = [&](wxWindowID id, const wxString& label) {
-        auto* button = new Button2(&dialog, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                   "Button2");
+        auto* button = new Button2(&dialog, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, "Button2");
         buttons->Add(button, 0, wxALIGN_CENTER | wxALL, 5);
         if (id != wxID_CANCEL)
-            dialog.Bind(wxEVT_BUTTON, [&dialog, id](wxCommandEvent&) { dialog.EndModal(id); }, id);
+            dialog.Bind(
+                wxEVT_BUTTON, [&dialog, id](wxCommandEvent&) { dialog.EndModal(id); }, id);
         return button;
     };
     add(wxID_RETRY, wxGetTranslation("Try again"));

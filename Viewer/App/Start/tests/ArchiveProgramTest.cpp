@@ -105,11 +105,13 @@ protected:
 
     void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
+    // Starts the program on the archived volume and waits for its frame and for the phantom's head in
+    // the axial view (its picture in `shot`); an empty rectangle when no frame showed.
+    wxRect StartAndWaitForTheHead(wxImage& shot);
+
     // Clicks the frame's close button; the exit status (-1 when it did not end within half a minute).
     int Close(const wxRect& frame) {
-        const FrameGeometry geometry = ViewerTest::MaximisedGeometry(frame);
-        const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
-        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+        Click(ViewerTest::CloseButtonOnScreen(frame));
         int status = 0;
         if (!ViewerTest::WaitForProgramEnd(m_Child, status, 30))
             return -1;
@@ -146,15 +148,22 @@ int HeadPixels(const wxImage& shot) {
     return grey;
 }
 
+wxRect ArchiveProgram::StartAndWaitForTheHead(wxImage& shot) {
+    Start(m_Volume);
+    const wxRect frame = WaitForFrame();
+    if (frame.IsEmpty())
+        return frame;
+    for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
+        PumpEvents(200);
+    return frame;
+}
+
 TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhenOpenedAgain) {
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn == 0 ? "first opening" : "opened again");
-        Start(m_Volume);
-        const wxRect frame = WaitForFrame();
-        ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
         wxImage shot;
-        for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
-            PumpEvents(200);
+        const wxRect frame = StartAndWaitForTheHead(shot);
+        ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
         OrvaneTest::SaveScreenshot(shot, turn == 0 ? "archive-opened" : "archive-opened-again");
         EXPECT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
         const int status = Close(frame);
@@ -190,14 +199,19 @@ TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFet
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(OrvaneTest::FindShownWindow("^Archive server$", dialog)) << "nothing shows the fetch";
     EXPECT_EQ(m_Server.Requests().size(), 1u);
-    PumpEvents(1000);
-    const wxImage shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024));
+    // Its white text, once drawn.
+    const auto whiteText = [&dialog](const wxImage& shot) {
+        int white = 0;
+        for (int y = dialog.y; y < dialog.GetBottom(); ++y)
+            for (int x = dialog.x; x < dialog.GetRight(); ++x)
+                white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200;
+        return white;
+    };
+    wxImage shot;
+    for (int i = 0; i < 100 && whiteText(shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024))) <= 200; ++i)
+        PumpEvents(100);
     OrvaneTest::SaveScreenshot(shot, "archive-silent-fetch");
-    int white = 0;
-    for (int y = dialog.y; y < dialog.GetBottom(); ++y)
-        for (int x = dialog.x; x < dialog.GetRight(); ++x)
-            white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200;
-    EXPECT_GT(white, 200) << "the dialog shows no text";
+    EXPECT_GT(whiteText(shot), 200) << "the dialog shows no text";
     // Shown, by the program's own clock, within a second of the request.
     const std::string log = LogText(LogFolder());
     const std::string shown = "Waiting for the archive server localhost:" + std::to_string(m_Server.Port()) +
@@ -274,11 +288,7 @@ TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStorin
         Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 18));
     } else {
         // The warning text in red in the middle of the dialog, its OK button at the bottom.
-        int red = 0;
-        for (int y = warning.y; y < warning.GetBottom(); ++y)
-            for (int x = warning.x; x < warning.GetRight(); ++x)
-                red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60;
-        EXPECT_GT(red, 100) << "the patient dialog shows no warning";
+        EXPECT_GT(ViewerTest::WarningRedPixels(shot, warning), 100) << "the patient dialog shows no warning";
         Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 27));
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -309,11 +319,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog) ? dialog : wxRect();
     }
-    // Clicks the close button of the frame's caption.
-    void ClickClose(const wxRect& frame) {
-        const wxRect close = ViewerTest::MaximisedGeometry(frame).GetButtonRect(FrameGeometry::Close);
-        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
-    }
     // The dialog's buttons share its bottom row in thirds: 0 "Try again", 1 "Close without storing",
     // 2 "Cancel".
     void ClickButton(const wxRect& dialog, int index) {
@@ -321,23 +326,11 @@ protected:
     }
 };
 
-// Red pixels of a dialog's answer line.
-int RedText(const wxImage& shot) {
-    int red = 0;
-    for (int y = 0; y < shot.GetHeight(); ++y)
-        for (int x = 0; x < shot.GetWidth(); ++x)
-            red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60;
-    return red;
-}
-
 TEST_P(ArchiveProgramClose, AnAnalysisTheServerCannotTakeAtTheCloseIsToldAndKeptUntilTheClinicianChooses) {
     const bool tryAgain = GetParam();
-    Start(m_Volume);
-    const wxRect frame = WaitForFrame();
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
     wxImage shot;
-    for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
-        PumpEvents(200);
+    const wxRect frame = StartAndWaitForTheHead(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
     ASSERT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
     const std::vector<std::string> analyses = m_Archive.Children(m_Volume);
     ASSERT_EQ(analyses.size(), 1u);
@@ -349,14 +342,17 @@ TEST_P(ArchiveProgramClose, AnAnalysisTheServerCannotTakeAtTheCloseIsToldAndKept
     m_Archive.StopAnswering(0);
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn == 0 ? "the first close, cancelled" : "the close again");
-        ClickClose(frame);
+        Click(ViewerTest::CloseButtonOnScreen(frame));
         const wxRect dialog = WaitForUnstoredWorkDialog();
         ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that could not be stored";
-        PumpEvents(1000);
-        const wxImage asked = OrvaneTest::GrabScreen(dialog);
+        const wxRect whole(dialog.GetSize());
+        wxImage asked;
+        for (int i = 0; i < 100 && ViewerTest::WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog), whole) <= 100;
+             ++i)
+            PumpEvents(100);
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), turn == 0 ? "archive-close-unstored"
                                                                             : "archive-close-unstored-again");
-        EXPECT_GT(RedText(asked), 100) << "the dialog shows no answer of the server";
+        EXPECT_GT(ViewerTest::WarningRedPixels(asked, whole), 100) << "the dialog shows no answer of the server";
         int status = 0;
         ASSERT_FALSE(Ended(m_Child, status)) << "the program ended under its question, status " << status;
         if (turn == 1)

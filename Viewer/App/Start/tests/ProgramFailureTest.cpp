@@ -2,8 +2,6 @@
 // command line that cannot be read is told with the file and what is wrong with it, and the program ends
 // with a failure status; an analysis that a full disk cannot take at the close is told, kept whole, and
 // stored once there is room again, or left as it was when the clinician closes without it.
-#include "Windows/FrameGeometry.h"
-
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -13,9 +11,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -84,16 +82,10 @@ protected:
     int m_Status = 0;
 };
 
-// Red pixels of the patient dialog's warning text.
-int RedPixels(const wxImage& shot, const wxRect& area) {
-    int red = 0;
-    for (int y = area.y; y < area.GetBottom(); ++y)
-        for (int x = area.x; x < area.GetRight(); ++x)
-            red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60;
-    return red;
-}
+using ViewerTest::WarningRedPixels;
 
-TEST_F(ProgramFailure, ASeriesWithASliceCutShortIsToldByItsFileAndWhatIsWrongAndTheProgramEndsWithAFailureStatus) {
+TEST_F(ProgramFailure,
+       ASeriesWithASliceCutShortIsToldByItsFileAndWhatIsWrongAndTheProgramEndsWithAFailureStatus) {
     const std::string first = WritePhantom(File("patient"), 32, 32, 8);
     ASSERT_FALSE(first.empty());
     const std::string cut = File("patient") + "/ct5.dcm";
@@ -104,12 +96,14 @@ TEST_F(ProgramFailure, ASeriesWithASliceCutShortIsToldByItsFileAndWhatIsWrongAnd
 
     // The patient dialog that loads the series stays with its warning in red and its OK button.
     wxRect dialog;
-    ASSERT_TRUE(WaitForWindow("^Patient$", dialog)) << "no patient dialog; the program ended with status " << m_Status;
+    ASSERT_TRUE(WaitForWindow("^Patient$", dialog))
+        << "no patient dialog; the program ended with status " << m_Status;
     wxImage shot;
-    for (int i = 0; i < 150 && RedPixels(shot = OrvaneTest::GrabScreen(dialog), wxRect(dialog.GetSize())) <= 100; ++i)
+    const wxRect whole(dialog.GetSize());
+    for (int i = 0; i < 150 && WarningRedPixels(shot = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
         PumpEvents(200);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "program-slice-cut-short");
-    EXPECT_GT(RedPixels(shot, wxRect(dialog.GetSize())), 100) << "the patient dialog shows no warning";
+    EXPECT_GT(WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
     // The warning the clinician reads (logged as shown) names the file cut short and what it lacks.
     const std::string log = LogText(LogFolder());
     EXPECT_NE(log.find("Can't load the volume.\nThe pixel data of " + cut + " are cut short: frame 0 lacks"),
@@ -170,7 +164,8 @@ protected:
 
     // Fills the program's small disk with one file; whether it took it to the last byte.
     bool FillTheDisk() const {
-        const int file = ::open((SeenAnalyses() + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int file =
+            ::open((SeenAnalyses() + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (file < 0)
             return false;
         const std::string block(4096, 'x');
@@ -179,13 +174,6 @@ protected:
             full = ::write(file, block.data(), block.size()) < 0 && errno == ENOSPC;
         ::close(file);
         return full;
-    }
-
-    // Clicks the close button of the frame's caption.
-    void ClickClose(const wxRect& frame) {
-        const wxRect close = ViewerTest::MaximisedGeometry(frame).GetButtonRect(
-            VantelGUIFramework::Basics::FrameGeometry::Close);
-        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
     }
 };
 
@@ -205,34 +193,39 @@ TEST_P(ProgramFullDisk, AnAnalysisAFullDiskCannotTakeAtTheCloseIsToldKeptWholeAn
         ASSERT_FALSE(Ended(m_Child, status)) << "the program ended at start with status " << status;
         wxRect dialog;
         const std::vector<std::string> names = OrvaneTest::FileNames(SeenAnalyses());
+        // The frame opens maximised on the test's screen at a first run.
         if (names.size() == 1 && !OrvaneTest::FindShownWindow("^Patient$", dialog) &&
-            OrvaneTest::FindShownWindow("^Tessaly$", frame))
+            OrvaneTest::FindShownWindow("^Tessaly$", frame) && frame.GetSize() == wxSize(1280, 1024))
             analysis = names.front();
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(analysis.empty()) << "no analysis on the small disk within a minute";
-    PumpEvents(1000);
     const std::string before = OrvaneTest::ReadFile(SeenAnalyses() + "/" + analysis);
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
 
-    ClickClose(frame);
+    Click(ViewerTest::CloseButtonOnScreen(frame));
     wxRect dialog;
     ASSERT_TRUE(WaitForWindow("^Unable to save analysis$", dialog))
         << "no word of the analysis the disk could not take; the program ended with status " << m_Status;
-    PumpEvents(1000);
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), tryAgain ? "program-full-disk" : "program-full-disk-lost");
-    EXPECT_GT(RedPixels(OrvaneTest::GrabScreen(dialog), wxRect(dialog.GetSize())), 100)
-        << "the dialog shows no answer of the file system";
+    const wxRect whole(dialog.GetSize());
+    wxImage asked;
+    for (int i = 0; i < 100 && WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
+        PumpEvents(100);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame),
+                               tryAgain ? "program-full-disk" : "program-full-disk-lost");
+    EXPECT_GT(WarningRedPixels(asked, whole), 100) << "the dialog shows no answer of the file system";
     EXPECT_NE(LogText(LogFolder()).find("Not enough space\n" + Analyses() + ": No space left on device"),
               std::string::npos)
         << LogText(LogFolder());
-    EXPECT_EQ(OrvaneTest::ReadFile(SeenAnalyses() + "/" + analysis), before) << "the analysis changed on a full disk";
+    EXPECT_EQ(OrvaneTest::ReadFile(SeenAnalyses() + "/" + analysis), before)
+        << "the analysis changed on a full disk";
 
     // The buttons share the dialog's bottom row in thirds: "Try again", "Close without storing".
-    if (tryAgain)
+    if (tryAgain) {
         ASSERT_EQ(::unlink((SeenAnalyses() + "/filler").c_str()), 0);
+    }
     Click(dialog.GetPosition() + wxPoint(dialog.width * (tryAgain ? 1 : 3) / 6, dialog.height - 16));
     const int status = WaitForEnd();
     ASSERT_NE(status, -1) << "the program still runs after the choice";
@@ -258,8 +251,9 @@ TEST_P(ProgramFullDisk, AnAnalysisAFullDiskCannotTakeAtTheCloseIsToldKeptWholeAn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, ProgramFullDisk, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
-    return info.param ? "TryAgainOnceThereIsRoom" : "CloseWithoutStoring";
-});
+INSTANTIATE_TEST_SUITE_P(Program, ProgramFullDisk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TryAgainOnceThereIsRoom" : "CloseWithoutStoring";
+                         });
 
 } // namespace

@@ -72,7 +72,8 @@ protected:
         if (dialog == nullptr)
             return std::string();
         for (wxWindow* child : dialog->GetChildren())
-            if (auto* text = dynamic_cast<wxStaticText*>(child); text != nullptr && text->GetLabel().Contains("8123"))
+            if (auto* text = dynamic_cast<wxStaticText*>(child);
+                text != nullptr && text->GetLabel().Contains("8123"))
                 return U(text->GetLabel());
         return std::string();
     }
