@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -119,24 +121,33 @@ void IOFSWrapper::MakeUniqueFolderName(wxString& folder) {
     }
 }
 
+void IOFSWrapper::SetSystemError(const wxString& place, int error) {
+    SetErrorText(place + wxS(": ") + wxString::FromUTF8(std::strerror(error)));
+}
+
 bool IOFSWrapper::CheckPathLength(const wxFileName& file) {
     if (file.GetFullPath().length() <= 260)
         return false;
     SetErrorCode(PathTooLong);
+    SetSystemError(file.GetFullPath(), ENAMETOOLONG);
     return true;
 }
 
 bool IOFSWrapper::CheckFolderWritable(const wxFileName& file) {
     if (::access(U(file.GetPath()).c_str(), W_OK) == 0)
         return false;
+    const int error = errno;
     SetErrorCode(WriteAccessDenied);
+    SetSystemError(file.GetPath(), error);
     return true;
 }
 
 bool IOFSWrapper::CheckFileWritable(const wxFileName& file) {
     if (::access(Path(file).c_str(), W_OK) == 0)
         return false;
+    const int error = errno;
     SetErrorCode(WriteAccessDenied);
+    SetSystemError(file.GetFullPath(), error);
     return true;
 }
 
@@ -149,6 +160,7 @@ bool IOFSWrapper::CheckFreeSpace(const wxFileName& file, int32_t bytes) {
         (bytes <= 0 || available >= static_cast<uint64_t>(bytes)))
         return false;
     SetErrorCode(NotEnoughSpace);
+    SetSystemError(file.GetPath(), ENOSPC);
     return true;
 }
 

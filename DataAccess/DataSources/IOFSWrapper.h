@@ -78,7 +78,8 @@ public:
     // An existing folder of more than one component becomes name "#1", "#2", ... until free.
     static void MakeUniqueFolderName(wxString& folder);
 
-    // The checks answer true when the check fails, after setting the error code.
+    // The checks answer true when the check fails, after setting the error code and the error text
+    // (the path checked and the system's words for what failed).
     bool CheckPathLength(const wxFileName& file);
     bool CheckFolderWritable(const wxFileName& file);
     bool CheckFileWritable(const wxFileName& file);
@@ -90,6 +91,8 @@ public:
     FilePathManager& GetFileTable() { return *m_Files; }
 
 private:
+    // The error text: the place and the system's words for the error number.
+    void SetSystemError(const wxString& place, int error);
     void Open(const wxFileName& file);
     wxFileName FindVolumeOfAnalysis(const wxFileName& analysis);
     FileNameList CollectVolumeFiles(const wxFileName& volumeFile);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace IOWrapper {
 using namespace FsFiles;
@@ -108,8 +109,13 @@ bool IOFSWrapper::DeleteAnalysis3D(const wxString& uid) {
 }
 
 bool IOFSWrapper::GetAnalysis3DContents(const wxString& uid, wxOutputStream& content, ObjectDescription& description) {
+    SetErrorText(wxString());
     wxFileName file;
     bool ok = m_Files->GetPath(uid, file);
+    if (ok && ::access(Path(file).c_str(), R_OK) != 0) {
+        SetSystemError(file.GetFullPath(), errno);
+        ok = false;
+    }
     if (ok) {
         Analyse3DReader header;
         if (header.LoadFile(file.GetFullPath())) {
@@ -130,7 +136,17 @@ bool IOFSWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& cont
     wxFileName file;
     bool ok = m_Files->GetPath(uid, file) && !CheckFileWritable(file) && !CheckFreeSpace(file, StreamSize(content));
     std::string text;
-    ok = ok && ReadWhole(content, text) && FileSystemAccess::Write(file, Portability::XmlStream(text));
+    ok = ok && ReadWhole(content, text);
+    if (ok && !FileSystemAccess::Write(file, Portability::XmlStream(text))) {
+        // The file stays as it was (the write goes through a temporary file); the user is told why.
+        const int error = errno;
+        if (error == ENOSPC || error == EDQUOT)
+            SetErrorCode(NotEnoughSpace);
+        else if (error == EACCES || error == EPERM || error == EROFS)
+            SetErrorCode(WriteAccessDenied);
+        SetSystemError(file.GetFullPath(), error);
+        ok = false;
+    }
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull write on analysis 3D contentent : %s ", U(uid).c_str());
     return ok;
 }

@@ -8,6 +8,7 @@
 #include "DataSources/ImageFileInformation.h"
 #include "DataSources/PersistenceLog.h"
 #include "DataSources/TarvosLog.h"
+#include "TarvosClient/CallFailure.h"
 #include "TarvosClient/TarvosRequests.h"
 
 #include <wx/mstream.h>
@@ -419,10 +420,25 @@ bool IOTarvosWrapper::DeleteAnalysis3D(const wxString& uid) {
                      "IOTarvosWrapper::DeleteAnalysis3D, deleteAnalysis3D error :  %s");
 }
 
+bool IOTarvosWrapper::Told(const TarvosHelper::StatusInfo& status, const char* failureFormat) {
+    if (Succeeded(status, failureFormat))
+        return true;
+    // The refusal's message when the server answered, else what the call met on its way.
+    wxString answer = status.GetMessage();
+    if (answer.empty())
+        answer = wxString::FromUTF8(TarvosInterfaces::LastCallFailure());
+    if (answer.empty() && status.GetCode() != -1)
+        answer = wxString::Format("status %d", status.GetCode());
+    SetErrorText(wxString::FromUTF8("Archive server " + TarvosInterfaces::ArchiveServerName()) +
+                 (answer.empty() ? wxString() : wxS(": ") + answer));
+    return false;
+}
+
 bool IOTarvosWrapper::GetAnalysis3DContents(const wxString& uid, wxOutputStream& content,
                                             ObjectDescription& description) {
+    SetErrorText(wxString());
     TarvosHelper::Analysis3DInfo info;
-    if (!Succeeded(TarvosHelper::getAnalysis3D(uid, info), "IOTarvosWrapper::GetAnalysis3DContents, getAnalysis3D error : %s"))
+    if (!Told(TarvosHelper::getAnalysis3D(uid, info), "IOTarvosWrapper::GetAnalysis3DContents, getAnalysis3D error : %s"))
         return false;
     CopyDescription(info, description);
     wxString xml;
@@ -437,8 +453,8 @@ bool IOTarvosWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& 
     SetErrorCode(NoError);
     TarvosHelper::Analysis3DInfo info;
     FillAnalysisDocument(info, content, description);
-    return Succeeded(TarvosHelper::setAnalysis3D(uid, info),
-                     "IOTarvosWrapper::SetAnalysis3DContents, setAnalysis3D error : %s");
+    return Told(TarvosHelper::setAnalysis3D(uid, info),
+                "IOTarvosWrapper::SetAnalysis3DContents, setAnalysis3D error : %s");
 }
 
 } // namespace IOWrapper

@@ -20,8 +20,9 @@ class DataCrossSectionSC;
 
 // The data source over the practice's archive server. It keeps nothing of its own but the current volume
 // and its patient: every operation is one or a few requests, and the objects are named by the server's
-// internal identifiers. A failed request is one log line and a false answer; identifiers handed back
-// (the UID outputs) are written only when the whole operation succeeded.
+// internal identifiers. A failed request is one log line and a false answer (and, for the reads and
+// writes of an analysis's contents, the error text); identifiers handed back (the UID outputs) are
+// written only when the whole operation succeeded.
 class IOTarvosWrapper : public IOWrapperBase {
 public:
     // Describes one image or volume file for the server (its `dicom_info`): the text of the image file
@@ -83,6 +84,9 @@ public:
     static bool SelectsMeshKind(int32_t meshKind, const wxString& scanObject, const wxString& functionalMode);
 
 private:
+    // The answer's success, after the failure line and, when it failed, the error text: the server named
+    // and its refusal's message or what the call met ("Connection refused").
+    bool Told(const TarvosHelper::StatusInfo& status, const char* failureFormat);
     bool GetTarvosVolumeFileNames(const wxString& volumeUid, FileNameList& files);
     bool GetTarvosVolumeGeneralInfo(const wxString& volumeUid, ObjectDescription& description);
     bool GetTarvosVolumeUIDListFromPatient(const wxString& patientUid, UidList& uids);

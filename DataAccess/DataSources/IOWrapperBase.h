@@ -81,7 +81,19 @@ public:
     virtual bool LinkMesh(const wxString& parentUid, const wxString& meshReference);
 
     int32_t GetErrorCode() const { return m_ErrorCode; }
-    void SetErrorCode(int32_t code) { m_ErrorCode = code; }
+    // A code of NoError, as an operation starts, clears the error text as well.
+    void SetErrorCode(int32_t code) {
+        m_ErrorCode = code;
+        if (code == NoError)
+            m_ErrorText.clear();
+    }
+    // What the place the objects live in answered to the last failed operation that asked it, for the
+    // user: the place named (the archive server, the file) and its answer (the server's message or what
+    // met the connection to it, the file system's error); empty when it told nothing. The file system's
+    // checks of path length, write access and free space give it, and the reads and writes of an
+    // analysis's contents on either source.
+    const wxString& GetErrorText() const { return m_ErrorText; }
+    void SetErrorText(const wxString& text) { m_ErrorText = text; }
     const wxString& GetVolumeUID() const { return m_VolumeUid; }
     void SetVolumeUID(const wxString& uid) { m_VolumeUid = uid; }
     const wxString& GetApplicationName() const { return m_ApplicationName; }
@@ -91,6 +103,7 @@ public:
 
 private:
     int32_t m_ErrorCode = NoError;
+    wxString m_ErrorText;
     wxString m_VolumeUid;
     wxString m_ApplicationName;
     wxString m_ApplicationVersion;

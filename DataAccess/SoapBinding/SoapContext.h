@@ -9,8 +9,9 @@ struct soap;
 namespace TarvosInterfaces {
 
 // A gSOAP context set up for the archive server: its namespace table, texts passed as UTF-8 in both
-// directions, the nesting and length limits and the time-outs of SoapContextSettings, and no SIGPIPE when the
-// server closes the connection. A context belongs to the thread that made it: gSOAP contexts are never
+// directions, the nesting and length limits and the time-outs of SoapContextSettings, no SIGPIPE when the
+// server closes the connection, and its connections and waits for answers watched by the program's wait
+// (SoapCallWait.h). A context belongs to the thread that made it: gSOAP contexts are never
 // shared, and the readers and writers of this library refuse one used from another thread.
 class SoapContext {
 public:

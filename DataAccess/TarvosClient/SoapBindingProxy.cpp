@@ -1,9 +1,13 @@
 #include "TarvosClient/SoapBindingProxy.h"
 
 #include "SoapBinding/ArchiveServerNamespaces.h"
+#include "SoapBinding/SoapCallWait.h"
 #include "SoapBinding/SoapContext.h"
+#include "TarvosClient/CallFailure.h"
 
 #include "soapH.h"
+
+#include <cerrno>
 
 namespace TarvosInterfaces {
 
@@ -68,6 +72,38 @@ void SoapBindingProxy::soap_stream_fault(std::ostream& output) {
 
 char* SoapBindingProxy::soap_sprint_fault(char* buffer, std::size_t length) {
     return ::soap_sprint_fault(this, buffer, length);
+}
+
+int SoapBindingProxy::Ended(int code) {
+    if (code == SOAP_OK) {
+        SetLastCallFailure(std::string());
+        return code;
+    }
+    // A wait the user gave up ends the call as the run time ends a connection that closed.
+    if (code == SOAP_EOF && errnum == ECANCELED) {
+        SetLastCallFailure(CancelledByTheUser);
+        return code;
+    }
+    // A failure of the connection has no fault until the run time makes one of its code.
+    if (::soap_fault_string(this) == nullptr)
+        ::soap_set_fault(this);
+    const char* faultString = ::soap_fault_string(this);
+    std::string failure = faultString != nullptr ? faultString : "";
+    if (code >= 100 && code < 600) {
+        // An HTTP error: its status line is the fault's detail.
+        const char* detail = ::soap_fault_detail(this);
+        std::string status = detail != nullptr ? detail : std::to_string(code);
+        status.erase(status.find_last_not_of(" \r\n") + 1);
+        failure = "HTTP " + status;
+    }
+    // The run time adds its time-outs in brackets to a connection that ended: not the user's concern.
+    const std::string::size_type bracket = failure.find(" (");
+    if (code == SOAP_EOF && bracket != std::string::npos && bracket > 0)
+        failure.erase(bracket);
+    if (failure.empty())
+        failure = "error " + std::to_string(code);
+    SetLastCallFailure(std::move(failure));
+    return code;
 }
 
 void SoapBindingProxy::TakeDefaultEndpoint() {

@@ -69,21 +69,24 @@ protected:
     // soap_send___ns34__getVolumeInfo), which writes and sends the request with the operation's SOAP action;
     // the answer is read as `answerElement` ("ns1:getVolumeInfoResponse"). A null answer sends and reads
     // nothing back.
+    // What a failed call met is left for the thread's LastCallFailure (CallFailure.h).
     template <class Request, class Answer>
     int Call(int (*send)(soap*, const char*, const char*, Request*), Request* request,
              const char* answerElement, Answer* answer) {
         TakeDefaultEndpoint();
         // The generated sender closes the connection on any failure after it opened it.
         if (send(this, soap_endpoint, nullptr, request) != SOAP_OK)
-            return error;
+            return Ended(error);
         if (answer == nullptr)
-            return soap_closesock(this);
+            return Ended(soap_closesock(this));
         // Not the generated receiver: it takes an empty Body for an answer and any fault for one code.
-        return SoapAnswerReader(*this).ReadInput(answerElement, *answer);
+        return Ended(SoapAnswerReader(*this).ReadInput(answerElement, *answer));
     }
 
 private:
     void TakeDefaultEndpoint();
+    // Records what a call that ended with `code` met (nothing for a success); answers the code.
+    int Ended(int code);
 
     const char* m_DefaultEndpoint;
 };

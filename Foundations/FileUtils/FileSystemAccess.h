@@ -16,6 +16,7 @@ namespace FileSystemAccess {
 Orvane::Mutex& GetLock();
 
 bool Read(const wxFileName& file, Portability::XmlStream& out);
+// False leaves errno telling why (ENOSPC for a full disk).
 bool Write(const wxFileName& file, const Portability::XmlStream& text);
 // A non-zero limit sets the cache's limit (bounded) and empties it; 0 only empties it.
 void SetCacheSize(uint64_t limit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/stattext.h>
 #include <wx/string.h>
 
 namespace VantelGUIFramework::Basics {
@@ -17,5 +18,7 @@ extern const wxColour DialogLineColour;
 Basics::StaticText* MakeDialogTitle(wxWindow* parent, const wxString& title);
 // A separator line: a panel one pixel high in the line colour.
 wxPanel* MakeDialogLine(wxWindow* parent);
+// A centred message of the dialog in the title's type and the colour, its lines wrapped at the width.
+wxStaticText* MakeDialogText(wxWindow* parent, const wxString& text, const wxColour& colour, int wrapWidth);
 
 } // namespace VantelGUIFramework::Advanced

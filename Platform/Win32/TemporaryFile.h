@@ -45,7 +45,8 @@ public:
     using WriteCapacity = std::function<size_t(const std::string& path, size_t size)>;
     static WriteCapacity SetWriteCapacity(WriteCapacity capacity);
 
-    // Writes a whole file through a temporary file.
+    // Writes a whole file through a temporary file. False leaves errno telling why (ENOSPC for a full
+    // disk).
     static bool WriteWhole(const std::string& target, const void* data, size_t size,
                            const std::string& prefix = ".tmp.", const std::string& suffix = ".part");
 

@@ -251,6 +251,54 @@ TEST_F(ArchiveSource, AnalysesKeepTheirTextAndDescriptionAndAreReported) {
     EXPECT_EQ(LinesWith("IOTarvosWrapper::CreateAnalysis3D, createAnalysis3D error : Quota exceeded"), 1);
 }
 
+// An analysis the server does not take or give is told with the server named and its answer: its
+// refusal's message, or what the call met when it stopped answering or went away; the stored analysis
+// stays as it was, and a store that succeeds afterwards leaves no word.
+TEST_F(ArchiveSource, AnAnalysisTheServerCannotTakeOrGiveIsToldWithTheServersAnswer) {
+    const auto source = Open(m_Volume);
+    const std::string xml = "<vantel><VeloContext Uid=\"c\"/></vantel>";
+    wxMemoryInputStream content(xml.data(), xml.size());
+    wxString analysis;
+    ASSERT_TRUE(source->CreateAnalysis3D(content, IOWrapper::ObjectDescription(), analysis));
+    const std::string server = "Archive server localhost:" + std::to_string(m_Server.Port());
+    const std::string changed = "<vantel><VeloContext Uid=\"d\"/></vantel>";
+    const auto store = [&] {
+        wxMemoryInputStream stream(changed.data(), changed.size());
+        return source->SetAnalysis3DContents(analysis, stream, IOWrapper::ObjectDescription());
+    };
+    const auto read = [&] {
+        wxMemoryOutputStream out;
+        IOWrapper::ObjectDescription description;
+        return source->GetAnalysis3DContents(analysis, out, description);
+    };
+
+    m_Archive.Refuse("setAnalysis3DInfo", 4003, "Quota exceeded");
+    EXPECT_FALSE(store());
+    EXPECT_EQ(N(source->GetErrorText()), server + ": Quota exceeded");
+    m_Archive.StopAnswering(0);
+    EXPECT_FALSE(store());
+    EXPECT_EQ(N(source->GetErrorText()), server + ": End of file or no input: message transfer interrupted or timed out");
+    EXPECT_FALSE(read());
+    EXPECT_EQ(N(source->GetErrorText()), server + ": End of file or no input: message transfer interrupted or timed out");
+    m_Archive.ResumeAnswering();
+    EXPECT_EQ(m_Archive.Value(N(analysis), "analysis3d", "analysis3D_xml"), xml) << "a refused store changed it";
+    int gonePort = 0;
+    {
+        const Platform::TarvosServer::LoopbackServer gone;
+        gonePort = gone.Port();
+    }
+    m_Setup.WritePort(gonePort);
+    EXPECT_FALSE(read());
+    EXPECT_EQ(N(source->GetErrorText()), "Archive server localhost:" + std::to_string(gonePort) + ": Connection refused");
+
+    m_Setup.WritePort(m_Server.Port());
+    ASSERT_TRUE(store());
+    EXPECT_TRUE(source->GetErrorText().empty());
+    ASSERT_TRUE(read());
+    EXPECT_TRUE(source->GetErrorText().empty());
+    EXPECT_EQ(m_Archive.Value(N(analysis), "analysis3d", "analysis3D_xml"), changed);
+}
+
 TEST_F(ArchiveSource, DeletingAnAnalysisDeletesItsSnapshotsAndCrossSectionsFirst) {
     const std::string analysis = m_Archive.AddInstance("Analysis3D", m_Volume);
     const std::string shot1 = m_Archive.AddInstance("Image", analysis);

@@ -15,6 +15,7 @@
 #include <wx/mstream.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -305,6 +306,58 @@ TEST_F(FileSystemSource, AnalysisFromAStreamThatFailsPartWayLeavesNoFile) {
     EXPECT_FALSE(source.SetAnalysis3DContents(uid, update, IOWrapper::ObjectDescription()));
     EXPECT_EQ(written, OrvaneTest::ReadFile(file));
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(analyses), std::filesystem::directory_iterator()));
+}
+
+// An analysis the disk cannot take stays as it was, nothing beside it, and the source tells why in the
+// file system's words and with the file: a disk found full before the write, a disk that fills while
+// it is written, a file that may not be written. A store that succeeds afterwards leaves no word.
+TEST_F(FileSystemSource, AnAnalysisTheDiskCannotTakeIsKeptWholeAndTheFileSystemsAnswerIsTold) {
+    IOFSWrapper source(Volume(), "V", "1");
+    wxString uid;
+    ASSERT_TRUE(NewAnalysis(source, uid));
+    const std::string analyses = volumeFolder + "/Analyses";
+    const std::string file = analyses + "/9.8.7.xml";
+    const std::string written = OrvaneTest::ReadFile(file);
+    const std::string changed = "<vantel><VeloContext Uid=\"c\"><Header><Name>New</Name></Header></VeloContext></vantel>";
+    const auto store = [&] {
+        wxMemoryInputStream stream(changed.data(), changed.size());
+        return source.SetAnalysis3DContents(uid, stream, IOWrapper::ObjectDescription());
+    };
+    const auto expectKept = [&] {
+        EXPECT_EQ(written, OrvaneTest::ReadFile(file));
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(analyses), fs::directory_iterator()));
+    };
+    {
+        SCOPED_TRACE("a disk found full");
+        const auto previous = FileUtilsUTF8::SetFreeSpaceSource([](const std::string&) -> uint64_t { return 0; });
+        EXPECT_FALSE(store());
+        FileUtilsUTF8::SetFreeSpaceSource(previous);
+        EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
+        EXPECT_EQ(Wx(analyses + ": No space left on device"), source.GetErrorText());
+        expectKept();
+    }
+    {
+        SCOPED_TRACE("a disk that fills as the analysis is written");
+        Platform::Win32::TemporaryFile::SetWriteCapacity([](const std::string&, size_t size) { return size / 2; });
+        EXPECT_FALSE(store());
+        Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+        EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
+        EXPECT_EQ(Wx(file + ": No space left on device"), source.GetErrorText());
+        expectKept();
+    }
+    if (::geteuid() != 0) {
+        SCOPED_TRACE("a file that may not be written");
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        EXPECT_FALSE(store());
+        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+        EXPECT_EQ(IOWrapper::IOWrapperBase::WriteAccessDenied, source.GetErrorCode());
+        EXPECT_EQ(Wx(file + ": Permission denied"), source.GetErrorText());
+        expectKept();
+    }
+    EXPECT_TRUE(store());
+    EXPECT_EQ(0, source.GetErrorCode());
+    EXPECT_TRUE(source.GetErrorText().empty());
+    EXPECT_EQ(changed, OrvaneTest::ReadFile(file));
 }
 
 TEST_F(FileSystemSource, DeletingAnAnalysisRemovesItsObjectsButKeepsAMeshLinkedElsewhere) {

@@ -1,6 +1,8 @@
 #include "ArchiveServerSetup.h"
 #include "XmlLint.h"
 
+#include "SoapBinding/SoapCallWait.h"
+#include "TarvosClient/CallFailure.h"
 #include "TarvosClient/VolumeService.h"
 #include "TarvosClient/VolumeServiceSoap12BindingProxy.h"
 #include "TarvosServer/LoopbackServer.h"
@@ -13,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +179,106 @@ TEST(ServiceCalls, NoServerAtThePortIsAConnectionError) {
     }
     EXPECT_EQ(CallVolumeInfo(address + VOLUME_ENDPOINT).code, SOAP_TCP_ERROR);
     EXPECT_EQ(VolumeService(address, ShortWaits()).getVolumeInfo(Document), "");
+}
+
+// What a failed call met stays for the user, in the server's or the connection's words, until the next
+// call of the thread; a call that succeeds leaves nothing.
+TEST(ServiceCalls, AFailedCallLeavesWhatItMetInWordsForTheUser) {
+    struct Case {
+        const char* name;
+        std::optional<ScriptedReply> reply; // none: no server at the port
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"a server that hangs up", ScriptedReply::HangUp(),
+         "End of file or no input: message transfer interrupted or timed out"},
+        {"a silent server", ScriptedReply::Silence(),
+         "End of file or no input: message transfer interrupted or timed out"},
+        {"an HTTP error", ScriptedReply::HttpError(503), "HTTP 503 Service Unavailable"},
+        {"a fault", ScriptedReply::Fault("Server", "volume locked (by a reformat)"), "volume locked (by a reformat)"},
+        {"no server", std::nullopt, "Connection refused"},
+        {"an answer", ScriptedReply::Answer(Document), ""},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        std::string address;
+        std::optional<LoopbackServer> server;
+        if (entry.reply) {
+            server.emplace();
+            server->Script(*entry.reply);
+            address = server->ServicesAddress();
+        } else {
+            LoopbackServer gone;
+            address = gone.ServicesAddress();
+        }
+        SetLastCallFailure("left by an earlier call");
+        VolumeService(address, ShortWaits()).getVolumeInfo(Document);
+        EXPECT_EQ(LastCallFailure(), entry.failure);
+    }
+}
+
+// The program's wait as the tests install it: it records what it hears and answers as told.
+class RecordingWait : public ICallWait {
+public:
+    bool MaySend() override {
+        ++sends;
+        return maySend;
+    }
+    bool KeepWaiting(const CallWaitInfo& info) override {
+        waits.push_back(info);
+        return static_cast<int>(waits.size()) < giveUpAfter;
+    }
+    void WaitEnded() override { ++ended; }
+
+    bool maySend = true;
+    int giveUpAfter = 1000000;
+    int sends = 0;
+    int ended = 0;
+    std::vector<CallWaitInfo> waits;
+};
+
+// A call that waits for a silent server tells the program's wait where it waits and for what, every
+// moment, until the wait gives it up: the call then fails as cancelled, long before its time-out, and
+// the server's connection is let go.
+TEST(ServiceCalls, ACallWaitingForItsAnswerIsToldToTheProgramsWaitWhichMayGiveItUp) {
+    LoopbackServer server;
+    server.Script(ScriptedReply::Silence());
+    server.Script(ScriptedReply::Answer("after"));
+    RecordingWait wait;
+    wait.giveUpAfter = 3;
+    const Orvane::ServiceToken installed = Services::CallWait().Install(&wait);
+    SoapContextSettings patient = ShortWaits();
+    patient.receiveTimeoutSeconds = 20;
+    EXPECT_EQ(VolumeService(server.ServicesAddress(), patient).getVolumeInfo(Document), "");
+    EXPECT_EQ(LastCallFailure(), CancelledByTheUser);
+    ASSERT_EQ(wait.waits.size(), 3u);
+    EXPECT_EQ(wait.ended, 1);
+    for (const CallWaitInfo& info : wait.waits) {
+        EXPECT_EQ(info.host, "127.0.0.1");
+        EXPECT_EQ(info.port, server.Port());
+        EXPECT_EQ(info.action, "urn:getVolumeInfo");
+    }
+    EXPECT_LT(wait.waits[0].waited, wait.waits[2].waited);
+    // The silent connection was closed by the call: the next one is answered.
+    EXPECT_EQ(VolumeService(server.ServicesAddress(), patient).getVolumeInfo(Document), "after");
+    EXPECT_EQ(wait.sends, 2);
+}
+
+// A call the program's wait refuses fails as cancelled before a byte reaches the server.
+TEST(ServiceCalls, ACallTheProgramsWaitRefusesSendsNothing) {
+    LoopbackServer server;
+    server.Script(ScriptedReply::Answer("answered"));
+    RecordingWait wait;
+    wait.maySend = false;
+    {
+        const Orvane::ServiceToken installed = Services::CallWait().Install(&wait);
+        EXPECT_EQ(VolumeService(server.ServicesAddress(), ShortWaits()).getVolumeInfo(Document), "");
+        EXPECT_EQ(LastCallFailure(), CancelledByTheUser);
+        EXPECT_EQ(wait.sends, 1);
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    // Without the wait, the same call goes out.
+    EXPECT_EQ(VolumeService(server.ServicesAddress(), ShortWaits()).getVolumeInfo(Document), "answered");
 }
 
 // Calls on one wrapper are independent: a failure leaves nothing behind for the next call.

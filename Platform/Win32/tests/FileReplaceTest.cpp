@@ -57,6 +57,33 @@ TEST(FileReplace, FailedRenameLeavesTheOldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
 
+// A whole-file write that fails says why for its caller to tell the user, though the temporary file is
+// removed after the failure: a full disk, a missing folder, a rename refused.
+TEST(FileReplace, AFailedWholeFileWriteLeavesTheReasonInErrno) {
+    ScopedTempDir dir;
+    const std::string target = dir.File("analysis.xml");
+    WriteFile(target, "precious");
+    TemporaryFile::SetWriteCapacity([](const std::string&, size_t size) { return size / 3; });
+    errno = 0;
+    EXPECT_FALSE(TemporaryFile::WriteWhole(target, "replacement", 11));
+    EXPECT_EQ(errno, ENOSPC);
+    TemporaryFile::SetWriteCapacity(nullptr);
+    EXPECT_EQ(ReadFile(target), "precious");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+
+    errno = 0;
+    EXPECT_FALSE(TemporaryFile::WriteWhole(dir.File("missing/x.txt"), "x", 1));
+    EXPECT_EQ(errno, ENOENT);
+
+    const RenameFunction previous = SetRenameFunction(&FailingRename);
+    errno = 0;
+    EXPECT_FALSE(TemporaryFile::WriteWhole(target, "replacement", 11));
+    EXPECT_EQ(errno, EIO);
+    SetRenameFunction(previous);
+    EXPECT_EQ(ReadFile(target), "precious");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
 TEST(FileReplace, RefusesReadOnlyTargetsAndMissingFolders) {
     ScopedTempDir dir;
     const std::string target = dir.File("ro.txt");

@@ -81,6 +81,11 @@ public:
 #endif
         ;
 
+    // The program ends with a failure status, whatever else happens until then: it could not open the
+    // volume it was given, or it closes with work it could not store.
+    void SetExitFailure() { m_ExitFailure = true; }
+    bool HasExitFailure() const { return m_ExitFailure; }
+
     void SetMainFrame(MainFrame* frame) {
         m_MainFrame = frame;
     }
@@ -162,6 +167,7 @@ private:
     Foundations::TraceLog::ILogger* m_Logger = nullptr;
     MainFrame* m_MainFrame = nullptr;
     bool m_SlicesCreated = false;
+    bool m_ExitFailure = false;
     VeloCore::SlicingTool::Presets m_SlicingPresets;
 };
 

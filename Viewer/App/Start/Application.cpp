@@ -1,6 +1,7 @@
 #include "App/Start/Application.h"
 
 #include "App/Look/Renderer.h"
+#include "App/Manager/AppManager.h"
 #include "App/Start/ApplicationStartUp.h"
 #include "App/Start/WindowClasses.h"
 
@@ -28,6 +29,13 @@ bool Application::OnInit() {
     for (int i = 0; i < argc; ++i)
         arguments.push_back(argv[i]);
     return m_StartUp->Run(arguments);
+}
+
+int Application::OnRun() {
+    const int status = wxApp::OnRun();
+    if (status == 0 && AppManager::HasInstance() && AppManager::GetInstance().HasExitFailure())
+        return 1;
+    return status;
 }
 
 wxAppTraits* Application::CreateTraits() {

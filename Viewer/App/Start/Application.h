@@ -17,6 +17,9 @@ public:
     ~Application() override;
 
     bool OnInit() override;
+    // The event loop's status, or 1 when the run ended with a failure it was told of (a volume that
+    // could not be opened, work that could not be stored): the program's exit status says so.
+    int OnRun() override;
     int OnExit() override;
     // The traits that give the toolkit the viewer's renderer.
     wxAppTraits* CreateTraits() override;

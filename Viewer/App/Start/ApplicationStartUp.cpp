@@ -15,6 +15,7 @@
 #include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Windows/ArchiveWait.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/VeloWndManager.h"
 #include "App/Windows/MessageBoxes.h"
@@ -169,6 +170,9 @@ void ApplicationStartUp::InstallProgramServices() {
     m_Services.Add(Visualization::Services::Views().Install(m_ViewFactory.get()));
     m_RenderingModel = std::make_unique<CurrentRenderingModel>();
     m_Services.Add(Visualization::Services::RenderingModels().Install(m_RenderingModel.get()));
+    // Calls of the archive server that keep the GUI thread waiting are shown and can be cancelled.
+    m_ArchiveWait = std::make_unique<ArchiveWait>();
+    m_Services.Add(TarvosInterfaces::Services::CallWait().Install(m_ArchiveWait.get()));
     m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
@@ -238,6 +242,12 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
         manager.Log(3, "Cross section additional output is activated.");
         VeloCore::PrintManager::SetCrossSectionOutput(true);
     }
+    // The pictures of the suite's windows come before the input: a fetch from the archive server that
+    // keeps the start waiting shows in the suite's own dialog.
+    RegisterImageHandlers();
+    VantelGUIFramework::Managers::SetFlatButtonBackgrounds(true);
+    m_ArtProvider = new VantelGUIFramework::Managers::ArtProvider();
+    wxArtProvider::Push(m_ArtProvider);
     if (!LoadInputData())
         return false;
 
@@ -249,10 +259,6 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     exports.SetApplicationFolderName("Lumetra");
     InitToolAccess();
 
-    RegisterImageHandlers();
-    VantelGUIFramework::Managers::SetFlatButtonBackgrounds(true);
-    m_ArtProvider = new VantelGUIFramework::Managers::ArtProvider();
-    wxArtProvider::Push(m_ArtProvider);
     ConfigureVisualization();
     VeloMessageDispatcher::GetInstance();
     VeloVisuNotifier::GetInstance();
@@ -447,6 +453,11 @@ bool ApplicationStartUp::LoadInputData() {
         return false;
     }
     IOWrapper::IOWrapperBase* source = sources.GetWrapper();
+    // A fetch the clinician cancelled ends the start-up without a warning of invalid data.
+    if (source->GetVolumeUID().empty() && ArchiveWait::IsCancelling()) {
+        manager.Log(2, "Opening %s was cancelled while the archive server did not answer", Utf8(input).c_str());
+        return false;
+    }
     if (source->GetVolumeUID().empty()) {
         ShowWarningBox(Translated("Invalid input data, aborting.") + (archive ? wxString() : "\n" + input));
         return false;

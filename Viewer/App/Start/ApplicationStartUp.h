@@ -36,6 +36,7 @@ class WxWindowSystem;
 
 namespace Velo {
 
+class ArchiveWait;
 class VeloWxLogRedirection;
 
 // The viewer's start-up and release, in their fixed order: the command line, the advanced settings, the
@@ -45,7 +46,8 @@ class VeloWxLogRedirection;
 // optimisation dialog, the implant check and the patient dialog; Release undoes it. The program's
 // services that lower libraries call (message boxes, the window system, the 3D views' render windows,
 // the factory of the rendering views and their rendering model, the length display, the object sets,
-// the codecs and data adapters, the producing application's identity) are installed first, with tokens
+// the codecs and data adapters, the producing application's identity, the wait on the archive server) are
+// installed first, with tokens
 // held here and dropped newest first at the end of Release.
 //
 // Run is the application's OnInit, Release its OnExit (Velo::Application); tests run both in process.
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<VisuWx::WxRenderingSupport> m_RenderingSupport;
     std::unique_ptr<RenderingViewFactory> m_ViewFactory;
     std::unique_ptr<CurrentRenderingModel> m_RenderingModel;
+    std::unique_ptr<ArchiveWait> m_ArchiveWait;
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;
     std::unique_ptr<VeloVisuListeners> m_VisuListeners;
     std::unique_ptr<VeloMedicalObjectRegistry> m_MedicalObjects;

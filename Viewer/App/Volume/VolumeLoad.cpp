@@ -14,6 +14,7 @@ public:
     }
     void Cancel() override { m_Reader.Cancel(); }
     int GetStatus() const override { return m_Reader.GetStatus(); }
+    std::string GetFailure() const override { return m_Reader.GetFailure(); }
 
 private:
     VeloCore::DCMReader m_Reader;
@@ -67,6 +68,10 @@ void VolumeLoad::Cancel() {
 
 int VolumeLoad::GetStatus() const {
     return m_Reader->GetStatus();
+}
+
+std::string VolumeLoad::GetFailure() const {
+    return m_Reader->GetFailure();
 }
 
 } // namespace Velo

@@ -20,6 +20,9 @@ public:
     virtual void Cancel() = 0;
     // Why the last Load failed (the reader's status codes; 0 after a read that succeeded).
     virtual int GetStatus() const = 0;
+    // What was wrong, in words naming the file, when the last Load failed on a file its reader could
+    // not read for a reason it names (pixel data cut short); empty otherwise.
+    virtual std::string GetFailure() const { return std::string(); }
 };
 
 // The read of a volume's files into a 3D object on a thread of its own, as the patient dialog runs it:
@@ -52,6 +55,8 @@ public:
     void Cancel();
     // The reader's status after the last joined read.
     int GetStatus() const;
+    // The reader's words for what was wrong with a file, after the last joined read that failed.
+    std::string GetFailure() const;
 
 private:
     std::unique_ptr<IVolumeReader> m_Reader;

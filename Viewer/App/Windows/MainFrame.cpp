@@ -6,6 +6,7 @@
 #include "App/Views/VeloViewServices.h"
 #include "App/Windows/BasicTab.h"
 #include "App/Windows/IImageGallery.h"
+#include "App/Windows/UnstoredWorkDialog.h"
 #include "App/Windows/VeloWndManager.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Context/VeloAnalyses.h"
@@ -421,24 +422,33 @@ bool MainFrame::IsGalleryShown() const {
 }
 
 bool MainFrame::SaveContext(const wxString& analysis) {
+    wxString why;
+    return SaveContext(analysis, why);
+}
+
+bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
+    why.clear();
     if (m_ContextPath.empty())
         return false;
     // The announced context is an analysis of the data source (as OpenAnalysis reads it), not a file
     // of the working folder: read and written through the source, the tabs' state, measures and
     // implants among it, reach the stored analysis.
     VeloContext context;
-    if (!LoadAnalysis(analysis, context))
-        return false;
-    bool first = true;
-    for (const auto& entry : m_Tabs) {
-        entry.second->SaveToContext(context, first);
-        first = false;
+    bool stored = LoadAnalysis(analysis, context, why);
+    if (stored) {
+        bool first = true;
+        for (const auto& entry : m_Tabs) {
+            entry.second->SaveToContext(context, first);
+            first = false;
+        }
+        stored = SaveAnalysis(analysis, context, why);
     }
-    wxString error;
-    if (SaveAnalysis(analysis, context, error))
+    if (stored)
         return true;
-    AppManager::GetInstance().Log(3, "Unable to save analysis %s: %s", analysis.utf8_str().data(),
-                                  error.utf8_str().data());
+    if (why.empty())
+        why = wxGetTranslation("Unknown error.");
+    AppManager::GetInstance().Log(1, "Unable to save analysis %s: %s", analysis.utf8_str().data(),
+                                  why.utf8_str().data());
     return false;
 }
 
@@ -507,9 +517,29 @@ int MainFrame::OpenInReview(const wxString& name) {
 
 void MainFrame::OnClose(wxCloseEvent& event) {
     if (m_Notebook != nullptr) {
-        if (auto* shown = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection())))
+        auto* shown = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection()));
+        if (shown != nullptr)
             shown->DeactivateView();
-        SaveContext(m_ContextPath);
+        // The work made since the volume was opened is never lost without a word: until it is stored, the
+        // clinician tries again, closes knowingly without it (the program then ends with a failure status)
+        // or keeps the program open.
+        wxString why;
+        while (!m_ContextPath.empty() && !SaveContext(m_ContextPath, why)) {
+            const UnstoredWorkChoice choice =
+                event.CanVeto() ? AskAboutUnstoredWork(this, why) : UnstoredWorkChoice::CloseWithoutStoring;
+            if (choice == UnstoredWorkChoice::TryAgain)
+                continue;
+            if (choice == UnstoredWorkChoice::Cancel) {
+                if (shown != nullptr)
+                    shown->ActivateView();
+                event.Veto();
+                return;
+            }
+            AppManager::GetInstance().Log(1, "Closed without storing the analysis %s",
+                                          m_ContextPath.utf8_str().data());
+            AppManager::GetInstance().SetExitFailure();
+            break;
+        }
     }
     Show(false);
     event.Skip();

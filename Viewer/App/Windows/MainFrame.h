@@ -34,7 +34,8 @@ class IImageGallery;
 // the installed image gallery, which follows the page in front, else a plain panel) and the frame's
 // status strip, which shows the status messages of categories 1 and 16. It follows the
 // creation of graphic objects (header buttons disabled and page changes vetoed meanwhile), keeps the
-// path of the patient's context document and saves the document when it closes, and remembers its
+// path of the patient's context document and saves the document when it closes (asking, when it cannot
+// be stored, whether to try again, close without it or stay open), and remembers its
 // place, size and maximised state between runs ("MainFrame" in the window geometry records). It
 // observes the implant library: its "Implant Library Updates" button is enabled while an update is
 // available and tells the progress of the library's work. GUI thread, except OnNotify.
@@ -69,6 +70,9 @@ public:
     // Saves every tab's state into the analysis's context document through the data source; false
     // (nothing touched) before a context was announced, or when the document cannot be read or stored.
     bool SaveContext(const wxString& analysis);
+    // The same, with why it could not be read or stored in the user's words (the data source's answer)
+    // when the store failed; empty otherwise.
+    bool SaveContext(const wxString& analysis, wxString& why);
     // Restores every tab's state from the context document at the path and puts the views back into
     // the inactive mouse mode; false (nothing changed) when the document cannot be read.
     bool LoadContext(const wxString& path);

@@ -99,4 +99,17 @@ int MeasureGreenPixels(const wxImage& shot, const wxRect& area) {
     return green;
 }
 
+int WarningRedPixels(const wxImage& shot, const wxRect& area) {
+    int red = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60 ? 1 : 0;
+    return red;
+}
+
+wxPoint CloseButtonOnScreen(const wxRect& frame) {
+    const wxRect close = MaximisedGeometry(frame).GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close);
+    return frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2);
+}
+
 } // namespace ViewerTest

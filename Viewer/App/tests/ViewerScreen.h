@@ -77,5 +77,9 @@ GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, doub
 
 // The pixels of the measures' default green in the rectangle of the picture.
 int MeasureGreenPixels(const wxImage& shot, const wxRect& area);
+// The pixels of the warnings' red text (the patient dialog's, a failure's answer) in the rectangle.
+int WarningRedPixels(const wxImage& shot, const wxRect& area);
+// The middle of the close button of the maximised frame at that place, on the screen.
+wxPoint CloseButtonOnScreen(const wxRect& frame);
 
 } // namespace ViewerTest

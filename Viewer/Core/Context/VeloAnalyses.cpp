@@ -29,6 +29,9 @@ void SetErrorText(const IOWrapper::IOWrapperBase& source, wxString& error) {
     default:
         break;
     }
+    // The place's own answer (the file and the file system's words, the server and its message) follows.
+    if (!source.GetErrorText().empty())
+        error = error.empty() ? source.GetErrorText() : error + wxS("\n") + source.GetErrorText();
 }
 
 IOWrapper::ObjectDescription Describe(const VeloContext& context, const wxString& name, const wxString& comment) {
@@ -46,15 +49,25 @@ IVeloMedicalObject3D* Volume3D(const wxString& medicalObjectName) {
     return dynamic_cast<IVeloMedicalObject3D*>(MedicalObjectRegistry::Find(medicalObjectName));
 }
 
-bool LoadAnalysisOf(IOWrapper::IOWrapperBase& source, const wxString& uid, VeloContext& context) {
+bool LoadAnalysisOf(IOWrapper::IOWrapperBase& source, const wxString& uid, VeloContext& context,
+                    wxString* error = nullptr) {
     wxMemoryOutputStream contents;
     IOWrapper::ObjectDescription description;
     if (!source.GetAnalysis3DContents(uid, contents, description)) {
+        if (error != nullptr) {
+            *error = source.GetErrorText();
+        }
         return false;
     }
     const std::string text = IOWrapper::MemoryText(contents);
     wxMemoryInputStream stream(text.data(), text.size());
-    return context.LoadStream(stream);
+    if (!context.LoadStream(stream)) {
+        if (error != nullptr) {
+            *error = wxGetTranslation(wxS("Unable to read analysis."));
+        }
+        return false;
+    }
+    return true;
 }
 
 bool ReadAnalysisInfo(const VeloContext& context, wxString& name, wxString& comment, wxDateTime& created) {
@@ -89,6 +102,11 @@ bool SetDefaultAnalysis(const wxString& uid) {
 bool LoadAnalysis(const wxString& uid, VeloContext& context) {
     IOWrapper::IOWrapperBase* source = DataSource();
     return source != nullptr && LoadAnalysisOf(*source, uid, context);
+}
+
+bool LoadAnalysis(const wxString& uid, VeloContext& context, wxString& error) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    return source != nullptr && LoadAnalysisOf(*source, uid, context, &error);
 }
 
 bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error) {

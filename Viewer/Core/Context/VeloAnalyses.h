@@ -15,7 +15,8 @@ class IOWrapperBase;
 // document under a UID. Each operation reaches the data source through the data-source holder and
 // answers false when there is none. Storage failures give a translated error text by the data source's
 // error code (1 "Object path too long", 2 "Write access denied", 3 "Not enough space"); any other code
-// leaves the text as it was. GUI thread.
+// leaves the text as it was; the data source's own answer, when it gave one (the file and the file
+// system's words, the archive server and its message), follows on a line of its own. GUI thread.
 
 bool GetDefaultAnalysis(wxString& uid);
 bool GetAnalysisList(std::vector<wxString>& uids);
@@ -23,6 +24,9 @@ bool DeleteAnalysis(const wxString& uid);
 bool SetDefaultAnalysis(const wxString& uid);
 // The analysis's document loaded into the context.
 bool LoadAnalysis(const wxString& uid, VeloContext& context);
+// The same, with why it could not be read when it fails: the data source's answer, or that the document
+// is no analysis ("Unable to read analysis.").
+bool LoadAnalysis(const wxString& uid, VeloContext& context, wxString& error);
 // Stores a context holding unsaved changes under the UID, with its name, comment and creation date; a
 // context without changes is not stored, and the answer is true. A failed store leaves the context
 // modified.

@@ -56,11 +56,14 @@ bool LoadingThread::IsCurrent(int number) const {
 
 int LoadingThread::Finish(int number, bool& modalityNotRecognised) {
     modalityNotRecognised = false;
+    m_Failure.clear();
     if (!IsCurrent(number))
         return VeloCore::DCMReader::StatusNoVolume;
     m_Running = false;
     const bool read = m_Load.Finish();
     int status = read ? 0 : m_Load.GetStatus();
+    if (!read)
+        m_Failure = m_Load.GetFailure();
     if (!read && status == 0)
         status = VeloCore::DCMReader::StatusNoVolume;
     std::unique_ptr<VeloMedicalObject3DInfo> volume = std::move(m_Volume);

@@ -43,6 +43,9 @@ public:
     // the registry refused the volume); -10 for a number that is not current. `modalityNotRecognised`
     // tells whether the files' modality was one the reader does not know.
     int Finish(int number, bool& modalityNotRecognised);
+    // What the reader said was wrong with a file, naming it, when the load last finished failed for a
+    // reason it names (pixel data cut short); empty otherwise.
+    const std::string& GetFailure() const { return m_Failure; }
     // Stops the load running, waits for its thread and drops its volume; its end then finishes nothing.
     void Cancel();
     // Whether a load's end, once posted, is delivered ahead of the repaints the window system has
@@ -56,6 +59,7 @@ private:
     VolumeLoad m_Load;
     std::unique_ptr<VeloMedicalObject3DInfo> m_Volume;
     wxString m_Name;
+    std::string m_Failure;
     std::function<void(int)> m_Ended;
     int m_Number = 0;
     bool m_Running = false;

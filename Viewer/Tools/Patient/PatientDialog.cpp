@@ -39,6 +39,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace Velo {
 namespace {
 
@@ -81,6 +83,28 @@ void HoldToItsLine(wxStaticText* text) {
     int width = 0, height = 0;
     text->GetTextExtent("Ag", &width, &height);
     text->SetMinSize(wxSize(wxDefaultCoord, height));
+}
+
+// A text box of the error row as high as its text's lines once they are wrapped to its width, and so
+// centred in the row: laid out at the height of one line, a message naming a file (the reader's words)
+// showed its first lines only.
+void HoldToItsLines(wxTextCtrl* box) {
+    const int width = box->GetClientSize().x - 8;
+    if (width <= 0)
+        return;
+    int lines = 0;
+    int lineHeight = 0;
+    for (const wxString& paragraph : wxSplit(box->GetValue(), '\n', '\0')) {
+        int extent = 0;
+        box->GetTextExtent(paragraph.empty() ? wxString(wxS("Ag")) : paragraph, &extent, &lineHeight);
+        lines += std::max(1, (extent + width - 1) / width);
+    }
+    // One line to spare: the box breaks lines at words, which leaves more room unused than the count.
+    const int height = (lines + 1) * (lineHeight + 2);
+    if (box->GetMinSize().y == height)
+        return;
+    box->SetMinSize(wxSize(wxDefaultCoord, height));
+    box->GetParent()->Layout();
 }
 
 } // namespace
@@ -342,8 +366,14 @@ void PatientDialog::OnLoadingFinished(int number) {
         }
     }
     AnnounceVolume();
-    if (status != 0)
-        ShowError(LoadingErrorText(status, modalityNotRecognised));
+    if (status != 0) {
+        // The reader's own words name the file and what is wrong with it, as the status strip told them
+        // while the load ran.
+        wxString text = LoadingErrorText(status, modalityNotRecognised);
+        if (!m_Loading->GetFailure().empty())
+            text += wxS("\n") + wxString::FromUTF8(m_Loading->GetFailure());
+        ShowError(text);
+    }
     else if (!m_AnalysisName.empty())
         OpenAnalysis(m_AnalysisName, false);
     else if (IsReformatEnabled(m_EquipmentCode))
@@ -483,9 +513,11 @@ void PatientDialog::CloseDialog(bool quit) {
 }
 
 void PatientDialog::ShowError(const wxString& text) {
+    AppManager::GetInstance().Log(1, "PatientDialog: %s", Utf8(text).c_str());
     ClearNames();
     m_ErrorBox->SetValue(text);
     SetMode(Error);
+    HoldToItsLines(m_ErrorBox);
 }
 
 void PatientDialog::ShowQuestion(const wxString& text) {
@@ -668,6 +700,8 @@ void PatientDialog::OnOk(wxCommandEvent& event) {
         return;
     }
     case Error:
+        // The volume asked for is not open: the program's end tells it failed.
+        AppManager::GetInstance().SetExitFailure();
         CloseDialog(true);
         return;
     case Question:

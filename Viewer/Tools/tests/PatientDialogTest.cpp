@@ -485,6 +485,26 @@ TEST_F(PatientDialogOnScreen, AFailedReadShowsItsStatusAndAnUnrecognisedModality
     }
 }
 
+// A series with a slice cut short: the warning adds the reader's words, which name the file and what
+// it lacks, to the failure's text, and its OK ends the viewer with a failure to tell at the exit.
+TEST_F(PatientDialogOnScreen, ASliceCutShortIsNamedWithWhatItLacksAndItsOkEndsTheViewerAsAFailure) {
+    const std::string phantom = Phantom();
+    const std::string cut = File("patient") + "/ct3.dcm";
+    const std::string bytes = OrvaneTest::ReadFile(cut);
+    OrvaneTest::WriteFile(cut, bytes.substr(0, bytes.size() - 100));
+    WaitForMode(PatientDialog::Error);
+    Check("message", [&cut](PatientDialog& dialog) {
+        EXPECT_EQ(U(dialog.GetErrorText()), "Invalid DICOM file : Can't load the volume.\nThe pixel data of " + cut +
+                                                " are cut short: frame 0 lacks 100 of its 2048 bytes");
+        EXPECT_FALSE(Velo::AppManager::GetInstance().HasExitFailure()) << "a failure told before the OK";
+    });
+    Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
+    ASSERT_TRUE(StartOn(phantom));
+    EXPECT_TRUE(FrameCloses());
+    EXPECT_TRUE(Velo::AppManager::HasInstance() && Velo::AppManager::GetInstance().HasExitFailure())
+        << "the viewer ends as if the volume had opened";
+}
+
 TEST_F(PatientDialogOnScreen, ALoadWhoseThreadCannotStartShowsTheErrorMode) {
     PatientDialog::SetLoadingMaker([] {
         return std::make_unique<Velo::LoadingThread>(nullptr, [](std::function<void()>) -> std::thread {

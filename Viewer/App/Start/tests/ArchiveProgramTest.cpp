@@ -12,11 +12,13 @@
 
 #include "TarvosServer/FakeArchive.h"
 #include "TarvosServer/LoopbackServer.h"
+#include "TarvosServer/ScriptedReply.h"
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -73,7 +75,7 @@ protected:
     void Start(const std::string& reference) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         OfferReformat(false);
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-p", reference}, -1, -1);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", "-p", reference}, -1, -1);
         ASSERT_GT(m_Child, 0);
     }
 
@@ -103,11 +105,13 @@ protected:
 
     void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
+    // Starts the program on the archived volume and waits for its frame and for the phantom's head in
+    // the axial view (its picture in `shot`); an empty rectangle when no frame showed.
+    wxRect StartAndWaitForTheHead(wxImage& shot);
+
     // Clicks the frame's close button; the exit status (-1 when it did not end within half a minute).
     int Close(const wxRect& frame) {
-        const FrameGeometry geometry = ViewerTest::MaximisedGeometry(frame);
-        const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
-        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+        Click(ViewerTest::CloseButtonOnScreen(frame));
         int status = 0;
         if (!ViewerTest::WaitForProgramEnd(m_Child, status, 30))
             return -1;
@@ -144,15 +148,22 @@ int HeadPixels(const wxImage& shot) {
     return grey;
 }
 
+wxRect ArchiveProgram::StartAndWaitForTheHead(wxImage& shot) {
+    Start(m_Volume);
+    const wxRect frame = WaitForFrame();
+    if (frame.IsEmpty())
+        return frame;
+    for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
+        PumpEvents(200);
+    return frame;
+}
+
 TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhenOpenedAgain) {
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn == 0 ? "first opening" : "opened again");
-        Start(m_Volume);
-        const wxRect frame = WaitForFrame();
-        ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
         wxImage shot;
-        for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
-            PumpEvents(200);
+        const wxRect frame = StartAndWaitForTheHead(shot);
+        ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
         OrvaneTest::SaveScreenshot(shot, turn == 0 ? "archive-opened" : "archive-opened-again");
         EXPECT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
         const int status = Close(frame);
@@ -173,6 +184,54 @@ TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhe
             << "a malformed analysis";
     else
         std::printf("xmllint is not installed: the stored analysis is not checked by it\n");
+}
+
+// A server that takes the connection and never answers: the viewer shows at once that it is fetching the
+// volume from that server, and the clinician's Cancel ends the fetch, and with it the start, before the
+// receive time-out of a minute; nothing more goes to the server, no volume or analysis is made.
+TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFetchCreatingNothing) {
+    m_Server.Script(Platform::TarvosServer::ScriptedReply::Silence());
+    const std::vector<std::string> files = OrvaneTest::FileNames(File("archive"));
+    Start(m_Volume);
+    ASSERT_TRUE(m_Server.WaitForRequests(1, std::chrono::seconds(60))) << "no request reached the server";
+    wxRect dialog;
+    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Archive server$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Archive server$", dialog)) << "nothing shows the fetch";
+    EXPECT_EQ(m_Server.Requests().size(), 1u);
+    // Its white text, once drawn.
+    const auto whiteText = [&dialog](const wxImage& shot) {
+        int white = 0;
+        for (int y = dialog.y; y < dialog.GetBottom(); ++y)
+            for (int x = dialog.x; x < dialog.GetRight(); ++x)
+                white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200;
+        return white;
+    };
+    wxImage shot;
+    for (int i = 0; i < 100 && whiteText(shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024))) <= 200; ++i)
+        PumpEvents(100);
+    OrvaneTest::SaveScreenshot(shot, "archive-silent-fetch");
+    EXPECT_GT(whiteText(shot), 200) << "the dialog shows no text";
+    // Shown, by the program's own clock, within a second of the request.
+    const std::string log = LogText(LogFolder());
+    const std::string shown = "Waiting for the archive server localhost:" + std::to_string(m_Server.Port()) +
+                              " (urn:getInstanceInfo): shown after ";
+    const std::string::size_type at = log.find(shown);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_LT(std::atoi(log.c_str() + at + shown.size()), 1000) << log.substr(at, 120);
+
+    // Cancel, the one button at the bottom.
+    Click(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height - 16));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "Cancel did not end the fetch";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_NE(WEXITSTATUS(status), 0) << "a start that opened nothing ends as a success";
+    EXPECT_EQ(m_Server.Requests().size(), 1u) << "requests went out after the cancel: " << CallLog();
+    EXPECT_EQ(m_Archive.Calls("createVolume"), 0) << CallLog();
+    EXPECT_EQ(m_Archive.Calls("createAnalysis3D"), 0) << CallLog();
+    EXPECT_TRUE(m_Archive.Children(m_Volume).empty());
+    EXPECT_EQ(OrvaneTest::FileNames(File("archive")), files) << "files made beside the volume's slices";
 }
 
 // An archive that cannot give the volume: the program says so in a warning and the clinician's OK ends
@@ -229,11 +288,7 @@ TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStorin
         Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 18));
     } else {
         // The warning text in red in the middle of the dialog, its OK button at the bottom.
-        int red = 0;
-        for (int y = warning.y; y < warning.GetBottom(); ++y)
-            for (int x = warning.x; x < warning.GetRight(); ++x)
-                red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60;
-        EXPECT_GT(red, 100) << "the patient dialog shows no warning";
+        EXPECT_GT(ViewerTest::WarningRedPixels(shot, warning), 100) << "the patient dialog shows no warning";
         Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 27));
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -250,5 +305,111 @@ TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStorin
 }
 
 INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramFailure, ::testing::Range(0, 5));
+
+// The archive server gone when the viewer closes: the analysis cannot be stored and the clinician is told
+// why before the window goes, in the suite's dialog with the server's answer. Cancel keeps the program
+// open with nothing lost; then either the server is back and "Try again" stores the analysis, or "Close
+// without storing" ends the program with a failure status and the server's analysis as it was.
+class ArchiveProgramClose : public ArchiveProgram, public ::testing::WithParamInterface<bool> {
+protected:
+    // Waits up to half a minute for the dialog; its place on the screen, empty when none showed.
+    wxRect WaitForUnstoredWorkDialog() {
+        wxRect dialog;
+        for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog) ? dialog : wxRect();
+    }
+    // The dialog's buttons share its bottom row in thirds: 0 "Try again", 1 "Close without storing",
+    // 2 "Cancel".
+    void ClickButton(const wxRect& dialog, int index) {
+        Click(dialog.GetPosition() + wxPoint(dialog.width * (2 * index + 1) / 6, dialog.height - 16));
+    }
+};
+
+TEST_P(ArchiveProgramClose, AnAnalysisTheServerCannotTakeAtTheCloseIsToldAndKeptUntilTheClinicianChooses) {
+    const bool tryAgain = GetParam();
+    wxImage shot;
+    const wxRect frame = StartAndWaitForTheHead(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
+    ASSERT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
+    const std::vector<std::string> analyses = m_Archive.Children(m_Volume);
+    ASSERT_EQ(analyses.size(), 1u);
+    const std::string analysis = analyses.front();
+    const std::string before = m_Archive.Value(analysis, "analysis3d", "analysis3D_xml");
+    ASSERT_FALSE(before.empty());
+    const int storesBefore = m_Archive.Calls("setAnalysis3DInfo");
+
+    m_Archive.StopAnswering(0);
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "the first close, cancelled" : "the close again");
+        Click(ViewerTest::CloseButtonOnScreen(frame));
+        const wxRect dialog = WaitForUnstoredWorkDialog();
+        ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that could not be stored";
+        const wxRect whole(dialog.GetSize());
+        wxImage asked;
+        for (int i = 0; i < 100 && ViewerTest::WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog), whole) <= 100;
+             ++i)
+            PumpEvents(100);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), turn == 0 ? "archive-close-unstored"
+                                                                            : "archive-close-unstored-again");
+        EXPECT_GT(ViewerTest::WarningRedPixels(asked, whole), 100) << "the dialog shows no answer of the server";
+        int status = 0;
+        ASSERT_FALSE(Ended(m_Child, status)) << "the program ended under its question, status " << status;
+        if (turn == 1)
+            break;
+        // Cancel: the question goes, the program stays with its frame.
+        ClickButton(dialog, 2);
+        wxRect still;
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = !OrvaneTest::FindShownWindow("^Unable to save analysis$", still);
+            if (!gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_TRUE(gone) << "Cancel leaves the question";
+        ASSERT_FALSE(Ended(m_Child, status)) << "Cancel ended the program, status " << status;
+        EXPECT_TRUE(OrvaneTest::FindShownWindow("^Tessaly$", still)) << "Cancel hid the frame";
+    }
+    // The server's answer, as the dialog told it, in the log.
+    const std::string server = "Archive server localhost:" + std::to_string(m_Server.Port()) + ": ";
+    EXPECT_NE(LogText(LogFolder()).find("Unable to save analysis " + analysis + ": " + server +
+                                        "End of file or no input: message transfer interrupted or timed out"),
+              std::string::npos)
+        << LogText(LogFolder());
+
+    const wxRect dialog = WaitForUnstoredWorkDialog();
+    ASSERT_FALSE(dialog.IsEmpty());
+    if (tryAgain) {
+        m_Archive.ResumeAnswering();
+        ClickButton(dialog, 0);
+    } else {
+        ClickButton(dialog, 1);
+    }
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the choice";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    const std::string after = m_Archive.Value(analysis, "analysis3d", "analysis3D_xml");
+    if (tryAgain) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(m_Archive.Calls("setAnalysis3DInfo"), storesBefore + 1) << CallLog();
+        EXPECT_NE(after, before) << "the tabs' state did not reach the server";
+        OrvaneTest::WriteFile(File("analysis.xml"), after);
+        if (OrvaneTest::HaveTool("xmllint"))
+            EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", File("analysis.xml")}).Succeeded())
+                << "a malformed analysis";
+        else
+            std::printf("xmllint is not installed: the stored analysis is not checked by it\n");
+    } else {
+        EXPECT_NE(WEXITSTATUS(status), 0) << "work lost at the close ends the program as a success";
+        EXPECT_EQ(after, before) << "the server's analysis changed";
+    }
+    EXPECT_EQ(m_Archive.Children(m_Volume).size(), 1u) << "an analysis made or lost at the close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramClose, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TryAgainOnceTheServerIsBack" : "CloseWithoutStoring";
+                         });
 
 } // namespace

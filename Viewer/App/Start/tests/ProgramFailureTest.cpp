@@ -1,0 +1,259 @@
+// The real program on the test's own X server where its work meets a failure: a volume named on the
+// command line that cannot be read is told with the file and what is wrong with it, and the program ends
+// with a failure status; an analysis that a full disk cannot take at the close is told, kept whole, and
+// stored once there is room again, or left as it was when the clinician closes without it.
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "SpawnChild.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using OrvaneTest::PumpEvents;
+
+namespace {
+
+bool Ended(pid_t child, int& status) {
+    return ::waitpid(child, &status, WNOHANG) == child;
+}
+
+class ProgramFailure : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (!OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        if (!OrvaneTest::HaveTool("xdotool"))
+            GTEST_SKIP() << "xdotool is not installed";
+        ViewerInstallation::SetUp();
+        Put(true, "Tessaly/Advance/Unique Instance", "1");
+        OfferReformat(false);
+    }
+    void TearDown() override {
+        ViewerTest::StopProgram(m_Child);
+        ViewerInstallation::TearDown();
+    }
+
+    // Waits up to a minute for a shown window whose title matches; false when the program ended first
+    // (its status then in m_Status) or none showed.
+    bool WaitForWindow(const std::string& title, wxRect& window) {
+        for (int i = 0; i < 600; ++i) {
+            int status = 0;
+            if (Ended(m_Child, status)) {
+                m_Child = -1;
+                m_Status = status;
+                return false;
+            }
+            if (OrvaneTest::FindShownWindow(title, window))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
+
+    // The exit status of the program once it ended; -1 when it still runs after half a minute.
+    int WaitForEnd() {
+        int status = 0;
+        if (m_Child > 0 && !ViewerTest::WaitForProgramEnd(m_Child, status, 30))
+            return -1;
+        if (m_Child <= 0)
+            return m_Status;
+        m_Child = -1;
+        return status;
+    }
+
+    pid_t m_Child = -1;
+    int m_Status = 0;
+};
+
+using ViewerTest::WarningRedPixels;
+
+TEST_F(ProgramFailure,
+       ASeriesWithASliceCutShortIsToldByItsFileAndWhatIsWrongAndTheProgramEndsWithAFailureStatus) {
+    const std::string first = WritePhantom(File("patient"), 32, 32, 8);
+    ASSERT_FALSE(first.empty());
+    const std::string cut = File("patient") + "/ct5.dcm";
+    const std::string bytes = OrvaneTest::ReadFile(cut);
+    OrvaneTest::WriteFile(cut, bytes.substr(0, bytes.size() - bytes.size() / 4));
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", first}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+
+    // The patient dialog that loads the series stays with its warning in red and its OK button.
+    wxRect dialog;
+    ASSERT_TRUE(WaitForWindow("^Patient$", dialog))
+        << "no patient dialog; the program ended with status " << m_Status;
+    wxImage shot;
+    const wxRect whole(dialog.GetSize());
+    for (int i = 0; i < 150 && WarningRedPixels(shot = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
+        PumpEvents(200);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "program-slice-cut-short");
+    EXPECT_GT(WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
+    // The warning the clinician reads (logged as shown) names the file cut short and what it lacks.
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find("Can't load the volume.\nThe pixel data of " + cut + " are cut short: frame 0 lacks"),
+              std::string::npos)
+        << log;
+
+    Click(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height - 27));
+    const int status = WaitForEnd();
+    ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_NE(WEXITSTATUS(status), 0) << "a volume that could not be opened ends the program as a success";
+}
+
+// The viewer on a volume whose analyses lie on a small file system of their own: a tmpfs mounted over the
+// volume's "Analyses" folder in a mount namespace of the program's own (as root, or as an ordinary user
+// mapped to root in a user namespace), so that the machine's mounts are never touched. The test fills it
+// through the program's view of it (/proc/<pid>/root) and, once the program has ended and the mount with
+// it, reads what the program left there from a copy made as the namespace ends.
+class ProgramFullDisk : public ProgramFailure, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ProgramFailure::SetUp();
+        if (IsSkipped())
+            return;
+        if (!OrvaneTest::HaveTool("unshare"))
+            GTEST_SKIP() << "unshare is not installed";
+        if (!OrvaneTest::RunTool({"unshare", Namespaces(), "--", "true"}).Succeeded())
+            GTEST_SKIP() << "no mount namespace can be made here (unshare " << Namespaces() << ")";
+    }
+    void TearDown() override {
+        // The viewer is the shell's child: it goes first, by its own id.
+        if (m_Child > 0) {
+            std::ifstream children("/proc/" + std::to_string(m_Child) + "/task/" + std::to_string(m_Child) +
+                                   "/children");
+            pid_t viewer = 0;
+            while (children >> viewer)
+                ::kill(viewer, SIGKILL);
+        }
+        ProgramFailure::TearDown();
+    }
+
+    static std::string Namespaces() { return ::geteuid() == 0 ? "-m" : "-rm"; }
+
+    // Starts the viewer on the phantom inside its namespace, the analyses' folder a tmpfs of 256 KiB.
+    void StartOnASmallDisk(const std::string& phantom) {
+        const std::string script =
+            "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 125; disk=$1 kept=$2; shift 2; \"$@\"; "
+            "status=$?; cp -a \"$disk\"/. \"$kept\"/; exit $status";
+        m_Child = OrvaneTest::SpawnChild({"unshare", Namespaces(), "--", "sh", "-c", script, "sh", Analyses(),
+                                          Kept(), ORVANE_VIEWER_PROGRAM, "-v", phantom},
+                                         -1, -1);
+        ASSERT_GT(m_Child, 0);
+    }
+    std::string Analyses() const { return File("patient") + "/Analyses"; }
+    std::string Kept() const { return File("kept"); }
+    // The analyses' folder as the program sees it.
+    std::string SeenAnalyses() const { return "/proc/" + std::to_string(m_Child) + "/root" + Analyses(); }
+
+    // Fills the program's small disk with one file; whether it took it to the last byte.
+    bool FillTheDisk() const {
+        const int file =
+            ::open((SeenAnalyses() + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (file < 0)
+            return false;
+        const std::string block(4096, 'x');
+        bool full = false;
+        for (int i = 0; i < 1000 && !full; ++i)
+            full = ::write(file, block.data(), block.size()) < 0 && errno == ENOSPC;
+        ::close(file);
+        return full;
+    }
+};
+
+TEST_P(ProgramFullDisk, AnAnalysisAFullDiskCannotTakeAtTheCloseIsToldKeptWholeAndStoredOnceThereIsRoom) {
+    const bool tryAgain = GetParam();
+    const std::string phantom = WritePhantom(File("patient"), 32, 32, 8);
+    ASSERT_FALSE(phantom.empty());
+    std::filesystem::create_directories(Analyses());
+    std::filesystem::create_directories(Kept());
+    StartOnASmallDisk(phantom);
+
+    // The frame, once the patient dialog has opened the volume with a new analysis on the small disk.
+    wxRect frame;
+    std::string analysis;
+    for (int i = 0; i < 600 && analysis.empty(); ++i) {
+        int status = 0;
+        ASSERT_FALSE(Ended(m_Child, status)) << "the program ended at start with status " << status;
+        wxRect dialog;
+        const std::vector<std::string> names = OrvaneTest::FileNames(SeenAnalyses());
+        // The frame opens maximised on the test's screen at a first run.
+        if (names.size() == 1 && !OrvaneTest::FindShownWindow("^Patient$", dialog) &&
+            OrvaneTest::FindShownWindow("^Tessaly$", frame) && frame.GetSize() == wxSize(1280, 1024))
+            analysis = names.front();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(analysis.empty()) << "no analysis on the small disk within a minute";
+    const std::string before = OrvaneTest::ReadFile(SeenAnalyses() + "/" + analysis);
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
+
+    Click(ViewerTest::CloseButtonOnScreen(frame));
+    wxRect dialog;
+    ASSERT_TRUE(WaitForWindow("^Unable to save analysis$", dialog))
+        << "no word of the analysis the disk could not take; the program ended with status " << m_Status;
+    const wxRect whole(dialog.GetSize());
+    wxImage asked;
+    for (int i = 0; i < 100 && WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
+        PumpEvents(100);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame),
+                               tryAgain ? "program-full-disk" : "program-full-disk-lost");
+    EXPECT_GT(WarningRedPixels(asked, whole), 100) << "the dialog shows no answer of the file system";
+    EXPECT_NE(LogText(LogFolder()).find("Not enough space\n" + Analyses() + ": No space left on device"),
+              std::string::npos)
+        << LogText(LogFolder());
+    EXPECT_EQ(OrvaneTest::ReadFile(SeenAnalyses() + "/" + analysis), before)
+        << "the analysis changed on a full disk";
+
+    // The buttons share the dialog's bottom row in thirds: "Try again", "Close without storing".
+    if (tryAgain) {
+        ASSERT_EQ(::unlink((SeenAnalyses() + "/filler").c_str()), 0);
+    }
+    Click(dialog.GetPosition() + wxPoint(dialog.width * (tryAgain ? 1 : 3) / 6, dialog.height - 16));
+    const int status = WaitForEnd();
+    ASSERT_NE(status, -1) << "the program still runs after the choice";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+
+    // What the program left on its disk: the analysis alone beside the filler, no part of a write.
+    const std::vector<std::string> left = OrvaneTest::FileNames(Kept());
+    const std::vector<std::string> expected =
+        tryAgain ? std::vector<std::string>{analysis} : std::vector<std::string>{analysis, "filler"};
+    EXPECT_EQ(left, expected);
+    const std::string after = OrvaneTest::ReadFile(Kept() + "/" + analysis);
+    if (tryAgain) {
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(after, before) << "the tabs' state did not reach the analysis";
+        if (OrvaneTest::HaveTool("xmllint"))
+            EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", Kept() + "/" + analysis}).Succeeded())
+                << "a malformed analysis";
+        else
+            std::printf("xmllint is not installed: the stored analysis is not checked by it\n");
+    } else {
+        EXPECT_NE(WEXITSTATUS(status), 0) << "work lost at the close ends the program as a success";
+        EXPECT_EQ(after, before) << "the analysis was changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, ProgramFullDisk, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TryAgainOnceThereIsRoom" : "CloseWithoutStoring";
+                         });
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "App/Windows/ArchiveWait.h"
+
+#include "App/Manager/AppManager.h"
+
+#include "Controls/Button2.h"
+#include "Controls/StaticText.h"
+#include "Windows/DialogParts.h"
+#include "Windows/ModalDialog.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
+
+namespace Velo {
+namespace {
+
+ArchiveWait*& Installed() {
+    static ArchiveWait* wait = nullptr;
+    return wait;
+}
+
+bool Has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+ArchiveWait::ArchiveWait() {
+    Installed() = this;
+}
+
+ArchiveWait::~ArchiveWait() {
+    CloseDialog();
+    if (Installed() == this)
+        Installed() = nullptr;
+}
+
+bool ArchiveWait::IsCancelling() {
+    return Installed() != nullptr && Installed()->m_Refusing;
+}
+
+wxString ArchiveWait::WaitText(const std::string& action, const wxString& server) {
+    // "urn:getAnalysis3DInfo": the operation after the scheme.
+    const std::string operation =
+        action.substr(action.find(':') == std::string::npos ? 0 : action.find(':') + 1);
+    const bool reads =
+        operation.rfind("get", 0) == 0 || operation.rfind("list", 0) == 0 || operation.rfind("is", 0) == 0;
+    const bool analysis = Has(operation, "nalys");
+    if (analysis && !reads)
+        return wxString::Format(wxGetTranslation("Storing the analysis on the archive server %s..."), server);
+    if (analysis)
+        return wxString::Format(wxGetTranslation("Fetching the analysis from the archive server %s..."),
+                                server);
+    if (reads && !Has(operation, "Image") && !Has(operation, "CrossSection") &&
+        !Has(operation, "PresentationState"))
+        return wxString::Format(wxGetTranslation("Fetching the volume from the archive server %s..."),
+                                server);
+    return wxString::Format(wxGetTranslation("Waiting for the archive server %s..."), server);
+}
+
+bool ArchiveWait::MaySend() {
+    return !wxThread::IsMain() || !m_Refusing;
+}
+
+bool ArchiveWait::KeepWaiting(const TarvosInterfaces::CallWaitInfo& info) {
+    if (!wxThread::IsMain())
+        return true;
+    if (m_Dialog == nullptr && info.waited >= ShowAfter)
+        ShowDialog(info);
+    // Only the dialog's own input and paints: no timer, idle pass or queued call of the program runs
+    // while the call waits.
+    constexpr long DialogEvents = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+        loop->YieldFor(DialogEvents);
+    } else {
+        // At start-up, before the program's event loop runs: a loop of the wait's own for the dialog.
+        if (!m_OwnLoop)
+            m_OwnLoop = std::make_unique<wxGUIEventLoop>();
+        const wxEventLoopActivator active(m_OwnLoop.get());
+        m_OwnLoop->YieldFor(DialogEvents);
+    }
+    if (!m_Cancelled)
+        return true;
+    m_Cancelled = false;
+    if (!m_Refusing) {
+        m_Refusing = true;
+        // The work that the cancel stopped ends before the event loop takes its next turn.
+        CallAfter([this] { m_Refusing = false; });
+    }
+    return false;
+}
+
+void ArchiveWait::WaitEnded() {
+    if (wxThread::IsMain())
+        CloseDialog();
+}
+
+void ArchiveWait::ShowDialog(const TarvosInterfaces::CallWaitInfo& info) {
+    const wxString server = wxString::FromUTF8(info.host) + wxString::Format(":%d", info.port);
+    const wxString title = wxGetTranslation("Archive server");
+    wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    auto* dialog = new VantelGUIFramework::Advanced::ModalDialog(parent, wxID_ANY, title, wxDefaultPosition,
+                                                                 wxDefaultSize, 0, "ArchiveWaitDialog");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    dialog->SetSizer(sizer);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(dialog, title), 0, wxEXPAND | wxALL, 5);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
+    sizer->Add(
+        VantelGUIFramework::Advanced::MakeDialogText(dialog, WaitText(info.action, server), *wxWHITE, 420), 0,
+        wxEXPAND | wxALL, 15);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
+    auto* cancel =
+        new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
+                                                wxDefaultSize, 0, wxDefaultValidator, "Button2");
+    sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    dialog->Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { m_Cancelled = true; }, wxID_CANCEL);
+    dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            m_Cancelled = true;
+        else
+            event.Skip();
+    });
+    sizer->SetSizeHints(dialog);
+    dialog->Layout();
+    m_Dialog = dialog;
+    dialog->Show(true);
+    m_Disabled = std::make_unique<wxWindowDisabler>(dialog);
+    dialog->Raise();
+    dialog->Update();
+    if (AppManager::HasInstance())
+        AppManager::GetInstance().Log(3, "Waiting for the archive server %s (%s): shown after %d ms",
+                                      server.utf8_str().data(), info.action.c_str(),
+                                      static_cast<int>(info.waited.count()));
+}
+
+void ArchiveWait::CloseDialog() {
+    if (m_Dialog == nullptr)
+        return;
+    m_Disabled.reset();
+    m_Dialog->Hide();
+    m_Dialog->Destroy();
+    m_Dialog = nullptr;
+}
+
+} // namespace Velo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SoapBinding/SoapCallWait.h"
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+#include <chrono>
+#include <memory>
+
+class wxEventLoopBase;
+class wxWindowDisabler;
+
+namespace Velo {
+
+// The viewer's wait on the archive server. While a call made on the GUI thread has waited a quarter of a
+// second for the server's answer, a small dialog in the suite's style says what is being fetched or stored
+// on which server ("Fetching the volume from the archive server localhost:8080...") with a Cancel button,
+// and the program's other windows take no input. Cancel (or Escape) gives the call up; every further call
+// of the GUI thread is then refused before it goes out until the GUI thread's event loop takes its next
+// turn, so that the work the cancel stopped creates nothing half-way. Calls of other threads wait as
+// before, without a word. Installed by the start-up for the whole run; GUI thread, except the calls of
+// the other threads, which it lets pass.
+class ArchiveWait : public wxEvtHandler, public TarvosInterfaces::ICallWait {
+public:
+    // A wait this long shows the dialog.
+    static constexpr std::chrono::milliseconds ShowAfter{250};
+
+    ArchiveWait();
+    ~ArchiveWait() override;
+    ArchiveWait(const ArchiveWait&) = delete;
+    ArchiveWait& operator=(const ArchiveWait&) = delete;
+
+    bool MaySend() override;
+    bool KeepWaiting(const TarvosInterfaces::CallWaitInfo& info) override;
+    void WaitEnded() override;
+
+    // Whether the clinician cancelled a wait of the installed wait since the GUI thread's event loop last
+    // took its turn: the work then in progress was stopped by the user, not by a failure.
+    static bool IsCancelling();
+
+    // What the dialog says of a call by its SOAP action, with the server's name.
+    static wxString WaitText(const std::string& action, const wxString& server);
+
+private:
+    void ShowDialog(const TarvosInterfaces::CallWaitInfo& info);
+    void CloseDialog();
+
+    wxWindow* m_Dialog = nullptr;
+    std::unique_ptr<wxWindowDisabler> m_Disabled;
+    std::unique_ptr<wxEventLoopBase> m_OwnLoop;
+    bool m_Cancelled = false;
+    bool m_Refusing = false;
+};
+
+} // namespace Velo
