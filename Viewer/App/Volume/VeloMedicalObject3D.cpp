@@ -223,11 +223,15 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
             profile.clear();
     }
 
+    // The volume's own window is offered as "Preset from File" whether or not the application mode's
+    // default preset is what it opens with; the adjustment applied to the previous volume is not this
+    // volume's.
     double centre = WindowCenter();
     double width = WindowWidth();
     int cause = 0;
     if (VeloWindowingPresetsController::HasInstance()) {
-        const VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+        VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+        presets.SetVolumeWindow(centre, width);
         std::string key;
         double presetCentre = 0.0;
         double presetWidth = 0.0;
@@ -236,6 +240,7 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
             width = presetWidth;
             cause = 3;
         }
+        presets.ClearCurrentAdjustment();
     }
     VeloDataImporter importer;
     VisuContext::Instance().LoadGraphicObjects(setup.spacing, m_GraphicObjects, &importer);

@@ -1,6 +1,7 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Volume/VolumeLoad.h"
 #include "Core/Presets/VeloRenderingManager.h"
+#include "Core/Presets/VeloWindowingPresetsController.h"
 
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
@@ -57,6 +58,7 @@ protected:
         IOWrapperManager::Instance().Release();
         VisuContext::DestroyInstance();
         VeloRenderingManager::DestroyInstance();
+        VeloWindowingPresetsController::DestroyInstance();
     }
 
     // A phantom series (of the scanner's) in a patient folder of the test's own; its files.
@@ -167,6 +169,56 @@ TEST_F(Volume3D, HandedToTheLibraryTheVolumeNamesItsScannerToTheRenderingCatalog
     rendering.SetModel("X");
     rendering.SetManufacturer("Vantel");
     EXPECT_EQ(rendering.GetColorSets(true).size(), 1u);
+}
+
+// Each volume handed to the library gives the windowing presets its own window as "Preset from File",
+// whether the application mode's default preset is what it opens with or not; the adjustment applied
+// to the volume before and the "Analysis" window handed over for it are not the new volume's.
+TEST_F(Volume3D, AnImportedVolumeOffersItsOwnWindowAndForgetsThePreviousVolumesAdjustment) {
+    const std::string presetsFile = m_Dir.File("WindowingPresetsConfig.xml");
+    OrvaneTest::WriteFile(presetsFile,
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<WindowingPresets version=\"1.0\">\n"
+                          " <ApplicationModes><ApplicationMode key=\"Dental\" IdApplicationMode=\"1\"/>"
+                          "<ApplicationMode key=\"ENT\" IdApplicationMode=\"2\"/></ApplicationModes>\n"
+                          " <VOILuts><VOILut key=\"A\" WindowCenter=\"500\" WindowWidth=\"2000\" issystem=\"1\" "
+                          "label=\"Bone\"/></VOILuts>\n"
+                          " <Associations><Association keyApplicationMode=\"1\" default=\"1\" favorite=\"1\" "
+                          "keyVOILut=\"A\"/><Association keyApplicationMode=\"2\" default=\"0\" favorite=\"1\" "
+                          "keyVOILut=\"A\"/></Associations>\n</WindowingPresets>\n");
+    VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+    presets.SetConfigPath(presetsFile);
+    ASSERT_TRUE(presets.Load());
+    // "Dental" opens a volume with its default preset, "ENT" has none and opens it with its own window.
+    for (const char* mode : {"Dental", "ENT"}) {
+        SCOPED_TRACE(mode);
+        presets.SetApplicationMode(mode);
+        const struct {
+            double centre, width;
+        } windows[] = {{1300, 2600}, {1700, 900}};
+        for (const auto& window : windows) {
+            SCOPED_TRACE(window.centre);
+            PhantomVolume::Device device;
+            device.windowCentre = window.centre;
+            device.windowWidth = window.width;
+            const std::vector<std::string> files = WritePhantom(device);
+            ASSERT_FALSE(files.empty());
+            VeloMedicalObject3D volume;
+            ASSERT_TRUE(VeloCore::DCMReader().Load(&volume, files));
+            ASSERT_TRUE(volume.LoadIntoVisualization(""));
+            WindowingPreset fromFile;
+            ASSERT_TRUE(presets.GetPresetFromFile(fromFile));
+            EXPECT_EQ(fromFile.label, "Preset from File");
+            EXPECT_DOUBLE_EQ(fromFile.windowCentre, window.centre);
+            EXPECT_DOUBLE_EQ(fromFile.windowWidth, window.width);
+            VeloParamImageAdjustment current;
+            EXPECT_FALSE(presets.GetCurrentAdjustment(current)) << "the previous volume's adjustment carried over";
+            EXPECT_FALSE(presets.HasAnalysisPreset()) << "the previous volume's analysis window carried over";
+            // The user adjusts this volume before the next one is opened.
+            VeloParamImageAdjustment adjusted(0.5, 0.5, false, 900, 1200, true, 2, "Analysis", true);
+            presets.SetCurrentAdjustment(adjusted);
+            presets.SetAnalysisPreset(900, 1200);
+        }
+    }
 }
 
 TEST_F(Volume3D, ALoadOnItsOwnThreadFillsTheVolumeThatTheOwnerReadsOnceItFinished) {
