@@ -1,6 +1,7 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 
 #include "Core/MedicalObjects/MakerEquipmentTables.h"
+#include "Core/Parameters/GraphicObjectRecords.h"
 #include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 
@@ -12,6 +13,8 @@
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuContext.h"
 #include "Visualization/Volume/CVisuVolume.h"
+#include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
+#include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
 #include "Volume/CVolumeBuffer.h"
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/DCMWriter.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 namespace {
@@ -396,8 +400,30 @@ void VeloMedicalObject3D::SetVolumeContext(const std::string& text) {
     CVisuManager::Instance()->OnVolumeSetUp(rendering);
 }
 
-bool VeloMedicalObject3D::ImportGraphicObjects(VeloParameters&) {
-    // The conversion of stored records into the library's object descriptions comes with the object
-    // containers; until then nothing is created.
-    return false;
+bool VeloMedicalObject3D::CreateGraphicObjects(const VeloParameters& records) {
+    std::vector<CMeasureObjectContainer> measures;
+    ToMeasure2DContainers(records, measures);
+    std::vector<CPointsBasedObjectContainer> canals;
+    ToRootCanalContainers(records, canals);
+    std::map<int, CPointsBasedObjectContainer> canalsInOrder;
+    for (std::size_t i = 0; i < canals.size(); ++i)
+        canalsInOrder[static_cast<int>(i)] = canals[i];
+    std::vector<CPointsBasedObjectContainer> curves;
+    ToResampleCurveContainers(records, curves);
+    std::vector<CImplantObjectContainer> implants;
+    ImplantParametersToContainers(records, implants);
+
+    // Each kind is made whatever the kinds before it answered: a context without one of them loses
+    // none of the others.
+    VisuContext& library = VisuContext::Instance();
+    const bool measured = library.ImportMeasures(measures);
+    const bool canalsMade = library.ImportRootCanals(canalsInOrder);
+    const bool curveMade = library.ImportPanoramicCurve(curves);
+    VeloDataImporter importer;
+    const bool implanted = library.ImportImplants(implants, &importer);
+    return measured && canalsMade && curveMade && implanted;
+}
+
+bool VeloMedicalObject3D::ImportGraphicObjects(VeloParameters& parameters) {
+    return CreateGraphicObjects(parameters);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 
 #include <sys/types.h>
@@ -54,6 +55,11 @@ bool WaitForProgramEnd(pid_t child, int& status, int seconds);
 void ClickOnScreen(int x, int y);
 // Kills and reaps the program started as `child` when it still runs; `child` becomes -1.
 void StopProgram(pid_t& child);
+// The frame of the viewer started as `child` once it has loaded its volume: the frame shows before the
+// patient dialog that loads it, so the volume is in once that dialog has come and gone, or when none
+// has shown for three seconds after the frame (a load quicker than one look). An empty rectangle, with
+// a failure, when the program ends first (`child` then -1) or no frame shows within a minute.
+wxRect WaitForLoadedFrame(pid_t& child);
 
 // A small CT series written by the suite's own writer into the folder (made when missing): the head
 // phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on, as the scanner's; its first
