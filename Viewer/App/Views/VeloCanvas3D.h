@@ -420,6 +420,8 @@ public:
     bool CreateMesh(const wxString& identifier) override { return CreateMesh(identifier.utf8_string()); }
 
 private:
+    // Every 3D view container's cut-plane chooser takes the stored mode and planes' visibility.
+    void ShowCutPlaneModeInContainers();
     void Init();
     void ResetState();
     void ResetSplitTables();

@@ -21,6 +21,8 @@
 
 #include <sys/wait.h>
 
+#include <wx/colour.h>
+
 using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::GreyPicture;
 using ViewerTest::ViewAreas;
@@ -200,6 +202,133 @@ TEST_F(VolumeTools, TheWindowOfTheVolumesFilesIsOfferedAsPresetFromFile) {
     OrvaneTest::SaveScreenshot(chosen, "viewer-preset-from-file-chosen");
     EXPECT_TRUE(throughTheFilesWindow(chosen)) << "the axial slice's mean grey " << AxialMean(lit, chosen)
                                                << " after \"Preset from File\" was chosen";
+    CloseAndExpectStatusZero(lit);
+}
+
+// What a 3D view shows besides the volume: the cut planes' frames in their strong colours, and white
+// lines (where the planes cross, and the crop box's edges), counted outside the orientation cube in the
+// lower left corner.
+struct ThreeDMarks {
+    int planePixels = 0;
+    int whitePixels = 0;
+};
+
+ThreeDMarks MarksIn(const wxImage& shot, const wxRect& view) {
+    ThreeDMarks marks;
+    for (int y = view.y; y <= view.GetBottom(); ++y)
+        for (int x = view.x; x <= view.GetRight(); ++x) {
+            if (x < view.x + view.width / 4 && y > view.y + view.height * 2 / 3)
+                continue;
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            const int high = std::max({r, g, b}), low = std::min({r, g, b});
+            marks.planePixels += high - low > 150 ? 1 : 0;
+            marks.whitePixels += low > 200 ? 1 : 0;
+        }
+    return marks;
+}
+
+// The share of the rectangle's pixels that differ by more than a trace between two pictures.
+double DifferingShare(const wxImage& a, const wxImage& b, const wxRect& area) {
+    int count = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            count += std::abs(a.GetRed(x, y) - b.GetRed(x, y)) + std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) +
+                             std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) >
+                         24
+                         ? 1
+                         : 0;
+    return static_cast<double>(count) / (area.width * area.height);
+}
+
+// On the Oblique Slicing tab, its 3D view's cut planes shown as MPR slices and the crop tool switched on
+// by its button: the scalpel's region-of-interest dialog shows its 3D view of the volume without either
+// (the dialog's views take the library's shared display state), and once the dialog is cancelled the
+// tab's 3D view shows both again, the planes as MPR slices, as it did before.
+TEST_F(VolumeTools, TheScalpelHidesTheCropToolAndTheCutPlanesWhileItWorksAndGivesThemBack) {
+    Phantom();
+    const Lit lit = Start("viewer-scalpel-crop-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    ViewerTest::ClickTab(frame, lit.geometry.SizerRect(), 3);
+    const wxRect threeDQuarter = lit.areas.Quarter(1, 0);
+    const wxRect threeD = ViewAreas::View(threeDQuarter);
+    const wxImage wire = Settled(frame);
+    OrvaneTest::SaveScreenshot(wire, "viewer-scalpel-wire-planes");
+    const ThreeDMarks wireMarks = MarksIn(wire, threeD);
+    ASSERT_GT(wireMarks.planePixels, 500) << "no cut planes in the 3D view";
+
+    // The cut-plane chooser of the 3D view's strip: its arrow, then its third mode, "MPR".
+    const wxPoint strip = frame.GetPosition() + threeDQuarter.GetPosition();
+    Click(strip + wxPoint(179, 12));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    Click(strip + wxPoint(193, 80));
+    PointerAway(frame);
+    const wxImage mpr =
+        WaitForPicture(frame, [&](const wxImage& shot) { return DifferingShare(shot, wire, threeD) > 0.05; });
+    // The crop tool, the third tool of the Tools panel's second row.
+    const wxPoint side = SideBar(lit);
+    Click(side + wxPoint(170, 217));
+    PointerAway(frame);
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return MarksIn(shot, threeD).whitePixels > MarksIn(mpr, threeD).whitePixels + 300;
+    });
+    const wxImage before = Settled(frame);
+    OrvaneTest::SaveScreenshot(before, "viewer-scalpel-before");
+    const ThreeDMarks shown = MarksIn(before, threeD);
+    EXPECT_GT(DifferingShare(before, wire, threeD), 0.05) << "the planes do not show as MPR slices";
+    EXPECT_GT(shown.whitePixels, MarksIn(mpr, threeD).whitePixels + 300) << "no crop box in the 3D view";
+    EXPECT_GT(shown.planePixels, 500);
+
+    // The scalpel, the second tool of the Tools panel's second row: the dialog covers nine tenths of the
+    // frame, centred, its 3D view the top right quarter of its views.
+    Click(side + wxPoint(105, 217));
+    PointerAway(frame);
+    const wxRect dialog(frame.width / 20, frame.height / 20, frame.width * 9 / 10, frame.height * 9 / 10);
+    const wxRect dialogViews(dialog.x + 10, dialog.y + 60, dialog.width - 20, dialog.height - 140);
+    const wxRect dialog3D(dialogViews.x + dialogViews.width / 2 + 30, dialogViews.y + 30, dialogViews.width / 2 - 60,
+                          dialogViews.height / 2 - 60);
+    // Drawn once the dialog's 3D view shows the volume over its background.
+    const auto volumeIn = [](const wxImage& shot, const wxRect& view) {
+        const wxColour background(shot.GetRed(view.GetRight(), view.y), shot.GetGreen(view.GetRight(), view.y),
+                                  shot.GetBlue(view.GetRight(), view.y));
+        int count = 0;
+        for (int y = view.y; y <= view.GetBottom(); ++y)
+            for (int x = view.x; x <= view.GetRight(); ++x)
+                count += std::abs(shot.GetRed(x, y) - background.Red()) + std::abs(shot.GetGreen(x, y) - background.Green()) +
+                                 std::abs(shot.GetBlue(x, y) - background.Blue()) >
+                             60
+                             ? 1
+                             : 0;
+        return count;
+    };
+    WaitForPicture(frame, [&](const wxImage& shot) { return DifferingShare(shot, before, dialogViews) > 0.25; });
+    const wxImage during = Settled(frame);
+    OrvaneTest::SaveScreenshot(during, "viewer-scalpel-during");
+    ASSERT_GT(DifferingShare(during, before, dialogViews), 0.25) << "no region-of-interest dialog";
+    EXPECT_GT(volumeIn(during, dialog3D), 200) << "the dialog's 3D view shows no volume";
+    const ThreeDMarks hidden = MarksIn(during, dialog3D);
+    EXPECT_LT(hidden.planePixels, 20) << "the dialog's 3D view shows the cut planes";
+    EXPECT_LT(hidden.whitePixels, 50) << "the dialog's 3D view shows the crop box";
+
+    // Cancel, the second of the buttons centred under the dialog's views.
+    Click(frame.GetPosition() + wxPoint(dialog.x + dialog.width / 2 - 48, dialog.GetBottom() - 21));
+    PointerAway(frame);
+    const auto asBefore = [&](const wxImage& shot) { return DifferingShare(shot, before, threeD) < 0.01; };
+    WaitForPicture(frame, asBefore);
+    const wxImage after = Settled(frame);
+    OrvaneTest::SaveScreenshot(after, "viewer-scalpel-after");
+    // The strip's cut-plane chooser shows the MPR mode again, as before (it had kept the hidden planes'
+    // choice).
+    const wxRect strip3D = ViewAreas::Strip(threeDQuarter);
+    OrvaneTest::SaveScreenshot(after.GetSubImage(strip3D).Scale(strip3D.width * 2, strip3D.height * 2,
+                                                                  wxIMAGE_QUALITY_NEAREST),
+                               "viewer-scalpel-after-strip");
+    EXPECT_LT(DifferingShare(after, before, strip3D), 0.002) << "the 3D view's strip differs from what it showed before";
+    EXPECT_TRUE(asBefore(after)) << DifferingShare(after, before, threeD) * 100
+                                 << " % of the 3D view differ from what it showed before the scalpel";
+    const ThreeDMarks back = MarksIn(after, threeD);
+    EXPECT_GT(back.planePixels, shown.planePixels * 9 / 10) << "the cut planes are not shown again";
+    EXPECT_GT(back.whitePixels, shown.whitePixels * 9 / 10) << "the crop box is not shown again";
     CloseAndExpectStatusZero(lit);
 }
 
