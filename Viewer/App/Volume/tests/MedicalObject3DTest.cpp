@@ -1,8 +1,14 @@
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Views/VeloViewServices.h"
+#include "App/Volume/IImplantModels.h"
 #include "App/Volume/VolumeLoad.h"
 #include "Core/Presets/VeloRenderingManager.h"
+#include "Core/Parameters/VeloParamImplant.h"
+#include "Core/Parameters/VeloParamMeasure.h"
+#include "Core/Parameters/VeloParameters.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 
+#include "FakeDataImporter.h"
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 
@@ -10,6 +16,13 @@
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Visualization/Context/VisuContext.h"
+#include "Services/ServiceSlot.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/GraphicObjects/DocumentCutToolObjects.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+#include "Visualization/CutPlanes/ILayoutCutPlanes.h"
+#include "Visualization/CutPlanes/ILayoutPlaneManager.h"
+#include "VisuCore/Enums/ObjectType.h"
 #include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "VolumeLoading/DCMReader.h"
@@ -17,6 +30,7 @@
 
 #include <gtest/gtest.h>
 #include <vtkImageData.h>
+#include <wx/gdicmn.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -217,6 +231,88 @@ TEST_F(Volume3D, AnImportedVolumeOffersItsOwnWindowAndForgetsThePreviousVolumesA
             VeloParamImageAdjustment adjusted(0.5, 0.5, false, 900, 1200, true, 2, "Analysis", true);
             presets.SetCurrentAdjustment(adjusted);
             presets.SetAnalysisPreset(900, 1200);
+        }
+    }
+}
+
+// The implant library as far as a stored implant asks it: a cylinder for the implant's body.
+class CylinderImplants : public IImplantModels {
+public:
+    void ReconcileWithDatabase(Visualization::ImplantDescription&) override {}
+    bool GetImplantModel(const Visualization::ImplantDescription&, std::array<std::string, 5>& texts) override {
+        texts[0] = GraphicObjectsTesting::CylinderObject3D(2.0, 10.0, 16, true);
+        return true;
+    }
+    bool ReadStoredMeshText(const std::string&, std::string&) override { return false; }
+};
+
+// The records a context of the older parameter form keeps: a measure of each kind named, with points
+// across the 48 x 40 x 12 phantom of 0.2 mm, and an implant standing at a placement of its own.
+void OlderRecords(VeloParameters& records, bool length, bool canal, bool curve, bool implant) {
+    const auto measure = [&records](int type, std::vector<MeasurePoint> points) {
+        VeloParamMeasure record(type, -1, 0x200001, 0.0, *wxGREEN, true, wxString());
+        record.m_Points = std::move(points);
+        records.Add(14, record, false);
+    };
+    if (length)
+        measure(2, {{1.0, 1.0, 1.2}, {6.0, 5.0, 1.2}});
+    if (canal)
+        measure(4, {{4.0, 3.0, 0.4}, {4.2, 3.2, 1.2}, {4.4, 3.4, 2.0}});
+    if (curve)
+        measure(3, {{1.0, 2.0, 1.2}, {3.0, 5.0, 1.2}, {6.0, 6.0, 1.2}, {8.5, 2.0, 1.2}});
+    if (implant) {
+        std::vector<double> placement = {1, 0, 0, 5.5, 0, 1, 0, 4.5, 0, 0, 1, 1.5, 0, 0, 0, 1};
+        records.Add(18,
+                    VeloParamImplant(-1, *wxWHITE, true, wxString(), "Maker", "Line", "Model", "1",
+                                     ImplantDimensions(4.0, 3.5, 10.0, 10.0), placement),
+                    false);
+    }
+}
+
+// The objects a context of the older parameter form keeps as records are made again in the library,
+// each kind whatever the others: the answer is true only when the 2D measures, the root canals, the
+// resample curve and the implants all were made, and a kind the context lacks loses none of the
+// others. The implant stands where the record placed it, not on the curve.
+TEST_F(Volume3D, TheRecordsOfAnOlderContextAreMadeAgainWhateverKindTheyLack) {
+    // The program's object sets and cut planes, as its start-up installs them before the library's
+    // facade is first used.
+    VisuContext::DestroyInstance();
+    Orvane::ServiceTokens tokens;
+    tokens.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    tokens.Add(Visualization::GraphicObjects::InstallCutToolObjects());
+    Visualization::InstallCutPlanes(tokens);
+    CylinderImplants implants;
+    tokens.Add(Velo::Services::ImplantModels().Install(&implants));
+    const std::vector<std::string> files = WritePhantom();
+    ASSERT_FALSE(files.empty());
+    const struct {
+        bool length, canal, curve, implant;
+        bool answer;
+    } contexts[] = {{true, true, true, true, true},     {true, false, true, true, false},
+                    {false, true, true, true, false},    {true, true, false, true, false},
+                    {true, true, true, false, true},     {false, false, false, false, false}};
+    for (const auto& c : contexts) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length << ", canal " << c.canal << ", curve " << c.curve
+                                        << ", implant " << c.implant);
+        VeloMedicalObject3D volume;
+        ASSERT_TRUE(VeloCore::DCMReader().Load(&volume, files));
+        ASSERT_TRUE(volume.LoadIntoVisualization(""));
+        VeloParameters records;
+        OlderRecords(records, c.length, c.canal, c.curve, c.implant);
+        EXPECT_EQ(volume.CreateGraphicObjects(records), c.answer);
+        VisuContext& library = VisuContext::Instance();
+        EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Measure2D), c.length ? 1 : 0);
+        EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_RootCanal), c.canal ? 1 : 0);
+        EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Implant), c.implant ? 1 : 0);
+        ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
+        ASSERT_NE(pano, nullptr);
+        EXPECT_EQ(pano->HasCurve(), c.curve);
+        if (c.implant) {
+            // The stored document of the volume's objects places the implant by its record.
+            std::string context;
+            ASSERT_TRUE(library.GetVolumeContext(context));
+            for (const char* placed : {"mat3=\"5.5\"", "mat7=\"4.5\"", "mat11=\"1.5\""})
+                EXPECT_NE(context.find(placed), std::string::npos) << placed << " not in\n" << context;
         }
     }
 }
