@@ -6,15 +6,18 @@
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
+#include "ScopedTempDir.h"
 #include "GuiTest.h"
 #include "SpawnChild.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -330,6 +333,170 @@ TEST_F(VolumeTools, TheScalpelHidesTheCropToolAndTheCutPlanesWhileItWorksAndGive
     EXPECT_GT(back.planePixels, shown.planePixels * 9 / 10) << "the cut planes are not shown again";
     EXPECT_GT(back.whitePixels, shown.whitePixels * 9 / 10) << "the crop box is not shown again";
     CloseAndExpectStatusZero(lit);
+}
+
+// An analysis as an older version kept it: its version before 6.0.0.0, the 4 Views tab's state and the
+// volume's objects in a parameter set of that tab, with the analysis's identity and the volume's
+// reference. In voxels of the 128^3 phantom: a length across the middle axial slice, a root canal
+// upright through it behind the head's middle, the resample curve along the jaw's arch and an upright
+// implant through the middle slice left of the middle.
+std::string OlderAnalysis(const std::string& uid, const std::string& reference, bool canal) {
+    const auto points = [](std::initializer_list<std::array<double, 3>> list) {
+        std::string text = "<Points>";
+        for (const auto& p : list)
+            text += "<Point x=\"" + std::to_string(p[0]) + "\" y=\"" + std::to_string(p[1]) + "\" z=\"" +
+                    std::to_string(p[2]) + "\"/>";
+        return text + "</Points>";
+    };
+    const auto measure = [](const char* type, const char* colour, const std::string& points) {
+        return std::string("<Measure><Type>") + type + "</Type><ID>-1</ID><OwnerType>Axial</OwnerType><Value>0</Value>"
+               "<Color>" + colour + "</Color><Visibility>1</Visibility><Label></Label>" + points + "</Measure>";
+    };
+    std::string parameters = measure("LengthSimple", "rgb(0, 255, 0)", points({{30, 64, 64}, {98, 64, 64}}));
+    if (canal)
+        parameters += measure("Canal", "rgb(255, 0, 0)", points({{64, 96, 20}, {64, 96, 64}, {64, 96, 108}}));
+    parameters += measure("Resample", "rgb(255, 255, 0)",
+                          points({{26, 54, 35}, {45, 33, 35}, {64, 29, 35}, {83, 33, 35}, {102, 54, 35}}));
+    parameters += "<Implant><ID>-1</ID><Color>rgb(200, 200, 255)</Color><Visibility>1</Visibility><Label></Label>"
+                  "<ManufacturerName></ManufacturerName><BrandName></BrandName><ModelName>stored</ModelName>"
+                  "<ImpantVersion></ImpantVersion>"
+                  "<Dimensions diameter=\"4.000000\" diameterApical=\"4.000000\" height=\"10.000000\" "
+                  "cataloglength=\"10.000000\"/><Position>1;0;0;40;0;1;0;64;0;0;1;64;0;0;0;1</Position></Implant>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<vantel type=\"velocontext\" version=\"1.1.0.0\" description=\"Tessaly Software context file\" "
+           "archived=\"0\">\n <vantelheader version=\"1.0.0.0\"><accesslog><creation datetime=\"2012-03-05T10:20:00+0000\" "
+           "applicationname=\"Tessaly\" applicationversion=\"3.1.0.0\"/></accesslog></vantelheader>\n"
+           " <VeloContext Uid=\"" + uid + "\" Version=\"3.1.0.0\">\n"
+           "  <Header><Name>Analysis</Name><Comment/><Reference>" + reference + "</Reference></Header>\n"
+           "  <Parameters id=\"Implantology - 4 Views\">" + parameters + "</Parameters>\n"
+           " </VeloContext>\n</vantel>\n";
+}
+
+// The attribute or element text that follows the marker in the document, up to the next quote or
+// angle bracket; empty when the marker is missing.
+std::string TextAfter(const std::string& document, const std::string& marker) {
+    const std::size_t at = document.find(marker);
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t start = at + marker.size();
+    return document.substr(start, document.find_first_of("\"<", start) - start);
+}
+
+// The pixels of the rectangle that pass the test of their red, green and blue.
+template <class Colour> int PixelsOf(const wxImage& shot, const wxRect& area, Colour colour) {
+    int count = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            count += colour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool CanalRed(int r, int g, int b) {
+    return r > 200 && g < 80 && b < 80;
+}
+
+// The implants' lavender.
+bool ImplantBlue(int r, int g, int b) {
+    return b > r + 25 && b > g + 25 && r > 100 && g > 100;
+}
+
+// An analysis kept by an older version, holding a measure, a root canal (unless left out), the resample
+// curve and an implant in the 4 Views tab's parameter set, written over the phantom's analysis: the
+// volume opened again shows the length in the axial view, the canal and the implant crossing its slice,
+// the Curved Slicing tab unrolls the jaw along the stored curve, and the Tools panel's objects list
+// holds a row of each kind listed. The analysis written at the close keeps them all in the current form
+// (judged by xmllint). A context without a root canal still shows the other three.
+TEST_F(VolumeTools, AnAnalysisOfTheOlderParameterFormReopensWithItsObjectsInTheViewsAndTheObjectsList) {
+    Phantom();
+    const Lit first = Start("viewer-older-analysis-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    CloseAndExpectStatusZero(first);
+    const std::string folder = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+    const std::vector<std::string> names = OrvaneTest::FileNames(folder);
+    ASSERT_EQ(names.size(), 1u);
+    const std::string analysis = folder + "/" + names.front();
+    const std::string made = OrvaneTest::ReadFile(analysis);
+    const std::string uid = TextAfter(made, "<VeloContext Uid=\""), reference = TextAfter(made, "<Reference>");
+    ASSERT_FALSE(uid.empty());
+    ASSERT_FALSE(reference.empty());
+
+    for (const bool canal : {true, false}) {
+        SCOPED_TRACE(canal ? "with a root canal" : "without a root canal");
+        const std::string shots = std::string("viewer-older-analysis") + (canal ? "" : "-no-canal");
+        OrvaneTest::WriteFile(analysis, OlderAnalysis(uid, reference, canal));
+        const Lit lit = Start(shots + "-reopened");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+        const wxRect sagittal = ViewAreas::View(lit.areas.Quarter(1, 1));
+        // The implant's cut in the axial view is drawn last.
+        const wxImage views = WaitForPicture(lit.frame, [&](const wxImage& shot) {
+            return PixelsOf(shot, axial, ImplantBlue) > 20 && ViewerTest::MeasureGreenPixels(shot, axial) > 100;
+        });
+        OrvaneTest::SaveScreenshot(views, shots + "-views");
+        EXPECT_GT(ViewerTest::MeasureGreenPixels(views, axial), 100) << "no length in the axial view";
+        EXPECT_GT(PixelsOf(views, axial, ImplantBlue), 20) << "no implant in the axial view";
+        if (canal) {
+            EXPECT_GT(PixelsOf(views, axial, CanalRed), 20) << "no root canal in the axial view";
+            EXPECT_GT(PixelsOf(views, sagittal, CanalRed), 100) << "no root canal in the sagittal view";
+        } else {
+            EXPECT_EQ(PixelsOf(views, sagittal, CanalRed), 0) << "a root canal in the sagittal view";
+        }
+
+        // The objects list under the Tools panel (the length tool shows it, the selection tool keeps it),
+        // one kind at a time through its title's chooser: Measurement, Implant, Canal. Each kind's first
+        // row carries its object's colour swatch; no second row.
+        const wxPoint side = SideBar(lit);
+        Click(side + wxPoint(105, 158));
+        Click(side + wxPoint(38, 158));
+        PointerAway(lit.frame);
+        const wxPoint swatch = side - lit.frame.GetPosition() + wxPoint(45, 355);
+        const wxRect secondRow(side.x - lit.frame.x + 12, side.y - lit.frame.y + 378, 180, 16);
+        const struct {
+            const char* kind;
+            bool present;
+            bool (*colour)(int, int, int);
+        } kinds[] = {{"Measurement", true, [](int r, int g, int b) { return g > 200 && r < 80 && b < 80; }},
+                     {"Implant", true, [](int r, int g, int b) { return r + g + b > 90; }},
+                     {"Canal", canal, CanalRed}};
+        for (int index = 0; index < 3; ++index) {
+            SCOPED_TRACE(kinds[index].kind);
+            Click(side + wxPoint(163, 321));
+            Click(side + wxPoint(62, 342 + index * 15));
+            PointerAway(lit.frame);
+            const wxImage listed = Settled(lit.frame);
+            OrvaneTest::SaveScreenshot(listed, shots + "-list-" + kinds[index].kind);
+            const wxRect at(swatch.x - 3, swatch.y - 3, 7, 7);
+            EXPECT_EQ(PixelsOf(listed, at, kinds[index].colour) > 10, kinds[index].present)
+                << "the list's first row";
+            EXPECT_EQ(PixelsOf(listed, secondRow, [](int r, int g, int b) { return r + g + b > 120; }), 0)
+                << "a second row";
+        }
+
+        // The Curved Slicing tab: its panoramic view, right of the axial one across the top half,
+        // unrolls the jaw along the stored curve, the teeth crossing it.
+        ViewerTest::ClickTab(lit.frame, lit.geometry.SizerRect(), 1);
+        const wxRect& canvas = lit.areas.canvas;
+        const wxRect panoramic = ViewAreas::View(
+            wxRect(canvas.x + canvas.width * 3 / 10, canvas.y, canvas.width - canvas.width * 3 / 10, canvas.height / 2));
+        const wxImage curved = WaitForPicture(lit.frame, [&](const wxImage& shot) {
+            return ViewerTest::ShownSlice(shot.GetSubImage(panoramic)).box.width > panoramic.width / 3;
+        });
+        OrvaneTest::SaveScreenshot(curved, shots + "-curved");
+        const GreyPicture unrolled = ViewerTest::ShownSlice(curved.GetSubImage(panoramic));
+        EXPECT_GT(unrolled.box.width, panoramic.width / 3) << "the panoramic view shows no cut along the curve";
+        CloseAndExpectStatusZero(lit);
+
+        // Written at the close in the current form, every object kept.
+        const std::string kept = OrvaneTest::ReadFile(analysis);
+        if (OrvaneTest::HaveTool("xmllint")) {
+            EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
+        }
+        EXPECT_NE(kept.find("<Measure objecttype=\"e_Measure2D_Segment\""), std::string::npos);
+        EXPECT_NE(kept.find("<Implant objecttype=\"e_Implant\""), std::string::npos);
+        EXPECT_NE(kept.find("<Resample objecttype=\"e_Resample_Arch\""), std::string::npos);
+        EXPECT_EQ(kept.find("<Canal objecttype=\"e_RootCanal\"") != std::string::npos, canal);
+        EXPECT_EQ(kept.find("<Parameters"), std::string::npos) << "the older part is kept beside the current one";
+    }
 }
 
 } // namespace
