@@ -1,6 +1,7 @@
 #include "ViewerTestSupport.h"
 
 #include "App/Start/ApplicationStartUp.h"
+#include "ExternalTool.h"
 #include "GuiTest.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -151,6 +152,19 @@ void ViewerInstallation::TearDown() {
     setenv("HOME", m_OldHome.c_str(), 1);
     unsetenv("XDG_STATE_HOME");
     FreshStores::TearDown();
+}
+
+void ProgramInstallation::SetUp() {
+    if (!OrvaneTest::HasPrivateDisplay())
+        GTEST_SKIP() << "needs an X server of the test's own";
+    if (!OrvaneTest::HaveTool("xdotool"))
+        GTEST_SKIP() << "xdotool is not installed";
+    ViewerInstallation::SetUp();
+}
+
+void ProgramInstallation::TearDown() {
+    StopProgram(m_Child);
+    ViewerInstallation::TearDown();
 }
 
 std::string ViewerInstallation::ConfigFile(const std::string& folder, const std::string& file) const {

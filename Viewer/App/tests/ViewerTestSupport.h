@@ -97,4 +97,14 @@ private:
     std::string m_OldHome;
 };
 
+// The installation of the tests of the real program on an X server of the test's own, driven with
+// xdotool: they are skipped without either; the program started as m_Child is stopped at the end.
+class ProgramInstallation : public ViewerInstallation {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    pid_t m_Child = -1;
+};
+
 } // namespace ViewerTest

@@ -74,20 +74,8 @@ struct LitPhantom {
 
 struct CurvedStart;
 
-class Program : public ViewerTest::ViewerInstallation {
+class Program : public ViewerTest::ProgramInstallation {
 protected:
-    void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        if (!OrvaneTest::HaveTool("xdotool"))
-            GTEST_SKIP() << "xdotool is not installed";
-        ViewerInstallation::SetUp();
-    }
-    void TearDown() override {
-        ViewerTest::StopProgram(m_Child);
-        ViewerInstallation::TearDown();
-    }
-
     // Starts the program on a phantom (of the scanner's) and waits for its frame, once the patient dialog
     // has loaded the phantom and gone; the frame's place on the screen.
     wxRect StartAndWaitForFrame(std::string& phantom, int side = 0,
@@ -225,7 +213,6 @@ protected:
         return analysis;
     }
 
-    pid_t m_Child = -1;
     // The first file of the phantom last written.
     std::string m_Phantom;
 };

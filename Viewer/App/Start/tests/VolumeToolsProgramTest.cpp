@@ -45,20 +45,8 @@ struct Lit {
     wxImage shot;
 };
 
-class VolumeTools : public ViewerTest::ViewerInstallation {
+class VolumeTools : public ViewerTest::ProgramInstallation {
 protected:
-    void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        if (!OrvaneTest::HaveTool("xdotool"))
-            GTEST_SKIP() << "xdotool is not installed";
-        ViewerInstallation::SetUp();
-    }
-    void TearDown() override {
-        ViewerTest::StopProgram(m_Child);
-        ViewerInstallation::TearDown();
-    }
-
     // The 128^3 phantom (of the scanner's) written into the patient's folder; its first file.
     std::string Phantom(const PhantomVolume::Device& device = PhantomVolume::Device()) {
         m_Phantom = WritePhantom(File("patient"), Side, Side, Side, device);
@@ -110,7 +98,6 @@ protected:
         return lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     }
 
-    pid_t m_Child = -1;
     std::string m_Phantom;
 };
 

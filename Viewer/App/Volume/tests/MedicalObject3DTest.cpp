@@ -83,6 +83,17 @@ protected:
         return phantom.WriteCtSeries(m_Dir.File("patients/Doe/CT/slice"), nullptr, device);
     }
 
+    // A phantom of the scanner's read into the volume and handed to the library; false, with a
+    // failure, when a step fails.
+    bool HandToTheLibrary(VeloMedicalObject3D& volume, const PhantomVolume::Device& device) {
+        const std::vector<std::string> files = WritePhantom(device);
+        EXPECT_FALSE(files.empty());
+        const bool handed = !files.empty() && VeloCore::DCMReader().Load(&volume, files) &&
+                            volume.LoadIntoVisualization("");
+        EXPECT_TRUE(handed) << "the phantom is not in the library";
+        return handed;
+    }
+
     OrvaneTest::ScopedTempDir m_Dir;
 };
 
@@ -163,11 +174,8 @@ TEST_F(Volume3D, HandedToTheLibraryTheVolumeNamesItsScannerToTheRenderingCatalog
         PhantomVolume::Device device;
         device.manufacturer = scanner.manufacturer;
         device.model = scanner.model;
-        const std::vector<std::string> files = WritePhantom(device);
-        ASSERT_FALSE(files.empty());
         VeloMedicalObject3D volume;
-        ASSERT_TRUE(VeloCore::DCMReader().Load(&volume, files));
-        ASSERT_TRUE(volume.LoadIntoVisualization(""));
+        ASSERT_TRUE(HandToTheLibrary(volume, device));
         EXPECT_EQ(rendering.GetManufacturerAlias(), scanner.alias);
         EXPECT_TRUE(rendering.IsManufacturerKnown());
         std::vector<std::string> labels;
@@ -214,11 +222,8 @@ TEST_F(Volume3D, AnImportedVolumeOffersItsOwnWindowAndForgetsThePreviousVolumesA
             PhantomVolume::Device device;
             device.windowCentre = window.centre;
             device.windowWidth = window.width;
-            const std::vector<std::string> files = WritePhantom(device);
-            ASSERT_FALSE(files.empty());
             VeloMedicalObject3D volume;
-            ASSERT_TRUE(VeloCore::DCMReader().Load(&volume, files));
-            ASSERT_TRUE(volume.LoadIntoVisualization(""));
+            ASSERT_TRUE(HandToTheLibrary(volume, device));
             WindowingPreset fromFile;
             ASSERT_TRUE(presets.GetPresetFromFile(fromFile));
             EXPECT_EQ(fromFile.label, "Preset from File");
