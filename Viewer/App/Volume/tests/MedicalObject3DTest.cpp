@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -320,6 +321,52 @@ TEST_F(Volume3D, TheRecordsOfAnOlderContextAreMadeAgainWhateverKindTheyLack) {
                 EXPECT_NE(context.find(placed), std::string::npos) << placed << " not in\n" << context;
         }
     }
+}
+
+// Records an older document may hold in any state: a length of one point, an angle, a root canal and a
+// curve with coordinates that are no numbers, an implant placed at no number. None is made, the volume's library
+// stays usable, and the answer tells that not every kind was made.
+TEST_F(Volume3D, RecordsOfAnOlderContextThatHoldNoUsableGeometryMakeNothing) {
+    VisuContext::DestroyInstance();
+    Orvane::ServiceTokens tokens;
+    tokens.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    tokens.Add(Visualization::GraphicObjects::InstallCutToolObjects());
+    Visualization::InstallCutPlanes(tokens);
+    CylinderImplants implants;
+    tokens.Add(Velo::Services::ImplantModels().Install(&implants));
+    VeloMedicalObject3D volume;
+    ASSERT_TRUE(HandToTheLibrary(volume, PhantomVolume::Device()));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    VeloParameters records;
+    const auto measure = [&records](int type, std::vector<MeasurePoint> points) {
+        VeloParamMeasure record(type, -1, 0x200001, 0.0, *wxGREEN, true, wxString());
+        record.m_Points = std::move(points);
+        records.Add(14, record, false);
+    };
+    measure(2, {{1.0, 1.0, 1.2}});
+    measure(0, {{1.0, 1.0, 1.2}, {nan, 2.0, 1.2}, {3.0, 1.0, 1.2}});
+    measure(4, {{nan, 3.0, 0.4}, {4.2, inf, 1.2}, {4.4, 3.4, nan}});
+    measure(3, {{nan, nan, nan}, {inf, -inf, 1.2}});
+    records.Add(18,
+                VeloParamImplant(-1, *wxWHITE, true, wxString(), "Maker", "Line", "Model", "1",
+                                 ImplantDimensions(4.0, 3.5, 10.0, 10.0), {1, 0, 0, nan, 0, 1, 0, 4.5, 0, 0, 1, 1.5}),
+                false);
+    EXPECT_FALSE(volume.CreateGraphicObjects(records));
+    VisuContext& library = VisuContext::Instance();
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Measure2D), 0);
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Implant), 0);
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_RootCanal), 0);
+    ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
+    ASSERT_NE(pano, nullptr);
+    EXPECT_FALSE(pano->HasCurve()) << "a curve of no numbers";
+    std::string context;
+    EXPECT_TRUE(library.GetVolumeContext(context)) << "the library's volume no longer answers";
+    // The objects the next records hold are made.
+    VeloParameters next;
+    OlderRecords(next, true, true, true, true);
+    EXPECT_TRUE(volume.CreateGraphicObjects(next));
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Implant), 1);
 }
 
 TEST_F(Volume3D, ALoadOnItsOwnThreadFillsTheVolumeThatTheOwnerReadsOnceItFinished) {
