@@ -120,6 +120,12 @@ void Describe(VolumeDataSetHelper& helper, const PhantomVolume::Device& device =
     VolumeDataSetHelper::OrientationList orientation;
     orientation.FromString("1\\0\\0\\0\\1\\0", "\\");
     helper.SetImageOrientation(orientation);
+    if (device.windowWidth > 0.0) {
+        VOILUTDataType window;
+        window.m_Windows[0].m_Center.SetValue(device.windowCentre);
+        window.m_Windows[0].m_Width.SetValue(device.windowWidth);
+        helper.SetVoiLut(window);
+    }
 }
 
 } // namespace

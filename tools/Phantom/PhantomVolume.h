@@ -8,10 +8,13 @@
 #include <vector>
 
 // The scanner a phantom's files name: by default one no table of the suite knows, so that no
-// device-specific behaviour applies.
+// device-specific behaviour applies. With a window width above 0 the files carry that display window
+// (centre and width in stored values), as a scanner's series does; without, they carry none.
 struct PhantomDevice {
     std::string manufacturer = "Bellmoor Health";
     std::string model = "Phantom";
+    double windowCentre = 0.0;
+    double windowWidth = 0.0;
 };
 
 // A synthetic head for demonstrations, tests and benchmarks: soft tissue in an ellipsoid, a skull

@@ -400,36 +400,15 @@ void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cel
     if (count < 1 || m_Columns < 1)
         return;
     const wxRect area = GetImageArea();
-    int top = 0;
-    int rowGap = 0;
-    switch (m_VerticalAlignment) {
-    case Center:
-        top = (area.height - m_Rows * m_CellHeight) / 2;
-        break;
-    case Bottom:
-        top = area.height - m_Rows * m_CellHeight;
-        break;
-    case AutoFit:
-        rowGap = m_RowGap;
-        break;
-    default:
-        break;
-    }
-    int left = 0;
-    int columnGap = 0;
-    switch (m_HorizontalAlignment) {
-    case Center:
-        left = (area.width - m_Columns * m_CellWidth) / 2;
-        break;
-    case Right:
-        left = area.width - m_Columns * m_CellWidth;
-        break;
-    case AutoFit:
-        columnGap = m_ColumnGap;
-        break;
-    default:
-        break;
-    }
+    // The grid is placed in the image area by the alignments; spread (autoFit) puts the gap before
+    // and between the cells instead.
+    const wxRect grid = AlignRectInCell(wxRect(0, 0, area.width, area.height),
+                                        wxSize(m_Columns * m_CellWidth, m_Rows * m_CellHeight),
+                                        m_HorizontalAlignment, m_VerticalAlignment);
+    const int rowGap = m_VerticalAlignment == AutoFit ? m_RowGap : 0;
+    const int top = m_VerticalAlignment == AutoFit ? 0 : grid.y;
+    const int columnGap = m_HorizontalAlignment == AutoFit ? m_ColumnGap : 0;
+    const int left = m_HorizontalAlignment == AutoFit ? 0 : grid.x;
     for (int i = 0; i < count; ++i) {
         const int column = i % m_Columns;
         const int row = i / m_Columns;
@@ -519,6 +498,13 @@ wxRealPoint PlaceInCell(const wxRect& cell, double width, double height, int hor
                      : vertical == ParameterFrameImage::Bottom ? cell.y + cell.height - height
                                                                : cell.y + (cell.height - height) * 0.5;
     return wxRealPoint(x, y);
+}
+
+wxRect AlignRectInCell(const wxRect& cell, const wxSize& size, int horizontal, int vertical) {
+    const int width = std::clamp(size.x, 0, std::max(cell.width, 0));
+    const int height = std::clamp(size.y, 0, std::max(cell.height, 0));
+    const wxRealPoint at = PlaceInCell(cell, width, height, horizontal, vertical);
+    return wxRect(static_cast<int>(at.x), static_cast<int>(at.y), width, height);
 }
 
 void ClampViewOrigin(double cellWidth, double cellHeight, double width, double height, double& x, double& y) {

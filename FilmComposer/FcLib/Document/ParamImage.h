@@ -71,6 +71,10 @@ wxString ImageTypeName(int code);
 int ImageTypeFromName(const wxString& word);
 // Where a size lands in a cell by the two alignment codes.
 wxRealPoint PlaceInCell(const wxRect& cell, double width, double height, int horizontal, int vertical);
+// A rectangle of the size placed in the cell by the two alignment codes: the size cut to the cell
+// first (no side longer than the cell's), then placed as PlaceInCell places it, its corner cut toward
+// zero.
+wxRect AlignRectInCell(const wxRect& cell, const wxSize& size, int horizontal, int vertical);
 // Limits a view origin (fractions of the displayed size) so that an image smaller than its cell stays
 // inside it and one larger always covers it.
 void ClampViewOrigin(double cellWidth, double cellHeight, double width, double height, double& x, double& y);

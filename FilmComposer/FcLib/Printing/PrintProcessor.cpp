@@ -1,4 +1,5 @@
 #include "FcLib/Printing/PrintProcessor.h"
+#include "FcLib/Printing/AdjustmentScales.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,8 +170,22 @@ void PrintProcessor::VisitImage(CtrlImage& control) {
             LayoutImageCells(control, [&](int cell, const wxRect& rect) {
                 RenderImageCell(*frame, cell, first, rect, scale, area.GetPosition(), highQuality);
             });
+        // While the user drags the brightness and contrast of the frame's images, the scales show where
+        // their window stands. Never on paper: a page is printed through a copy of its controls, which
+        // no drag holds.
+        if (control.IsBrightnessContrastDrag() && container != nullptr && first < container->GetFrameCount())
+            DrawAdjustmentScales(Shifted(control.GetRect(), Top()), *container->GetFrame(first));
     }
     VisitChildren(control);
+}
+
+void PrintProcessor::DrawAdjustmentScales(const wxRect& frame, const ImageData& image) {
+    const NxWindowWidthLevelTool& window = image.GetInfo().m_WindowTool;
+    if (!window.IsValid())
+        return;
+    const wxString face = m_Dc->GetFont().IsOk() ? m_Dc->GetFont().GetFaceName() : wxString();
+    DrawHorizontalScale(*m_Dc, frame, 0, 100, static_cast<int>(window.GetCenterPosition() * 100), face);
+    DrawVerticalScale(*m_Dc, frame, 0, 100, static_cast<int>(window.GetWidthPosition() * 100), face);
 }
 
 namespace {

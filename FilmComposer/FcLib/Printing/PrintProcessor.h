@@ -104,6 +104,9 @@ public:
                               bool rotate);
 
 private:
+    // The brightness scale along the frame's top (the image window's centre position) and the contrast
+    // scale along its right edge (its width position), 0 to 100, over the frame (device pixels).
+    void DrawAdjustmentScales(const wxRect& frame, const ImageData& image);
     wxImage RenderImageFitted(const RenderRequest& request);
     wxImage RenderImageWithWindow(const RenderRequest& request);
     void DrawOverlays(wxDC& dc, const RenderRequest& request, const wxSize& imageSize, const wxPoint& imageAt,

@@ -231,9 +231,12 @@ public:
     void SetRestoredSegmentView(VisuLayoutKey key, int pipelineType) override {
         Do([&](VisuContext& f) { f.SetSegmentReference(key, pipelineType); });
     }
-    // The facade keeps the last reported visibilities to itself.
-    bool AreCutPlanes3DShown() override { return false; }
-    bool IsCropToolShown() override { return false; }
+    bool AreCutPlanes3DShown() override {
+        return Answer([](VisuContext& f) { return f.AreCutPlanes3DShown(); });
+    }
+    bool IsCropToolShown() override {
+        return Answer([](VisuContext& f) { return f.IsCropToolShown(); });
+    }
     // The library maximises no view in place: the layout manager's rectangles of the maximised mode
     // place the views (SetViewRectangles).
     void MaximizeView(VisuLayoutKey, int, bool) override {}

@@ -325,7 +325,11 @@ public:
     void SetCropToolVisibility(bool visible, bool apply, bool render) override { SetCropTool(visible, apply, render); }
     void SplitView(int viewType, int rows, int columns, int spacing, bool apply, bool own) override;
     void IntegrateView(int viewType, int thickness, int mode, bool apply, bool own) override;
-    void SetViewState(const VeloParamView&) override {}
+    // The library's report of a list view's scrolling (its column counts, position and visible share).
+    void SetViewState(const VeloParamView& view) override;
+    // The first container of the canvas that shows the view type takes the two counts and the two
+    // fractions into its toolbar; the others are left alone.
+    void SetViewSliceInfo(int viewType, int first, int second, double third, double fourth);
     void SetSlicedImagesSpacing(const VeloParamViewSlicing& slicing) override;
     void StartInteraction() override { SetInteraction(true, true); }
     void EndInteraction() override { SetInteraction(false, true); }
@@ -416,6 +420,8 @@ public:
     bool CreateMesh(const wxString& identifier) override { return CreateMesh(identifier.utf8_string()); }
 
 private:
+    // Every 3D view container's cut-plane chooser takes the stored mode and planes' visibility.
+    void ShowCutPlaneModeInContainers();
     void Init();
     void ResetState();
     void ResetSplitTables();

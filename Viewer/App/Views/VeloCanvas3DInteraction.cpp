@@ -13,6 +13,7 @@
 #include "Core/Parameters/VeloParamColors.h"
 #include "Core/Parameters/VeloParamSlidingDirection.h"
 #include "Core/Parameters/VeloParamUnits.h"
+#include "Core/Parameters/VeloParamView.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
 namespace {
@@ -235,6 +236,18 @@ void VeloCanvas3D::SetViewMaximized(int viewType, bool maximized) {
         }
     }
     Library().MaximizeView(GetLayoutKey(), ViewTypeToPipelineType(viewType), maximized);
+}
+
+void VeloCanvas3D::SetViewState(const VeloParamView& view) {
+    SetViewSliceInfo(view.m_ViewType, view.m_MaxAuthorizedColumnCount, view.m_CurrentColumnCount,
+                     view.m_PositionInVirtualSize, view.m_PercentOfVirtualSize);
+}
+
+void VeloCanvas3D::SetViewSliceInfo(int viewType, int first, int second, double third, double fourth) {
+    if (VeloViewContainer* container = FindContainer(viewType)) {
+        unsigned count = first > 0 ? static_cast<unsigned>(first) : 0u;
+        container->SetReviewState(count, second, third, fourth);
+    }
 }
 
 void VeloCanvas3D::SetViewZoom(int viewType, double zoom) {

@@ -291,7 +291,18 @@ void VeloCanvas3D::ApplyCutPlanesVisibility(bool render) {
         m_CutPlanesVisibility.changed = false;
     }
     if (!m_Batch) {
+        // The 3D views' cut-plane choosers show the planes' mode, or no plane while they are hidden: planes
+        // shown again after their mode was set (the scalpel gives both back so) show their mode again.
+        ShowCutPlaneModeInContainers();
         Refresh3D();
+    }
+}
+
+void VeloCanvas3D::ShowCutPlaneModeInContainers() {
+    for (VeloViewContainer* container : GetContainers()) {
+        if (IsOfKind(container->GetViewType(), View3DBits)) {
+            container->SetCutPlaneMode(m_CutPlane3DMode.mode, m_CutPlanesVisibility.planes3D);
+        }
     }
 }
 
@@ -322,11 +333,7 @@ void VeloCanvas3D::SetCutPlanes3DMode(bool render) {
     if (m_Batch) {
         return;
     }
-    for (VeloViewContainer* container : GetContainers()) {
-        if (IsOfKind(container->GetViewType(), View3DBits)) {
-            container->SetCutPlaneMode(m_CutPlane3DMode.mode, m_CutPlanesVisibility.planes3D);
-        }
-    }
+    ShowCutPlaneModeInContainers();
     Refresh3D();
 }
 

@@ -1,6 +1,7 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 
 #include "Core/MedicalObjects/MakerEquipmentTables.h"
+#include "Core/Parameters/GraphicObjectRecords.h"
 #include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 
@@ -12,6 +13,8 @@
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuContext.h"
 #include "Visualization/Volume/CVisuVolume.h"
+#include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
+#include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
 #include "Volume/CVolumeBuffer.h"
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/DCMWriter.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 namespace {
@@ -223,11 +227,15 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
             profile.clear();
     }
 
+    // The volume's own window is offered as "Preset from File" whether or not the application mode's
+    // default preset is what it opens with; the adjustment applied to the previous volume is not this
+    // volume's.
     double centre = WindowCenter();
     double width = WindowWidth();
     int cause = 0;
     if (VeloWindowingPresetsController::HasInstance()) {
-        const VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+        VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+        presets.SetVolumeWindow(centre, width);
         std::string key;
         double presetCentre = 0.0;
         double presetWidth = 0.0;
@@ -236,6 +244,7 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
             width = presetWidth;
             cause = 3;
         }
+        presets.ClearCurrentAdjustment();
     }
     VeloDataImporter importer;
     VisuContext::Instance().LoadGraphicObjects(setup.spacing, m_GraphicObjects, &importer);
@@ -391,8 +400,30 @@ void VeloMedicalObject3D::SetVolumeContext(const std::string& text) {
     CVisuManager::Instance()->OnVolumeSetUp(rendering);
 }
 
-bool VeloMedicalObject3D::ImportGraphicObjects(VeloParameters&) {
-    // The conversion of stored records into the library's object descriptions comes with the object
-    // containers; until then nothing is created.
-    return false;
+bool VeloMedicalObject3D::CreateGraphicObjects(const VeloParameters& records) {
+    std::vector<CMeasureObjectContainer> measures;
+    ToMeasure2DContainers(records, measures);
+    std::vector<CPointsBasedObjectContainer> canals;
+    ToRootCanalContainers(records, canals);
+    std::map<int, CPointsBasedObjectContainer> canalsInOrder;
+    for (std::size_t i = 0; i < canals.size(); ++i)
+        canalsInOrder[static_cast<int>(i)] = canals[i];
+    std::vector<CPointsBasedObjectContainer> curves;
+    ToResampleCurveContainers(records, curves);
+    std::vector<CImplantObjectContainer> implants;
+    ImplantParametersToContainers(records, implants);
+
+    // Each kind is made whatever the kinds before it answered: a context without one of them loses
+    // none of the others.
+    VisuContext& library = VisuContext::Instance();
+    const bool measured = library.ImportMeasures(measures);
+    const bool canalsMade = library.ImportRootCanals(canalsInOrder);
+    const bool curveMade = library.ImportPanoramicCurve(curves);
+    VeloDataImporter importer;
+    const bool implanted = library.ImportImplants(implants, &importer);
+    return measured && canalsMade && curveMade && implanted;
+}
+
+bool VeloMedicalObject3D::ImportGraphicObjects(VeloParameters& parameters) {
+    return CreateGraphicObjects(parameters);
 }

@@ -57,6 +57,12 @@ public:
     // document (UTF-8) into the library; whether the library accepted the volume.
     bool LoadIntoVisualization(const std::string& graphicObjects);
     const std::string& GetGraphicObjectsDocument() const { return m_GraphicObjects; }
+    // Makes in the library the graphic objects that a context of the older parameter form keeps as
+    // records (the set's measures and implants): its 2D measures, root canals, resample curve, then its
+    // implants at their stored placements. Every object that can be made is made; true only when each
+    // of the four kinds was made, so false for a context without a 2D measure, a root canal or a
+    // resample curve, and when an implant could not be made (the implants after it are not tried).
+    bool CreateGraphicObjects(const VeloParameters& records);
 
     // Re-samples the volume at an isotropic voxel size along the oblique planes (and within the crop box
     // while it is shown) as the oblique layout left them, and stores the result as a new

@@ -1,11 +1,17 @@
 #include "ViewerScreen.h"
 
 #include "Art/ArtProvider.h"
+#include "ExternalTool.h"
+#include "GuiTest.h"
 #include "PhantomVolume.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
+
+#include <gtest/gtest.h>
 
 #include <vtkImageData.h>
 #include <vtkImageReslice.h>
@@ -110,6 +116,56 @@ int WarningRedPixels(const wxImage& shot, const wxRect& area) {
 wxPoint CloseButtonOnScreen(const wxRect& frame) {
     const wxRect close = MaximisedGeometry(frame).GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close);
     return frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2);
+}
+
+void XDoTool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
+    wxImage shot;
+    for (int i = 0; i < 300; ++i) {
+        shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shown(shot))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return shot;
+}
+
+wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, const std::string& name) {
+    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
+    for (int i = 0; i < 600; ++i) {
+        const wxImage axial = OrvaneTest::GrabScreen(frame).GetSubImage(axialView);
+        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
+                return axial.GetRed(x, y);
+            }).middleMean > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const wxImage shot = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(shot, name);
+    return shot;
+}
+
+void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
+    const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * index, notebook.y + 20);
+    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+    XDoTool({"click", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(at.y)});
+    // A busy program takes the click late, and its frame's picture stays as it was meanwhile: the tab
+    // drawn as the selected one (blue beside its label), a minute at most.
+    const wxPoint beside(notebook.x + 105 + 200 * index + 60, notebook.y + 12);
+    for (int i = 0; i < 600; ++i) {
+        const wxImage shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shot.GetBlue(beside.x, beside.y) > shot.GetRed(beside.x, beside.y) + 60)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "tab " << index << " not selected within a minute of the click";
 }
 
 } // namespace ViewerTest

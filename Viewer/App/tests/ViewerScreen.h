@@ -5,6 +5,10 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class PhantomVolume;
 
 // What the tests of the real viewer program read off its screen: where the skinned frame's parts and
@@ -81,5 +85,21 @@ int MeasureGreenPixels(const wxImage& shot, const wxRect& area);
 int WarningRedPixels(const wxImage& shot, const wxRect& area);
 // The middle of the close button of the maximised frame at that place, on the screen.
 wxPoint CloseButtonOnScreen(const wxRect& frame);
+
+// Runs xdotool with the arguments and gives the program a moment to take the input.
+void XDoTool(std::vector<std::string> arguments);
+
+// The frame's first picture that shows what is waited for, else its last after a minute: the program
+// draws a new object over several passes, and late on a busy machine.
+wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown);
+
+// The frame's picture once its axial view is lit (a minute at most) and two seconds more for the others
+// to draw, kept under the name.
+wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, const std::string& name);
+
+// Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
+// moves the pointer off the tabs, so that no tooltip covers the views; a failure when the tab is not
+// drawn selected within a minute.
+void ClickTab(const wxRect& frame, const wxRect& notebook, int index);
 
 } // namespace ViewerTest

@@ -1,6 +1,7 @@
 #include "ViewerTestSupport.h"
 
 #include "App/Start/ApplicationStartUp.h"
+#include "ExternalTool.h"
 #include "GuiTest.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -8,6 +9,8 @@
 #include "ScopedTempDir.h"
 
 #include <chrono>
+
+#include <gtest/gtest.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +49,31 @@ void StopProgram(pid_t& child) {
         ::waitpid(child, &status, 0);
     }
     child = -1;
+}
+
+wxRect WaitForLoadedFrame(pid_t& child) {
+    wxRect frame;
+    int status = 0;
+    bool dialogSeen = false;
+    int looksWithoutDialog = 0;
+    for (int i = 0; i < 600 && child > 0; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            ADD_FAILURE() << "the program ended at start with status " << status;
+            child = -1;
+            return wxRect();
+        }
+        wxRect dialog;
+        if (OrvaneTest::FindShownWindow("^Patient$", dialog)) {
+            dialogSeen = true;
+            looksWithoutDialog = 0;
+        } else if (OrvaneTest::FindShownWindow("^Tessaly$", frame) && (dialogSeen || ++looksWithoutDialog >= 30)) {
+            OrvaneTest::PumpEvents(500);
+            return frame;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "no frame within a minute";
+    return wxRect();
 }
 
 DialogAnswers::DialogAnswers() {
@@ -124,6 +152,17 @@ void ViewerInstallation::TearDown() {
     setenv("HOME", m_OldHome.c_str(), 1);
     unsetenv("XDG_STATE_HOME");
     FreshStores::TearDown();
+}
+
+void ProgramInstallation::SetUp() {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    ViewerInstallation::SetUp();
+}
+
+void ProgramInstallation::TearDown() {
+    StopProgram(m_Child);
+    ViewerInstallation::TearDown();
 }
 
 std::string ViewerInstallation::ConfigFile(const std::string& folder, const std::string& file) const {

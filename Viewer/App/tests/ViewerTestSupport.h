@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 
 #include <sys/types.h>
@@ -54,6 +55,11 @@ bool WaitForProgramEnd(pid_t child, int& status, int seconds);
 void ClickOnScreen(int x, int y);
 // Kills and reaps the program started as `child` when it still runs; `child` becomes -1.
 void StopProgram(pid_t& child);
+// The frame of the viewer started as `child` once it has loaded its volume: the frame shows before the
+// patient dialog that loads it, so the volume is in once that dialog has come and gone, or when none
+// has shown for three seconds after the frame (a load quicker than one look). An empty rectangle, with
+// a failure, when the program ends first (`child` then -1) or no frame shows within a minute.
+wxRect WaitForLoadedFrame(pid_t& child);
 
 // A small CT series written by the suite's own writer into the folder (made when missing): the head
 // phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on, as the scanner's; its first
@@ -89,6 +95,16 @@ protected:
 private:
     std::string m_ConfigRoot;
     std::string m_OldHome;
+};
+
+// The installation of the tests of the real program on an X server of the test's own, driven with
+// xdotool: they are skipped without either; the program started as m_Child is stopped at the end.
+class ProgramInstallation : public ViewerInstallation {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    pid_t m_Child = -1;
 };
 
 } // namespace ViewerTest

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -60,6 +61,16 @@ void MeasuresToContainers(const VeloParameters& set, std::vector<Description>& l
         ColourToVisuColour(measure.m_Colour, description.red, description.green, description.blue);
         list.push_back(description);
     });
+}
+
+// The measures of the set whose library kind passes the test, in the set's order.
+template <class Description, class Kind>
+void MeasuresOfFamily(const VeloParameters& set, std::vector<Description>& list, Kind ofFamily) {
+    std::vector<Description> all;
+    MeasuresToContainers(set, all);
+    list.clear();
+    std::copy_if(all.begin(), all.end(), std::back_inserter(list),
+                 [&ofFamily](const Description& description) { return ofFamily(description.objectType); });
 }
 
 template <class Description>
@@ -244,6 +255,18 @@ void MeasureParametersToMeasureContainers(const VeloParameters& set, std::vector
 
 void MeasureParametersToTubeContainers(const VeloParameters& set, std::vector<CTubeObjectContainer>& list) {
     MeasuresToContainers(set, list);
+}
+
+void ToMeasure2DContainers(const VeloParameters& set, std::vector<CMeasureObjectContainer>& list) {
+    MeasuresOfFamily(set, list, [](int type) { return ObjectType::IsKindOf(type, ObjectType::e_Measure2D); });
+}
+
+void ToRootCanalContainers(const VeloParameters& set, std::vector<CPointsBasedObjectContainer>& list) {
+    MeasuresOfFamily(set, list, [](int type) { return ObjectType::IsKindOf(type, ObjectType::e_RootCanal); });
+}
+
+void ToResampleCurveContainers(const VeloParameters& set, std::vector<CPointsBasedObjectContainer>& list) {
+    MeasuresOfFamily(set, list, [](int type) { return ObjectType::IsKindOf(type, ObjectType::e_Resample); });
 }
 
 void ResampleMeasuresToContainers(const VeloParameters& set, std::vector<CGraphicObjectContainer>& list) {

@@ -59,6 +59,12 @@ void ImplantParametersToContainers(const VeloParameters& set, std::vector<CImpla
 void MeasureParametersToPointsContainers(const VeloParameters& set, std::vector<CPointsBasedObjectContainer>& list);
 void MeasureParametersToMeasureContainers(const VeloParameters& set, std::vector<CMeasureObjectContainer>& list);
 void MeasureParametersToTubeContainers(const VeloParameters& set, std::vector<CTubeObjectContainer>& list);
+// The stored records of one family of a set as the library's descriptions, in the set's order, as
+// MeasureParametersToPointsContainers converts them: the 2D measures (lengths, polylines and angles),
+// the root canals, the resample curves (with their points). The output is emptied first.
+void ToMeasure2DContainers(const VeloParameters& set, std::vector<CMeasureObjectContainer>& list);
+void ToRootCanalContainers(const VeloParameters& set, std::vector<CPointsBasedObjectContainer>& list);
+void ToResampleCurveContainers(const VeloParameters& set, std::vector<CPointsBasedObjectContainer>& list);
 // The measures of type 3 ("Resample") of a set as resample descriptions (view 0, visibility and colour).
 void ResampleMeasuresToContainers(const VeloParameters& set, std::vector<CGraphicObjectContainer>& list);
 

@@ -407,6 +407,11 @@ void VeloWindowingPresetsController::SetPresetFromFile(double centre, double wid
     m_PresetFromFile.Set(GetPresetFromFileLabel(), centre, width);
 }
 
+void VeloWindowingPresetsController::SetVolumeWindow(double centre, double width) {
+    SetPresetFromFile(centre, width);
+    ClearAnalysisPreset();
+}
+
 void VeloWindowingPresetsController::SetAnalysisPreset(double centre, double width) {
     m_Analysis.Set(GetAnalysisLabel(), centre, width);
 }

@@ -120,9 +120,14 @@ public:
     bool HasAnalysisPreset() const { return m_Analysis.set; }
     void ClearAnalysisPreset() { m_Analysis.set = false; }
     bool GetAnalysisPreset(WindowingPreset& preset) const { return m_Analysis.Get(preset); }
+    // The window that came with the volume just imported, from now on offered as "Preset from File";
+    // the "Analysis" window handed over for the previous volume goes, as it belonged to that volume.
+    void SetVolumeWindow(double centre, double width);
 
     void SetCurrentAdjustment(const VeloParamImageAdjustment& adjustment);
     bool GetCurrentAdjustment(VeloParamImageAdjustment& adjustment) const;
+    // No adjustment counts as applied any more (a new volume is shown with its own window).
+    void ClearCurrentAdjustment() { m_HasCurrentAdjustment = false; }
 
     // A null observer is ignored; one added twice is told twice.
     void AddObserver(IObserverWindowingController* observer);

@@ -653,15 +653,21 @@ void SlicingManager::OnViewIntegration(const VeloParamViewIntegration* parameter
     }
     const int sliceType = ViewTypeToSliceType(parameter->m_ViewType);
     SliceType::Integration slab{0.0, 2};
+    int state = 0;
     const auto owner = m_WorkingSet.find(sliceType);
     if (owner != m_WorkingSet.end()) {
         const double unit = owner->second.m_UnitThickness;
         const unsigned count =
             NearestSliceCount(parameter->m_Thickness * unit, unit, sliceType, Maximum(owner->second.m_MaximumCount));
         slab = {unit * count, parameter->m_Mode};
-        SetState(static_cast<int>(count) == parameter->m_Thickness ? Modified : Adjusted);
+        state = static_cast<int>(count) == parameter->m_Thickness ? Modified : Adjusted;
     }
+    // The state compares the working set with the presets: the new slab is in it first, or a change
+    // from the stored presets would still show as stored (and could not be saved).
     CurrentSliceType().SetLocaliser(parameter->m_ViewType, slab);
+    if (state != 0) {
+        SetState(state);
+    }
 }
 
 void SlicingManager::OnMouseMode(const VeloParamMouseMode* parameter, bool own) {

@@ -127,6 +127,11 @@ public:
     // CreateImplant for each, in order, up to the first false.
     bool CreateImplants(const std::vector<CImplantObjectContainer>& implants,
                         Visualization::IDataImporter* importer);
+    // Stored implants made again, each at its own placement (not moved onto the panoramic curve) and
+    // announced like a new one; true for none, false at the first that cannot be made, the ones made
+    // before it staying.
+    bool ImportImplants(const std::vector<CImplantObjectContainer>& implants,
+                        Visualization::IDataImporter* importer);
     bool ReplaceImplant(int id, const Visualization::ImplantDescription& model, Visualization::IDataImporter* importer);
     bool CreateMesh(const std::string& source, Visualization::IDataImporter* importer);
     bool ImportMeasures(const std::vector<CMeasureObjectContainer>& measures);
@@ -165,6 +170,10 @@ public:
     bool SetCropToolVisibility(bool visible);
     bool SetCutPlanes3DMode(int mode);
     bool SetCutPlanes3DVisibility(bool visible);
+    // Whether the 3D views show their cut planes and the views their crop tool, as the views last
+    // reported it (kept in the volume's context); false without a volume.
+    bool AreCutPlanes3DShown();
+    bool IsCropToolShown();
 
     // Clip surfaces (the scalpel). The layout's option value is its scalpel mode: 0 contours drawn in 2D,
     // 1 cuts made in 3D; operations answer false when the layout, the mode or the surface under work

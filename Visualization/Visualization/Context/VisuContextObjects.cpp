@@ -12,6 +12,7 @@
 #include "VisuCore/GraphicObjects/ObjectTypeMask.h"
 #include "Visualization/Context/VisuContextPimpl.h"
 #include "Visualization/Context/VisuObserver.h"
+#include "Visualization/Context/VolumeData.h"
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
 #include "Visualization/CutPlanes/ILayoutPlaneManager.h"
 #include "Visualization/Context/IDataImporter.h"
@@ -177,6 +178,23 @@ bool VisuContext::CreateImplants(const std::vector<CImplantObjectContainer>& imp
                                  Visualization::IDataImporter* importer) {
     for (const CImplantObjectContainer& implant : implants) {
         if (!CreateImplant({implant.info, implant.abutment, implant.sleeve}, implant.placement, importer))
+            return false;
+    }
+    return true;
+}
+
+bool VisuContext::ImportImplants(const std::vector<CImplantObjectContainer>& implants,
+                                 Visualization::IDataImporter* importer) {
+    for (const CImplantObjectContainer& implant : implants) {
+        const bool made = m_Pimpl->Guarded(__func__, false, [&]() -> bool {
+            IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
+            const int id = objects.AddImplant({implant.info, implant.abutment, implant.sleeve}, implant.placement,
+                                              importer);
+            objects.ObjectAdded.Emit(&objects, id);
+            objects.ObjectInserted.Emit(&objects, id);
+            return true;
+        });
+        if (!made)
             return false;
     }
     return true;
@@ -486,6 +504,18 @@ bool VisuContext::SetCutPlanes3DMode(int mode) {
                 view3D->SetCutPlanesDisplayMode(mode);
         });
         return true;
+    });
+}
+
+bool VisuContext::AreCutPlanes3DShown() {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
+        return m_Pimpl->volumeData != nullptr && m_Pimpl->volumeData->context.planes.planes3D;
+    });
+}
+
+bool VisuContext::IsCropToolShown() {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
+        return m_Pimpl->volumeData != nullptr && m_Pimpl->volumeData->context.cropBox.enabled;
     });
 }
 

@@ -15,15 +15,22 @@
 #include "Visualization/GraphicObjects/ObjectState.h"
 #include "Visualization/GraphicObjects/RootCanal.h"
 
+#include <cmath>
+
 namespace Visualization::GraphicObjects {
 
 namespace {
 
 using K = GraphicObjectKind;
 
-void RequireTwoPoints(const CPointsBasedObjectContainer& description) {
+// At least two points, every coordinate a number: a point that is none would put the object nowhere
+// and poison the cuts through it (a stored document may hold anything).
+void RequireUsablePoints(const CPointsBasedObjectContainer& description) {
     if (description.points.size() < 2)
         throw Visualization::CustomException("Invalid number of points");
+    for (const CVisuPoint& point : description.points)
+        if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+            throw Visualization::CustomException("Invalid point");
 }
 
 } // namespace
@@ -35,7 +42,7 @@ bool VisuGraphicObjects::CreateMeasures(const std::vector<CMeasureObjectContaine
         try {
             if (!ObjectType::IsKindOf(description.objectType, ObjectType::e_Measure2D))
                 continue;
-            RequireTwoPoints(description);
+            RequireUsablePoints(description);
             const int variant = description.objectType == ObjectType::e_Measure2D_Angle ? Measure2D::Angle
                                                                                         : Measure2D::Segment;
             Measure2D measure = Measure2D::Create(variant, description.view, description.labelOffset);
@@ -63,7 +70,7 @@ bool VisuGraphicObjects::CreateRootCanals(const std::vector<CPointsBasedObjectCo
         try {
             if (description.objectType != ObjectType::e_RootCanal)
                 continue;
-            RequireTwoPoints(description);
+            RequireUsablePoints(description);
             RootCanal canal = RootCanal::Create();
             canal.SetColor(
                 Visualization::Entities::Color(description.red, description.green, description.blue));

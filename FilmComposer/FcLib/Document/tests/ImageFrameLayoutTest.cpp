@@ -1,6 +1,7 @@
 // The image frame's grid, pages, start views, zoom about an anchor and image-type words.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "FcLib/Data/ImageContainer.h"
@@ -106,6 +107,43 @@ TEST(ImageFrameLayout, ASmallImageCannotBePannedOutOfItsCellAndALargeOneAlwaysCo
         ClampViewOrigin(c.cell, c.cell, c.size, c.size, x, y);
         EXPECT_DOUBLE_EQ(x, c.clamped) << c.size << " at " << c.origin;
         EXPECT_DOUBLE_EQ(y, c.clamped);
+    }
+}
+
+// A rectangle placed in a cell: cut to the cell first, then put by the horizontal codes 1 (left) and 2
+// (right), the vertical codes 3 (top) and 4 (bottom), any other code (a vertical code given as the
+// horizontal one, autoFit) centring it; the corner cut toward zero, also left of and above the origin.
+TEST(ImageFrameLayout, ARectangleAlignedInACellIsCutToItAndPlacedByTheCodes) {
+    const wxRect cell(10, 20, 100, 60);
+    struct Case {
+        wxRect cell;
+        wxSize size;
+        int horizontal, vertical;
+        wxRect placed;
+    } cases[] = {
+        {cell, {40, 30}, 1, 3, {10, 20, 40, 30}},
+        {cell, {40, 30}, 2, 4, {70, 50, 40, 30}},
+        {cell, {40, 30}, 0, 0, {40, 35, 40, 30}},
+        {cell, {40, 30}, 3, 1, {40, 35, 40, 30}},
+        {cell, {41, 31}, 0, 0, {39, 34, 41, 31}},
+        {cell, {41, 31}, 5, 7, {39, 34, 41, 31}},
+        {cell, {41, 31}, 1, 4, {10, 49, 41, 31}},
+        {cell, {150, 90}, 2, 4, {10, 20, 100, 60}},
+        {cell, {150, 90}, 0, 0, {10, 20, 100, 60}},
+        {cell, {150, 30}, 0, 4, {10, 50, 100, 30}},
+        {cell, {40, 200}, 2, 3, {70, 20, 40, 60}},
+        {cell, {0, 0}, 0, 0, {60, 50, 0, 0}},
+        {{-50, -40, 100, 60}, {41, 31}, 0, 0, {-20, -25, 41, 31}},
+        {{-50, -40, 100, 60}, {41, 31}, 2, 4, {9, -11, 41, 31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << " codes " << c.horizontal << ", "
+                                        << c.vertical << " in a cell at " << c.cell.x << ", " << c.cell.y);
+        const auto text = [](const wxRect& r) {
+            return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + " x " +
+                   std::to_string(r.height);
+        };
+        EXPECT_EQ(text(AlignRectInCell(c.cell, c.size, c.horizontal, c.vertical)), text(c.placed));
     }
 }
 

@@ -210,3 +210,61 @@ TEST(PrintProcessor, TheWindowedVariantShowsTheWholeImageWithTheCellsWindowOutli
     EXPECT_FALSE(green(110, 100));
     EXPECT_NEAR(image.GetRed(110, 100), FcTest::MeanGrey(FcTest::WindowedPicture(*frame), wxRect(0, 0, 64, 64)), 2.0);
 }
+
+// While the brightness and contrast of an image frame are dragged on screen, the frame shows the two
+// scales over its top and right edges, their pointers at the image window's centre and width positions
+// (0 to 100); not before the drag, not after it, and not on the page printed meanwhile.
+TEST(PrintProcessor, ABrightnessDragShowsTheAdjustmentScalesOverTheFrameOnScreenOnly) {
+    const auto container = FcTest::Container({FcTest::WindowedFrame(64, 1000, 1.0, "1.2.9")});
+    Job job({FcTest::OneSlotLayout("1.2.9", 1, 1)}, {container});
+    CtrlPage& page = job.Page(0);
+    CtrlImage* control = FcTest::FindControl<CtrlImage>(page);
+    ASSERT_NE(control, nullptr);
+    PrintImageCache cache;
+    const wxImage still = DrawPage(page, cache);
+    wxRect frame = control->GetRect();
+    frame.Offset(page.GetRect().GetPosition());
+    ASSERT_GT(frame.width, 60);
+    ASSERT_GT(frame.height, 60);
+    const NxWindowWidthLevelTool& window = container->GetFrame(0)->GetInfo().m_WindowTool;
+    ASSERT_TRUE(window.IsValid());
+    const int length = frame.width - 40, height = frame.height - 40;
+    const int pointerX = frame.x + 10 + static_cast<int>(window.GetCenterPosition() * 100) * length / 100;
+    const int top = frame.y + 30;
+    const int pointerY = top + height - static_cast<int>(window.GetWidthPosition() * 100) * height / 100;
+    const auto white = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
+    };
+    // The horizontal track's row, between its end ticks.
+    const auto trackWhite = [&](const wxImage& image) {
+        int count = 0;
+        for (int x = frame.x + 12; x < frame.x + 8 + length; ++x)
+            count += white(image, x, frame.y + 10) ? 1 : 0;
+        return count;
+    };
+    EXPECT_LT(trackWhite(still), length / 10) << "a scale before the drag";
+
+    ASSERT_TRUE(control->OnPointerDown(frame.GetPosition() + wxPoint(frame.width / 2, frame.height / 2)));
+    ASSERT_TRUE(control->IsBrightnessContrastDrag());
+    const wxImage dragged = DrawPage(page, cache);
+    EXPECT_GT(trackWhite(dragged), length * 9 / 10) << "no horizontal track along the frame's top";
+    EXPECT_TRUE(white(dragged, pointerX, frame.y + 4)) << "no horizontal pointer at " << pointerX;
+    EXPECT_FALSE(white(dragged, pointerX + 12, frame.y + 4)) << "the pointer is wider than its base";
+    EXPECT_TRUE(white(dragged, frame.x + frame.width - 10, top + height / 2)) << "no vertical track";
+    EXPECT_TRUE(white(dragged, frame.x + frame.width - 3, pointerY)) << "no vertical pointer at " << pointerY;
+
+    // The page printed during the drag is a copy of the page: no drag, no scales.
+    const wxRect r = page.GetRect();
+    wxBitmap sheet(r.width, r.height, 24);
+    {
+        wxMemoryDC dc(sheet);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        const double ppi[2] = {Dpi, Dpi};
+        ASSERT_TRUE(PrintProcessor::PrintPageOnDc(page, &dc, ppi, wxPoint(0, 0), true, false));
+    }
+    EXPECT_LT(trackWhite(sheet.ConvertToImage()), length / 10) << "the printed page shows a scale";
+
+    control->OnPointerUp(frame.GetPosition() + wxPoint(frame.width / 2, frame.height / 2));
+    EXPECT_TRUE(SamePixels(DrawPage(page, cache), still)) << "the scales stay after the drag";
+}

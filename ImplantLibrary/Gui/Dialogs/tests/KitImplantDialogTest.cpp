@@ -20,6 +20,7 @@
 
 #include "Controls/CheckBox.h"
 #include "Pages/wxImplantAddAbutmentPanel.h"
+#include "Pages/wxImplantAddSleevePanel.h"
 
 using ImplantGuiTest::Click;
 using ImplantGuiTest::ClickOn;
@@ -84,6 +85,41 @@ TEST_F(ImplantDialog, EachModeShowsItsPagesAndButtons) {
         EXPECT_EQ(expected.cancel, dialog->GetCancelButton()->IsEnabled());
         EXPECT_EQ(expected.ok, dialog->GetOkButton()->IsEnabled());
         EXPECT_EQ(expected.hide, dialog->GetHideButton()->IsShownOnScreen());
+    }
+}
+
+// On the edit page (mode 0) the part pages cannot be used: each is switched off, its create box
+// disabled and its status line tells why; back on the library page (mode 1) both are usable again.
+TEST_F(ImplantDialog, OnTheEditPageThePartPagesAreDisabledWithTheReasonInTheirStatus) {
+    Add({Model("Maker", "Line", "A")});
+    dialog = new KitImplantDialog(m_Frame, wxID_ANY, true, "Implant Library", wxDefaultPosition, wxSize(1200, 700));
+    dialog->SetManager(manager.get());
+    dialog->Show();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return dialog->IsShownOnScreen(); }));
+    std::vector<wxImplantAddPanelBase*> pages = {dialog->GetAbutmentPage(), dialog->GetSleevePage()};
+    ASSERT_NE(pages[0], nullptr);
+    ASSERT_NE(pages[1], nullptr) << "the sleeve page asked for";
+    dialog->SetPartOptions(true, true);
+    for (wxImplantAddPanelBase* page : pages)
+        ASSERT_TRUE(page->IsActive());
+    const struct {
+        int mode;
+        const char* status;
+        bool enabled;
+    } modes[] = {{0, "Need a selected implant before editing this option.", false}, {1, "", true},
+                 {0, "Need a selected implant before editing this option.", false}, {2, "", true}};
+    for (const auto& expected : modes) {
+        SCOPED_TRACE(expected.mode);
+        dialog->SetMode(expected.mode);
+        PumpEvents(100);
+        for (wxImplantAddPanelBase* page : pages) {
+            SCOPED_TRACE(std::string(page->GetName().utf8_str()));
+            EXPECT_EQ(std::string(page->GetStatusText()->GetLabel().utf8_str()), expected.status);
+            EXPECT_EQ(page->GetCreateCheckBox()->IsEnabled(), expected.enabled);
+            if (!expected.enabled) {
+                EXPECT_FALSE(page->IsActive()) << "a part left switched on where it cannot be edited";
+            }
+        }
     }
 }
 

@@ -50,6 +50,9 @@
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ShootOnceTheAxialViewIsLit;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
 
 namespace {
 
@@ -64,19 +67,6 @@ bool Ended(pid_t child, int& status) {
 
 int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
 
-// The frame's first picture that shows what is waited for, else its last after a minute: the program
-// draws a new object over several passes, and late on a busy machine.
-wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
-    wxImage shot;
-    for (int i = 0; i < 300; ++i) {
-        shot = OrvaneTest::GrabScreen(frame);
-        if (shot.IsOk() && shown(shot))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return shot;
-}
-
 // The program started on a phantom as the tests over its views find it: the frame's place, its parts,
 // the views' areas and the frame's picture once the axial view is lit; an empty frame when none showed.
 struct LitPhantom {
@@ -88,18 +78,8 @@ struct LitPhantom {
 
 struct CurvedStart;
 
-class Program : public ViewerTest::ViewerInstallation {
+class Program : public ViewerTest::ProgramInstallation {
 protected:
-    void SetUp() override {
-        if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
-            GTEST_SKIP() << missing;
-        ViewerInstallation::SetUp();
-    }
-    void TearDown() override {
-        ViewerTest::StopProgram(m_Child);
-        ViewerInstallation::TearDown();
-    }
-
     // Starts the program on a phantom (of the scanner's) and waits for its frame, once the patient dialog
     // has loaded the phantom and gone; the frame's place on the screen.
     wxRect StartAndWaitForFrame(std::string& phantom, int side = 0,
@@ -119,31 +99,7 @@ protected:
         OfferReformat(false);
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, output, -1);
         EXPECT_GT(m_Child, 0);
-        wxRect frame;
-        int status = 0;
-        // The frame shows before the patient dialog that loads the volume: the volume is in once that
-        // dialog has come and gone, or when none has shown for three seconds after the frame (a load
-        // quicker than one look).
-        bool dialogSeen = false;
-        int looksWithoutDialog = 0;
-        for (int i = 0; i < 600 && m_Child > 0; ++i) {
-            if (Ended(m_Child, status)) {
-                ADD_FAILURE() << "the program ended at start with status " << status;
-                m_Child = -1;
-                break;
-            }
-            wxRect dialog;
-            if (FindWindow("^Patient$", dialog)) {
-                dialogSeen = true;
-                looksWithoutDialog = 0;
-            } else if (FindWindow("^Tessaly$", frame) && (dialogSeen || ++looksWithoutDialog >= 30)) {
-                PumpEvents(500);
-                return frame;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ADD_FAILURE() << "no frame within a minute";
-        return wxRect();
+        return ViewerTest::WaitForLoadedFrame(m_Child);
     }
 
     // The frame's picture once its tab row shows (the tabs come with the loaded volume) and the picture
@@ -239,9 +195,9 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
-    // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
-    // moves the pointer off the tabs, so that no tooltip covers the views.
-    static void ClickTab(const wxRect& frame, const wxRect& notebook, int index);
+    static void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
+        ViewerTest::ClickTab(frame, notebook, index);
+    }
 
     void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
@@ -261,7 +217,6 @@ protected:
         return analysis;
     }
 
-    pid_t m_Child = -1;
     // The first file of the phantom last written.
     std::string m_Phantom;
 };
@@ -467,48 +422,6 @@ using ViewerTest::FrameViews;
 using ViewerTest::GreyPicture;
 using ViewerTest::MeasurePicture;
 using ViewerTest::ViewAreas;
-
-// The frame's picture once its axial view is lit (a minute at most) and two seconds more for the others
-// to draw, kept under the name.
-wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, const std::string& name) {
-    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
-    for (int i = 0; i < 600; ++i) {
-        const wxImage axial = OrvaneTest::GrabScreen(frame).GetSubImage(axialView);
-        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
-                return axial.GetRed(x, y);
-            }).middleMean > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const wxImage shot = OrvaneTest::GrabScreen(frame);
-    OrvaneTest::SaveScreenshot(shot, name);
-    return shot;
-}
-
-// Runs xdotool with the arguments and gives the program a moment to take the input.
-void XDoTool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-}
-
-void Program::ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
-    const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * index, notebook.y + 20);
-    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
-    XDoTool({"click", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(at.y)});
-    // A busy program takes the click late, and its frame's picture stays as it was meanwhile: the tab
-    // drawn as the selected one (blue beside its label), a minute at most.
-    const wxPoint beside(notebook.x + 105 + 200 * index + 60, notebook.y + 12);
-    for (int i = 0; i < 600; ++i) {
-        const wxImage shot = OrvaneTest::GrabScreen(frame);
-        if (shot.IsOk() && shot.GetBlue(beside.x, beside.y) > shot.GetRed(beside.x, beside.y) + 60)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << "tab " << index << " not selected within a minute of the click";
-}
 
 LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName, const PhantomVolume::Device& device) {
     std::string first;

@@ -3,6 +3,7 @@
 #include "CanvasFixture.h"
 
 #include "App/Containers/VeloViewContainer.h"
+#include "Core/Access/AccessController.h"
 
 #include "Core/Layouts/LayoutManager.h"
 #include "Core/Parameters/VeloParamColors.h"
@@ -100,6 +101,36 @@ TEST_F(Canvas, CutPlanesCropToolAndFilterAreSentOnlyWhenTheyChange) {
     canvas->SetImageFilter(0.75, true, true);
     EXPECT_EQ(library.calls, (Calls{"SetCutPlanes3DVisibility false", "SetCutPlanes3DVisibility false",
                                     "SetCropToolVisibility true", "SetImageFilterValue 0.75"}));
+}
+
+// The 3D view's cut-plane chooser shows no plane while the planes are hidden and their mode once they
+// are shown, whichever of the mode and the visibility comes last: the scalpel sets the remembered mode
+// on the hidden planes, then shows them.
+TEST_F(Canvas, The3DViewsCutPlaneChooserShowsTheModeOfThePlanesShownAgain) {
+    // The 3D views' strips with their cut-plane choosers.
+    VeloCore::AccessController::GetInstance().Init(true, 0, false, false, false);
+    struct Access {
+        ~Access() { VeloCore::AccessController::DestroyInstance(); }
+    } access;
+    VeloCanvas3D* canvas = MakeCanvas();
+    canvas->SetViewOption(0x100);
+    canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, false);
+    VeloViewContainer* threeD = canvas->FindContainer(View3D);
+    ASSERT_NE(threeD, nullptr);
+    ASSERT_NE(threeD->GetCutPlaneButton(), nullptr);
+    canvas->SetPlanesVisibility(true, true, true, true);
+    canvas->SetCutPlaneMode(1, true, true);
+    canvas->SetCutPlaneMode(2, true, true);
+    ASSERT_EQ(threeD->GetCutPlaneMode(), 2);
+    canvas->SetPlanesVisibility(true, false, true, true);
+    canvas->SetCutPlaneMode(1, true, true);
+    EXPECT_EQ(threeD->GetCutPlaneMode(), 3) << "hidden planes show as none";
+    canvas->SetCutPlaneMode(2, true, true);
+    EXPECT_EQ(threeD->GetCutPlaneMode(), 3);
+    canvas->SetPlanesVisibility(true, true, true, true);
+    EXPECT_EQ(threeD->GetCutPlaneMode(), 2) << "the planes shown again keep the hidden planes' choice";
+    canvas->SetPlanesVisibility(true, false, true, true);
+    EXPECT_EQ(threeD->GetCutPlaneMode(), 3);
 }
 
 TEST_F(Canvas, ResettingThePlanesOfTheReviewLayoutLeavesTheCutPlanes) {

@@ -8,17 +8,21 @@
 #include "App/Containers/VeloViewContainerRegistry.h"
 #include "App/Views/VeloCanvas3D.h"
 
+#include "Controls/BlackComboBox.h"
 #include "ConfigTestSupport.h"
 #include "NotificationTestSupport.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
+#include "Core/Parameters/VeloParamView.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 #include "VisuCore/Enums/PipelineType.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/scrolbar.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -389,6 +393,51 @@ TEST_F(Canvas, TheToolbarsOfTheArchAndSegmentViewsFollowTheirObjects) {
     EXPECT_TRUE(panoramic->GetToolBar()->IsThisEnabled());
     canvas->UpdateObjectControls(false);
     EXPECT_FALSE(panoramic->GetToolBar()->IsThisEnabled());
+}
+
+// The library's report of a list view's scrolling (notification 23) reaches the first container of the
+// canvas that shows the view type, its two fractions kept as whole percentages; a later container of
+// the same type, and one of another canvas, keep what they showed.
+TEST_F(Canvas, AListViewsScrollingReachesOnlyTheFirstContainerOfItsTypeInWholePercentages) {
+    VeloCanvas3D* canvas = FourViews();
+    VeloCanvas3D* other = FourViews();
+    const auto stackOf = [](wxWindow* parent) {
+        VeloViewContainerCreation creation;
+        creation.viewType = VeloViewType::Stack;
+        creation.viewMode = 4106;
+        creation.parent = parent;
+        return CreateViewContainer(creation);
+    };
+    VeloViewContainer* first = stackOf(canvas);
+    VeloViewContainer* second = stackOf(canvas);
+    VeloViewContainer* elsewhere = stackOf(other);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(elsewhere, nullptr);
+    ASSERT_NE(first->GetReviewScrollBar(), nullptr);
+    const struct {
+        int maximum, current;
+        double position, visible;
+        int thumbAt, thumbSize;
+    } reports[] = {{4, 2, 0.25, 0.5, 25, 50}, {6, 6, 0.254, 0.256, 25, 26}, {3, 1, 0.0, 1.0, 0, 100}};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.maximum);
+        canvas->SetViewState(VeloParamView(VeloViewType::Stack, report.current, report.maximum, report.position,
+                                           report.visible));
+        ASSERT_EQ(first->GetColumnCountChooser()->GetCount(), static_cast<unsigned>(report.maximum));
+        EXPECT_EQ(first->GetColumnCountChooser()->GetString(report.maximum - 1), Text(report.maximum));
+        EXPECT_EQ(first->GetColumnCountChooser()->GetSelection(), report.current - 1);
+        EXPECT_EQ(first->GetReviewScrollBar()->GetThumbPosition(), report.thumbAt);
+        EXPECT_EQ(first->GetReviewScrollBar()->GetThumbSize(), report.thumbSize);
+        EXPECT_EQ(first->GetReviewScrollBar()->GetRange(), 100);
+        for (VeloViewContainer* untouched : {second, elsewhere}) {
+            EXPECT_EQ(untouched->GetColumnCountChooser()->GetCount(), 0u);
+            EXPECT_NE(untouched->GetReviewScrollBar()->GetRange(), 100);
+        }
+    }
+    // A view type no container of the canvas shows changes nothing.
+    canvas->SetViewState(VeloParamView(VeloViewType::Panoramic, 1, 2, 0.5, 0.5));
+    EXPECT_EQ(first->GetColumnCountChooser()->GetCount(), 3u);
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Views/VeloViewServices.h"
+#include "App/Volume/IImplantModels.h"
 #include "App/Volume/VolumeLoad.h"
 #include "Core/Presets/VeloRenderingManager.h"
+#include "Core/Parameters/VeloParamImplant.h"
+#include "Core/Parameters/VeloParamMeasure.h"
+#include "Core/Parameters/VeloParameters.h"
+#include "Core/Presets/VeloWindowingPresetsController.h"
 
+#include "FakeDataImporter.h"
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 
@@ -9,6 +16,13 @@
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Visualization/Context/VisuContext.h"
+#include "Services/ServiceSlot.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/GraphicObjects/DocumentCutToolObjects.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+#include "Visualization/CutPlanes/ILayoutCutPlanes.h"
+#include "Visualization/CutPlanes/ILayoutPlaneManager.h"
+#include "VisuCore/Enums/ObjectType.h"
 #include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "VolumeLoading/DCMReader.h"
@@ -16,11 +30,13 @@
 
 #include <gtest/gtest.h>
 #include <vtkImageData.h>
+#include <wx/gdicmn.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -57,6 +73,7 @@ protected:
         IOWrapperManager::Instance().Release();
         VisuContext::DestroyInstance();
         VeloRenderingManager::DestroyInstance();
+        VeloWindowingPresetsController::DestroyInstance();
     }
 
     // A phantom series (of the scanner's) in a patient folder of the test's own; its files.
@@ -65,6 +82,17 @@ protected:
         const PhantomVolume phantom(Columns, Rows, Slices);
         fs::create_directories(fs::u8path(m_Dir.File("patients/Doe/CT")));
         return phantom.WriteCtSeries(m_Dir.File("patients/Doe/CT/slice"), nullptr, device);
+    }
+
+    // A phantom of the scanner's read into the volume and handed to the library; false, with a
+    // failure, when a step fails.
+    bool HandToTheLibrary(VeloMedicalObject3D& volume, const PhantomVolume::Device& device) {
+        const std::vector<std::string> files = WritePhantom(device);
+        EXPECT_FALSE(files.empty());
+        const bool handed = !files.empty() && VeloCore::DCMReader().Load(&volume, files) &&
+                            volume.LoadIntoVisualization("");
+        EXPECT_TRUE(handed) << "the phantom is not in the library";
+        return handed;
     }
 
     OrvaneTest::ScopedTempDir m_Dir;
@@ -147,11 +175,8 @@ TEST_F(Volume3D, HandedToTheLibraryTheVolumeNamesItsScannerToTheRenderingCatalog
         PhantomVolume::Device device;
         device.manufacturer = scanner.manufacturer;
         device.model = scanner.model;
-        const std::vector<std::string> files = WritePhantom(device);
-        ASSERT_FALSE(files.empty());
         VeloMedicalObject3D volume;
-        ASSERT_TRUE(VeloCore::DCMReader().Load(&volume, files));
-        ASSERT_TRUE(volume.LoadIntoVisualization(""));
+        ASSERT_TRUE(HandToTheLibrary(volume, device));
         EXPECT_EQ(rendering.GetManufacturerAlias(), scanner.alias);
         EXPECT_TRUE(rendering.IsManufacturerKnown());
         std::vector<std::string> labels;
@@ -167,6 +192,181 @@ TEST_F(Volume3D, HandedToTheLibraryTheVolumeNamesItsScannerToTheRenderingCatalog
     rendering.SetModel("X");
     rendering.SetManufacturer("Vantel");
     EXPECT_EQ(rendering.GetColorSets(true).size(), 1u);
+}
+
+// Each volume handed to the library gives the windowing presets its own window as "Preset from File",
+// whether the application mode's default preset is what it opens with or not; the adjustment applied
+// to the volume before and the "Analysis" window handed over for it are not the new volume's.
+TEST_F(Volume3D, AnImportedVolumeOffersItsOwnWindowAndForgetsThePreviousVolumesAdjustment) {
+    const std::string presetsFile = m_Dir.File("WindowingPresetsConfig.xml");
+    OrvaneTest::WriteFile(presetsFile,
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<WindowingPresets version=\"1.0\">\n"
+                          " <ApplicationModes><ApplicationMode key=\"Dental\" IdApplicationMode=\"1\"/>"
+                          "<ApplicationMode key=\"ENT\" IdApplicationMode=\"2\"/></ApplicationModes>\n"
+                          " <VOILuts><VOILut key=\"A\" WindowCenter=\"500\" WindowWidth=\"2000\" issystem=\"1\" "
+                          "label=\"Bone\"/></VOILuts>\n"
+                          " <Associations><Association keyApplicationMode=\"1\" default=\"1\" favorite=\"1\" "
+                          "keyVOILut=\"A\"/><Association keyApplicationMode=\"2\" default=\"0\" favorite=\"1\" "
+                          "keyVOILut=\"A\"/></Associations>\n</WindowingPresets>\n");
+    VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+    presets.SetConfigPath(presetsFile);
+    ASSERT_TRUE(presets.Load());
+    // "Dental" opens a volume with its default preset, "ENT" has none and opens it with its own window.
+    for (const char* mode : {"Dental", "ENT"}) {
+        SCOPED_TRACE(mode);
+        presets.SetApplicationMode(mode);
+        const struct {
+            double centre, width;
+        } windows[] = {{1300, 2600}, {1700, 900}};
+        for (const auto& window : windows) {
+            SCOPED_TRACE(window.centre);
+            PhantomVolume::Device device;
+            device.windowCentre = window.centre;
+            device.windowWidth = window.width;
+            VeloMedicalObject3D volume;
+            ASSERT_TRUE(HandToTheLibrary(volume, device));
+            WindowingPreset fromFile;
+            ASSERT_TRUE(presets.GetPresetFromFile(fromFile));
+            EXPECT_EQ(fromFile.label, "Preset from File");
+            EXPECT_DOUBLE_EQ(fromFile.windowCentre, window.centre);
+            EXPECT_DOUBLE_EQ(fromFile.windowWidth, window.width);
+            VeloParamImageAdjustment current;
+            EXPECT_FALSE(presets.GetCurrentAdjustment(current)) << "the previous volume's adjustment carried over";
+            EXPECT_FALSE(presets.HasAnalysisPreset()) << "the previous volume's analysis window carried over";
+            // The user adjusts this volume before the next one is opened.
+            VeloParamImageAdjustment adjusted(0.5, 0.5, false, 900, 1200, true, 2, "Analysis", true);
+            presets.SetCurrentAdjustment(adjusted);
+            presets.SetAnalysisPreset(900, 1200);
+        }
+    }
+}
+
+// The implant library as far as a stored implant asks it: a cylinder for the implant's body.
+class CylinderImplants : public IImplantModels {
+public:
+    void ReconcileWithDatabase(Visualization::ImplantDescription&) override {}
+    bool GetImplantModel(const Visualization::ImplantDescription&, std::array<std::string, 5>& texts) override {
+        texts[0] = GraphicObjectsTesting::CylinderObject3D(2.0, 10.0, 16, true);
+        return true;
+    }
+    bool ReadStoredMeshText(const std::string&, std::string&) override { return false; }
+};
+
+// The records a context of the older parameter form keeps: a measure of each kind named, with points
+// across the 48 x 40 x 12 phantom of 0.2 mm, and an implant standing at a placement of its own.
+void OlderRecords(VeloParameters& records, bool length, bool canal, bool curve, bool implant) {
+    const auto measure = [&records](int type, std::vector<MeasurePoint> points) {
+        VeloParamMeasure record(type, -1, 0x200001, 0.0, *wxGREEN, true, wxString());
+        record.m_Points = std::move(points);
+        records.Add(14, record, false);
+    };
+    if (length)
+        measure(2, {{1.0, 1.0, 1.2}, {6.0, 5.0, 1.2}});
+    if (canal)
+        measure(4, {{4.0, 3.0, 0.4}, {4.2, 3.2, 1.2}, {4.4, 3.4, 2.0}});
+    if (curve)
+        measure(3, {{1.0, 2.0, 1.2}, {3.0, 5.0, 1.2}, {6.0, 6.0, 1.2}, {8.5, 2.0, 1.2}});
+    if (implant) {
+        std::vector<double> placement = {1, 0, 0, 5.5, 0, 1, 0, 4.5, 0, 0, 1, 1.5, 0, 0, 0, 1};
+        records.Add(18,
+                    VeloParamImplant(-1, *wxWHITE, true, wxString(), "Maker", "Line", "Model", "1",
+                                     ImplantDimensions(4.0, 3.5, 10.0, 10.0), placement),
+                    false);
+    }
+}
+
+// The objects a context of the older parameter form keeps as records are made again in the library,
+// each kind whatever the others: the answer is true only when the 2D measures, the root canals, the
+// resample curve and the implants all were made, and a kind the context lacks loses none of the
+// others. The implant stands where the record placed it, not on the curve.
+TEST_F(Volume3D, TheRecordsOfAnOlderContextAreMadeAgainWhateverKindTheyLack) {
+    // The program's object sets and cut planes, as its start-up installs them before the library's
+    // facade is first used.
+    VisuContext::DestroyInstance();
+    Orvane::ServiceTokens tokens;
+    tokens.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    tokens.Add(Visualization::GraphicObjects::InstallCutToolObjects());
+    Visualization::InstallCutPlanes(tokens);
+    CylinderImplants implants;
+    tokens.Add(Velo::Services::ImplantModels().Install(&implants));
+    const std::vector<std::string> files = WritePhantom();
+    ASSERT_FALSE(files.empty());
+    const struct {
+        bool length, canal, curve, implant;
+        bool answer;
+    } contexts[] = {{true, true, true, true, true},     {true, false, true, true, false},
+                    {false, true, true, true, false},    {true, true, false, true, false},
+                    {true, true, true, false, true},     {false, false, false, false, false}};
+    for (const auto& c : contexts) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length << ", canal " << c.canal << ", curve " << c.curve
+                                        << ", implant " << c.implant);
+        VeloMedicalObject3D volume;
+        ASSERT_TRUE(VeloCore::DCMReader().Load(&volume, files));
+        ASSERT_TRUE(volume.LoadIntoVisualization(""));
+        VeloParameters records;
+        OlderRecords(records, c.length, c.canal, c.curve, c.implant);
+        EXPECT_EQ(volume.CreateGraphicObjects(records), c.answer);
+        VisuContext& library = VisuContext::Instance();
+        EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Measure2D), c.length ? 1 : 0);
+        EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_RootCanal), c.canal ? 1 : 0);
+        EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Implant), c.implant ? 1 : 0);
+        ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
+        ASSERT_NE(pano, nullptr);
+        EXPECT_EQ(pano->HasCurve(), c.curve);
+        if (c.implant) {
+            // The stored document of the volume's objects places the implant by its record.
+            std::string context;
+            ASSERT_TRUE(library.GetVolumeContext(context));
+            for (const char* placed : {"mat3=\"5.5\"", "mat7=\"4.5\"", "mat11=\"1.5\""})
+                EXPECT_NE(context.find(placed), std::string::npos) << placed << " not in\n" << context;
+        }
+    }
+}
+
+// Records an older document may hold in any state: a length of one point, an angle, a root canal and a
+// curve with coordinates that are no numbers, an implant placed at no number. None is made, the volume's library
+// stays usable, and the answer tells that not every kind was made.
+TEST_F(Volume3D, RecordsOfAnOlderContextThatHoldNoUsableGeometryMakeNothing) {
+    VisuContext::DestroyInstance();
+    Orvane::ServiceTokens tokens;
+    tokens.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    tokens.Add(Visualization::GraphicObjects::InstallCutToolObjects());
+    Visualization::InstallCutPlanes(tokens);
+    CylinderImplants implants;
+    tokens.Add(Velo::Services::ImplantModels().Install(&implants));
+    VeloMedicalObject3D volume;
+    ASSERT_TRUE(HandToTheLibrary(volume, PhantomVolume::Device()));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    VeloParameters records;
+    const auto measure = [&records](int type, std::vector<MeasurePoint> points) {
+        VeloParamMeasure record(type, -1, 0x200001, 0.0, *wxGREEN, true, wxString());
+        record.m_Points = std::move(points);
+        records.Add(14, record, false);
+    };
+    measure(2, {{1.0, 1.0, 1.2}});
+    measure(0, {{1.0, 1.0, 1.2}, {nan, 2.0, 1.2}, {3.0, 1.0, 1.2}});
+    measure(4, {{nan, 3.0, 0.4}, {4.2, inf, 1.2}, {4.4, 3.4, nan}});
+    measure(3, {{nan, nan, nan}, {inf, -inf, 1.2}});
+    records.Add(18,
+                VeloParamImplant(-1, *wxWHITE, true, wxString(), "Maker", "Line", "Model", "1",
+                                 ImplantDimensions(4.0, 3.5, 10.0, 10.0), {1, 0, 0, nan, 0, 1, 0, 4.5, 0, 0, 1, 1.5}),
+                false);
+    EXPECT_FALSE(volume.CreateGraphicObjects(records));
+    VisuContext& library = VisuContext::Instance();
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Measure2D), 0);
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Implant), 0);
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_RootCanal), 0);
+    ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
+    ASSERT_NE(pano, nullptr);
+    EXPECT_FALSE(pano->HasCurve()) << "a curve of no numbers";
+    std::string context;
+    EXPECT_TRUE(library.GetVolumeContext(context)) << "the library's volume no longer answers";
+    // The objects the next records hold are made.
+    VeloParameters next;
+    OlderRecords(next, true, true, true, true);
+    EXPECT_TRUE(volume.CreateGraphicObjects(next));
+    EXPECT_EQ(library.CountGraphicObjects(0, ObjectType::e_Implant), 1);
 }
 
 TEST_F(Volume3D, ALoadOnItsOwnThreadFillsTheVolumeThatTheOwnerReadsOnceItFinished) {

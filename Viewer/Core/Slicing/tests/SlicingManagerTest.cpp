@@ -16,6 +16,7 @@
 #include "Core/Presets/PresetFileAccess.h"
 #include "Core/Slicing/ISlicingView.h"
 #include "Core/Slicing/SlicingManager.h"
+#include "Core/Vocabulary/VisuConversions.h"
 
 #include "ConfigTestSupport.h"
 #include "ExternalTool.h"
@@ -266,6 +267,66 @@ TEST_F(Slicing, TheStateShowsWhatTheWorkingSetEquals) {
         manager->SetState(step.requested);
         EXPECT_EQ(manager->GetState(), step.state) << step.when;
     }
+}
+
+// A view's slab changed in the slicing dialog (notification 22 of its own view) becomes the localiser
+// integration of the current slice type for that view: the slab's count snapped to the counts of the
+// view's own slice type, times its unit thickness, with the slab's mode; the state tells whether the
+// count was taken as it was. Another object's view, and a view that is no localiser, change nothing.
+TEST_F(Slicing, AViewsSlabChangedInTheDialogBecomesItsLocaliserIntegration) {
+    const auto manager = Open(4100);
+    const SliceType::Localisers before = manager->GetCurrentSliceType().GetLocalisers();
+    ASSERT_FALSE(before.empty()) << "the oblique slices show localisers";
+    const int localiser = before.begin()->first;
+    const int sliceType = ViewTypeToSliceType(localiser);
+    double unit = 0.0;
+    unsigned maximum = 0;
+    for (const auto& [type, entry] : manager->ListSliceTypes(false))
+        if (type == sliceType) {
+            unit = entry.m_UnitThickness;
+            maximum = entry.m_MaximumCount;
+        }
+    ASSERT_GT(unit, 0.0) << "the working set holds the localiser's own slice type " << sliceType;
+    ASSERT_GT(maximum, 4u);
+
+    const auto slab = [&manager, localiser] { return manager->GetCurrentSliceType().GetLocalisers().at(localiser); };
+    // Slab counts are odd, the largest the maximum rounded up to odd; one slice of the average is what
+    // the presets hold.
+    const unsigned largest = maximum % 2 == 1 ? maximum : maximum + 1;
+    const struct {
+        int count, mode;
+        double thickness;
+        int state;
+    } slabs[] = {{3, 1, 3 * unit, SlicingManager::Modified},
+                 {static_cast<int>(maximum) + 50, 1, largest * unit, SlicingManager::Adjusted},
+                 {1, 0, unit, SlicingManager::Stored}};
+    for (const auto& asked : slabs) {
+        SCOPED_TRACE(asked.count);
+        VeloMediator::GetInstance().Request(&view, VeloNotificationId::ViewIntegration,
+                                            VeloParamViewIntegration(localiser, asked.count, asked.mode));
+        EXPECT_NEAR(slab().thickness, asked.thickness, 1e-9);
+        EXPECT_EQ(slab().mode, asked.mode);
+        EXPECT_EQ(manager->GetState(), asked.state);
+    }
+
+    // The same view type of another object's view, and a view of the tool that is no localiser.
+    const SliceType::Integration kept = slab();
+    VeloGraphicalObject tab;
+    tab.SetMedicalObject(VeloParamMedicalObject("Volume"), true);
+    FakeView other;
+    other.AttachTo(&tab);
+    VeloMediator::GetInstance().Request(&other, VeloNotificationId::ViewIntegration,
+                                        VeloParamViewIntegration(localiser, 2, 0));
+    EXPECT_NEAR(slab().thickness, kept.thickness, 1e-9) << "another tab's slab";
+    EXPECT_EQ(slab().mode, kept.mode);
+    int outside = 0;
+    for (const int viewType : {0x200001, 0x200002, 0x200004, 0x200008, 0x200010, 0x200020})
+        if (before.count(viewType) == 0)
+            outside = viewType;
+    ASSERT_NE(outside, 0);
+    VeloMediator::GetInstance().Request(&view, VeloNotificationId::ViewIntegration,
+                                        VeloParamViewIntegration(outside, 2, 0));
+    EXPECT_EQ(manager->GetCurrentSliceType().GetLocalisers().count(outside), 0u);
 }
 
 TEST_F(Slicing, OnlyAMouseModeChangedMeanwhileIsSentBackWhenTheManagerGoes) {
