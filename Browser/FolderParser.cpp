@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -98,34 +100,88 @@ struct FolderListing {
     std::vector<std::string> subFolders;
 };
 
-FolderListing ListVolumeFolder(const std::string& folder) {
-    FolderListing listing;
-    DIR* entries = ::opendir(folder.c_str());
-    if (entries == nullptr)
-        return listing;
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    while (const dirent* entry = ::readdir(entries)) {
-        const char* name = entry->d_name;
+// A volume folder's listing, read in two parts under its own lock: up to its first volume file, which
+// the volume's reading waits for, in a small first batch (a volume folder holds hundreds of files, and
+// the file system reads the whole batch asked for before it answers), then the rest for the
+// sub-folders, which only the count of volume folders waits for, read while the volume is. Either
+// part is read on whichever thread asks first; the listing is the same however the two are read.
+class VolumeFolderListing {
+public:
+    VolumeFolderListing() = default;
+    VolumeFolderListing(const VolumeFolderListing&) = delete;
+    VolumeFolderListing& operator=(const VolumeFolderListing&) = delete;
+    ~VolumeFolderListing() {
+        if (m_Handle >= 0)
+            ::close(m_Handle);
+    }
+
+    // The folder's first volume file (empty: none, or the folder cannot be listed).
+    std::string First(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        Read(folder, true);
+        return m_Listing.first;
+    }
+
+    // The whole listing.
+    const FolderListing& Whole(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        Read(folder, false);
+        return m_Listing;
+    }
+
+private:
+    void Read(const std::string& folder, bool untilFirst) {
+        if (!m_Started) {
+            m_Started = true;
+            m_Handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            m_Prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+        }
+        constexpr std::size_t FirstBatch = 1024, LaterBatch = 32768;
+        while (m_Handle >= 0 && !(untilFirst && !m_Listing.first.empty())) {
+            if (m_Buffer.empty())
+                m_Buffer.resize(m_Listing.first.empty() && untilFirst ? FirstBatch : LaterBatch);
+            const ssize_t length = ::getdents64(m_Handle, m_Buffer.data(), m_Buffer.size());
+            if (length <= 0) {
+                // The end of the listing, or a folder that cannot be listed further: what was read stays.
+                ::close(m_Handle);
+                m_Handle = -1;
+                break;
+            }
+            for (ssize_t offset = 0; offset < length;) {
+                const auto* entry = reinterpret_cast<const struct dirent64*>(m_Buffer.data() + offset);
+                offset += entry->d_reclen;
+                Take(entry->d_name, entry->d_type);
+            }
+            if (m_Buffer.size() < LaterBatch)
+                m_Buffer.clear();
+        }
+    }
+
+    void Take(const char* name, unsigned char type) {
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        unsigned char type = entry->d_type;
-        const bool volumeFile = listing.first.empty() && HasExtension(name, ".dcm");
+            return;
+        const bool volumeFile = m_Listing.first.empty() && HasExtension(name, ".dcm");
         const bool folderCandidate = name[0] != '.';
         if (type == DT_UNKNOWN && (volumeFile || folderCandidate)) {
             struct stat info {};
-            type = ::lstat((prefix + name).c_str(), &info) != 0 ? DT_UNKNOWN
-                   : S_ISREG(info.st_mode)                        ? DT_REG
-                   : S_ISDIR(info.st_mode)                        ? DT_DIR
-                                                                  : DT_UNKNOWN;
+            type = ::lstat((m_Prefix + name).c_str(), &info) != 0 ? DT_UNKNOWN
+                   : S_ISREG(info.st_mode)                          ? DT_REG
+                   : S_ISDIR(info.st_mode)                          ? DT_DIR
+                                                                    : DT_UNKNOWN;
         }
         if (volumeFile && type == DT_REG)
-            listing.first = prefix + name;
+            m_Listing.first = m_Prefix + name;
         else if (folderCandidate && type == DT_DIR)
-            listing.subFolders.push_back(prefix + name);
+            m_Listing.subFolders.push_back(m_Prefix + name);
     }
-    ::closedir(entries);
-    return listing;
-}
+
+    std::mutex m_Lock;
+    bool m_Started = false;
+    int m_Handle = -1;
+    std::string m_Prefix;
+    std::vector<char> m_Buffer;
+    FolderListing m_Listing;
+};
 
 // The time the file was made, as the file system keeps it; where it keeps none, the time of its last
 // change. Invalid when the file's times cannot be read.
@@ -209,24 +265,28 @@ bool FolderParser::Parse() {
     }
     const auto cancelled = [this] { return m_Cancel != nullptr && m_Cancel->load(); };
     // Each volume folder is listed once: its listing gives its first volume file and the sub-folders
-    // the count of volume folders walks. A volume's reading lists its own folder; the count, which
-    // shares out the progress, is complete before the first volume is handed over: whatever folder no
-    // reading listed yet is listed then.
+    // the count of volume folders walks. A volume's reading lists its own folder up to its first volume
+    // file, and the rest while it reads the volume; the count, which shares out the progress, is
+    // complete before the first volume is handed over: whatever folder no reading listed yet is listed
+    // then.
     const std::size_t size = entries.size();
-    std::vector<FolderListing> listings(size);
+    std::vector<std::string> folders(size);
+    for (std::size_t item = 0; item < size; ++item) {
+        // A link among the volumes is not followed: what it names lies outside the export.
+        std::error_code error;
+        if (fs::is_directory(entries[item].symlink_status(error)))
+            folders[item] = entries[item].path().string();
+    }
+    const std::unique_ptr<VolumeFolderListing[]> listings(new VolumeFolderListing[size]);
     std::vector<unsigned> counts(size, 0);
-    const std::unique_ptr<std::once_flag[]> listed(new std::once_flag[size]);
-    const auto list = [&](std::size_t item) {
-        std::call_once(listed[item], [&] {
-            const fs::directory_entry& entry = entries[item];
-            // A link among the volumes is not followed: what it names lies outside the export.
-            std::error_code error;
-            if (!fs::is_directory(fs::symlink_status(entry.path(), error)))
+    const std::unique_ptr<std::once_flag[]> counted(new std::once_flag[size]);
+    const auto count = [&](std::size_t item) {
+        std::call_once(counted[item], [&] {
+            if (folders[item].empty())
                 return;
-            const std::string folder = entry.path().string();
-            listings[item] = ListVolumeFolder(folder);
-            if (entry.path().filename().string().rfind('.', 0) != 0)
-                counts[item] = wxParserTraverser::CountVolumeFolders(folder, listings[item].subFolders);
+            const FolderListing& listing = listings[item].Whole(folders[item]);
+            if (entries[item].path().filename().string().rfind('.', 0) != 0)
+                counts[item] = wxParserTraverser::CountVolumeFolders(folders[item], listing.subFolders);
         });
     };
     // The worker threads show the toolkit's messages as this thread does (not at all on the parsing
@@ -241,19 +301,20 @@ bool FolderParser::Parse() {
                 off.emplace();
             if (cancelled())
                 return;
-            list(static_cast<std::size_t>(item));
-            scans[item] = ScanVolumeFolder(listings[static_cast<std::size_t>(item)].first, quiet);
+            const std::size_t at = static_cast<std::size_t>(item);
+            const std::string first = folders[at].empty() ? std::string() : listings[at].First(folders[at]);
+            scans[at] = ScanVolumeFolder(first, quiet, [&] { count(at); });
         },
         [&](int item) {
             if (cancelled())
                 return false;
             if (item == 0) {
-                unsigned count = 0;
+                unsigned volumeFolders = 0;
                 for (std::size_t other = 0; other < size && !cancelled(); ++other) {
-                    list(other);
-                    count += counts[other];
+                    count(other);
+                    volumeFolders += counts[other];
                 }
-                m_VolumeStep = count > 0 ? DataShare / count : DataShare;
+                m_VolumeStep = volumeFolders > 0 ? DataShare / volumeFolders : DataShare;
             }
             VolumeFolderScan& scan = scans[item];
             for (double share : scan.steps)
@@ -287,27 +348,32 @@ void FolderParser::ParseDocuments() {
     SendStatus("End Parsing Documents repositories", m_Progress);
 }
 
-FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& first, bool quiet) const {
+FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& first, bool quiet,
+                                                              const std::function<void()>& alongside) const {
     VolumeFolderScan scan;
     if (first.empty()) {
+        alongside();
         scan.steps.push_back(1.0);
         return scan;
     }
     const wxFileName file(Utf8(first));
 
     // The data source's opening reads the volume's file table; the patient's name comes from the DICOM
-    // description alone (the voxels are not needed here): the two are read at once.
+    // description alone (the voxels are not needed here): the two are read at once, beside the caller's
+    // own work.
     std::optional<IOWrapper::IOFSWrapper> opened;
     VeloMedicalObject3DInfo description;
     bool described = false;
-    VolumeParallel::For(2, [&](int part, int) {
+    VolumeParallel::For(3, [&](int part, int) {
         std::optional<wxLogNull> off;
         if (quiet)
             off.emplace();
         if (part == 0)
             opened.emplace(file, ProductName, ProductVersion);
-        else
+        else if (part == 1)
             described = VeloCore::DCMReader().LoadDicomInto(&description, {first}, nullptr);
+        else
+            alongside();
     });
     IOWrapper::IOFSWrapper& source = *opened;
     scan.steps.push_back(0.5);

@@ -3,6 +3,7 @@
 #include "Browser/BrowserRecords.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include <wx/string.h>
@@ -53,8 +54,10 @@ private:
     // What one entry of the Data folder gives, from its first volume file (none: an entry without a
     // volume): its records and the progress steps taken for it (shares of a volume folder's step),
     // handed over on the scan's thread. Any thread: each volume is read through a data source of its
-    // own; quiet, the toolkit's messages are shown on none of the threads that read it.
-    VolumeFolderScan ScanVolumeFolder(const std::string& first, bool quiet) const;
+    // own; quiet, the toolkit's messages are shown on none of the threads that read it. `alongside`
+    // runs once, at the same time as the volume is read.
+    VolumeFolderScan ScanVolumeFolder(const std::string& first, bool quiet,
+                                      const std::function<void()>& alongside) const;
     // Adds the step to the progress and posts the text with it.
     void Advance(double step, const char* text);
 

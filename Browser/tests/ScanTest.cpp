@@ -250,6 +250,41 @@ TEST_F(Scan, VolumesReadAtOnceComeInTheDataFoldersOrder) {
     EXPECT_TRUE(cancelledParser.GetVolumes().empty());
 }
 
+// A volume folder of hundreds of entries, more than one batch of its listing: its volume is still read
+// from the first volume file the file system lists (a folder named like one is no file), and a folder
+// nested in it under a folder named Data, wherever the listing gives it, still counts as a volume
+// folder and takes its share.
+TEST_F(Scan, AVolumeFolderOfHundredsOfEntriesGivesItsFirstListedVolumeFileAndItsNestedFolders) {
+    for (int i = 0; i < 300; ++i)
+        OrvaneTest::WriteFile(m_Doe + "/note" + std::to_string(i) + ".txt", "not a volume");
+    fs::create_directories(m_Doe + "/folder.dcm");
+    fs::create_directories(m_Doe + "/Data/Inner");
+    std::string first;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_Doe)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".dcm" && entry.is_regular_file()) {
+            first = entry.path().string();
+            break;
+        }
+    }
+    ASSERT_FALSE(first.empty());
+    Progress progress;
+    {
+        auto parser = Parser();
+        ASSERT_TRUE(parser->Parse());
+        std::size_t fromDoe = 0;
+        for (const Glimmer::VolumeRecord& volume : parser->GetVolumes())
+            if (Folder(volume.fileName) == m_Doe) {
+                ++fromDoe;
+                EXPECT_EQ(std::string(volume.fileName.GetFullPath().utf8_str()), first);
+            }
+        EXPECT_EQ(fromDoe, 2u);
+    }
+    ASSERT_FALSE(progress.Delivered().empty());
+    EXPECT_NEAR(progress.Delivered().back().progress, 0.50 + 2 * 0.49 / 3, 1e-9)
+        << "Doe, Roe and the folder inside Doe's Data folder";
+}
+
 TEST(VolumeFolderCount, CountsTheFoldersWhoseParentIsNamedDataButNoHiddenOrLinkedOnes) {
     const OrvaneTest::ScopedTempDir medium;
     const std::string data = medium.File("Data");

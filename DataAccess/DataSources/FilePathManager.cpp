@@ -10,8 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +48,17 @@ std::string Utf8(const wxString& text) {
 
 wxString FromUtf8(const char* text) {
     return wxString::FromUTF8(text);
+}
+
+// The text of a stored attribute, into `to`: plain ASCII (a table's UIDs, types and the names of a
+// volume's files as a rule) is widened as it is, in one allocation; anything else is decoded as UTF-8.
+// The toolkit's strings have no move: the result is swapped in, not copied.
+void AssignUtf8(wxString& to, const char* text) {
+    const char* end = text;
+    while (static_cast<unsigned char>(*end) - 1u < 0x7Fu)
+        ++end;
+    wxString read = *end == '\0' ? wxString::FromAscii(text, static_cast<size_t>(end - text)) : FromUtf8(text);
+    to.swap(read);
 }
 
 // Exists, is a plain file holding at least one byte, and this process may open it for reading. Asked of
@@ -156,13 +170,14 @@ public:
         if (m_Handle >= 0)
             ::close(m_Handle);
     }
-    // The handle on a folder (full path), -1 when it cannot be had.
-    int Handle(const std::string& folder) {
-        if (folder != m_Folder || m_Handle < 0) {
+    // The handle on the folder of a file (its full path, the folder's the `length` bytes before its name),
+    // -1 when it cannot be had.
+    int Handle(const std::string& file, size_t length) {
+        if (m_Handle < 0 || m_Folder.size() != length || file.compare(0, length, m_Folder) != 0) {
             if (m_Handle >= 0)
                 ::close(m_Handle);
-            m_Folder = folder;
-            m_Handle = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            m_Folder.assign(file, 0, length);
+            m_Handle = ::open(m_Folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         }
         return m_Handle;
     }
@@ -192,24 +207,36 @@ struct FilePathManager::StoredFile {
 };
 
 void FilePathManager::ReadStoredFiles(const wxString& folder, const std::string& folderText,
-                                      std::vector<StoredFile>& entries) {
+                                      std::vector<StoredFile>& entries,
+                                      const std::function<void(std::size_t, std::size_t)>& take) {
     // A run of entries, checked through a handle of its own on the folder of the last file checked.
     const auto read = [&](std::size_t begin, std::size_t end) {
         FolderCache folders;
         for (std::size_t i = begin; i < end; ++i) {
             StoredFile& entry = entries[i];
-            const wxString text = FromUtf8(entry.storedPath);
-            entry.type = FromUtf8(entry.storedType);
-            entry.uid = FromUtf8(entry.storedUid);
+            wxString text;
+            AssignUtf8(text, entry.storedPath);
+            // A volume's entries share their type and UID: the previous entry's are copied.
+            const StoredFile* previous = i > begin ? &entries[i - 1] : nullptr;
+            if (previous != nullptr && std::strcmp(previous->storedType, entry.storedType) == 0)
+                entry.type = previous->type;
+            else
+                AssignUtf8(entry.type, entry.storedType);
+            if (previous != nullptr && std::strcmp(previous->storedUid, entry.storedUid) == 0)
+                entry.uid = previous->uid;
+            else
+                AssignUtf8(entry.uid, entry.storedUid);
             // The table's own form of a file in its folder's tree takes the short way.
             entry.plain = IsPlainRelative(text);
             if (entry.plain) {
-                entry.full = Below(folder, text);
+                wxString full = Below(folder, text);
+                entry.full.swap(full);
                 // The same path as the file system takes it, made from the texts as stored.
                 entry.file.assign(folderText).append(entry.storedPath);
             } else if (!text.empty()) {
                 const wxFileName path = FsFiles::Resolve(folder, text);
-                entry.full = path.GetFullPath();
+                wxString full = path.GetFullPath();
+                entry.full.swap(full);
                 entry.outside = !MayLieAt(folder, path, entry.type);
                 entry.file = Utf8(entry.full);
             }
@@ -217,24 +244,36 @@ void FilePathManager::ReadStoredFiles(const wxString& folder, const std::string&
             if (entry.outside || entry.uid.empty() || entry.type.empty() || entry.file.empty())
                 continue;
             const std::size_t slash = entry.file.rfind('/');
-            const int handle =
-                slash != std::string::npos && slash > 0 ? folders.Handle(entry.file.substr(0, slash)) : -1;
+            const int handle = slash != std::string::npos && slash > 0 ? folders.Handle(entry.file, slash) : -1;
             const char* name = entry.file.c_str() + (slash != std::string::npos ? slash + 1 : 0);
             entry.readable = IsReadableNonEmptyFile(entry.file, handle, name);
         }
     };
     // A volume's table names hundreds of files, each asked of the file system twice: runs of them are
-    // read at once on the worker threads (each volume of a browser's scan reads its table so).
+    // read at once on the worker threads (each volume of a browser's scan reads its table so), and the
+    // runs read are taken in, in the table's order, on this thread while the later ones are read.
     constexpr std::size_t Run = 32;
     const std::size_t runs = (entries.size() + Run - 1) / Run;
     if (runs < 2) {
         read(0, entries.size());
+        take(0, entries.size());
         return;
     }
-    VolumeParallel::For(static_cast<int>(runs), [&](int run, int) {
-        const std::size_t begin = static_cast<std::size_t>(run) * Run;
-        read(begin, std::min(entries.size(), begin + Run));
-    });
+    VolumeParallel::ForOrderedByCaller(
+        static_cast<int>(runs),
+        [&](int run, int) {
+            const std::size_t begin = static_cast<std::size_t>(run) * Run;
+            read(begin, std::min(entries.size(), begin + Run));
+        },
+        [&](int run) {
+            const std::size_t begin = static_cast<std::size_t>(run) * Run;
+            take(begin, std::min(entries.size(), begin + Run));
+            return true;
+        });
+}
+
+size_t FilePathManager::PathHash::operator()(PathKey key) const noexcept {
+    return std::hash<std::basic_string_view<wxStringCharType>>()(View(*key.text));
 }
 
 bool Utf16Less::operator()(const wxString& left, const wxString& right) const {
@@ -276,7 +315,7 @@ bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, cons
 }
 
 bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, const wxString& uid) {
-    if (uid.empty() || type.empty() || m_ByPath.find(text) != m_ByPath.end())
+    if (uid.empty() || type.empty() || m_ByPath.find(PathKey{&text}) != m_ByPath.end())
         return false;
     std::string file = Utf8(text);
     if (!IsReadableNonEmptyFile(file, -1, nullptr))
@@ -287,24 +326,24 @@ bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, co
 bool FilePathManager::Register(wxString&& full, wxString&& type, const wxString& uid, std::string&& file) {
     if (uid.empty() || type.empty())
         return false;
-    // Looked up once: the place found is where the path goes. A volume's files come in the order of
-    // their names as a rule, each after the last.
-    const auto place =
-        m_ByPath.empty() || *m_ByPath.rbegin()->first < full ? m_ByPath.end() : m_ByPath.lower_bound(full);
-    if (place != m_ByPath.end() && *place->first == full)
+    if (m_ByPath.find(PathKey{&full}) != m_ByPath.end())
         return false;
     // A table's entries come in its order, a volume's hundreds of files under one UID: each goes after
-    // the last as a rule (an entry of an earlier UID is put in its place all the same).
-    const auto entry =
-        m_Files.emplace_hint(m_Files.end(), uid, FileEntry{std::move(type), std::move(full), std::move(file)});
-    m_ByPath.emplace_hint(place, &entry->second.FullPath, uid);
+    // the last as a rule (an entry of an earlier UID is put in its place all the same). The toolkit's
+    // strings have no move: the texts are swapped into the new entry, not copied.
+    const auto entry = m_Files.emplace_hint(m_Files.end(), std::piecewise_construct, std::forward_as_tuple(uid),
+                                            std::forward_as_tuple());
+    entry->second.Type.swap(type);
+    entry->second.FullPath.swap(full);
+    entry->second.Utf8Path = std::move(file);
+    m_ByPath.emplace(PathKey{&entry->second.FullPath}, uid);
     m_Changed = true;
     return true;
 }
 
 void FilePathManager::ForgetPath(const wxString& full) {
-    const auto found = m_ByPath.find(full);
-    if (found != m_ByPath.end() && found->first == &full)
+    const auto found = m_ByPath.find(PathKey{&full});
+    if (found != m_ByPath.end() && found->first.text == &full)
         m_ByPath.erase(found);
 }
 
@@ -343,7 +382,8 @@ bool FilePathManager::HasPath(const wxFileName& path) const {
 }
 
 bool FilePathManager::FindUidByPath(const wxFileName& path, wxString& uid) const {
-    const auto found = m_ByPath.find(FullPath(path).GetFullPath());
+    const wxString full = FullPath(path).GetFullPath();
+    const auto found = m_ByPath.find(PathKey{&full});
     if (found == m_ByPath.end()) {
         uid.clear();
         return false;
@@ -502,7 +542,7 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
             // Both parts are in full form already.
             entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
             entry.Utf8Path = Utf8(entry.FullPath);
-            m_ByPath.emplace(&entry.FullPath, uid);
+            m_ByPath.emplace(PathKey{&entry.FullPath}, uid);
             m_Changed = true;
         }
 }
@@ -521,6 +561,7 @@ bool FilePathManager::Load(const wxFileName& file) {
         // Files first: relations need their files, defaults their relations.
         const pugi::xml_node files = manager.child("Files");
         std::vector<StoredFile> stored;
+        stored.reserve(static_cast<size_t>(std::distance(files.children("File").begin(), files.children("File").end())));
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
             StoredFile read;
             read.storedPath = entry.attribute("Path").value();
@@ -528,23 +569,26 @@ bool FilePathManager::Load(const wxFileName& file) {
             read.storedUid = entry.attribute("Uid").value();
             stored.push_back(std::move(read));
         }
-        ReadStoredFiles(folder, folderText, stored);
+        m_ByPath.reserve(stored.size());
         // Whether a save would write the entries as they stand: each taken, in the table's order, its
         // path in the form a save writes.
         bool asStored = true;
         const Utf16Less less;
-        for (StoredFile& entry : stored) {
-            if (entry.outside) {
-                log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
-                          Utf8(entry.full).c_str());
-                asStored = false;
-                continue;
+        ReadStoredFiles(folder, folderText, stored, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                StoredFile& entry = stored[i];
+                if (entry.outside) {
+                    log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
+                              Utf8(entry.full).c_str());
+                    asStored = false;
+                    continue;
+                }
+                const bool last = m_Files.empty() || !less(entry.uid, m_Files.rbegin()->first);
+                const bool added = entry.readable && Register(std::move(entry.full), std::move(entry.type),
+                                                              entry.uid, std::move(entry.file));
+                asStored = asStored && added && entry.plain && last;
             }
-            const bool last = m_Files.empty() || !less(entry.uid, m_Files.rbegin()->first);
-            const bool added = entry.readable && Register(std::move(entry.full), std::move(entry.type),
-                                                          entry.uid, std::move(entry.file));
-            asStored = asStored && added && entry.plain && last;
-        }
+        });
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",
                   PersistenceLog::Outcome(bool(files)), name.c_str(), static_cast<int>(m_Files.size()));

@@ -4,8 +4,12 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace IOWrapper {
@@ -97,25 +101,33 @@ private:
     // Drops the look-up of an entry's own full path (before the entry goes or its path changes).
     void ForgetPath(const wxString& full);
     // What each stored entry names and whether its file exists, reads and is not empty, the entries
-    // read at once on the worker threads (each writes its own entries alone).
+    // read at once on the worker threads (each writes its own entries alone); take(begin, end) gets the
+    // entries read, on the caller's thread, in order, each once.
     static void ReadStoredFiles(const wxString& folder, const std::string& folderText,
-                                std::vector<StoredFile>& entries);
+                                std::vector<StoredFile>& entries,
+                                const std::function<void(std::size_t, std::size_t)>& take);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;
-    // Paths compared by their texts: an entry's own full path or any text looked up.
-    struct PathLess {
-        using is_transparent = void;
-        static const wxString& Text(const wxString* path) { return *path; }
-        static const wxString& Text(const wxString& path) { return path; }
-        template <class A, class B> bool operator()(const A& left, const B& right) const {
-            return Text(left) < Text(right);
-        }
+    // A path by its text: an entry's own full path or any text looked up. Hashed: every path of a volume's
+    // table is looked up once as its entry is taken in, and long paths that share their folder compare
+    // slowly in order.
+    struct PathKey {
+        const wxString* text;
+    };
+    static std::basic_string_view<wxStringCharType> View(const wxString& text) {
+        return {text.wx_str(), text.length()};
+    }
+    struct PathHash {
+        size_t operator()(PathKey key) const noexcept;
+    };
+    struct PathEqual {
+        bool operator()(PathKey left, PathKey right) const noexcept { return View(*left.text) == View(*right.text); }
     };
     // Each registered path's UID (a path is registered once): what every look-up by path asks. Keyed
     // by the entry's own full path, which lives as long as its entry: a volume's hundreds of paths are
     // not held twice.
-    std::map<const wxString*, wxString, PathLess> m_ByPath;
+    std::unordered_map<PathKey, wxString, PathHash, PathEqual> m_ByPath;
     RelationTable m_Relations;
     DefaultTable m_Defaults;
     wxString m_ApplicationName;

@@ -328,6 +328,55 @@ TEST_F(FileTable, AVolumesHundredsOfFilesKeepTheirOrderAndEachUnfitOneDropsOut) 
     }
 }
 
+// A stored table's texts are read as written, whatever they hold: names outside ASCII, and entries of
+// one run whose type and UID differ from the entry before them or repeat it; a path stored twice
+// names its file once, under the first entry's UID.
+TEST_F(FileTable, StoredTextsReadBackAsWrittenEntryByEntry) {
+    const struct {
+        const char* uid;
+        const char* file;
+        const char* type;
+    } entries[] = {{"0", "v1.dcm", "Volume"},
+                   {"0", "v2.dcm", "Volume"},
+                   {"0", "\xc3\x84rztin \xc3\xa9t\xc3\xa9.dcm", "Volume"},
+                   {"1", "Analyses/a.xml", "Analysis3D"},
+                   {"0", "v3.dcm", "Volume"},
+                   {"\xe6\x97\xa5", "Captures/\xe6\x97\xa5\xe6\x9c\xac.png", "Snapshot"},
+                   {"2", "Captures/s.png", "Snapshot"},
+                   {"3", "Captures/t.png", "Snapshot"}};
+    for (const auto& entry : entries)
+        ASSERT_TRUE(manager.AddFile(Make(entry.file), wxString::FromUTF8(entry.type), wxString::FromUTF8(entry.uid)))
+            << entry.file;
+    ASSERT_TRUE(manager.Save(Registry()));
+    {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(folder.File("FilesManager.xml").c_str()));
+        pugi::xml_node files = document.select_node("/vantel/FilesManager/Files").node();
+        pugi::xml_node again = files.append_child("File");
+        again.append_attribute("Uid") = "4";
+        again.append_attribute("Path") = "Captures/s.png";
+        again.append_attribute("Type") = "Snapshot";
+        ASSERT_TRUE(document.save_file(folder.File("FilesManager.xml").c_str()));
+    }
+    FilePathManager reader("Viewer", "2.0");
+    ASSERT_TRUE(reader.Load(Registry()));
+    EXPECT_EQ(std::size(entries), reader.GetFileTable().size());
+    EXPECT_FALSE(reader.HasFile("4")) << "a path stored twice";
+    for (const auto& entry : entries) {
+        const wxFileName file(Wx(folder.File(entry.file)));
+        wxString uid, type;
+        ASSERT_TRUE(reader.FindUidByPath(file, uid)) << entry.file;
+        EXPECT_EQ(wxString::FromUTF8(entry.uid), uid) << entry.file;
+        ASSERT_TRUE(reader.GetType(uid, type)) << entry.file;
+        EXPECT_EQ(wxString::FromUTF8(entry.type), type) << entry.file;
+    }
+    std::vector<std::string> volume;
+    ASSERT_TRUE(reader.GetFullPaths("0", volume));
+    EXPECT_EQ((std::vector<std::string>{folder.File("v1.dcm"), folder.File("v2.dcm"),
+                                        folder.File("\xc3\x84rztin \xc3\xa9t\xc3\xa9.dcm"), folder.File("v3.dcm")}),
+              volume);
+}
+
 // What decides whether a closing data source writes its table: a table read and left as it was
 // matches its file; anything a load dropped or would write otherwise, and any change made, does not.
 TEST_F(FileTable, ATableMatchesItsFileUntilChangedOrWhenTheLoadDroppedOrReformedAnEntry) {

@@ -1,9 +1,9 @@
 #include "Core/Scalpel/ROIManager.h"
 
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
-#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParameters.h"
@@ -72,12 +72,10 @@ void ROIManager::Start(const VeloParameters& parameters) {
         }
     }
     const bool traced = m_Scalpel.m_Type == 0;
-    VeloParamInteractionMode mode(traced ? TracedRegion : CutRegion,
-                                  m_Scalpel.m_Id < 1 ? CreateAction : EditAction);
-    mode.m_FromTool = true;
     set.Add(Mode3DCode, VeloParamMode3D(traced ? ScalpelViewMode : Alone3DViewMode, 0, false, false), false);
     m_Object->ApplyParameters(set, false);
-    VeloMediator::GetInstance().Request(this, VeloNotificationId::InteractionMode, mode);
+    RequestInteractionMode(this, traced ? TracedRegion : CutRegion, m_Scalpel.m_Id < 1 ? CreateAction : EditAction,
+                           false, true);
     if (traced) {
         VeloMediator::GetInstance().Request(this, VeloNotificationId::Refresh3D, VeloEmptyParameter);
     }

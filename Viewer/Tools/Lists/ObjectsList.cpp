@@ -2,8 +2,7 @@
 #include "Tools/Rows/ListItem.h"
 
 #include "App/Look/Arts.h"
-#include "Core/Notification/VeloMediator.h"
-#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button.h"
@@ -99,15 +98,11 @@ void ObjectsList::ShowRemoveAllButton(bool show) {
 }
 
 void ObjectsList::OnShowHideAll(wxCommandEvent&) {
-    VeloParamGraphicObject parameter(-1, m_ListType);
-    parameter.m_Visible = m_ShowAll->GetValue();
-    parameter.m_Exclusive = false;
-    VeloMediator::GetInstance().Request(m_Handler, VeloNotificationId::GraphicObjectVisibility, parameter);
+    RequestGraphicObjectVisibility(m_Handler, -1, m_ListType, m_ShowAll->GetValue(), false);
 }
 
 void ObjectsList::OnRemoveAll(wxCommandEvent&) {
-    VeloMediator::GetInstance().Request(m_Handler, VeloNotificationId::DeleteGraphicObject,
-                                        VeloParamGraphicObject(-1, m_ListType));
+    RequestDeleteGraphicObject(m_Handler, -1, m_ListType);
 }
 
 void ObjectsList::OnFamilySelected(wxCommandEvent& event) {

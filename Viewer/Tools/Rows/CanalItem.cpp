@@ -2,8 +2,7 @@
 
 #include "Tools/Dialogs/CanalDialog.h"
 
-#include "Core/Notification/VeloMediator.h"
-#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 
 #include "Controls/Button.h"
 
@@ -47,9 +46,7 @@ void CanalItem::OnChangeDiameter(wxCommandEvent&) {
     if (dialog.ShowModal() != wxID_OK || std::fabs(dialog.GetDiameter() - m_Diameter) <= SameDiameter) {
         return;
     }
-    VeloParamGraphicObject parameter(GetObjectId(), GetObjectType());
-    parameter.m_Radius = dialog.GetDiameter() * 0.5;
-    Request(VeloNotificationId::GraphicObjectRadius, parameter);
+    RequestGraphicObjectRadius(GetHandler(), GetObjectId(), GetObjectType(), dialog.GetDiameter() * 0.5);
 }
 
 } // namespace Velo

@@ -1,8 +1,8 @@
 #include "Tools/Rows/ImplantItem.h"
 
 #include "Core/Access/AccessController.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/VeloMediator.h"
-#include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamImplant.h"
 
 #include "Controls/Button.h"
@@ -71,7 +71,7 @@ void ImplantItem::ApplyReplacementColour(const wxColour& colour) {
 
 void ImplantItem::OnCentre(wxCommandEvent&) {
     wxBusyCursor busy;
-    Request(VeloNotificationId::CenterOnGraphicObject, VeloParamGraphicObject(GetObjectId(), GetObjectType()));
+    RequestCenterOnGraphicObject(GetHandler(), GetObjectId(), GetObjectType());
 }
 
 void ImplantItem::OnReplace(wxCommandEvent&) {

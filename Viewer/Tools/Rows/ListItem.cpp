@@ -1,8 +1,8 @@
 #include "Tools/Rows/ListItem.h"
 
 #include "App/Look/Arts.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/VeloMediator.h"
-#include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamUnits.h"
 #include "Core/Vocabulary/LengthUnits.h"
 
@@ -180,25 +180,17 @@ void ListItem::Request(int id, const VeloParameter& parameter) {
 }
 
 void ListItem::OnRemove(wxCommandEvent&) {
-    Request(VeloNotificationId::DeleteGraphicObject, VeloParamGraphicObject(m_Id, m_Type));
+    RequestDeleteGraphicObject(m_Handler, m_Id, m_Type);
 }
 
 void ListItem::OnVisibility(wxCommandEvent& event) {
     wxBusyCursor busy;
-    VeloParamGraphicObject parameter(m_Id, m_Type);
-    parameter.m_Visible = m_Visibility->GetValue();
-    parameter.m_Exclusive = false;
-    Request(VeloNotificationId::GraphicObjectVisibility, parameter);
+    RequestGraphicObjectVisibility(m_Handler, m_Id, m_Type, m_Visibility->GetValue(), false);
     event.Skip();
 }
 
 void ListItem::OnColourChanged(wxColourPickerEvent& event) {
-    VeloParamGraphicObject parameter(m_Id, m_Type);
-    const wxColour colour = event.GetColour();
-    parameter.m_Red = colour.Red();
-    parameter.m_Green = colour.Green();
-    parameter.m_Blue = colour.Blue();
-    Request(VeloNotificationId::GraphicObjectColor, parameter);
+    RequestGraphicObjectColor(m_Handler, m_Id, m_Type, event.GetColour());
     event.Skip();
 }
 

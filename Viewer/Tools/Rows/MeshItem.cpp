@@ -1,7 +1,7 @@
 #include "Tools/Rows/MeshItem.h"
 
 #include "App/Windows/VeloWndSelectVisibilityAndColor.h"
-#include "Core/Notification/VeloMediator.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 
 #include "Controls/Button.h"
@@ -49,9 +49,7 @@ void MeshItem::OnMeshParts(wxCommandEvent&) {
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
-    VeloParamGraphicObject parameter(GetObjectId(), GetObjectType());
-    parameter.m_MeshParts = m_Parts;
-    Request(VeloNotificationId::GraphicObjectMeshInfo, parameter);
+    RequestGraphicObjectMeshInfo(GetHandler(), GetObjectId(), GetObjectType(), m_Parts);
 }
 
 } // namespace Velo

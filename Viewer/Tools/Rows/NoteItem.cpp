@@ -3,8 +3,7 @@
 #include "Tools/Dialogs/NoteDialog.h"
 
 #include "App/Look/Arts.h"
-#include "Core/Notification/VeloMediator.h"
-#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 
 #include "Controls/Button.h"
 #include "Controls/StaticText.h"
@@ -73,10 +72,7 @@ void NoteItem::EditCaption() {
         return;
     }
     SetCaption(dialog.GetCaption());
-    VeloParamGraphicObject parameter(GetObjectId(), GetObjectType());
-    parameter.m_Label = GetLabel();
-    parameter.m_Caption = m_Caption;
-    Request(VeloNotificationId::GraphicObjectNote, parameter);
+    RequestGraphicObjectNote(GetHandler(), GetObjectId(), GetObjectType(), GetLabel(), m_Caption);
 }
 
 } // namespace Velo

@@ -1,9 +1,9 @@
 #include "Tools/Rows/ScalpelItem.h"
 
 #include "App/Look/Arts.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
-#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Visualization/Context/VisuContext.h"
 
@@ -82,7 +82,7 @@ void ScalpelItem::OnEdit(wxCommandEvent&) {
         renamed.m_Notice.m_Flag4 = true;
         Request(VeloNotificationId::GraphicObjectInfo, renamed);
     }
-    Request(VeloNotificationId::InteractionMode, VeloParamInteractionMode(MeasureType, EditAction));
+    RequestInteractionMode(GetHandler(), MeasureType, EditAction, false, false);
 }
 
 } // namespace Velo

@@ -33,6 +33,7 @@
 #include "FakeRegions.h"
 #include "GuiTest.h"
 #include "OnScreenInput.h"
+#include "SentSections.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
 
@@ -48,43 +49,59 @@
 
 using OrvaneTest::PumpEvents;
 using OrvaneTest::PumpEventsUntil;
+using ToolsTest::Section;
+using ToolsTest::SentSection;
 
 namespace {
 
+// What the rows' requests reach the tab's handlers with: each notification as a short text, and the
+// graphic-object sections whole.
 class Recorder : public VeloNotificationHandlerDefault {
 public:
     void OnGraphicObjectDeleted(const VeloParamGraphicObject* p, bool) override {
-        heard.push_back("46 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
+        Keep(46, *p, "46 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
     }
     void OnGraphicObjectVisibility(const VeloParamGraphicObject* p, bool) override {
-        heard.push_back("47 " + std::to_string(p->m_Id) + (p->m_Visible ? " shown" : " hidden"));
+        Keep(47, *p, "47 " + std::to_string(p->m_Id) + (p->m_Visible ? " shown" : " hidden"));
     }
     void OnGraphicObjectColor(const VeloParamGraphicObject* p, bool) override {
-        heard.push_back("44 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Red) + "," +
-                        std::to_string(p->m_Green) + "," + std::to_string(p->m_Blue));
+        Keep(44, *p,
+             "44 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Red) + "," + std::to_string(p->m_Green) +
+                 "," + std::to_string(p->m_Blue));
     }
     void OnGraphicObjectRadius(const VeloParamGraphicObject* p, bool) override {
-        heard.push_back("52 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Radius));
+        Keep(52, *p, "52 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Radius));
     }
     void OnGraphicObjectMeshInfo(const VeloParamGraphicObject* p, bool) override {
         std::string text = "53 " + std::to_string(p->m_Id);
         for (const MeshPartItem& part : p->m_MeshParts)
             text += part.m_Visible ? " shown" : " hidden";
-        heard.push_back(text);
+        Keep(53, *p, text);
     }
     void OnGraphicObjectNote(const VeloParamGraphicObject* p, bool) override {
-        heard.push_back("54 " + std::to_string(p->m_Id) + " " + std::string(p->m_Label.utf8_str()) + " " +
-                        std::string(p->m_Caption.utf8_str()));
+        Keep(54, *p,
+             "54 " + std::to_string(p->m_Id) + " " + std::string(p->m_Label.utf8_str()) + " " +
+                 std::string(p->m_Caption.utf8_str()));
+    }
+    void OnCenterAtGraphicObject(const VeloParamGraphicObject* p, bool) override {
+        Keep(56, *p, "56 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
     }
     void OnScalpel(const VeloParamScalpel* p, bool) override { heard.push_back(ToolsTest::ScalpelText(*p)); }
     void OnGraphicObjectInfo(const VeloParamGraphicObject* p, bool) override {
-        heard.push_back(ToolsTest::NoticeText(*p));
+        Keep(75, *p, ToolsTest::NoticeText(*p));
     }
     void OnInteractionMode(const VeloParamInteractionMode* p, bool) override {
         heard.push_back("34 " + std::to_string(p->m_ObjectType) + " " + std::to_string(p->m_Action) +
                         std::to_string(p->m_FromTool) + std::to_string(p->m_Repeat));
     }
     std::vector<std::string> heard;
+    std::vector<SentSection> sections;
+
+private:
+    void Keep(int number, const VeloParamGraphicObject& section, const std::string& text) {
+        heard.push_back(text);
+        sections.emplace_back(number, section);
+    }
 };
 
 class RowsOnScreen : public ViewerTest::ViewerInstallation {
@@ -142,6 +159,9 @@ TEST_F(RowsOnScreen, ARowHasNoIdentityUntilSetAndItsButtonsRequestForIt) {
     ClickOn(row->GetVisibilityToggle());
     ClickOn(row->GetRemoveButton());
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 12 hidden", "46 12 8192"}));
+    EXPECT_TRUE(ToolsTest::SameSections(
+        {{47, Section(12, 0x2000, [](VeloParamGraphicObject& s) { s.m_Visible = false; })}, {46, Section(12, 0x2000)}},
+        m_Recorder.sections));
 }
 
 TEST_F(RowsOnScreen, AMeasureRowShowsItsValueBetweenItsIconAndItsRemoveButton) {
@@ -174,6 +194,11 @@ TEST_F(RowsOnScreen, OnlyANoteWithCaptionOffersItsCaptionButton) {
     answers.answer = [](wxDialog*) { return wxID_CANCEL; };
     note->EditCaption();
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"54 2 2 new text"}));
+    EXPECT_TRUE(ToolsTest::SameSections({{54, Section(2, 0x20002, [](VeloParamGraphicObject& s) {
+                                               s.m_Label = "2";
+                                               s.m_Caption = "new text";
+                                           })}},
+                                        m_Recorder.sections));
 }
 
 TEST_F(RowsOnScreen, AMeshOfOnePartIsColouredByItsSwatchAndOneOfSeveralByItsParts) {
@@ -195,6 +220,9 @@ TEST_F(RowsOnScreen, AMeshOfOnePartIsColouredByItsSwatchAndOneOfSeveralByItsPart
     ShowFrame();
     ClickOn(mesh->GetPartsButton());
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"53 4 shown shown shown"}));
+    EXPECT_TRUE(ToolsTest::SameSections(
+        {{53, Section(4, 0x10000, [](VeloParamGraphicObject& s) { s.m_MeshParts = std::vector<MeshPartItem>(3); })}},
+        m_Recorder.sections));
 }
 
 TEST_F(RowsOnScreen, TheCanalsOwnDiameterRequestsNothingAndANewOneItsRadius) {
@@ -212,6 +240,8 @@ TEST_F(RowsOnScreen, TheCanalsOwnDiameterRequestsNothingAndANewOneItsRadius) {
     chosen = 3.0;
     ClickOn(canal->GetDiameterButton());
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"52 6 1.500000"}));
+    EXPECT_TRUE(ToolsTest::SameSections(
+        {{52, Section(6, 0x1000, [](VeloParamGraphicObject& s) { s.m_Radius = 1.5; })}}, m_Recorder.sections));
     EXPECT_EQ(canal->GetDiameter(), 2.5) << "the row waits for the notification";
 }
 
@@ -241,6 +271,20 @@ TEST_F(RowsOnScreen, AReplacedImplantKeepsTheUsersColourAndTakesTheNewOneOtherwi
     implant->ApplyReplacementColour(wxColour(0, 0, 255));
     EXPECT_EQ(implant->GetSwatchColour(), wxColour(200, 10, 20));
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"44 9 200,10,20"}));
+    EXPECT_TRUE(ToolsTest::SameSections({{44, Section(9, 0x801, [](VeloParamGraphicObject& s) {
+                                               s.m_Red = 200;
+                                               s.m_Green = 10;
+                                               s.m_Blue = 20;
+                                           })}},
+                                        m_Recorder.sections));
+}
+
+TEST_F(RowsOnScreen, AnImplantRowsCentreButtonAsksToCentreTheViewsOnItsImplant) {
+    Velo::ImplantItem* implant = Add<Velo::ImplantItem>(7, 0x801);
+    ShowFrame();
+    ClickOn(implant->GetCentreButton());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"56 7 2049"}));
+    EXPECT_TRUE(ToolsTest::SameSections({{56, Section(7, 0x801)}}, m_Recorder.sections));
 }
 
 TEST_F(RowsOnScreen, AListOfThreeRowsIsDrawnWithItsSwatchesInTheirColours) {

@@ -15,6 +15,7 @@
 
 #include "GuiTest.h"
 #include "OnScreenInput.h"
+#include "SentSections.h"
 #include "SkinTest.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,21 @@ using VeloDesign::ObjectsList;
 
 namespace {
 
-// The visibility and deletion notifications with their identity, type and visibility.
+// The visibility and deletion notifications with their identity, type and visibility, and their
+// sections whole.
 class Recorder : public VeloNotificationHandlerDefault {
 public:
     void OnGraphicObjectVisibility(const VeloParamGraphicObject* p, bool) override {
         heard.push_back("47 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type) +
                         (p->m_Visible ? " shown" : " hidden") + (p->m_Exclusive ? " exclusive" : ""));
+        sections.emplace_back(47, *p);
     }
     void OnGraphicObjectDeleted(const VeloParamGraphicObject* p, bool) override {
         heard.push_back("46 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
+        sections.emplace_back(46, *p);
     }
     std::vector<std::string> heard;
+    std::vector<ToolsTest::SentSection> sections;
 };
 
 // The brightest grey of a part of a picture.
@@ -124,6 +129,11 @@ TEST_F(ObjectsListOnScreen, HeaderButtonsRequestTheWholeFamilyEvenOnAnEmptyList)
     ClickOn(list->GetVisibilityToggle());
     ClickOn(list->GetRemoveAllButton());
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 -1 2048 hidden", "47 -1 2048 shown", "46 -1 2048"}));
+    const auto visible = [](bool shown) {
+        return ToolsTest::Section(-1, 0x800, [shown](VeloParamGraphicObject& s) { s.m_Visible = shown; });
+    };
+    EXPECT_TRUE(ToolsTest::SameSections({{47, visible(false)}, {47, visible(true)}, {46, ToolsTest::Section(-1, 0x800)}},
+                                        m_Recorder.sections));
 
     list->SetAllVisible(false);
     EXPECT_FALSE(list->IsAllVisible());

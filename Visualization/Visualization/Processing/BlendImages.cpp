@@ -7,6 +7,8 @@
 #include <vtkSmartPointer.h>
 #include <vtkType.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 namespace Visualization::Processing {
@@ -15,11 +17,64 @@ namespace {
 
 // The toolkit's blend of input 1 over input 0 for the integer types, as one loop: the second image at
 // `1 - r`, the first at `r`, computed in float and truncated, as the toolkit's normal blend mode does.
+// The loop is inlined into one copy per instruction set below; each copy gives the same samples, since
+// every sample is formed by the same two products and one sum (the file is compiled without fused
+// multiply-adds) and the truncation is exact in every copy.
 template <class T>
-void BlendSamples(const T* first, const T* second, T* out, vtkIdType count, float r) {
+inline __attribute__((always_inline)) void BlendSamples(const T* first, const T* second, T* out,
+                                                        vtkIdType count, float r) {
     const float f = 1.0f - r;
     for (vtkIdType i = 0; i < count; ++i)
         out[i] = static_cast<T>(static_cast<float>(second[i]) * f + static_cast<float>(first[i]) * r);
+}
+
+template <class T> void BlendBase(const T* first, const T* second, T* out, vtkIdType count, float r) {
+    BlendSamples(first, second, out, count, r);
+}
+
+#if defined(__x86_64__)
+// The build asks for the x86-64 base (SSE2) alone, where the conversions between the samples and float
+// leave the loop bound by its instructions at ten times a copy of the slice; with wider vectors the same
+// loop takes a half (AVX2) or a quarter (AVX-512) of that time.
+template <class T>
+__attribute__((target("avx2"))) void BlendAvx2(const T* first, const T* second, T* out, vtkIdType count,
+                                               float r) {
+    BlendSamples(first, second, out, count, r);
+}
+
+template <class T>
+__attribute__((target("avx512f,avx512bw"))) void BlendAvx512(const T* first, const T* second, T* out,
+                                                             vtkIdType count, float r) {
+    BlendSamples(first, second, out, count, r);
+}
+
+BlendVectors WidestOfProcessor() {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+        return BlendVectors::Avx512;
+    return __builtin_cpu_supports("avx2") ? BlendVectors::Avx2 : BlendVectors::Base;
+}
+#else
+BlendVectors WidestOfProcessor() {
+    return BlendVectors::Base;
+}
+#endif
+
+std::atomic<BlendVectors> g_Limit{BlendVectors::Avx512};
+
+template <class T> void Blend(const T* first, const T* second, T* out, vtkIdType count, float r) {
+#if defined(__x86_64__)
+    switch (BlendVectorsInUse()) {
+    case BlendVectors::Avx512:
+        BlendAvx512(first, second, out, count, r);
+        return;
+    case BlendVectors::Avx2:
+        BlendAvx2(first, second, out, count, r);
+        return;
+    case BlendVectors::Base:
+        break;
+    }
+#endif
+    BlendBase(first, second, out, count, r);
 }
 
 bool SameLayout(vtkImageData* a, vtkImageData* b) {
@@ -65,19 +120,19 @@ bool BlendByLoop(vtkImageData* target, vtkImageData* first, vtkImageData* second
     const vtkIdType count = a->GetNumberOfValues();
     switch (type) {
     case VTK_SHORT:
-        BlendSamples(static_cast<const std::int16_t*>(a->GetVoidPointer(0)),
-                     static_cast<const std::int16_t*>(b->GetVoidPointer(0)),
-                     static_cast<std::int16_t*>(out->GetVoidPointer(0)), count, r);
+        Blend(static_cast<const std::int16_t*>(a->GetVoidPointer(0)),
+              static_cast<const std::int16_t*>(b->GetVoidPointer(0)),
+              static_cast<std::int16_t*>(out->GetVoidPointer(0)), count, r);
         break;
     case VTK_UNSIGNED_SHORT:
-        BlendSamples(static_cast<const std::uint16_t*>(a->GetVoidPointer(0)),
-                     static_cast<const std::uint16_t*>(b->GetVoidPointer(0)),
-                     static_cast<std::uint16_t*>(out->GetVoidPointer(0)), count, r);
+        Blend(static_cast<const std::uint16_t*>(a->GetVoidPointer(0)),
+              static_cast<const std::uint16_t*>(b->GetVoidPointer(0)),
+              static_cast<std::uint16_t*>(out->GetVoidPointer(0)), count, r);
         break;
     default:
-        BlendSamples(static_cast<const std::uint8_t*>(a->GetVoidPointer(0)),
-                     static_cast<const std::uint8_t*>(b->GetVoidPointer(0)),
-                     static_cast<std::uint8_t*>(out->GetVoidPointer(0)), count, r);
+        Blend(static_cast<const std::uint8_t*>(a->GetVoidPointer(0)),
+              static_cast<const std::uint8_t*>(b->GetVoidPointer(0)),
+              static_cast<std::uint8_t*>(out->GetVoidPointer(0)), count, r);
         break;
     }
     out->Modified();
@@ -85,6 +140,15 @@ bool BlendByLoop(vtkImageData* target, vtkImageData* first, vtkImageData* second
 }
 
 } // namespace
+
+BlendVectors BlendVectorsInUse() {
+    static const BlendVectors widest = WidestOfProcessor();
+    return std::min(widest, g_Limit.load(std::memory_order_relaxed));
+}
+
+void LimitBlendVectors(BlendVectors widest) {
+    g_Limit.store(widest, std::memory_order_relaxed);
+}
 
 void BlendImages(vtkImageData* target, vtkImageData* first, vtkImageData* second, float weight) {
     if (target == nullptr || first == nullptr || second == nullptr)

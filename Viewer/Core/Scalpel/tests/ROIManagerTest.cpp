@@ -30,7 +30,7 @@ public:
     }
     void OnInteractionMode(const VeloParamInteractionMode* p, bool) override {
         heard.push_back("interaction " + std::to_string(p->m_ObjectType) + " " + std::to_string(p->m_Action) +
-                        (p->m_FromTool ? " tool" : ""));
+                        (p->m_FromTool ? " tool" : "") + (p->m_Repeat ? " repeat" : ""));
     }
     void OnRefresh3D(bool) override { heard.push_back("refresh"); }
     std::vector<std::string> heard;

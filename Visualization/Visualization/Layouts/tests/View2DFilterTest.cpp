@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,85 @@ TEST(BlendImages, AWeightBetweenMixesAsTheToolkitsBlendDoes) {
         }
         EXPECT_NE(target->GetPointData()->GetScalars(), first->GetPointData()->GetScalars());
         EXPECT_NE(target->GetPointData()->GetScalars(), second->GetPointData()->GetScalars());
+    }
+}
+
+// Random samples over the whole range of the scalar type, its two ends among them, on a slice whose
+// sample count is no multiple of any vector width, so that each form's last partial vector is blended.
+template <class T> vtkSmartPointer<vtkImageData> RandomSlice(int scalarType, unsigned seed) {
+    auto image = vtkSmartPointer<vtkImageData>::New();
+    image->SetDimensions(131, 7, 1);
+    image->AllocateScalars(scalarType, 1);
+    auto* samples = static_cast<T*>(image->GetScalarPointer());
+    std::mt19937 random(seed);
+    const int count = 131 * 7;
+    for (int i = 0; i < count; ++i)
+        samples[i] = static_cast<T>(random());
+    samples[seed % 7] = std::numeric_limits<T>::min();
+    samples[count - 1 - seed % 5] = std::numeric_limits<T>::max();
+    return image;
+}
+
+// The plain loop: each sample formed on its own, the second image at the weight and the first at the
+// rest, in float, truncated.
+template <class T> std::vector<T> PlainBlend(vtkImageData* first, vtkImageData* second, float weight) {
+    const auto* a = static_cast<const T*>(first->GetScalarPointer());
+    const auto* b = static_cast<const T*>(second->GetScalarPointer());
+    const auto r = static_cast<float>(1.0 - static_cast<double>(weight));
+    const float f = 1.0f - r;
+    std::vector<T> out(static_cast<size_t>(first->GetNumberOfPoints()));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float secondPart = static_cast<float>(b[i]) * f;
+        const float firstPart = static_cast<float>(a[i]) * r;
+        out[i] = static_cast<T>(secondPart + firstPart);
+    }
+    return out;
+}
+
+template <class T> void ExpectEveryFormBlendsAsThePlainLoop(int scalarType) {
+    using Visualization::Processing::BlendVectors;
+    using Visualization::Processing::BlendVectorsInUse;
+    using Visualization::Processing::LimitBlendVectors;
+    struct Unlimit {
+        ~Unlimit() { LimitBlendVectors(BlendVectors::Avx512); }
+    } unlimit;
+    LimitBlendVectors(BlendVectors::Avx512);
+    const BlendVectors widest = BlendVectorsInUse();
+    const auto first = RandomSlice<T>(scalarType, 3), second = RandomSlice<T>(scalarType, 4);
+    const char* const names[] = {"base form", "AVX2 form", "AVX-512 form"};
+    for (const BlendVectors form : {BlendVectors::Base, BlendVectors::Avx2, BlendVectors::Avx512}) {
+        LimitBlendVectors(form);
+        ASSERT_EQ(BlendVectorsInUse(), std::min(form, widest)) << "the form is held to its limit";
+        if (form > widest)
+            continue;
+        for (const float weight : {0.5f, 0.1f, 0.73f, 0.999f, 0.0013f, 1.0f / 3.0f}) {
+            const std::vector<T> expected = PlainBlend<T>(first, second, weight);
+            auto target = vtkSmartPointer<vtkImageData>::New();
+            BlendImages(target, first, second, weight);
+            ASSERT_EQ(target->GetNumberOfPoints(), static_cast<vtkIdType>(expected.size()));
+            const auto* ours = static_cast<const T*>(target->GetScalarPointer());
+            size_t differing = 0, firstDifference = expected.size();
+            for (size_t i = 0; i < expected.size(); ++i)
+                if (ours[i] != expected[i] && differing++ == 0)
+                    firstDifference = i;
+            EXPECT_EQ(differing, 0u) << names[static_cast<int>(form)] << ", weight " << weight
+                                     << ", first at sample " << firstDifference;
+        }
+    }
+}
+
+TEST(BlendImages, EveryVectorFormGivesThePlainLoopsSamples) {
+    {
+        SCOPED_TRACE("16-bit signed");
+        ExpectEveryFormBlendsAsThePlainLoop<std::int16_t>(VTK_SHORT);
+    }
+    {
+        SCOPED_TRACE("16-bit unsigned");
+        ExpectEveryFormBlendsAsThePlainLoop<std::uint16_t>(VTK_UNSIGNED_SHORT);
+    }
+    {
+        SCOPED_TRACE("8-bit unsigned");
+        ExpectEveryFormBlendsAsThePlainLoop<std::uint8_t>(VTK_UNSIGNED_CHAR);
     }
 }
 
