@@ -50,7 +50,7 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
 int StoredCheekSide(const DicomInfo& info, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= info.orientations.size())
         return 0;
-    return VeloCore::StoredCrossSectionSide(info.viewKind == 4, info.patientOrientationRow, index,
+    return VeloCore::StoredCrossSectionSide(info.viewKind == 4, info.patientOrientationRow, index, info.frameCount,
                                             &info.orientations[static_cast<std::size_t>(index)].values, info.isLeft,
                                             info.isRight);
 }

@@ -154,7 +154,8 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
             // the side the view orientation asks, as the cross-section view did.
             const int cheek = VeloCore::StoredCrossSectionSide(
                 reader.GetViewImageType() == Orvane::DataModule::ImageType::Transversal, reader.GetPatientOrientationRow(),
-                static_cast<int>(f), &orientations[f].values, reader.IsLeft(), reader.IsRight());
+                static_cast<int>(f), static_cast<int>(reader.GetFrameCount()), &orientations[f].values,
+                reader.IsLeft(), reader.IsRight());
             if (cheek != 0) {
                 container.SetFramePair(cheek == 1 ? 7 : 8, 5);
             }

@@ -23,10 +23,13 @@ int CheekSideOfRowLetters(const std::string& rowLetters, bool left, bool right) 
     return outwards ? 2 : 1;
 }
 
-int StoredCrossSectionSide(bool transversal, const std::string& patientOrientationRow, int frame,
+int StoredCrossSectionSide(bool transversal, const std::string& patientOrientationRow, int frame, int frameCount,
                            const std::array<double, 6>* directions, bool left, bool right) {
     if (!transversal || patientOrientationRow.empty() || frame < 0)
         return 0;
+    // A series of cross-sections runs along the arch from one side of the head to the other.
+    if (frame != frameCount - 1)
+        left = right = false;
     if (frame == 0)
         return CheekSideOfRowLetters(patientOrientationRow, left, right);
     std::string row, column;

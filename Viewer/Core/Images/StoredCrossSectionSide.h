@@ -20,8 +20,9 @@ int CheekSideOfRowLetters(const std::string& rowLetters, bool left, bool right);
 // The side code of one frame of a stored picture: told only for an arch cross-section (a transversal
 // picture) whose file holds Patient Orientation, by that value's row letters for the first frame and by
 // the letters of its own directions (row x, y, z, column x, y, z) for the others; 0 otherwise, and the
-// picture keeps its earlier rule.
-int StoredCrossSectionSide(bool transversal, const std::string& patientOrientationRow, int frame,
+// picture keeps its earlier rule. The file's one side of the head (left, right) is its last frame's:
+// the other frames of a picture of many are taken as of no known side.
+int StoredCrossSectionSide(bool transversal, const std::string& patientOrientationRow, int frame, int frameCount,
                            const std::array<double, 6>* directions, bool left, bool right);
 
 } // namespace VeloCore

@@ -3486,6 +3486,8 @@ TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCros
         << OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored});
     if (OrvaneTest::HaveTool("dciodvfy"))
         EXPECT_EQ(OrvaneTest::DciodvfyErrors(stored), "");
+    else
+        std::printf("dciodvfy is not installed: the stored cross-section is not checked by it\n");
     const std::string png = File("cross.png");
     ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", "+Wm", stored, png}).Succeeded()) << stored;
     wxImage picture;

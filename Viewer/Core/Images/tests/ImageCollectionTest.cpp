@@ -162,6 +162,11 @@ TEST_F(ImageCollection, ImagesOfOneGroupMakeOneRecordAndANewGroupNumberANewOne) 
         ASSERT_EQ(side.uids.size(), frames[i]);
         EXPECT_EQ(side.uids.back(), records[i].dataSet->GetSopInstanceUid() + "." + std::to_string(frames[i] - 1));
         EXPECT_EQ(side.windows, std::vector<bool>(frames[i], true));
+        // The picture states its directions (rows to the patient's left, columns to the back) in the
+        // standard words too, by which a stored cross-section is told its cheek side.
+        Orvane::DataModule::PatientOrientationDataType letters;
+        ASSERT_TRUE(records[i].dataSet->GetPatientOrientation(letters));
+        EXPECT_EQ(letters.ToString("\\"), "L\\P");
     }
     // A group's single values are its last image's, its view type its first one's.
     EXPECT_FALSE(records[0].entry.reference);

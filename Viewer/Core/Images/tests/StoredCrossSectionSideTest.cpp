@@ -26,14 +26,21 @@ TEST(StoredCrossSectionSide, TheRowLettersTellOnWhichSideTheCheekLies) {
             << "rows \"" << c.rows << "\", left " << c.left << ", right " << c.right;
 }
 
-// Only a transversal picture with letters is told; its further frames by their own directions.
+// Only a transversal picture with letters is told; its further frames by their own directions, and the
+// file's side of the head only for the last frame, whose side it is.
 TEST(StoredCrossSectionSide, OnlyAnArchCrossSectionThatStatesItsDirectionsIsTold) {
+    using VeloCore::StoredCrossSectionSide;
     const std::array<double, 6> backwards{0.1, 0.99, 0.0, 0.0, 0.0, -1.0};
-    EXPECT_EQ(VeloCore::StoredCrossSectionSide(true, "A", 0, &backwards, false, false), 2) << "the first frame";
-    EXPECT_EQ(VeloCore::StoredCrossSectionSide(true, "A", 1, &backwards, false, false), 1) << "a later frame";
-    EXPECT_EQ(VeloCore::StoredCrossSectionSide(true, "A", 1, nullptr, false, false), 0) << "no directions";
-    EXPECT_EQ(VeloCore::StoredCrossSectionSide(true, "", 0, &backwards, false, false), 0) << "a file without letters";
-    EXPECT_EQ(VeloCore::StoredCrossSectionSide(false, "A", 0, &backwards, false, false), 0) << "not a cross-section";
+    const std::array<double, 6> leftwards{0.99, 0.1, 0.0, 0.0, 0.0, -1.0};
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 0, 1, &backwards, false, false), 2) << "the first frame";
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, 3, &backwards, false, false), 1) << "a later frame";
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, 3, nullptr, false, false), 0) << "no directions";
+    EXPECT_EQ(StoredCrossSectionSide(true, "", 0, 1, &backwards, false, false), 0) << "a file without letters";
+    EXPECT_EQ(StoredCrossSectionSide(false, "A", 0, 1, &backwards, false, false), 0) << "not a cross-section";
+    EXPECT_EQ(StoredCrossSectionSide(true, "L", 0, 1, &leftwards, true, false), 2) << "one frame on its side";
+    EXPECT_EQ(StoredCrossSectionSide(true, "L", 2, 3, &leftwards, true, false), 2) << "the last frame on its side";
+    EXPECT_EQ(StoredCrossSectionSide(true, "L", 0, 3, &leftwards, true, false), 0) << "the first of three";
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, 3, &leftwards, true, false), 0) << "a middle frame to the side";
 }
 
 } // namespace
