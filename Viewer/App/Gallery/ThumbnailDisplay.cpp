@@ -57,8 +57,7 @@ int StoredCheekSide(const DicomInfo& info, int index) {
 
 bool StoredBottomRowFirst(const DicomInfo& info, int index, bool frontToBack, bool headToFeet, bool leftToRight,
                           bool buccalToLingual) {
-    // A file that states its directions was written top row first.
-    if (index < 0 || static_cast<std::size_t>(index) >= info.orientations.size() || !info.patientOrientationRow.empty())
+    if (index < 0 || static_cast<std::size_t>(index) >= info.orientations.size())
         return false;
     return VeloCore::StoredBottomRowFirst(info.orientations[static_cast<std::size_t>(index)].values,
                                           GetAcquisitionSide(info, index),

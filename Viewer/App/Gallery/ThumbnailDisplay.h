@@ -27,7 +27,7 @@ int GetAcquisitionSide(const DicomInfo& info, int index);
 // other frame, which keeps the acquisition side.
 int StoredCheekSide(const DicomInfo& info, int index);
 // Whether the frame was stored bottom row first (by earlier builds), by the viewer's one rule under
-// the four flags; false without an orientation for the frame or when the file states its directions.
+// the four flags; false without an orientation for the frame.
 bool StoredBottomRowFirst(const DicomInfo& info, int index, bool frontToBack, bool headToFeet, bool leftToRight,
                           bool buccalToLingual);
 // Always makes a new bitmap, so the result never shares the stored frame's pixels.

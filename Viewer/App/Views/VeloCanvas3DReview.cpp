@@ -114,11 +114,8 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
     for (std::size_t f = 0; f < frames.size(); ++f) {
         VisuImageContainer container;
         std::shared_ptr<NxImage> image = frames[f].image;
-        // A file that states its directions was written top row first.
-        const bool statesDirections = !reader.GetPatientOrientationRow().empty();
-        const bool reversed = image && (statesDirections || !(f < orientations.size() &&
-                                                              FirstRowAtTheBottom(orientations[f],
-                                                                                  reader.GetRowOrientationCode())));
+        const bool reversed =
+            image && !(f < orientations.size() && FirstRowAtTheBottom(orientations[f], reader.GetRowOrientationCode()));
         if (reversed) {
             image = VeloCore::ImageCollectionBuilder::RowsReversed(*image);
             if (!image) {

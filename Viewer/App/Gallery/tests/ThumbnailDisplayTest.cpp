@@ -75,7 +75,6 @@ TEST_F(ThumbnailDisplay, AStoredCrossSectionThatStatesItsDirectionsShowsTheCheek
     EXPECT_TRUE(ComputeFlips(info, 0, true, false, true, true).horizontal) << "buccal to lingual";
     EXPECT_FALSE(ComputeFlips(info, 0, true, false, true, false).horizontal) << "lingual to buccal";
     EXPECT_FALSE(ComputeFlips(info, 0, true, false, true, true).vertical) << "stored head up";
-    EXPECT_FALSE(StoredBottomRowFirst(info, 0, true, false, true, true)) << "a file that states its directions";
     // Rows to the back: the cheek on the left already.
     info.patientOrientationRow = "P";
     EXPECT_FALSE(ComputeFlips(info, 0, true, false, true, true).horizontal);
