@@ -416,6 +416,10 @@ bool VolumeDataSet::SetOrientations(const std::vector<std::array<double, 6>>& or
         for (unsigned i = 0; i < orientations.size(); ++i)
             PutOrientation(volume.m_PerFrameFunctionalGroupsSequence[i].m_PlaneOrientation.Item().m_ImageOrientation,
                            orientations[i]);
+        // The picture says which way it faces in the standard words as well: its first frame's row and
+        // column letters, by which the gallery and the review tell the sides of a stored cross section.
+        if (!orientations.empty())
+            PutPatientOrientation(image->m_PatientOrientation, orientations.front());
         return true;
     }
     if (kind == ImageKind::Other)

@@ -246,6 +246,7 @@ bool PrintManager::PrintSlicedImages(const wxString& volumeName, const wxString&
     ImageCollectionBuilder builder(g_CrossSectionOutput);
     builder.SetObliqueAsSecondKind(sliceType == 8);
     builder.SetFirstRowOnTop(true);
+    builder.SetCrossSectionsAsShown(true);
     // Stored as cross sections by the data source, which moves them out of the private folder.
     images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::ScreenshotsFolder(), collection);
     UpdateSnapshotManager(builder, images);
@@ -261,6 +262,7 @@ bool PrintManager::SnapshotViewImage(const wxString& volumeName, const wxString&
         return false;
     ImageCollectionBuilder builder(g_CrossSectionOutput);
     builder.SetFirstRowOnTop(true);
+    builder.SetCrossSectionsAsShown(true);
     images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::ScreenshotsFolder(), collection);
     if (images.size() != 1)
         return false;

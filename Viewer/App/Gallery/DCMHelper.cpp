@@ -173,6 +173,10 @@ bool DCMHelper::ReadInfo() {
         return false;
     }
     m_Info.isAngular = angular;
+    if (!image->m_PatientOrientation.IsNull()) {
+        const PatientOrientationSetDataType& letters = image->m_PatientOrientation.GetValue(DirectionAxes::Row);
+        m_Info.patientOrientationRow = letters.IsNull() ? std::string() : letters.ToString();
+    }
     m_Info.isLeft = !laterality.IsNull() && laterality.GetValue() == Laterality::Left;
     m_Info.isRight = !laterality.IsNull() && laterality.GetValue() == Laterality::Right;
     const AnatomicRegion::Enum regionValue = region.GetEnum();

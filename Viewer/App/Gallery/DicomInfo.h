@@ -41,6 +41,9 @@ public:
     // 7 to 9 oblique 1 to 3, 10 any other.
     std::int32_t viewKind = 10;
     bool isAngular = false;
+    // The row letters of the file's Patient Orientation; empty without one (files written before the
+    // viewer stored it keep the rule they were shown by).
+    std::string patientOrientationRow;
 };
 
 } // namespace Gallery::Core

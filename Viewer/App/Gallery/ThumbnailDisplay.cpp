@@ -5,6 +5,7 @@
 #include "Annotation/Burning/BurnOverlayIntoBitmap.h"
 #include "Annotation/Placement/DrawingInfos.h"
 #include "Common/ImageOrientation.h"
+#include "Core/Images/StoredCrossSectionSide.h"
 #include "Core/Images/StoredRowOrder.h"
 #include "Core/Parameters/VeloParamViewOrientation.h"
 
@@ -32,7 +33,10 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
         else if (info.isLeft)
             leftToRight = true;
     }
-    const int side = GetAcquisitionSide(info, index);
+    int side = GetAcquisitionSide(info, index);
+    // A cross-section that states its directions says itself on which side it shows the cheek.
+    if (const int cheek = StoredCheekSide(info, index))
+        side = cheek;
     const Geometry::OrientationPreferences preferences = Geometry::MakeOrientationPreferences(
         leftToRight ? 0 : 1, frontToBack ? 1 : 0, headToFeet ? 0 : 1, buccalToLingual ? 1 : 0);
     const auto& d = info.orientations[static_cast<std::size_t>(index)].values;
@@ -41,6 +45,14 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
     flips.horizontal = display.horizontalFlip != 0;
     flips.vertical = display.verticalFlip != 0;
     return flips;
+}
+
+int StoredCheekSide(const DicomInfo& info, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= info.orientations.size())
+        return 0;
+    return VeloCore::StoredCrossSectionSide(info.viewKind == 4, info.patientOrientationRow, index, info.frameCount,
+                                            &info.orientations[static_cast<std::size_t>(index)].values, info.isLeft,
+                                            info.isRight);
 }
 
 bool StoredBottomRowFirst(const DicomInfo& info, int index, bool frontToBack, bool headToFeet, bool leftToRight,

@@ -23,6 +23,9 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
                         bool buccalToLingual);
 // 0 no side recorded (or no orientation for the frame), 1 buccal, 2 lingual.
 int GetAcquisitionSide(const DicomInfo& info, int index);
+// The cheek's side (1 left, 2 right) of a stored arch cross-section that states its directions; 0 for any
+// other frame, which keeps the acquisition side.
+int StoredCheekSide(const DicomInfo& info, int index);
 // Whether the frame was stored bottom row first (by earlier builds), by the viewer's one rule under
 // the four flags; false without an orientation for the frame.
 bool StoredBottomRowFirst(const DicomInfo& info, int index, bool frontToBack, bool headToFeet, bool leftToRight,

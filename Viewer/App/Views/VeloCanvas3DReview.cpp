@@ -6,6 +6,7 @@
 
 #include "Core/Images/DCMReaderGeneric.h"
 #include "Core/Images/ImageCollectionBuilder.h"
+#include "Core/Images/StoredCrossSectionSide.h"
 #include "Core/Images/StoredRowOrder.h"
 #include "Core/Layouts/LayoutManager.h"
 #include "Core/Overlays/OverlayReader.h"
@@ -13,6 +14,7 @@
 #include "Core/Parameters/VeloParamViewOrientation.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
+#include "DataTypes/ImageType.h"
 #include "ImageBridge/WxImageConversion.h"
 #include "Image/NxImage.h"
 #include "VisuCore/Enums/PipelineType.h"
@@ -144,6 +146,16 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
             const std::array<double, 6>& d = directions.front();
             container.SetGeometry(Vector3d(position.front()[0], position.front()[1], position.front()[2]),
                                   Vector3d(d[0], d[1], d[2]), Vector3d(d[3], d[4], d[5]));
+            // A cross-section's cheek side, by the arch side codes of the library's image lists (7 shows
+            // the cheek on the left, 8 on the right, 5 the head at the top): the list then turns it to
+            // the side the view orientation asks, as the cross-section view did.
+            const int cheek = VeloCore::StoredCrossSectionSide(
+                reader.GetViewImageType() == Orvane::DataModule::ImageType::Transversal, reader.GetPatientOrientationRow(),
+                static_cast<int>(f), static_cast<int>(reader.GetFrameCount()), &orientations[f].values,
+                reader.IsLeft(), reader.IsRight());
+            if (cheek != 0) {
+                container.SetFramePair(cheek == 1 ? 7 : 8, 5);
+            }
         }
         container.SetName(std::to_string(index));
         images.push_back(container);

@@ -147,6 +147,10 @@ bool DCMReaderGeneric::Read(std::string path) {
     m_IsRight = !laterality.IsNull() && laterality.GetValue() == Laterality::Right;
 
     m_ViewImageType = GetImageViewType(image, m_IsAngular);
+    if (image != nullptr && !image->m_PatientOrientation.IsNull()) {
+        const PatientOrientationSetDataType& rows = image->m_PatientOrientation.GetValue(DirectionAxes::Row);
+        m_PatientOrientationRow = rows.IsNull() ? std::string() : rows.ToString();
+    }
 
     if (result)
         ReadFrames(path, uid);

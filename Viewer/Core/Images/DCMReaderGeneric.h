@@ -37,7 +37,7 @@ struct NamedImage {
 // the gallery, the snapshot review and the canvas show again: its window, frame count, a position and
 // an orientation per frame, the display codes of its patient orientation (row 6 buccal, 7 lingual;
 // column 5 head, 4 foot; 8 none), its anatomy and side, its view and angular kind from Image Type, the
-// colour flag and the decoded pixels of each frame. The file is read through the SOP class rule, the
+// colour flag, the row letters of its Patient Orientation and the decoded pixels of each frame. The file is read through the SOP class rule, the
 // volume helper (attributes) and the own file adapter (one frame at a time); the reader parses nothing
 // itself. Read appends to the lists of an earlier read. Every failure shows only in Read's answer; the
 // reader logs nothing and throws nothing. The thread that made it.
@@ -60,6 +60,9 @@ public:
     bool IsRight() const { return m_IsRight; }
     bool IsAngular() const { return m_IsAngular; }
     int GetViewImageType() const { return m_ViewImageType; }
+    // The row letters of the file's Patient Orientation ("A", "PL"...); empty without one, as files
+    // written before the viewer stored it.
+    const std::string& GetPatientOrientationRow() const { return m_PatientOrientationRow; }
     std::vector<ImagePosition> GetPositions() const { return m_Positions; }
     std::vector<ImageOrientation> GetOrientations() const { return m_Orientations; }
     // The distance between the centres of two neighbouring rows, millimetres (the first value of the
@@ -86,6 +89,7 @@ private:
     bool m_IsColor = false;
     bool m_IsAngular = false;
     int m_ViewImageType = 0;
+    std::string m_PatientOrientationRow;
 };
 
 // One position (orientation) per frame of an image row: the CT image's own once; for an X-ray 3D image

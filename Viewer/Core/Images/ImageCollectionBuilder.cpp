@@ -8,6 +8,9 @@
 #include "Core/Parameters/VeloParamViewOrientation.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
+#include "Annotation/Overlays/OverlayMirror.h"
+#include "Visualization/Documents/ReviewInfo.h"
+
 #include "BufferTools/BufferToolsSingleton.h"
 #include "Common/ImageOrientation.h"
 #include "DataSources/IOWrapperManager.h"
@@ -183,6 +186,50 @@ std::shared_ptr<NxImage> ImageCollectionBuilder::RowsReversed(const NxImage& ima
     return turned;
 }
 
+std::shared_ptr<NxImage> ImageCollectionBuilder::ColumnsReversed(const NxImage& image) {
+    auto turned = std::make_shared<NxImage>();
+    if (!turned->Create(image) ||
+        !MirrorBufferLeftRight(BufferToolsSingleton::GetInstance(3), &image, turned.get()))
+        return nullptr;
+    return turned;
+}
+
+void ImageCollectionBuilder::ShowCrossSectionAsItsView(Group& group) {
+    // 7 shows the cheek on the images' left, 8 on their right, 5 the head at the top.
+    if ((group.firstOrientation != 7 && group.firstOrientation != 8) || group.secondOrientation != 5 ||
+        (!group.directions.empty() && group.directions.size() != group.images.size()))
+        return;
+    VeloParamViewOrientation orientation;
+    orientation.Load(wxString());
+    const int shown = orientation.m_BuccalToLingual ? 7 : 8;
+    if (group.firstOrientation == shown)
+        return;
+    const std::vector<std::shared_ptr<NxImage>> before = group.images;
+    std::vector<DisplayFlip> flips(group.images.size());
+    bool allTurned = true;
+    for (std::size_t i = 0; i < group.images.size(); ++i) {
+        std::shared_ptr<NxImage> turned = group.images[i] ? ColumnsReversed(*group.images[i]) : nullptr;
+        if (!turned) {
+            allTurned = false;
+            continue;
+        }
+        flips[i].leftRight = 1;
+        group.images[i] = turned;
+        // The objects drawn on the image go with its pixels.
+        std::string mirrored;
+        if (i < group.overlays.size() && Annotation::MirrorOverlayLeftRight(group.overlays[i], turned->width, mirrored))
+            group.overlays[i] = mirrored;
+        if (i < group.visualizations.size() &&
+            ReviewInfo::MirrorLeftRight(group.visualizations[i], turned->width, mirrored))
+            group.visualizations[i] = mirrored;
+    }
+    ShiftOriginsForFlips(before, flips, group.directions, {group.spacingX, group.spacingX, group.spacingX},
+                         group.positions);
+    FlipDirections(flips, group.directions);
+    if (allTurned)
+        group.firstOrientation = shown;
+}
+
 ImageCollectionBuilder::ImageCollectionBuilder(bool crossSectionOutput) : m_CrossSectionOutput(crossSectionOutput) {}
 
 ImageCollectionBuilder::~ImageCollectionBuilder() = default;
@@ -279,6 +326,8 @@ void ImageCollectionBuilder::AddImageGroup(const Group& cut, const wxString& vol
                              {group.spacingY, group.spacingY, group.spacingY}, group.positions);
         FlipDirections(flips, group.directions);
     }
+    if (m_CrossSectionsAsShown && Is2DView(group.viewTypes.front()))
+        ShowCrossSectionAsItsView(group);
     const int viewType = group.viewTypes.front();
     const ImageKind kind = ViewTypeToImageKind(viewType, m_ObliqueAsSecondKind);
     if (viewType == Segment1 || viewType == Segment2 || viewType == Oblique1 || viewType == Oblique2)

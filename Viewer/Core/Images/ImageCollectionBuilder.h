@@ -55,6 +55,13 @@ public:
     // view's bottom edge, its pictures' first row is their top), and what a stored picture holds, as a
     // DICOM image's first row is its top. The library's images have their first row at the bottom.
     void SetFirstRowOnTop(bool onTop) { m_FirstRowOnTop = onTop; }
+    // The cross-sections of the arch (arch side codes 7 or 8 with 5) handed over as their view shows
+    // them, the cheek on the side the buccal-lingual setting asks: where the library's image has it on
+    // the other side, its columns in the other order, its geometry turned with them (the first pixel at
+    // the old last column, the rows running the other way: the same plane, every pixel where it lies)
+    // and its overlay and review objects mirrored with it; its arch side code then says the side shown.
+    // What a stored cross-section holds, so that its own picture shows the cheek where the view did.
+    void SetCrossSectionsAsShown(bool asShown) { m_CrossSectionsAsShown = asShown; }
 
     // The records of the collection, in the order of its groups. The volume name is the medical
     // object's in the registry (a group of another object gives nothing); layout mode 0 takes the view
@@ -106,8 +113,9 @@ public:
                                      std::vector<std::array<double, 3>>& positions);
     // The mirrored directions reversed; nothing unless there are as many flips as direction pairs.
     static void FlipDirections(const std::vector<DisplayFlip>& flips, std::vector<std::array<double, 6>>& directions);
-    // The image with its rows in the other order; null when it cannot be made.
+    // The image with its rows (columns) in the other order; null when it cannot be made.
     static std::shared_ptr<NxImage> RowsReversed(const NxImage& image);
+    static std::shared_ptr<NxImage> ColumnsReversed(const NxImage& image);
 
 private:
     struct OverlayInfo {
@@ -120,6 +128,8 @@ private:
 
     void AddImageGroup(const Group& group, const wxString& volumeName, const wxString& label, bool slicedImages,
                        const std::array<double, 3>& spacing);
+    // The group's images turned as SetCrossSectionsAsShown says, when they are cross-sections of the arch.
+    static void ShowCrossSectionAsItsView(Group& group);
     void AssignImageIdsAndReferences();
     std::vector<PrintImageRecord> MakeOutputRecords();
 
@@ -127,6 +137,7 @@ private:
     bool m_HasCrossSections = false;
     bool m_ObliqueAsSecondKind = false;
     bool m_FirstRowOnTop = false;
+    bool m_CrossSectionsAsShown = false;
     std::vector<std::shared_ptr<NxImage>> m_KeptImages;
     std::vector<Dicom::DerivedItem> m_Records;
     std::vector<Dicom::DerivedItem> m_Companions;

@@ -124,8 +124,10 @@ int ViewToolKind(const SeriesSource& source) {
     return 0;
 }
 
-// The codes of a cross-section of an arch series: 5 and, by the way the curve runs, 7 (left to right or
-// unset) or 8; 0 and 0 for any other slice.
+// The codes of a cross-section of an arch series: 5 and the side of its images the cheek lies on, 7
+// the left or 8 the right; 0 and 0 for any other slice. The side is the one by which the view mirrors
+// the cross-section (its axis may point to the cheek or to the tongue), else the way the curve runs
+// tells it: 7 left to right or unset, 8 the other way.
 void SetPanoCodes(const SeriesSource& source, SlicingInfo::Record& record) {
     record.PanoCodeFirst = 0;
     record.PanoCodeSecond = 0;
@@ -135,7 +137,10 @@ void SetPanoCodes(const SeriesSource& source, SlicingInfo::Record& record) {
     const Visualization::Core::CurvedCut curve = source.pano->GetCurvedSurface().GetCurvedCut();
     const int points = curve.GetNumberOfPoints();
     record.PanoCodeSecond = 5;
-    record.PanoCodeFirst = points < 2 || curve.GetPoint(points - 1).x > curve.GetPoint(0).x ? 7 : 8;
+    if (source.archSide == 1 || source.archSide == 2)
+        record.PanoCodeFirst = source.archSide == 1 ? 7 : 8;
+    else
+        record.PanoCodeFirst = points < 2 || curve.GetPoint(points - 1).x > curve.GetPoint(0).x ? 7 : 8;
 }
 
 // The common steps of one slice: its pixels (through the views' current filter), its description, its
@@ -577,6 +582,7 @@ SeriesSource SlicingTool::ReadSeries(const VisuViewInfo& view) {
         source.geometry = &volume;
     }
     source.pano = CutPlanes::Instance().GetPanoManager();
+    source.archSide = list.GetArchSide();
     return source;
 }
 
@@ -649,6 +655,12 @@ std::shared_ptr<SlicingData> ViewImageAt(const VisuViewInfo& view, View2DList& l
                                    pixel, place, record.AxisU.data(), record.AxisV.data()))
             record.Origin = {{place[0], place[1], place[2]}};
     }
+    // A cross-section of the arch says on which side of it the view shows the cheek.
+    source.pipelineType = record.PipelineType;
+    source.radial = list.GetRangeMode() == 3;
+    source.pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
+    source.archSide = list.GetArchSide();
+    SetPanoCodes(source, record);
     return data;
 }
 

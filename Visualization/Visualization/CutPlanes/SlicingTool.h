@@ -45,6 +45,10 @@ struct SeriesSource {
     const CVisuVolume* geometry = nullptr;
     // The panoramic manager whose curve implant slices follow.
     CutPlanesPanoManager* pano = nullptr;
+    // The arch side code by which the view mirrors what it shows (View2DList::GetArchSide: 1 the
+    // cheek on the images' left, 2 on their right); 0 when the view knows none, and the arch's cross-
+    // sections are then told by the way the curve runs.
+    int archSide = 0;
 };
 
 // The slicing tool: the series of slices of a list view, and the images a view shows, each with its

@@ -1,17 +1,79 @@
 #include "Visualization/Documents/ReviewInfo.h"
 
+#include "Annotation/Overlays/OverlayMirror.h"
+#include "Common/NumberText.h"
 #include "Security/Base64.h"
 #include "Security/Data.h"
+#include "VisuCore/Entities/VisuPolyDataCollection.h"
 #include "VisuCore/Xml/TextWrapping.h"
+#include "VisuCore/Xml/XmlAttributeText.h"
 #include "VisuCore/Xml/XmlFunctions.h"
 
 #include <pugixml.hpp>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkSmartPointer.h>
+
+#include <cstring>
 
 namespace ReviewInfo {
 
 namespace {
 
 constexpr int LineLength = 2048;
+
+void MirrorX(pugi::xml_node point, int width) {
+    pugi::xml_attribute x = point.attribute("x");
+    if (x)
+        x.set_value(Foundations::Common::DoubleToString(width - VisuUtils::ReadDoubleAttribute(x, 0.0), '.').c_str());
+}
+
+void MirrorPoints(pugi::xml_node object, int width) {
+    for (pugi::xml_node child : object.children()) {
+        if (std::strcmp(child.name(), "Point") == 0 || std::strcmp(child.name(), "LabelPositioner") == 0)
+            MirrorX(child, width);
+    }
+}
+
+std::string ChildText(const pugi::xml_node& node) {
+    return VisuUtils::WithoutTrailingNul(VisuUtils::NodeToString(node.first_child()));
+}
+
+// The node's content replaced by the text's top element.
+void ReplaceContent(pugi::xml_node node, const std::string& text) {
+    while (node.first_child())
+        node.remove_child(node.first_child());
+    VisuUtils::AppendXmlText(node, text);
+}
+
+// The outlines of an overlay, every surface point at width - x.
+std::string MirroredOutlines(const std::string& text, int width) {
+    using Visualization::Entities::VisuPolyData;
+    Visualization::Entities::VisuPolyDataCollection read, mirrored;
+    read.Read(text);
+    for (int i = 0; i < read.GetCount(); ++i) {
+        VisuPolyData item;
+        item.Read(read.GetItem(i).Write());
+        for (int slot = 0; slot < 2; ++slot) {
+            vtkPolyData* surface = item.GetPolyData(slot);
+            if (surface == nullptr || surface->GetPoints() == nullptr)
+                continue;
+            auto turned = vtkSmartPointer<vtkPolyData>::New();
+            turned->DeepCopy(surface);
+            vtkPoints* points = turned->GetPoints();
+            for (vtkIdType p = 0; p < points->GetNumberOfPoints(); ++p) {
+                double at[3];
+                points->GetPoint(p, at);
+                at[0] = width - at[0];
+                points->SetPoint(p, at);
+            }
+            points->Modified();
+            item.SetPolyData(turned, slot);
+        }
+        mirrored.Add(item);
+    }
+    return mirrored.Write();
+}
 
 } // namespace
 
@@ -39,6 +101,39 @@ bool Read(const std::string& document, std::string& objectsDocument) {
     if (!Security::Base64::IsWellFormed(text) || !payload.FromBase64(text) || !payload.Uncompress())
         return false;
     objectsDocument = payload.ToString();
+    return true;
+}
+
+bool MirrorLeftRight(const std::string& document, int width, std::string& mirrored) {
+    std::string objects;
+    if (!Read(document, objects))
+        return false;
+    pugi::xml_document parsed;
+    if (!parsed.load_buffer(objects.data(), objects.size()))
+        return false;
+    const pugi::xml_node root = parsed.document_element();
+    for (pugi::xml_node kind : root.children()) {
+        const std::string name = kind.name();
+        for (pugi::xml_node object : kind.children()) {
+            if (std::strcmp(object.name(), "Global") == 0)
+                continue;
+            if (name == "Measures" || name == "Notes") {
+                MirrorPoints(object, width);
+            } else if (name == "Overlays") {
+                if (pugi::xml_node data = object.child("Data"); data && data.first_child())
+                    ReplaceContent(data, MirroredOutlines(ChildText(data), width));
+            } else if (name == "Grids") {
+                std::string layers;
+                pugi::xml_node grid = object.child("NxGrid");
+                if (grid && grid.first_child() &&
+                    Annotation::MirrorOverlayLeftRight(ChildText(grid), width, layers))
+                    ReplaceContent(grid, layers);
+            }
+        }
+    }
+    VisuUtils::StringXmlWriter writer;
+    parsed.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    mirrored = Write(writer.text);
     return true;
 }
 

@@ -13,4 +13,11 @@ std::string Write(const std::string& objectsDocument);
 // declared size is checked against what its bytes can describe before anything is allocated.
 bool Read(const std::string& document, std::string& objectsDocument);
 
+// The review information of an image whose columns were put in the other order (its picture mirrored
+// left to right) across that many columns: each measure's points and label places, each note's points,
+// each overlay's outlines and each grid's layers (Annotation::MirrorOverlayLeftRight) at width - x, so
+// that the objects lie on the same anatomy in the mirrored picture. False, the output untouched, when
+// the document does not read.
+bool MirrorLeftRight(const std::string& document, int width, std::string& mirrored);
+
 } // namespace ReviewInfo

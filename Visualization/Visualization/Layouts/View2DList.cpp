@@ -779,6 +779,14 @@ void View2DList::SetFlips(bool horizontal, bool vertical) {
     p.Report(before);
 }
 
+void View2DList::SetArchSide(int side) {
+    m_Pimpl->archSide = side;
+}
+
+int View2DList::GetArchSide() const {
+    return m_Pimpl->archSide;
+}
+
 bool View2DList::IsMirrored() const {
     return m_Pimpl->VisuVTKListView::IsMirrored();
 }

@@ -98,6 +98,10 @@ public:
     bool IsFlippedVertically() const;
     // A vertical flip is a horizontal mirror and a half turn.
     void SetFlips(bool horizontal, bool vertical);
+    // The arch side code by which the list mirrors its images (View2DOrientation: 1 the cheek on their
+    // left, 2 on their right), set with the flips; 0 when the buccal-lingual setting does not turn them.
+    void SetArchSide(int side);
+    int GetArchSide() const;
     bool IsMirrored() const;
     double GetRotation() const;
     void GetFocusPoint(double& x, double& y) const;

@@ -112,6 +112,7 @@ public:
     int pickTolerance = 1;
     std::unique_ptr<SlicingRange> range;
     bool flipHorizontal = false, flipVertical = false;
+    int archSide = 0;
     const bool editable;
     bool clipDrawing = false, clipDrawingOption = true;
     vtkSmartPointer<vtkCallbackCommand> command;

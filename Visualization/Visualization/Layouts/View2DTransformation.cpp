@@ -234,6 +234,7 @@ void View2DTransformation::DoUpdate() {
                 item->SetSideCodes(letters[0], letters[1], letters[2], letters[3]);
             }
         }
+        list->SetArchSide(images.empty() ? 0 : archSideOf(images.front()));
         list->SetFlips(shown.flipX, shown.flipY);
         return;
     }
@@ -314,6 +315,7 @@ void View2DTransformation::DoUpdate() {
     const std::array<int, 4> letters =
         View2DOrientation::Letters(horizontal, vertical, archSide, conventions, shown.flipX, shown.flipY);
     list->SetSideCodes(letters[0], letters[1], letters[2], letters[3]);
+    list->SetArchSide(archSide);
     list->SetFlips(shown.flipX, shown.flipY);
 }
 

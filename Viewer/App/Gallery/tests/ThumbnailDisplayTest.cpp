@@ -54,6 +54,40 @@ TEST_F(ThumbnailDisplay, TheImagesLateralityOverridesTheLeftToRightPreferenceOnA
     EXPECT_FALSE(ComputeFlips(DicomInfo(), 0, false, false, false, true).vertical);
 }
 
+// A stored cross-section of the arch's front, its rows to the face (the cheek on its right) and its
+// columns down: with its Patient Orientation it is mirrored exactly when the cheek is to go left (buccal to
+// lingual), whatever side its scan description records; without one (as written before) it keeps the rule
+// it was shown by, which takes no account of that choice.
+TEST_F(ThumbnailDisplay, AStoredCrossSectionThatStatesItsDirectionsShowsTheCheekOnTheSideChosen) {
+    DicomInfo info;
+    info.columns = info.rows = 128;
+    info.frameCount = 1;
+    OrientationVector v;
+    v.values = {0.1, -0.99, 0, 0, 0, -1};
+    info.orientations.push_back(v);
+    info.viewKind = 4;
+    info.sideKnown = true;
+    info.buccal = true;
+    const bool earlierBuccalFirst = ComputeFlips(info, 0, true, false, true, true).horizontal;
+    const bool earlierLingualFirst = ComputeFlips(info, 0, true, false, true, false).horizontal;
+    info.patientOrientationRow = "A";
+    EXPECT_EQ(StoredCheekSide(info, 0), 2);
+    EXPECT_TRUE(ComputeFlips(info, 0, true, false, true, true).horizontal) << "buccal to lingual";
+    EXPECT_FALSE(ComputeFlips(info, 0, true, false, true, false).horizontal) << "lingual to buccal";
+    EXPECT_FALSE(ComputeFlips(info, 0, true, false, true, true).vertical) << "stored head up";
+    // Rows to the back: the cheek on the left already.
+    info.patientOrientationRow = "P";
+    EXPECT_FALSE(ComputeFlips(info, 0, true, false, true, true).horizontal);
+    EXPECT_TRUE(ComputeFlips(info, 0, true, false, true, false).horizontal);
+    // Not a cross-section, or no letters: the earlier rule.
+    info.viewKind = 10;
+    EXPECT_EQ(StoredCheekSide(info, 0), 0);
+    info.viewKind = 4;
+    info.patientOrientationRow.clear();
+    EXPECT_EQ(ComputeFlips(info, 0, true, false, true, true).horizontal, earlierBuccalFirst);
+    EXPECT_EQ(ComputeFlips(info, 0, true, false, true, false).horizontal, earlierLingualFirst);
+}
+
 TEST_F(ThumbnailDisplay, TheAcquisitionSideNeedsAnOrientationAndARecordedSide) {
     DicomInfo info = LateralInfo();
     EXPECT_EQ(GetAcquisitionSide(info, 0), 0);

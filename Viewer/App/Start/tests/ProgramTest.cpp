@@ -3350,3 +3350,147 @@ TEST_F(Program, TheCrossSectionShowsTheCheekSideOnTheRightWhenTheStoredOrientati
     EXPECT_LT(RightHalfBrighter(shown, views.crossSection), -10.0) << "the cross-section's cheek side is not on its right";
     CloseAndExpectStatusZero(lit.frame, lit.geometry);
 }
+
+namespace {
+
+// The mean grey of the right half of an area less that of its left half, a tenth of its width left out at
+// each side: a cross-section of the phantom's arch shows the air in front of the cheek dark, so that the
+// cheek's side is the darker one.
+double RightHalfLighter(const wxImage& picture, const wxRect& area) {
+    const int margin = area.width / 10;
+    double sums[2] = {0.0, 0.0};
+    long counts[2] = {0, 0};
+    for (int y = std::max(area.y, 0); y <= std::min(area.GetBottom(), picture.GetHeight() - 1); ++y)
+        for (int x = std::max(area.x + margin, 0); x <= std::min(area.GetRight() - margin, picture.GetWidth() - 1); ++x) {
+            const int half = x < area.x + area.width / 2 ? 0 : 1;
+            sums[half] += picture.GetRed(x, y);
+            ++counts[half];
+        }
+    return counts[0] > 0 && counts[1] > 0 ? sums[1] / counts[1] - sums[0] / counts[0] : 0.0;
+}
+
+// The box of the head's grey (levels above 30) inside the area of a picture; empty without any.
+wxRect GreyBox(const wxImage& picture, const wxRect& area) {
+    int left = area.GetRight() + 1, right = area.x - 1, top = area.GetBottom() + 1, bottom = area.y - 1;
+    for (int y = std::max(area.y, 0); y <= std::min(area.GetBottom(), picture.GetHeight() - 1); ++y)
+        for (int x = std::max(area.x, 0); x <= std::min(area.GetRight(), picture.GetWidth() - 1); ++x) {
+            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+            if (r > 30 && std::abs(r - g) < 8 && std::abs(r - b) < 8)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    return right >= left ? wxRect(left, top, right - left + 1, bottom - top + 1) : wxRect();
+}
+
+} // namespace
+
+// A cross-section of the phantom's automatic arch stored by its view's snapshot button, as the stored
+// view orientation shows it (buccal to lingual, the default, or lingual to buccal): the gallery's
+// thumbnail and the review show the cheek's side where the cross-section view showed it (with lingual to
+// buccal both showed it mirrored: the file did not say which of its sides is the cheek's). The file,
+// which dciodvfy accepts, states its row and column directions as Patient Orientation, its row to the
+// patient's front ("A": the cheek on its right, where its own picture, read by dcmj2pnm, shows it); the
+// same file without them, as earlier builds wrote it, keeps the rule it was shown by (the cheek on the
+// left whatever the setting).
+class ProgramStoredCrossSection : public Program, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCrossSectionViewShowedIt) {
+    for (const char* tool : {"dcmj2pnm", "dcmdump", "dcmodify"})
+        if (!OrvaneTest::HaveTool(tool))
+            GTEST_SKIP() << tool << " (DCMTK) is not installed";
+    const bool lingualToBuccal = GetParam();
+    if (lingualToBuccal) {
+        Put(true, "Tessaly/ViewOrientation/FrontToBack", "1");
+        Put(true, "Tessaly/ViewOrientation/HeadToFeet", "0");
+        Put(true, "Tessaly/ViewOrientation/LeftToRight", "1");
+        Put(true, "Tessaly/ViewOrientation/BuccalToLingual", "0");
+    }
+    const std::string name = lingualToBuccal ? "viewer-stored-cross-lingual" : "viewer-stored-cross-buccal";
+    const LitPhantom lit = StartOnTheLitPhantom(name + "-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, lit.geometry.SizerRect(), 1);
+    const wxImage shown = WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowsACut(shot, views.crossSection) && FourLetters(LettersAt(shot, views.crossSection));
+    });
+    OrvaneTest::SaveScreenshot(shown, name + "-view");
+    ASSERT_TRUE(ShowsACut(shown, views.crossSection)) << "no cross-section of the automatic arch";
+    const double inTheView = RightHalfLighter(shown, views.crossSection);
+    ASSERT_GT(std::abs(inTheView), 10.0) << "no side of the view's cross-section is plainly the cheek's";
+    const bool cheekRight = inTheView < 0.0;
+    ASSERT_EQ(cheekRight, lingualToBuccal) << "the view shows the cheek on the other side";
+
+    // The view's snapshot: its strip's camera button over the cross-section.
+    const wxRect& canvas = lit.areas.canvas;
+    const wxRect cell(canvas.x + static_cast<int>(canvas.width * 0.3), canvas.y + static_cast<int>(canvas.height * 0.5),
+                      static_cast<int>(canvas.width * 0.7), static_cast<int>(canvas.height * 0.5));
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored = TakeSnapshot(frame, cell, captures);
+    ASSERT_FALSE(stored.empty()) << "no stored cross-section under " << captures;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_NE(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored}).find("[A\\F]"), std::string::npos)
+        << "the file does not state its rows to the front, its columns to the feet: "
+        << OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored});
+    if (OrvaneTest::HaveTool("dciodvfy"))
+        EXPECT_EQ(OrvaneTest::DciodvfyErrors(stored), "");
+    else
+        std::printf("dciodvfy is not installed: the stored cross-section is not checked by it\n");
+    const std::string png = File("cross.png");
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", "+Wm", stored, png}).Succeeded()) << stored;
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
+    OrvaneTest::SaveScreenshot(picture, name + "-file");
+    EXPECT_LT(RightHalfLighter(picture, wxRect(0, 0, picture.GetWidth(), picture.GetHeight())), -5.0)
+        << "the stored picture does not show the cheek on the right, where its rows run to";
+
+    // The thumbnail (the gallery opened by its bar's arrow) and its review, for the file as stored and as
+    // earlier builds stored it.
+    LitPhantom now = lit;
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "the file as earlier builds wrote it" : "the file as stored");
+        const std::string shots = name + (earlier ? "-earlier" : "");
+        if (earlier) {
+            CloseAndExpectStatusZero(now.frame, now.geometry);
+            ASSERT_TRUE(OrvaneTest::RunTool({"dcmodify", "-nb", "-m", "(0020,0020)=", stored}).Succeeded());
+            ASSERT_EQ(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored}).find("[A"), std::string::npos);
+            now = LightUp(StartAgainAndWaitForFrame(m_Phantom), shots + "-start");
+            ASSERT_FALSE(now.frame.IsEmpty());
+        }
+        const wxRect& at = now.frame;
+        const wxRect notebook = now.geometry.SizerRect();
+        const wxRect thumbnail(0, at.height - 180, 140, 160);
+        const auto thumbnailShown = [&thumbnail](const wxImage& shot) { return GreyBox(shot, thumbnail).height > 60; };
+        if (!thumbnailShown(OrvaneTest::GrabScreen(at))) {
+            PointerTo(at, wxPoint(notebook.x + 190, at.height - 46));
+            XDoTool({"click", "1"});
+        }
+        const wxImage gallery = WaitForPicture(at, thumbnailShown);
+        OrvaneTest::SaveScreenshot(gallery, shots + "-gallery");
+        ASSERT_TRUE(thumbnailShown(gallery)) << "no thumbnail in the gallery";
+        // The thumbnail's cell, 128 pixels wide at the gallery's left, over the rows of the head.
+        const wxRect small = GreyBox(gallery, thumbnail);
+        const wxRect cell(thumbnail.x + 1, small.y, 127, small.height);
+        const bool expectRight = earlier ? false : cheekRight;
+        const double inTheThumbnail = RightHalfLighter(gallery, cell);
+        EXPECT_EQ(inTheThumbnail < 0.0, expectRight)
+            << "the thumbnail shows the cheek on the " << (inTheThumbnail < 0.0 ? "right" : "left") << " ("
+            << inTheThumbnail << ")";
+        ASSERT_TRUE(ReviewTheThumbnail(at, notebook, small)) << "the double click opened no review";
+        const wxRect review = ReviewArea(now.areas, thumbnail);
+        const wxImage reviewed =
+            WaitForPicture(at, [&review](const wxImage& shot) { return GreyBox(shot, review).height > 200; });
+        OrvaneTest::SaveScreenshot(reviewed, shots + "-review");
+        ASSERT_GT(GreyBox(reviewed, review).height, 200) << "the review shows no cross-section";
+        // The picture stands in the middle of the review's view.
+        const double inTheReview = RightHalfLighter(reviewed, review);
+        EXPECT_EQ(inTheReview < 0.0, expectRight)
+            << "the review shows the cheek on the " << (inTheReview < 0.0 ? "right" : "left") << " (" << inTheReview
+            << ")";
+    }
+    CloseAndExpectStatusZero(now.frame, now.geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByCrossSectionDirection, ProgramStoredCrossSection, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "LingualToBuccal" : "BuccalToLingual";
+                         });

@@ -273,6 +273,47 @@ TEST_F(CanvasReview, AReversedFrameGoesInWithItsGeometryTurnedSoTheImageListDoes
     }
 }
 
+// A stored cross-section of the arch's front, its rows to the face and its columns down, goes to the
+// image list with the arch side code of a picture that shows the cheek on its right (8, the head up 5) when
+// its file states its directions as Patient Orientation, so that the list turns it to the side the view
+// orientation asks; its rows to the back give the cheek on the left (7). Without the letters, as written
+// before, or on a picture of another kind it goes in without a side, as it did.
+TEST_F(CanvasReview, AStoredCrossSectionThatStatesItsDirectionsGoesInWithItsCheekSide) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* orientation;
+        const char* letters;
+        int first, second;
+    } cases[] = {
+        {"rows to the face", "TRANSVERSAL", "0.1\\-0.99\\0\\0\\0\\-1", "(0020,0020) CS [A\\F]\n", 8, 5},
+        {"rows to the back", "TRANSVERSAL", "-0.1\\0.99\\0\\0\\0\\-1", "(0020,0020) CS [P\\F]\n", 7, 5},
+        {"written before", "TRANSVERSAL", "0.1\\-0.99\\0\\0\\0\\-1", "", 0, 0},
+        {"not a cross-section", "CORONAL", "0.1\\-0.99\\0\\0\\0\\-1", "(0020,0020) CS [A\\F]\n", 0, 0},
+    };
+    VeloCanvas3D* canvas = MakeCanvas();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        std::string dump = ImagesTest::CtDump(Instances[i % std::size(Instances)], cases[i].letters);
+        for (const auto& [from, to] :
+             {std::make_pair(std::string("(0020,0037) DS [1\\0\\0\\0\\1\\0]"),
+                             "(0020,0037) DS [" + std::string(cases[i].orientation) + "]"),
+              std::make_pair(std::string("ANGULAR\\CORONAL]"), "ANGULAR\\" + std::string(cases[i].kind) + "]")}) {
+            const std::size_t at = dump.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            dump.replace(at, from.size(), to);
+        }
+        const VisuImageContainer* reviewed = ReviewedAlone(canvas, "cross" + std::to_string(i) + ".dcm", dump);
+        ASSERT_NE(reviewed, nullptr);
+        int first = -1, second = -1;
+        reviewed->GetFramePair(first, second);
+        EXPECT_EQ(first, cases[i].first);
+        EXPECT_EQ(second, cases[i].second);
+    }
+}
+
 TEST_F(CanvasReview, AnUnreadableFileOrNothingReadBackLeavesTheReviewWhole) {
     VeloCanvas3D* canvas = MakeCanvas();
     const std::string broken = dir.File("broken.dcm");

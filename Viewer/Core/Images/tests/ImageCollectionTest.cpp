@@ -7,6 +7,7 @@
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
 #include "Core/Overlays/OverlaySideFile.h"
+#include "Core/Parameters/VeloParamViewOrientation.h"
 
 #include "AnnotationTesting.h"
 #include "VolumeFixtures.h"
@@ -25,6 +26,7 @@
 #include "Image/NxImage.h"
 #include "ScopedTempDir.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Documents/ReviewInfo.h"
 #include "VolumeLoading/VolumeDataSet.h"
 
 #include "Annotation/Shapes/GraphicObjectLine.h"
@@ -34,9 +36,11 @@
 #include <pugixml.hpp>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 using namespace VeloCore;
 namespace fs = std::filesystem;
@@ -73,11 +77,11 @@ std::shared_ptr<NxImage> Rendering() {
     return image;
 }
 
-// The annotation layers document of one red line in pixel units.
-std::string RedLine() {
+// The annotation layers document of one red line in pixel units, along row 6 (from the bottom).
+std::string RedLine(float from = 4, float to = 18) {
     AnnotationTest::OwnedLayers layers;
     AnnotationTest::AddLayer(layers, 1, "measures")
-        ->Add(new Annotation::GraphicObjectLine(AnnotationTest::PointAt(4, 6), AnnotationTest::PointAt(18, 6),
+        ->Add(new Annotation::GraphicObjectLine(AnnotationTest::PointAt(from, 6), AnnotationTest::PointAt(to, 6),
                                                Annotation::GraphicObjectUnitPixel,
                                                AnnotationTest::ModelColour(wxColour(255, 0, 0)), 1,
                                                Annotation::PenStyleSolid, Annotation::BrushStyleTransparent));
@@ -162,6 +166,11 @@ TEST_F(ImageCollection, ImagesOfOneGroupMakeOneRecordAndANewGroupNumberANewOne) 
         ASSERT_EQ(side.uids.size(), frames[i]);
         EXPECT_EQ(side.uids.back(), records[i].dataSet->GetSopInstanceUid() + "." + std::to_string(frames[i] - 1));
         EXPECT_EQ(side.windows, std::vector<bool>(frames[i], true));
+        // The picture states its directions (rows to the patient's left, columns to the back) in the
+        // standard words too, by which a stored cross-section is told its cheek side.
+        Orvane::DataModule::PatientOrientationDataType letters;
+        ASSERT_TRUE(records[i].dataSet->GetPatientOrientation(letters));
+        EXPECT_EQ(letters.ToString("\\"), "L\\P");
     }
     // A group's single values are its last image's, its view type its first one's.
     EXPECT_FALSE(records[0].entry.reference);
@@ -331,4 +340,168 @@ TEST_F(ImageCollection, ABurnedCopyDiffersFromItsWindowedSourceOnlyWhereItsOverl
                 EXPECT_TRUE(x >= 3 && x <= 19 && std::abs(y - (Side - 1 - 6)) <= 1) << x << "," << y;
             }
     EXPECT_GT(differing, 0);
+}
+
+namespace {
+
+// The numbers of the first value of the element (a tag such as "0020,0032") that dcmdump finds in the
+// file, sequences searched too.
+std::vector<double> Dumped(const std::string& path, const std::string& tag) {
+    const std::string line = OrvaneTest::ToolOutput({"dcmdump", "+L", "-s", "+P", tag, path});
+    std::vector<double> values;
+    const std::size_t open = line.find('['), close = line.find(']');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return values;
+    std::istringstream text(line.substr(open + 1, close - open - 1));
+    std::string value;
+    while (std::getline(text, value, '\\'))
+        values.push_back(std::atof(value.c_str()));
+    return values;
+}
+
+std::string DumpedText(const std::string& path, const std::string& tag) {
+    const std::string line = OrvaneTest::ToolOutput({"dcmdump", "+L", "-s", "+P", tag, path});
+    const std::size_t open = line.find('['), close = line.find(']');
+    return open == std::string::npos || close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
+// The x of the points of every object in the side file's overlays (the measures' layer) and in its
+// review information (the measures), in order.
+std::vector<double> OverlayXs(const std::string& sideFile, bool review) {
+    std::vector<double> xs;
+    pugi::xml_document document;
+    if (!document.load_string(sideFile.c_str()))
+        return xs;
+    if (!review) {
+        for (const pugi::xpath_node& point : document.select_nodes("//overlay//GraphicObject/Point"))
+            xs.push_back(point.node().attribute("x").as_double());
+        return xs;
+    }
+    std::ostringstream info;
+    document.select_node("//visualization/reviewInfo").node().print(info);
+    std::string objects;
+    pugi::xml_document read;
+    if (!ReviewInfo::Read(info.str(), objects) || !read.load_string(objects.c_str()))
+        return xs;
+    for (const pugi::xpath_node& point : read.select_nodes("//Measure/Point"))
+        xs.push_back(point.node().attribute("x").as_double());
+    return xs;
+}
+
+// The review information of one measure along row 6 from x 2 to x 8.
+std::string MeasureReviewInfo() {
+    return ReviewInfo::Write(
+        R"(<GraphicObjects version="2"><Measures version="1.1"><Global visibility="1"/>)"
+        R"(<Measure objecttype="e_Measure2D_Segment" pipelinetype="PL_PATH" active="1" visibility="1" R="0" G="1")"
+        R"( B="0" viewindex="0"><Point x="2" y="6" z="0"/><Point x="8" y="6" z="0"/></Measure></Measures>)"
+        R"(</GraphicObjects>)");
+}
+
+// The mean of the first picture rows over the first or the last four columns.
+double EdgeMean(const NxImage& image, bool left, int plane = 0) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < 4; ++y)
+        for (int x = left ? 0 : image.width - 4; x < (left ? 4 : image.width); ++x, ++count) {
+            const std::uint8_t* row = image.GetPlane(plane) + static_cast<std::ptrdiff_t>(y) * image.GetPitch();
+            sum += image.GetStorageBits() == 16 ? reinterpret_cast<const uint16_t*>(row)[x] : row[x];
+        }
+    return sum / count;
+}
+
+// The mean column of the plainly red pixels of a burned copy; -1 without any.
+double RedColumn(const NxImage& image) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const auto at = [&](int c) { return image.GetPlane(c)[static_cast<std::ptrdiff_t>(y) * image.GetPitch() + x]; };
+            if (at(0) > 150 && at(1) < 100 && at(2) < 100)
+                sum += x, ++count;
+        }
+    return count > 0 ? sum / count : -1.0;
+}
+
+} // namespace
+
+// A cross-section of the arch stored as its view shows it. The library's image of the cross-section shows
+// the cheek on its right (arch side code 8) or left (7); the view shows it on the left with buccal to
+// lingual, on the right with lingual to buccal. Where the two differ, the stored file holds the columns in
+// the other order, its first pixel at the old last column and its rows running the other way (the same
+// plane, every pixel where it lay: Image Position and Orientation, Patient Orientation "R\A" in place of
+// "L\A"), and its side file's measure in the overlay and in the review information at 24 - x. The burned
+// copy shows it as the view does, its measure over the same pixels, whatever the stored file does (it had
+// been turned by the left-right setting, as no side came with the view's image). Without the request, or
+// without an arch side code, the file keeps the library's columns.
+TEST_F(ImageCollection, ACrossSectionOfTheArchIsStoredAsItsViewShowsIt) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump is missing";
+    const struct {
+        const char* name;
+        bool buccalToLingual;
+        int code;
+        bool asShown;
+        bool stored;
+    } cases[] = {
+        {"cheek right, shown left", true, 8, true, true},   {"cheek right, shown right", false, 8, true, false},
+        {"cheek left, shown left", true, 7, true, false},   {"cheek left, shown right", false, 7, true, true},
+        {"not asked", true, 8, false, false},               {"no arch side", true, 0, true, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        VeloParamViewOrientation orientation;
+        orientation.Load(wxString());
+        orientation.m_BuccalToLingual = c.buccalToLingual;
+        orientation.Save(wxString());
+        VisuImageContainer section = Image(P::PL_PATH, 1, false, RedLine(2, 8));
+        section.SetThirdName(MeasureReviewInfo());
+        section.SetFramePair(c.code, c.code != 0 ? 5 : 0);
+        ImageCollectionBuilder builder(true);
+        builder.SetFirstRowOnTop(true);
+        builder.SetCrossSectionsAsShown(c.asShown);
+        const std::string folder = dir.File("cross" + std::to_string(i));
+        fs::create_directories(folder);
+        const PrintImageMap files = builder.WriteImageFiles("Volume", "", folder, {section}, false, 0.5, 0.5, 0.5);
+        ASSERT_EQ(files.size(), 1u);
+        const std::string& path = files.begin()->first;
+        const PrintImageEntry& entry = files.begin()->second;
+
+        // Pixel (x, y) of the file is the library's (23 - x, 23 - y) when stored as shown, else (x, 23 - y).
+        NxImage stored;
+        ASSERT_TRUE(DicomImageLoader::LoadFile(path, stored, 0, 0, false, nullptr));
+        const std::shared_ptr<NxImage> library = Slice();
+        bool asExpected = true;
+        for (int y = 0; y < Side && asExpected; ++y)
+            for (int x = 0; x < Side && asExpected; ++x) {
+                const int fromX = c.stored ? Side - 1 - x : x, fromY = Side - 1 - y;
+                asExpected = reinterpret_cast<const uint16_t*>(stored.GetPlane(0) + y * stored.GetPitch())[x] ==
+                             reinterpret_cast<const uint16_t*>(library->GetPlane(0) + fromY * library->GetPitch())[fromX];
+            }
+        EXPECT_TRUE(asExpected) << "the stored pixels are not the library's " << (c.stored ? "mirrored" : "as they came");
+        const std::vector<double> position = Dumped(path, "0020,0032"), directions = Dumped(path, "0020,0037");
+        ASSERT_EQ(position.size(), 3u);
+        ASSERT_EQ(directions.size(), 6u);
+        EXPECT_NEAR(position[0], c.stored ? 11.5 : 0.0, 1e-6);
+        EXPECT_NEAR(position[1], 11.5, 1e-6);
+        EXPECT_NEAR(position[2], 1.0, 1e-6);
+        EXPECT_NEAR(directions[0], c.stored ? -1.0 : 1.0, 1e-9);
+        EXPECT_NEAR(directions[4], -1.0, 1e-9);
+        EXPECT_EQ(DumpedText(path, "0020,0020"), c.stored ? "R\\A" : "L\\A");
+        const std::vector<double> mirrored = {22.0, 16.0}, kept = {2.0, 8.0};
+        EXPECT_EQ(OverlayXs(entry.overlay.GetText(), false), c.stored ? mirrored : kept) << "the overlay's measure";
+        EXPECT_EQ(OverlayXs(entry.overlay.GetText(), true), c.stored ? mirrored : kept) << "the review's measure";
+
+        // The burned copy as the view shows it: the library's dark left columns on the right when the
+        // view mirrors them, its red measure on them.
+        if (c.code == 0)
+            continue;
+        ASSERT_EQ(entry.companionFiles.size(), 1u);
+        NxImage burned;
+        ASSERT_TRUE(DicomImageLoader::LoadFile(entry.companionFiles[0], burned, 0, 0, false, nullptr));
+        const bool viewMirrors = (c.code == 8) == c.buccalToLingual;
+        EXPECT_EQ(EdgeMean(burned, true) > EdgeMean(burned, false), viewMirrors) << "the burned copy's columns";
+        const double red = RedColumn(burned);
+        EXPECT_NEAR(red, viewMirrors ? 18.5 : 4.5, 1.5) << "the burned measure";
+    }
 }

@@ -6,9 +6,19 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Context/ReviewData.h"
 #include "Visualization/Documents/ReviewInfo.h"
+#include "Visualization/GraphicObjects/GraphicObjectCollection.h"
+#include "Visualization/GraphicObjects/GraphicObjectKind.h"
+#include "Visualization/GraphicObjects/ObjectList.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjects.h"
+#include "VisuCore/Entities/VisuPolyDataCollection.h"
+#include "VisuCore/Xml/XmlAttributeText.h"
+#include "VisuCore/Xml/XmlFunctions.h"
 
 #include <vtkImageData.h>
 #include <vtkNew.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkSmartPointer.h>
 
 #include <pugixml.hpp>
 
@@ -84,6 +94,73 @@ TEST(ReviewInfoTest, CraftedPayloadsAreRefusedBeforeAnythingLargeIsAllocated) {
     EXPECT_FALSE(ReviewInfo::Read("<other>" + good + "</other>", read)) << "no reviewInfo element";
     EXPECT_TRUE(ReviewInfo::Read("<reviewInfo version=\"1\">\n\t" + good + " \r\n</reviewInfo>", read))
         << "white space around the payload is no damage";
+}
+
+// The objects of an image stored with its columns in the other order (the picture of 128 columns
+// mirrored): the measure's points and its label, the note's points, the overlay's outlines and the
+// grid's layers lie at 128 - x, their rows where they were, and the document reads back as one measure,
+// one note, one overlay and one grid. A payload that does not read is refused.
+TEST(ReviewInfoTest, AMirroredPictureKeepsEachObjectOnItsAnatomy) {
+    constexpr int Width = 128;
+    auto outline = vtkSmartPointer<vtkPolyData>::New();
+    auto points = vtkSmartPointer<vtkPoints>::New();
+    points->InsertNextPoint(10.0, 20.0, 0.0);
+    points->InsertNextPoint(30.5, 40.0, 0.0);
+    outline->SetPoints(points);
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    outlines.Add(Visualization::Entities::VisuPolyData(outline));
+    const std::string objects =
+        R"(<GraphicObjects version="2"><Measures version="1.1"><Global visibility="1"/>)"
+        R"(<Measure objecttype="e_Measure2D_Segment" pipelinetype="PL_PATH" active="1" visibility="1" R="0" G="1")"
+        R"( B="0" viewindex="0"><Point x="77.9328" y="63.3542" z="0"/><Point x="58.9806" y="63.3542" z="0"/>)"
+        R"(<LabelPositioner x="70" y="50" z="0" itemId="1"/></Measure></Measures>)"
+        R"(<Overlays version="1"><Global visibility="1"/><Overlay objecttype="e_Overlay" pipelinetype="PL_PATH")"
+        R"( active="1" visibility="1" R="1" G="1" B="1" viewindex="0"><Data>)" +
+        VisuUtils::WithoutTrailingNul(outlines.Write()) +
+        R"(</Data></Overlay></Overlays><Grids version="1"><Global visibility="1"/><Grid objecttype="e_Grid")"
+        R"( pipelinetype="PL_PATH" active="1" visibility="1" R="1" G="1" B="1"><NxGrid><Layers><Layer id="4")"
+        R"( name="grids"><GraphicObjects><GraphicObject type="point" unit="pixel" color="1,2,3"><Point x="8")"
+        R"( y="9"/></GraphicObject></GraphicObjects></Layer></Layers></NxGrid></Grid></Grids>)"
+        R"(<Notes version="1"><Global visibility="1"/><Note objecttype="e_Note_WithCaption" pipelinetype="PL_PATH" active="1")"
+        R"( visibility="1" R="1" G="1" B="0" viewindex="0" label="1" shape="Rectangle" layouttype="LYT_PANORAMIC">)"
+        R"(<Text>cheek</Text><Point x="100" y="10" z="0"/><Point x="90" y="20" z="0"/></Note></Notes>)"
+        R"(</GraphicObjects>)";
+    std::string mirrored = "untouched";
+    ASSERT_TRUE(ReviewInfo::MirrorLeftRight(ReviewInfo::Write(objects), Width, mirrored));
+    std::string read;
+    ASSERT_TRUE(ReviewInfo::Read(mirrored, read));
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(read.c_str())) << read;
+    const auto pointsOf = [&document](const char* query) {
+        std::vector<std::string> found;
+        for (const pugi::xpath_node& node : document.select_nodes(query))
+            found.push_back(std::string(node.node().attribute("x").value()) + "," + node.node().attribute("y").value());
+        return found;
+    };
+    EXPECT_EQ(pointsOf("//Measure/Point"), (std::vector<std::string>{"50.0672,63.3542", "69.0194,63.3542"}));
+    EXPECT_EQ(pointsOf("//Measure/LabelPositioner"), std::vector<std::string>{"58,50"});
+    EXPECT_EQ(pointsOf("//Note/Point"), (std::vector<std::string>{"28,10", "38,20"}));
+    EXPECT_EQ(pointsOf("//NxGrid//Point"), std::vector<std::string>{"120,9"});
+    Visualization::Entities::VisuPolyDataCollection turned;
+    turned.Read(VisuUtils::NodeToString(document.select_node("//Overlay/Data").node().first_child()));
+    ASSERT_EQ(turned.GetCount(), 1);
+    vtkPolyData* surface = turned.GetItem(0).GetPolyData(0);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->GetNumberOfPoints(), 2);
+    EXPECT_DOUBLE_EQ(surface->GetPoint(0)[0], 118.0);
+    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[0], 97.5);
+    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[1], 40.0);
+
+    Visualization::GraphicObjects::VisuGraphicObjects reread;
+    reread.Read(read);
+    EXPECT_EQ(reread.GetCollection(Visualization::GraphicObjects::GraphicObjectKind::Measure2D).GetList().GetCount(), 1u);
+    EXPECT_EQ(reread.GetCollection(Visualization::GraphicObjects::GraphicObjectKind::Note).GetList().GetCount(), 1u);
+    EXPECT_EQ(reread.GetCollection(Visualization::GraphicObjects::GraphicObjectKind::Overlay).GetList().GetCount(), 1u);
+    EXPECT_EQ(reread.GetCollection(Visualization::GraphicObjects::GraphicObjectKind::Grid).GetList().GetCount(), 1u);
+
+    mirrored = "untouched";
+    EXPECT_FALSE(ReviewInfo::MirrorLeftRight("<reviewInfo version=\"1\">@@@@</reviewInfo>", Width, mirrored));
+    EXPECT_EQ(mirrored, "untouched");
 }
 
 using FacadeReviewTest = FacadeTest;

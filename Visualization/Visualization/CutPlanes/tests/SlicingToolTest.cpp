@@ -257,6 +257,52 @@ TEST_F(PanoramicRun, CrossSectionsFollowTheArchFromTheStartOfTheRange) {
     }
 }
 
+// A cross-section of the arch says on which side of its images the cheek lies as its view mirrors it:
+// the view's side whichever way the curve runs (8 the right, 7 the left), the way the curve runs (7,
+// left to right) when the view says none; a radial series says nothing. The image the view shows,
+// taken as a snapshot takes it, says the same.
+TEST_F(PanoramicRun, ACrossSectionSaysOnWhichSideOfItTheViewShowsTheCheek) {
+    source.pipelineType = P::PL_PATH;
+    source.planeId = 1;
+    source.rangeStart = 0.4;
+    source.rangeEnd = 0.6;
+    source.count = 1;
+    const struct {
+        int archSide;
+        bool radial;
+        std::array<int, 2> codes;
+    } cases[] = {{0, false, {{7, 5}}}, {1, false, {{7, 5}}}, {2, false, {{8, 5}}}, {2, true, {{0, 0}}}};
+    for (const auto& c : cases) {
+        source.archSide = c.archSide;
+        source.radial = c.radial;
+        Slicing::SlicingDataList images;
+        SlicingTool::SliceSeries(source, 0, images);
+        ASSERT_FALSE(images.empty());
+        EXPECT_EQ(images[0]->GetInfo().GetPanoCodes(), c.codes) << "the view's side " << c.archSide
+                                                                << (c.radial ? ", radial" : "");
+    }
+
+    View2DList path(View2DList::PathKind, true, true, nullptr);
+    path.SetCutPlanesManager(&pano);
+    path.SetPlaneId(1);
+    CutPlaneSlicer slicer;
+    slicer.SetPlane(pano.GetPlane(1));
+    slicer.SetInput(volume);
+    path.GetItem(0)->SetSlicer(&slicer);
+    path.GetItem(0)->SetImage(slicer.GetOutput());
+    FakeView2D view(VisuViewInfo(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    view.list = &path;
+    for (const int side : {2, 1}) {
+        path.SetArchSide(side);
+        Slicing::SlicingDataList images;
+        SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 0, {}, false, images);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0]->GetInfo().GetPanoCodes(), (std::array<int, 2>{{side == 1 ? 7 : 8, 5}}))
+            << "the view's own image, its side " << side;
+        EXPECT_EQ(SlicingTool::ReadSeries(view.GetViewInfo()).archSide, side) << "the view's series";
+    }
+}
+
 TEST_F(PanoramicRun, PanoramicSlicesAreAllAsLargeAsTheLargestWithTheirImageInTheMiddle) {
     source.pipelineType = P::PL_PANO;
     source.planeId = 0;

@@ -1,0 +1,131 @@
+#include "Annotation/Overlays/OverlayMirror.h"
+
+#include <tinyxml.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Annotation/Model/GraphicObjectEnumerations.h"
+#include "Annotation/Xml/AnnotationXmlValues.h"
+#include "XmlCodec/XmlNesting.h"
+
+namespace Annotation {
+
+namespace {
+
+namespace Codec = Orvane::DataModule::DataAdapterModule::XmlCodecModule;
+
+std::string Attribute(const TiXmlElement& element, const char* name) {
+    std::string text;
+    GetAttributeText(&element, name, text);
+    return text;
+}
+
+// The point's x at width - x, in the form it was written in: the boxes and arcs keep whole pixels, the
+// points and vertices reals.
+void MirrorX(TiXmlElement& point, int width) {
+    std::string x;
+    if (GetAttributeText(&point, "x", x) != 0)
+        return;
+    int64_t whole = 0;
+    if (x.find_first_of(".eE") == std::string::npos && Integer64FromText(x, whole))
+        point.SetAttribute("x", std::to_string(static_cast<int64_t>(width) - whole));
+    else
+        point.SetAttribute("x", RealText(width - ReadRealAttribute(&point, "x", 0.0)));
+}
+
+std::vector<TiXmlElement*> Points(TiXmlElement& object) {
+    std::vector<TiXmlElement*> points;
+    for (TiXmlElement* point = object.FirstChildElement("Point"); point != nullptr;
+         point = point->NextSiblingElement("Point"))
+        points.push_back(point);
+    return points;
+}
+
+void NegateReal(TiXmlElement& element, const char* name, bool fixed) {
+    std::string text;
+    if (GetAttributeText(&element, name, text) != 0)
+        return;
+    const double value = -ReadRealAttribute(&element, name, 0.0);
+    element.SetAttribute(name, fixed ? FixedText(static_cast<float>(value)) : RealText(value));
+}
+
+void Swap(TiXmlElement& first, TiXmlElement& second, const char* name) {
+    const std::string value = Attribute(first, name);
+    first.SetAttribute(name, Attribute(second, name));
+    second.SetAttribute(name, value);
+}
+
+// A text anchored at a left corner is anchored at the right one, so that it stays on the side of its
+// point where it was.
+void MirrorTextOrigin(TiXmlElement& object) {
+    std::string name;
+    if (GetAttributeText(&object, "textorigin", name) != 0)
+        return;
+    const int swapped[] = {TextOriginTopRight, TextOriginTopLeft, TextOriginBottomRight, TextOriginBottomLeft};
+    const int code = TextOriginFromName(name, -1);
+    if (code >= TextOriginTopLeft && code <= TextOriginBottomRight)
+        object.SetAttribute("textorigin", TextOriginToName(swapped[code]));
+}
+
+void MirrorObject(TiXmlElement& object, int width) {
+    if (Attribute(object, "unit") != "pixel")
+        return;
+    const std::vector<TiXmlElement*> points = Points(object);
+    for (TiXmlElement* point : points)
+        MirrorX(*point, width);
+    const std::string type = Attribute(object, "type");
+    // A box is written by its corner and the opposite one: the left one is the mirrored right one.
+    if ((type == "rectangle" || type == "ellipse") && points.size() >= 2)
+        Swap(*points[0], *points[1], "x");
+    // Centre, start, end: mirrored, the arc would run the other way round.
+    if (type == "arc" && points.size() >= 3) {
+        Swap(*points[1], *points[2], "x");
+        Swap(*points[1], *points[2], "y");
+    }
+    if (type == "gridorient") {
+        NegateReal(object, "orientationx", false);
+        NegateReal(object, "directionx", false);
+    }
+    NegateReal(object, "angle", true);
+    if (type == "text")
+        MirrorTextOrigin(object);
+}
+
+TiXmlElement* LayersElement(TiXmlDocument& document) {
+    TiXmlElement* root = document.RootElement();
+    if (root == nullptr)
+        return nullptr;
+    return root->ValueStr() == "Layers" ? root : root->FirstChildElement("Layers");
+}
+
+} // namespace
+
+bool MirrorOverlayLeftRight(const std::string& layers, int width, std::string& mirrored) {
+    if (!Codec::IsNestingAcceptable(layers))
+        return false;
+    TiXmlDocument document;
+    document.Parse(Codec::TerminatedForTinyXml(layers).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    TiXmlElement* found = document.Error() ? nullptr : LayersElement(document);
+    if (found == nullptr || found->FirstChildElement("Layer") == nullptr)
+        return false;
+    for (TiXmlElement* layer = found->FirstChildElement("Layer"); layer != nullptr;
+         layer = layer->NextSiblingElement("Layer")) {
+        bool treatmentFree = false;
+        if (ReadBoolAttribute(layer, "treatmentfree", treatmentFree) && treatmentFree)
+            continue;
+        for (TiXmlElement* objects = layer->FirstChildElement("GraphicObjects"); objects != nullptr;
+             objects = objects->NextSiblingElement("GraphicObjects"))
+            for (TiXmlElement* object = objects->FirstChildElement("GraphicObject"); object != nullptr;
+                 object = object->NextSiblingElement("GraphicObject"))
+                MirrorObject(*object, width);
+    }
+    TiXmlPrinter printer;
+    if (!document.Accept(&printer))
+        return false;
+    mirrored = printer.CStr();
+    return true;
+}
+
+} // namespace Annotation
