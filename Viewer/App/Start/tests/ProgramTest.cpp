@@ -3384,17 +3384,17 @@ wxRect GreyBox(const wxImage& picture, const wxRect& area) {
 } // namespace
 
 // A cross-section of the phantom's automatic arch stored by its view's snapshot button, as the stored
-// view orientation shows it (buccal to lingual, the default, or lingual to buccal): the gallery's
-// thumbnail and the review show the cheek's side where the cross-section view showed it (with lingual to
-// buccal both showed it mirrored: the file did not say which of its sides is the cheek's). The file,
-// which dciodvfy accepts, states its row and column directions as Patient Orientation, its row to the
-// patient's front ("A": the cheek on its right, where its own picture, read by dcmj2pnm, shows it); the
-// same file without them, as earlier builds wrote it, keeps the rule it was shown by (the cheek on the
-// left whatever the setting).
+// view orientation shows it (buccal to lingual, the default, or lingual to buccal): its own picture, read
+// by dcmj2pnm, the gallery's thumbnail and the review show the cheek's side where the cross-section view
+// showed it (with lingual to buccal the thumbnail and the review showed it mirrored, and with buccal to
+// lingual the file itself: it was stored the same way for both). The file, which dciodvfy accepts, states
+// its row and column directions as Patient Orientation, its row to the side of the patient the cheek lies
+// on in its picture ("P" on its left, "A" on its right). Files written before, without the letters, keep
+// the rule they were shown by (the thumbnail's and the review's own tests).
 class ProgramStoredCrossSection : public Program, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCrossSectionViewShowedIt) {
-    for (const char* tool : {"dcmj2pnm", "dcmdump", "dcmodify"})
+    for (const char* tool : {"dcmj2pnm", "dcmdump"})
         if (!OrvaneTest::HaveTool(tool))
             GTEST_SKIP() << tool << " (DCMTK) is not installed";
     const bool lingualToBuccal = GetParam();
@@ -3428,8 +3428,9 @@ TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCros
     const std::string stored = TakeSnapshot(frame, cell, captures);
     ASSERT_FALSE(stored.empty()) << "no stored cross-section under " << captures;
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_NE(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored}).find("[A\\F]"), std::string::npos)
-        << "the file does not state its rows to the front, its columns to the feet: "
+    const std::string letters = cheekRight ? "[A\\F]" : "[P\\F]";
+    EXPECT_NE(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored}).find(letters), std::string::npos)
+        << "the file does not state its rows and columns as " << letters << ": "
         << OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored});
     if (OrvaneTest::HaveTool("dciodvfy"))
         EXPECT_EQ(OrvaneTest::DciodvfyErrors(stored), "");
@@ -3440,22 +3441,15 @@ TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCros
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
     OrvaneTest::SaveScreenshot(picture, name + "-file");
-    EXPECT_LT(RightHalfLighter(picture, wxRect(0, 0, picture.GetWidth(), picture.GetHeight())), -5.0)
-        << "the stored picture does not show the cheek on the right, where its rows run to";
+    const double inTheFile = RightHalfLighter(picture, wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
+    EXPECT_GT(std::abs(inTheFile), 5.0) << "no side of the stored picture is plainly the cheek's";
+    EXPECT_EQ(inTheFile < 0.0, cheekRight) << "the stored picture shows the cheek on the "
+                                           << (inTheFile < 0.0 ? "right" : "left");
 
-    // The thumbnail (the gallery opened by its bar's arrow) and its review, for the file as stored and as
-    // earlier builds stored it.
-    LitPhantom now = lit;
-    for (const bool earlier : {false, true}) {
-        SCOPED_TRACE(earlier ? "the file as earlier builds wrote it" : "the file as stored");
-        const std::string shots = name + (earlier ? "-earlier" : "");
-        if (earlier) {
-            CloseAndExpectStatusZero(now.frame, now.geometry);
-            ASSERT_TRUE(OrvaneTest::RunTool({"dcmodify", "-nb", "-m", "(0020,0020)=", stored}).Succeeded());
-            ASSERT_EQ(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored}).find("[A"), std::string::npos);
-            now = LightUp(StartAgainAndWaitForFrame(m_Phantom), shots + "-start");
-            ASSERT_FALSE(now.frame.IsEmpty());
-        }
+    // The thumbnail (the gallery opened by its bar's arrow) and its review.
+    const LitPhantom& now = lit;
+    {
+        const std::string& shots = name;
         const wxRect& at = now.frame;
         const wxRect notebook = now.geometry.SizerRect();
         const wxRect thumbnail(0, at.height - 180, 140, 160);
@@ -3470,7 +3464,7 @@ TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCros
         // The thumbnail's cell, 128 pixels wide at the gallery's left, over the rows of the head.
         const wxRect small = GreyBox(gallery, thumbnail);
         const wxRect cell(thumbnail.x + 1, small.y, 127, small.height);
-        const bool expectRight = earlier ? false : cheekRight;
+        const bool expectRight = cheekRight;
         const double inTheThumbnail = RightHalfLighter(gallery, cell);
         EXPECT_EQ(inTheThumbnail < 0.0, expectRight)
             << "the thumbnail shows the cheek on the " << (inTheThumbnail < 0.0 ? "right" : "left") << " ("
