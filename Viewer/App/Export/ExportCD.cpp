@@ -104,10 +104,14 @@ void ExportCD::Wait() {
     SleepFor(2000);
 }
 
-bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxString& stagingFolder) const {
+bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxString& stagingFolder) {
     ExportCopyList list;
-    if (!ExportManager::GetInstance().BuildDiscCopyList(stagingFolder, list))
+    wxString invalid;
+    if (!ExportManager::GetInstance().BuildDiscCopyList(stagingFolder, list, &invalid)) {
+        if (!invalid.empty())
+            m_Failure = wxString::Format(wxGetTranslation("The export cannot be made without %s."), invalid);
         return false;
+    }
     wxXmlDocument document;
     wxXmlNode* command = AppendElement(StartVantelDocument(document, "FileCopier"), "FileCopierCommand");
     command->AddAttribute("Version", "1.0");
@@ -125,6 +129,7 @@ bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxStrin
 }
 
 bool ExportCD::Copy(const wxString& stagingFolder) {
+    m_Failure.clear();
     if (!IsBurnerPresent()) {
         AppManager::GetInstance().Log(1, "ExportCD: Burning application is not availlable");
         return false;

@@ -29,6 +29,9 @@ public:
     // folder) into the process's private temporary folder and runs the copy job; false when the list is
     // incomplete, the file cannot be written or the job fails.
     bool Copy(const wxString& stagingFolder);
+    // What the last Copy could not do, in words for the user; empty when it has no more to say than
+    // that the copy failed.
+    const wxString& GetFailure() const { return m_Failure; }
 
     // The busy flag of a status reply: true only when "ResponseBuzzy" says "IsBuzzy" other than "false".
     static bool ParseStatusReply(const std::string& reply);
@@ -39,10 +42,11 @@ public:
     const wxString& GetCommandFile() const { return m_CommandFile; }
 
 private:
-    bool WriteFileCopierCommand(const wxString& commandFile, const wxString& stagingFolder) const;
+    bool WriteFileCopierCommand(const wxString& commandFile, const wxString& stagingFolder);
 
     wxString m_BurnerExecutable;
     wxString m_CommandFile;
+    wxString m_Failure;
 };
 
 } // namespace VeloCore

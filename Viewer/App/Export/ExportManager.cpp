@@ -293,8 +293,8 @@ bool ExportManager::CheckCopyList(const ExportCopyList& list, wxString* invalid)
     return true;
 }
 
-bool ExportManager::BuildDiscCopyList(const wxString& stagingFolder, ExportCopyList& list) {
-    if (!BuildCopyList(list))
+bool ExportManager::BuildDiscCopyList(const wxString& stagingFolder, ExportCopyList& list, wxString* invalid) {
+    if (!BuildCopyList(list, invalid))
         return false;
     list.push_back({WithSeparator(stagingFolder), GetDataFolder(std::string(), true)});
     return wxFileName::DirExists(stagingFolder);

@@ -74,7 +74,7 @@ public:
     // folder the start-up did not find is named where it was looked for.
     bool BuildCopyList(ExportCopyList& list, wxString* invalid = nullptr);
     // The same list followed by the staging folder going to "/Data/"; true when both hold.
-    bool BuildDiscCopyList(const wxString& stagingFolder, ExportCopyList& list);
+    bool BuildDiscCopyList(const wxString& stagingFolder, ExportCopyList& list, wxString* invalid = nullptr);
 
     // The advanced export tool: "InstallDir" of the machine-wide group "Quenlor" with its file name
     // replaced by "Target", when that names an executable file; empty otherwise.

@@ -495,30 +495,45 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
                        Translated("Disc export information"), wxICON_INFORMATION);
         return false;
     }
-    wxBusyInfo busy(Translated("Please wait..."), wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
-    // In the process's own temporary folder: nobody else can put a link or a file where it is made.
-    const std::string temporary = TarvosHelper::PrivateTempFolder::Path();
-    if (temporary.empty())
+    wxString failure;
+    const bool done = [&] {
+        wxBusyInfo busy(Translated("Please wait..."), wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
+        // In the process's own temporary folder: nobody else can put a link or a file where it is made.
+        const std::string temporary = TarvosHelper::PrivateTempFolder::Path();
+        if (temporary.empty())
+            return false;
+        const std::string workFolder = temporary + "/BurnDir";
+        if (!RemakeFolder(workFolder))
+            return false;
+        // The staging folder stands for the disc's data folder: the patient's data goes below it as below
+        // "Data".
+        wxString dataFolder = wxString::FromUTF8(workFolder);
+        const wxArrayString parts = wxFileName::DirName(
+            VeloCore::ExportManager::GetInstance().GetDataFolder(DataSubFolder(patientPath), true)).GetDirs();
+        for (std::size_t i = 1; i < parts.size(); ++i)
+            dataFolder += "/" + parts[i];
+        int errorCode = 0;
+        if (!CopyPatientData(dataFolder, errorCode)) {
+            failure = ErrorText(errorCode, "Error while copying data, please retry.");
+            return false;
+        }
+        burner.ShutDown();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (burner.IsAvailable()) {
+                const bool copied = burner.Copy(wxString::FromUTF8(workFolder));
+                failure = burner.GetFailure();
+                return copied;
+            }
+            burner.Wait();
+        }
         return false;
-    const std::string workFolder = temporary + "/BurnDir";
-    if (!RemakeFolder(workFolder))
-        return false;
-    // The staging folder stands for the disc's data folder: the patient's data goes below it as below "Data".
-    wxString dataFolder = wxString::FromUTF8(workFolder);
-    const wxArrayString parts = wxFileName::DirName(
-        VeloCore::ExportManager::GetInstance().GetDataFolder(DataSubFolder(patientPath), true)).GetDirs();
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        dataFolder += "/" + parts[i];
-    int errorCode = 0;
-    if (!CopyPatientData(dataFolder, errorCode))
-        return false;
-    burner.ShutDown();
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (burner.IsAvailable())
-            return burner.Copy(wxString::FromUTF8(workFolder));
-        burner.Wait();
-    }
-    return false;
+    }();
+    // A disc that was not written is told, as a USB export that failed is.
+    if (!done)
+        Velo::ShowMessageBox(m_MainFrame, failure.empty() ? Translated("Error while copying data, please retry.")
+                                                          : failure,
+                             Translated("Error"), wxICON_ERROR);
+    return done;
 }
 
 bool AppManager::ExportToUSB(const wxString& patientPath) {

@@ -118,7 +118,8 @@ TEST_F(DiscExport, ABurnerStillBusyAfterItsShutDownIsAskedFiveTimesAndTheExportF
     for (std::size_t i = 2; i < runs.size(); ++i)
         EXPECT_EQ(runs[i], std::vector<std::string>{"-QueryAvailable"}) << i;
     EXPECT_EQ(m_Waits, 6) << "after the shut-down and after each of the five queries";
-    EXPECT_TRUE(m_Dialogs.shown.empty()) << "the manager's caller reports the failure";
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Error while copying data, please retry."})
+        << "a disc that was not written is told";
 }
 
 TEST_F(DiscExport, ABurnerEndingWithZeroFailsEveryCommand) {
@@ -142,7 +143,7 @@ TEST_F(DiscExport, ABurnerEndingWithZeroFailsEveryCommand) {
               std::vector<std::string>{"Disc export not available.\n\nPlease check if disc burning is in progress."});
 }
 
-TEST_F(DiscExport, AnIncompleteMediumIsLoggedAndNoCopyJobStarts) {
+TEST_F(DiscExport, AnIncompleteMediumIsToldByWhatItLacksAndNoCopyJobStarts) {
     fs::remove(m_Installation->ProgramFolder() + "/" + std::string(VeloCore::ExportManager::GetSetupName().utf8_str()));
     EXPECT_FALSE(ExportToDisc());
     const auto runs = m_Burner->Runs();
@@ -151,6 +152,8 @@ TEST_F(DiscExport, AnIncompleteMediumIsLoggedAndNoCopyJobStarts) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "ExportManager: invalid path " + m_Installation->ProgramFolder() + "/LumetraSetup.exe");
     EXPECT_EQ(errors[1], "ExportCD: Can't create xml config file");
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"The export cannot be made without " +
+                                                             m_Installation->ProgramFolder() + "/LumetraSetup.exe."});
 }
 
 } // namespace
