@@ -275,20 +275,24 @@ void OlderRecords(VeloParameters& records, bool length, bool canal, bool curve, 
     }
 }
 
+// The program's object sets, cut planes and implant models, as its start-up installs them before the
+// library's facade is first used (a fresh library).
+void InstallTheProgramsObjects(Orvane::ServiceTokens& tokens, CylinderImplants& implants) {
+    VisuContext::DestroyInstance();
+    tokens.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    tokens.Add(Visualization::GraphicObjects::InstallCutToolObjects());
+    Visualization::InstallCutPlanes(tokens);
+    tokens.Add(Velo::Services::ImplantModels().Install(&implants));
+}
+
 // The objects a context of the older parameter form keeps as records are made again in the library,
 // each kind whatever the others: the answer is true only when the 2D measures, the root canals, the
 // resample curve and the implants all were made, and a kind the context lacks loses none of the
 // others. The implant stands where the record placed it, not on the curve.
 TEST_F(Volume3D, TheRecordsOfAnOlderContextAreMadeAgainWhateverKindTheyLack) {
-    // The program's object sets and cut planes, as its start-up installs them before the library's
-    // facade is first used.
-    VisuContext::DestroyInstance();
-    Orvane::ServiceTokens tokens;
-    tokens.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
-    tokens.Add(Visualization::GraphicObjects::InstallCutToolObjects());
-    Visualization::InstallCutPlanes(tokens);
     CylinderImplants implants;
-    tokens.Add(Velo::Services::ImplantModels().Install(&implants));
+    Orvane::ServiceTokens tokens;
+    InstallTheProgramsObjects(tokens, implants);
     const std::vector<std::string> files = WritePhantom();
     ASSERT_FALSE(files.empty());
     const struct {
@@ -327,13 +331,9 @@ TEST_F(Volume3D, TheRecordsOfAnOlderContextAreMadeAgainWhateverKindTheyLack) {
 // curve with coordinates that are no numbers, an implant placed at no number. None is made, the volume's library
 // stays usable, and the answer tells that not every kind was made.
 TEST_F(Volume3D, RecordsOfAnOlderContextThatHoldNoUsableGeometryMakeNothing) {
-    VisuContext::DestroyInstance();
-    Orvane::ServiceTokens tokens;
-    tokens.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
-    tokens.Add(Visualization::GraphicObjects::InstallCutToolObjects());
-    Visualization::InstallCutPlanes(tokens);
     CylinderImplants implants;
-    tokens.Add(Velo::Services::ImplantModels().Install(&implants));
+    Orvane::ServiceTokens tokens;
+    InstallTheProgramsObjects(tokens, implants);
     VeloMedicalObject3D volume;
     ASSERT_TRUE(HandToTheLibrary(volume, PhantomVolume::Device()));
     const double nan = std::numeric_limits<double>::quiet_NaN();
