@@ -3,17 +3,23 @@
 # orvane_write_test_resources()
 # The resources CTest shares out among the tests that ask for them, written for this machine and used by
 # every ctest run of the build (CTEST_RESOURCE_SPEC_FILE): "programs", the whole programs that may run at
-# once, one for each 4 GiB of memory. Called once, in the top directory.
+# once, one for each 4 GiB of memory; "memory", the machine's memory in quarters of a GiB, 4 GiB left to
+# the tests that ask for none and to the build that runs beside them. Called once, in the top directory.
 function(orvane_write_test_resources)
   cmake_host_system_information(RESULT memory QUERY TOTAL_PHYSICAL_MEMORY)
   math(EXPR programs "${memory} / 4096")
   if(programs LESS 1)
     set(programs 1)
   endif()
+  math(EXPR quarters "(${memory} - 4096) / 256")
+  if(quarters LESS 8)
+    set(quarters 8)
+  endif()
   set(file ${CMAKE_BINARY_DIR}/test-resources.json)
   file(CONFIGURE OUTPUT ${file} CONTENT
 "{\"version\": {\"major\": 1, \"minor\": 0},
- \"local\": [{\"programs\": [{\"id\": \"0\", \"slots\": ${programs}}]}]}
+ \"local\": [{\"programs\": [{\"id\": \"0\", \"slots\": ${programs}}],
+             \"memory\": [{\"id\": \"0\", \"slots\": ${quarters}}]}]}
 ")
   set(CTEST_RESOURCE_SPEC_FILE ${file} PARENT_SCOPE)
 endfunction()
@@ -55,13 +61,26 @@ endfunction()
 # whose cases starts the real viewer with an X server of its own: a case takes two slots (the three
 # processes take one and a half cores on average under the sanitizers) and one of the places for whole
 # programs that the machine's memory allows (orvane_write_test_resources), so that CTest starts no more
-# of them at once than fit (the viewer alone holds over a gigabyte under AddressSanitizer).
+# of them at once than fit (the viewer alone holds over a gigabyte under AddressSanitizer). A case with
+# an X server of its own (ORVANE_PRIVATE_X_SERVER=1 among its ENVIRONMENT) holds the toolkit, the
+# rendering library and often a whole viewer in its process: up to 1.1 GB under AddressSanitizer; it
+# takes that much of the "memory" resource, so that a run that starts the heaviest cases first does not
+# start more of them than the memory takes (the kernel killed one such case now and then).
 function(orvane_add_test name)
   cmake_parse_arguments(ARG "PROGRAM" "PROCESSORS" "SOURCES;LIBS;ENVIRONMENT;CHILD_CASES" ${ARGN})
   set(resources "")
+  if(ORVANE_SANITIZE OR ORVANE_TSAN)
+    set(window_quarters 5)
+    set(program_quarters 7)
+  else()
+    set(window_quarters 2)
+    set(program_quarters 3)
+  endif()
   if(ARG_PROGRAM)
     set(ARG_PROCESSORS 2)
-    set(resources RESOURCE_GROUPS programs:1)
+    set(resources RESOURCE_GROUPS "programs:1,memory:${program_quarters}")
+  elseif("ORVANE_PRIVATE_X_SERVER=1" IN_LIST ARG_ENVIRONMENT)
+    set(resources RESOURCE_GROUPS "memory:${window_quarters}")
   endif()
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
