@@ -10,11 +10,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -193,6 +196,8 @@ struct FilePathManager::StoredFile {
     const char* storedPath = "";
     const char* storedType = "";
     const char* storedUid = "";
+    // The path's full text, made when the entry is taken in (at the load for a path in another form
+    // than the plain one).
     wxString full;
     wxString type;
     wxString uid;
@@ -200,58 +205,99 @@ struct FilePathManager::StoredFile {
     std::string file;
     // A plain path below the table's folder, the form a save writes.
     bool plain = false;
-    // A path outside the volume's folders: left out.
-    bool outside = false;
-    // The file exists, reads and is not empty.
-    bool readable = false;
+    // Left out whatever its file: a path outside the volume's folders, no path, UID or type, or a path
+    // an entry before it names.
+    bool refused = false;
+    // -1 not asked yet, else whether the file exists, reads and is not empty.
+    signed char fit = -1;
+    // Taken in or dropped.
+    bool resolved = false;
 };
 
-void FilePathManager::ReadStoredFiles(const wxString& folder, const std::string& folderText,
-                                      std::vector<StoredFile>& entries,
+// The entries of a loaded table that are not all taken in yet.
+struct FilePathManager::StoredTable {
+    StoredTable(const wxString& applicationName, const wxString& applicationVersion)
+        : document(applicationName, applicationVersion) {}
+    // Holds the entries' texts.
+    FilePathManagerXmlDoc document;
+    wxString folder;
+    // The folder as the file system takes it, ending with "/".
+    std::string folderText;
+    std::vector<StoredFile> entries;
+    // A UID's entries in the table's order, those before `next` taken in or dropped.
+    struct Run {
+        std::vector<std::uint32_t> items;
+        std::size_t next = 0;
+    };
+    std::unordered_map<std::string_view, Run> byUid;
+    // The entry of each path, by its text as the file system takes it.
+    std::unordered_map<std::string_view, std::uint32_t> byFile;
+    // An entry was dropped: the table differs from its file.
+    bool dropped = false;
+};
+
+namespace {
+
+// The full text of a plain stored path, once.
+void MakeFull(const wxString& folder, const char* stored, bool plain, wxString& full) {
+    if (!plain || !full.empty())
+        return;
+    wxString text;
+    AssignUtf8(text, stored);
+    wxString made = Below(folder, text);
+    full.swap(made);
+}
+
+// Plain ASCII names with single "/" between them, the table's own form of a path in its folder's tree
+// (as IsPlainRelative, read from the stored bytes).
+bool IsPlainAsciiRelative(const char* text) {
+    if (*text == '\0' || *text == '/')
+        return false;
+    const char* name = text;
+    for (const char* at = text;; ++at) {
+        const unsigned char c = static_cast<unsigned char>(*at);
+        if (c == '\0' || c == '/') {
+            const std::size_t length = static_cast<std::size_t>(at - name);
+            if (length == 0 || (length == 1 && name[0] == '.') || (length == 2 && name[0] == '.' && name[1] == '.'))
+                return false;
+            if (c == '\0')
+                return true;
+            name = at + 1;
+        } else if (c >= 0x80 || c == '\\') {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+bool FilePathManager::IsFit(StoredFile& entry) {
+    if (entry.fit < 0)
+        entry.fit = IsReadableNonEmptyFile(entry.file, -1, nullptr) ? 1 : 0;
+    return entry.fit == 1;
+}
+
+void FilePathManager::ReadStoredFiles(const StoredTable& table, std::vector<StoredFile>& entries,
                                       const std::function<void(std::size_t, std::size_t)>& take) {
     // A run of entries, checked through a handle of its own on the folder of the last file checked.
     const auto read = [&](std::size_t begin, std::size_t end) {
         FolderCache folders;
         for (std::size_t i = begin; i < end; ++i) {
             StoredFile& entry = entries[i];
-            wxString text;
-            AssignUtf8(text, entry.storedPath);
-            // A volume's entries share their type and UID: the previous entry's are copied.
-            const StoredFile* previous = i > begin ? &entries[i - 1] : nullptr;
-            if (previous != nullptr && std::strcmp(previous->storedType, entry.storedType) == 0)
-                entry.type = previous->type;
-            else
-                AssignUtf8(entry.type, entry.storedType);
-            if (previous != nullptr && std::strcmp(previous->storedUid, entry.storedUid) == 0)
-                entry.uid = previous->uid;
-            else
-                AssignUtf8(entry.uid, entry.storedUid);
-            // The table's own form of a file in its folder's tree takes the short way.
-            entry.plain = IsPlainRelative(text);
-            if (entry.plain) {
-                wxString full = Below(folder, text);
-                entry.full.swap(full);
-                // The same path as the file system takes it, made from the texts as stored.
-                entry.file.assign(folderText).append(entry.storedPath);
-            } else if (!text.empty()) {
-                const wxFileName path = FsFiles::Resolve(folder, text);
-                wxString full = path.GetFullPath();
-                entry.full.swap(full);
-                entry.outside = !MayLieAt(folder, path, entry.type);
-                entry.file = Utf8(entry.full);
-            }
-            // An entry without a path names no file (it would name the folder).
-            if (entry.outside || entry.uid.empty() || entry.type.empty() || entry.file.empty())
+            if (entry.resolved)
+                continue;
+            MakeFull(table.folder, entry.storedPath, entry.plain, entry.full);
+            if (entry.fit >= 0)
                 continue;
             const std::size_t slash = entry.file.rfind('/');
             const int handle = slash != std::string::npos && slash > 0 ? folders.Handle(entry.file, slash) : -1;
             const char* name = entry.file.c_str() + (slash != std::string::npos ? slash + 1 : 0);
-            entry.readable = IsReadableNonEmptyFile(entry.file, handle, name);
+            entry.fit = IsReadableNonEmptyFile(entry.file, handle, name) ? 1 : 0;
         }
     };
     // A volume's table names hundreds of files, each asked of the file system twice: runs of them are
-    // read at once on the worker threads (each volume of a browser's scan reads its table so), and the
-    // runs read are taken in, in the table's order, on this thread while the later ones are read.
+    // read at once on the worker threads, and the runs read are taken in, in the table's order, on this
+    // thread while the later ones are read.
     constexpr std::size_t Run = 32;
     const std::size_t runs = (entries.size() + Run - 1) / Run;
     if (runs < 2) {
@@ -270,6 +316,65 @@ void FilePathManager::ReadStoredFiles(const wxString& folder, const std::string&
             take(begin, std::min(entries.size(), begin + Run));
             return true;
         });
+}
+
+void FilePathManager::Settle() const {
+    if (!m_Stored)
+        return;
+    StoredTable& table = *m_Stored;
+    ReadStoredFiles(table, table.entries, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            StoredFile& entry = table.entries[i];
+            if (entry.resolved)
+                continue;
+            entry.resolved = true;
+            if (entry.fit != 1 ||
+                !Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
+                m_Changed = true;
+        }
+    });
+    m_Stored.reset();
+}
+
+void FilePathManager::SettleUid(const wxString& uid) const {
+    if (!m_Stored || m_Files.find(uid) != m_Files.end())
+        return;
+    StoredTable& table = *m_Stored;
+    const std::string key = Utf8(uid);
+    const auto found = table.byUid.find(key);
+    if (found == table.byUid.end())
+        return;
+    StoredTable::Run& run = found->second;
+    while (run.next < run.items.size()) {
+        StoredFile& entry = table.entries[run.items[run.next++]];
+        if (entry.resolved)
+            continue;
+        entry.resolved = true;
+        MakeFull(table.folder, entry.storedPath, entry.plain, entry.full);
+        if (IsFit(entry) && Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
+            return;
+        table.dropped = true;
+        m_Changed = true;
+    }
+}
+
+bool FilePathManager::FindStored(const wxString& full, wxString& uid) const {
+    if (!m_Stored)
+        return false;
+    const std::string file = Utf8(full);
+    const auto found = m_Stored->byFile.find(file);
+    if (found == m_Stored->byFile.end())
+        return false;
+    StoredFile& entry = m_Stored->entries[found->second];
+    if (entry.resolved)
+        return false;
+    if (!IsFit(entry)) {
+        // Dropped when its UID's entries are taken in.
+        m_Changed = true;
+        return false;
+    }
+    uid = entry.uid;
+    return true;
 }
 
 size_t FilePathManager::PathHash::operator()(PathKey key) const noexcept {
@@ -315,6 +420,8 @@ bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, cons
 }
 
 bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, const wxString& uid) {
+    // A new entry goes after the loaded ones of its UID, and its path must be nobody's.
+    Settle();
     if (uid.empty() || type.empty() || m_ByPath.find(PathKey{&text}) != m_ByPath.end())
         return false;
     std::string file = Utf8(text);
@@ -324,6 +431,13 @@ bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, co
 }
 
 bool FilePathManager::Register(wxString&& full, wxString&& type, const wxString& uid, std::string&& file) {
+    if (!Enter(std::move(full), std::move(type), uid, std::move(file)))
+        return false;
+    m_Changed = true;
+    return true;
+}
+
+bool FilePathManager::Enter(wxString&& full, wxString&& type, const wxString& uid, std::string&& file) const {
     if (uid.empty() || type.empty())
         return false;
     if (m_ByPath.find(PathKey{&full}) != m_ByPath.end())
@@ -337,7 +451,6 @@ bool FilePathManager::Register(wxString&& full, wxString&& type, const wxString&
     entry->second.FullPath.swap(full);
     entry->second.Utf8Path = std::move(file);
     m_ByPath.emplace(PathKey{&entry->second.FullPath}, uid);
-    m_Changed = true;
     return true;
 }
 
@@ -350,7 +463,7 @@ void FilePathManager::ForgetPath(const wxString& full) {
 wxString FilePathManager::NewKey() const {
     for (unsigned long key = 0;; ++key) {
         const wxString text = wxString::Format("%lu", key);
-        if (m_Files.find(text) == m_Files.end())
+        if (!HasFile(text))
             return text;
     }
 }
@@ -373,6 +486,7 @@ bool FilePathManager::AddFilesWithNewKey(const std::vector<wxFileName>& paths, c
 }
 
 bool FilePathManager::HasFile(const wxString& uid) const {
+    SettleUid(uid);
     return m_Files.find(uid) != m_Files.end();
 }
 
@@ -384,15 +498,18 @@ bool FilePathManager::HasPath(const wxFileName& path) const {
 bool FilePathManager::FindUidByPath(const wxFileName& path, wxString& uid) const {
     const wxString full = FullPath(path).GetFullPath();
     const auto found = m_ByPath.find(PathKey{&full});
-    if (found == m_ByPath.end()) {
-        uid.clear();
-        return false;
+    if (found != m_ByPath.end()) {
+        uid = found->second;
+        return true;
     }
-    uid = found->second;
-    return true;
+    if (FindStored(full, uid))
+        return true;
+    uid.clear();
+    return false;
 }
 
 bool FilePathManager::GetFile(const wxString& uid, wxFileName& path, wxString& type) const {
+    SettleUid(uid);
     const auto found = m_Files.find(uid);
     if (found == m_Files.end()) {
         path.Clear();
@@ -415,6 +532,7 @@ bool FilePathManager::GetType(const wxString& uid, wxString& type) const {
 }
 
 bool FilePathManager::GetFiles(const wxString& uid, std::vector<wxFileName>& paths) const {
+    Settle();
     paths.clear();
     const auto range = m_Files.equal_range(uid);
     for (auto it = range.first; it != range.second; ++it)
@@ -423,6 +541,7 @@ bool FilePathManager::GetFiles(const wxString& uid, std::vector<wxFileName>& pat
 }
 
 bool FilePathManager::GetFullPaths(const wxString& uid, std::vector<std::string>& paths) const {
+    Settle();
     paths.clear();
     const auto range = m_Files.equal_range(uid);
     for (auto it = range.first; it != range.second; ++it)
@@ -431,6 +550,8 @@ bool FilePathManager::GetFullPaths(const wxString& uid, std::vector<std::string>
 }
 
 bool FilePathManager::RemoveFile(const wxString& uid) {
+    // Whether the UID keeps an entry, and so its relations, depends on all of its entries.
+    Settle();
     const auto found = m_Files.find(uid);
     if (found == m_Files.end())
         return false;
@@ -525,7 +646,13 @@ bool FilePathManager::GetDefault(const wxString& parent, wxString& child) const 
     return found != m_Defaults.end();
 }
 
+const FilePathManager::FileTable& FilePathManager::GetFileTable() const {
+    Settle();
+    return m_Files;
+}
+
 void FilePathManager::Clear() {
+    m_Stored.reset();
     m_Files.clear();
     m_ByPath.clear();
     m_Relations.clear();
@@ -534,6 +661,7 @@ void FilePathManager::Clear() {
 }
 
 void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
+    Settle();
     const wxString oldRoot = FullPath(wxFileName::DirName(from)).GetPath(wxPATH_GET_SEPARATOR);
     const wxString newRoot = FullPath(wxFileName::DirName(to)).GetPath(wxPATH_GET_SEPARATOR);
     for (auto& [uid, entry] : m_Files)
@@ -549,7 +677,8 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
 
 bool FilePathManager::Load(const wxFileName& file) {
     Clear();
-    FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
+    auto table = std::make_unique<StoredTable>(m_ApplicationName, m_ApplicationVersion);
+    FilePathManagerXmlDoc& document = table->document;
     bool loaded = document.Load(file);
     const pugi::xml_node manager = loaded ? document.GetFilesManagerNode() : pugi::xml_node();
     loaded = loaded && manager;
@@ -557,10 +686,11 @@ bool FilePathManager::Load(const wxFileName& file) {
         PersistenceLog& log = PersistenceLog::Instance();
         const std::string name = Utf8(file.GetFullName());
         const wxString folder = FolderOf(file);
-        const std::string folderText = Utf8(folder) + (EndsWithSeparator(folder) ? "" : "/");
+        table->folder = folder;
+        table->folderText = Utf8(folder) + (EndsWithSeparator(folder) ? "" : "/");
         // Files first: relations need their files, defaults their relations.
         const pugi::xml_node files = manager.child("Files");
-        std::vector<StoredFile> stored;
+        std::vector<StoredFile>& stored = table->entries;
         stored.reserve(static_cast<size_t>(std::distance(files.children("File").begin(), files.children("File").end())));
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
             StoredFile read;
@@ -570,28 +700,68 @@ bool FilePathManager::Load(const wxFileName& file) {
             stored.push_back(std::move(read));
         }
         m_ByPath.reserve(stored.size());
-        // Whether a save would write the entries as they stand: each taken, in the table's order, its
-        // path in the form a save writes.
+        table->byFile.reserve(stored.size());
+        // What each entry names, without asking the file system: whether a save would write the entries
+        // as they stand (each in the table's order, its path in the form a save writes, none left out)
+        // and which entries each UID has. Their files are asked for as the entries are first needed.
         bool asStored = true;
+        int standing = 0;
         const Utf16Less less;
-        ReadStoredFiles(folder, folderText, stored, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t i = begin; i < end; ++i) {
-                StoredFile& entry = stored[i];
-                if (entry.outside) {
-                    log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
-                              Utf8(entry.full).c_str());
-                    asStored = false;
-                    continue;
+        const wxString* lastUid = nullptr;
+        StoredTable::Run* run = nullptr;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            StoredFile& entry = stored[i];
+            // A volume's entries share their type and UID: the previous entry's are copied.
+            const StoredFile* previous = i > 0 ? &stored[i - 1] : nullptr;
+            if (previous != nullptr && std::strcmp(previous->storedType, entry.storedType) == 0)
+                entry.type = previous->type;
+            else
+                AssignUtf8(entry.type, entry.storedType);
+            const bool sameUid = previous != nullptr && std::strcmp(previous->storedUid, entry.storedUid) == 0;
+            if (sameUid)
+                entry.uid = previous->uid;
+            else
+                AssignUtf8(entry.uid, entry.storedUid);
+            bool outside = false;
+            if (IsPlainAsciiRelative(entry.storedPath)) {
+                entry.plain = true;
+                // The same path as the file system takes it, made from the texts as stored.
+                entry.file.assign(table->folderText).append(entry.storedPath);
+            } else {
+                wxString text;
+                AssignUtf8(text, entry.storedPath);
+                // The table's own form of a file in its folder's tree takes the short way.
+                entry.plain = IsPlainRelative(text);
+                if (entry.plain) {
+                    entry.file.assign(table->folderText).append(entry.storedPath);
+                } else if (!text.empty()) {
+                    const wxFileName path = FsFiles::Resolve(folder, text);
+                    wxString full = path.GetFullPath();
+                    entry.full.swap(full);
+                    outside = !MayLieAt(folder, path, entry.type);
+                    entry.file = Utf8(entry.full);
                 }
-                const bool last = m_Files.empty() || !less(entry.uid, m_Files.rbegin()->first);
-                const bool added = entry.readable && Register(std::move(entry.full), std::move(entry.type),
-                                                              entry.uid, std::move(entry.file));
-                asStored = asStored && added && entry.plain && last;
             }
-        });
+            if (outside)
+                log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
+                          entry.file.c_str());
+            // An entry without a path names no file (it would name the folder); a path is registered once.
+            entry.refused = outside || entry.uid.empty() || entry.type.empty() || entry.file.empty() ||
+                            !table->byFile.emplace(std::string_view(entry.file), static_cast<std::uint32_t>(i)).second;
+            entry.resolved = entry.refused;
+            asStored = asStored && !entry.refused && entry.plain && (lastUid == nullptr || !less(entry.uid, *lastUid));
+            if (entry.refused)
+                continue;
+            ++standing;
+            lastUid = &entry.uid;
+            if (run == nullptr || !sameUid || previous->refused)
+                run = &table->byUid[std::string_view(entry.storedUid)];
+            run->items.push_back(static_cast<std::uint32_t>(i));
+        }
+        m_Stored = std::move(table);
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",
-                  PersistenceLog::Outcome(bool(files)), name.c_str(), static_cast<int>(m_Files.size()));
+                  PersistenceLog::Outcome(bool(files)), name.c_str(), standing);
         const pugi::xml_node relations = manager.child("FilesRelations");
         for (pugi::xml_node entry = relations.child("FilesRelation"); entry;
              entry = entry.next_sibling("FilesRelation"))
@@ -610,16 +780,18 @@ bool FilePathManager::Load(const wxFileName& file) {
         if (dated && (!m_LastKnownDate.IsValid() || m_LastKnownDate.IsEarlierThan(latest)))
             m_LastKnownDate = latest;
         loaded = files && relations && defaults && dated;
+        const bool dropped = m_Stored && m_Stored->dropped;
+        m_Changed = !loaded || !asStored || dropped || !SamePairs(relations, "FilesRelation", m_Relations) ||
+                    !SamePairs(defaults, "DefaultFile", m_Defaults);
         if (!loaded)
             Clear();
-        m_Changed = !loaded || !asStored || !SamePairs(relations, "FilesRelation", m_Relations) ||
-                    !SamePairs(defaults, "DefaultFile", m_Defaults);
     }
     IOWRAPPER_LOG_OUTCOME(loaded, "%successfull xml file load : %s", Utf8(file.GetFullName()).c_str());
     return loaded;
 }
 
 bool FilePathManager::Save(const wxFileName& file) {
+    Settle();
     PersistenceLog& log = PersistenceLog::Instance();
     FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
     const bool loaded = document.Load(file);

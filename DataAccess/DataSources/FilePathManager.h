@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,15 +75,23 @@ public:
     // Whether the tables differ from what the file they were last loaded from or saved to holds: any
     // change made since, an entry a load dropped (its file gone, a path registered twice, a relation or
     // default no longer standing), a path stored in another form than a save writes, entries in another
-    // order, or a load that failed. A table read and left as it was needs no writing.
+    // order, or a load that failed. A table read and left as it was needs no writing. A loaded entry's
+    // file is looked at when the entry is first needed (see Load): one not looked at yet counts as
+    // stored.
     bool IsChanged() const { return m_Changed; }
     // The folder `from` was renamed to `to`: the files registered below it are now below `to`, the others
     // stay. What a Load of the moved table would give, without reading every file again.
     void FolderMoved(const wxString& from, const wxString& to);
+    // Reads the tables. A loaded entry is taken in when its file exists, reads and is not empty. The files
+    // are looked at when first needed: a UID's first file by the relations, the defaults and every look-up
+    // of the UID, a path's own file by its look-up, and all the others by anything that lists, adds,
+    // moves, removes or writes entries. Opening a volume to read its description and its analyses (the
+    // browser's scan of a medium) so asks the file system about a few of its hundreds of files, not every
+    // one; a file gone is dropped then, as at the opening, and what the tables answer is the same.
     bool Load(const wxFileName& file);
     bool Save(const wxFileName& file);
 
-    const FileTable& GetFileTable() const { return m_Files; }
+    const FileTable& GetFileTable() const;
     const RelationTable& GetRelations() const { return m_Relations; }
     const DefaultTable& GetDefaults() const { return m_Defaults; }
     const wxDateTime& GetLastKnownDate() const { return m_LastKnownDate; }
@@ -93,22 +102,35 @@ public:
 private:
     class FolderCache;
     struct StoredFile;
+    struct StoredTable;
     // AddFile for a path already in its full form.
     bool AddFullPath(const wxString& full, const wxString& type, const wxString& uid);
     // Enters a path in full form (and as the file system takes it) whose file was found fit, unless
     // UID or type is empty or the path is registered already.
     bool Register(wxString&& full, wxString&& type, const wxString& uid, std::string&& file);
+    // Register's entry, the table's state left alone (a stored entry taken in changes nothing).
+    bool Enter(wxString&& full, wxString&& type, const wxString& uid, std::string&& file) const;
+    // Every loaded entry not looked at yet taken in or dropped.
+    void Settle() const;
+    // The UID's first loaded entry whose file is fit taken in, those before it dropped; nothing when
+    // the UID has an entry already.
+    void SettleUid(const wxString& uid) const;
+    // A loaded entry not taken in yet that names the path (in full form) and whose file is fit.
+    bool FindStored(const wxString& full, wxString& uid) const;
+    // Whether the entry's file is fit, asked of the file system once.
+    static bool IsFit(StoredFile& entry);
     // Drops the look-up of an entry's own full path (before the entry goes or its path changes).
     void ForgetPath(const wxString& full);
     // What each stored entry names and whether its file exists, reads and is not empty, the entries
     // read at once on the worker threads (each writes its own entries alone); take(begin, end) gets the
     // entries read, on the caller's thread, in order, each once.
-    static void ReadStoredFiles(const wxString& folder, const std::string& folderText,
-                                std::vector<StoredFile>& entries,
+    static void ReadStoredFiles(const StoredTable& table, std::vector<StoredFile>& entries,
                                 const std::function<void(std::size_t, std::size_t)>& take);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
-    FileTable m_Files;
+    // Loaded entries are taken in as they are first needed, by the queries too: the tables change under
+    // const operations, never what they answer. One manager is used on one thread.
+    mutable FileTable m_Files;
     // A path by its text: an entry's own full path or any text looked up. Hashed: every path of a volume's
     // table is looked up once as its entry is taken in, and long paths that share their folder compare
     // slowly in order.
@@ -127,14 +149,16 @@ private:
     // Each registered path's UID (a path is registered once): what every look-up by path asks. Keyed
     // by the entry's own full path, which lives as long as its entry: a volume's hundreds of paths are
     // not held twice.
-    std::unordered_map<PathKey, wxString, PathHash, PathEqual> m_ByPath;
+    mutable std::unordered_map<PathKey, wxString, PathHash, PathEqual> m_ByPath;
+    // The loaded entries not all taken in or dropped yet, with the document that holds their texts.
+    mutable std::unique_ptr<StoredTable> m_Stored;
     RelationTable m_Relations;
     DefaultTable m_Defaults;
     wxString m_ApplicationName;
     wxString m_ApplicationVersion;
     wxDateTime m_LastKnownDate;
     // Nothing was loaded or saved yet.
-    bool m_Changed = true;
+    mutable bool m_Changed = true;
 };
 
 } // namespace IOWrapper

@@ -328,6 +328,115 @@ TEST_F(FileTable, AVolumesHundredsOfFilesKeepTheirOrderAndEachUnfitOneDropsOut) 
     }
 }
 
+// A loaded entry's file is looked at when the entry is first needed: whatever is asked first of a
+// freshly loaded table, and whichever files went since the save, each answer is the one a table whose
+// every file was looked at gives; a file that goes after the load is not named when asked for then.
+TEST_F(FileTable, AFreshlyLoadedTableAnswersAsOneWhoseFilesWereAllLookedAt) {
+    std::vector<wxFileName> volumeFiles;
+    for (const char* name : {"v0.dcm", "v1.dcm", "v2.dcm", "v3.dcm", "v4.dcm"})
+        volumeFiles.push_back(Make(name));
+    wxString volume;
+    ASSERT_TRUE(manager.AddFilesWithNewKey(volumeFiles, "Volume", volume));
+    const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
+    const wxString snapshot = Add("Captures/s.png");
+    const wxString other = Add("Captures/t.png");
+    ASSERT_TRUE(manager.AddRelation(volume, analysis));
+    ASSERT_TRUE(manager.AddRelation(analysis, snapshot));
+    ASSERT_TRUE(manager.AddRelation(analysis, other));
+    ASSERT_TRUE(manager.SetDefault(volume, analysis));
+    ASSERT_TRUE(manager.Save(Registry()));
+    // The volume's first and fourth files and the snapshot go.
+    for (const char* gone : {"v0.dcm", "v3.dcm", "Captures/s.png"})
+        ASSERT_EQ(0, ::unlink(folder.File(gone).c_str())) << gone;
+
+    const auto path = [&](const char* name) { return wxFileName(Wx(folder.File(name))); };
+    using Query = std::function<std::string(FilePathManager&)>;
+    const auto uidOf = [&](const char* name) {
+        return Query([&, name](FilePathManager& m) {
+            wxString uid;
+            const bool found = m.FindUidByPath(path(name), uid);
+            return std::string(found ? "found " : "none ") + uid.utf8_string();
+        });
+    };
+    const struct {
+        const char* what;
+        Query query;
+    } queries[] = {
+        {"the volume's first file", [&](FilePathManager& m) {
+             wxFileName file;
+             const bool found = m.GetPath(volume, file);
+             return std::string(found ? "" : "none ") + file.GetFullPath().utf8_string();
+         }},
+        {"the volume's files", [&](FilePathManager& m) {
+             std::vector<std::string> files;
+             m.GetFullPaths(volume, files);
+             std::string all;
+             for (const std::string& file : files)
+                 all += file + ";";
+             return all;
+         }},
+        {"a file gone by its path", uidOf("v0.dcm")},
+        {"a file kept by its path", uidOf("v2.dcm")},
+        {"the snapshot gone", [&](FilePathManager& m) { return std::to_string(m.HasFile(snapshot)); }},
+        {"the analysis' snapshots", [&](FilePathManager& m) {
+             std::vector<wxString> children;
+             m.GetChildrenOfType(analysis, "Snapshot", children);
+             std::string all;
+             for (const wxString& child : children)
+                 all += child.utf8_string() + ";";
+             return all;
+         }},
+        {"the default", [&](FilePathManager& m) {
+             wxString child;
+             const bool found = m.GetDefault(volume, child);
+             return std::to_string(found) + child.utf8_string();
+         }},
+        {"a new key", [&](FilePathManager& m) { return m.NewKey().utf8_string(); }},
+        {"the table's size", [&](FilePathManager& m) { return std::to_string(m.GetFileTable().size()); }},
+        {"a file added to the volume", [&](FilePathManager& m) {
+             m.AddFile(Make("v5.dcm"), "Volume", volume);
+             std::vector<std::string> files;
+             m.GetFullPaths(volume, files);
+             return files.empty() ? std::string() : files.back();
+         }},
+    };
+    const auto answers = [&](bool lookedAtFirst) {
+        std::vector<std::string> all;
+        for (const auto& q : queries) {
+            ::unlink(folder.File("v5.dcm").c_str());
+            FilePathManager reader("Viewer", "2.0");
+            EXPECT_TRUE(reader.Load(Registry())) << q.what;
+            if (lookedAtFirst)
+                reader.GetFileTable();
+            all.push_back(q.query(reader));
+        }
+        return all;
+    };
+    const std::vector<std::string> fresh = answers(false), lookedAt = answers(true);
+    for (std::size_t i = 0; i < std::size(queries); ++i)
+        EXPECT_EQ(lookedAt[i], fresh[i]) << queries[i].what;
+    EXPECT_EQ(folder.File("v1.dcm"), fresh[0]);
+    EXPECT_EQ(folder.File("v1.dcm") + ";" + folder.File("v2.dcm") + ";" + folder.File("v4.dcm") + ";", fresh[1]);
+    EXPECT_EQ("none ", fresh[2]);
+    EXPECT_EQ("found " + volume.utf8_string(), fresh[3]);
+    EXPECT_EQ("0", fresh[4]);
+    EXPECT_EQ(other.utf8_string() + ";", fresh[5]);
+    EXPECT_EQ("1" + analysis.utf8_string(), fresh[6]);
+    EXPECT_EQ(snapshot.utf8_string(), fresh[7]) << "the key of the snapshot gone is free";
+    EXPECT_EQ("5", fresh[8]);
+    EXPECT_EQ(folder.File("v5.dcm"), fresh[9]) << "a new file goes after the loaded ones";
+
+    FilePathManager reader("Viewer", "2.0");
+    ASSERT_TRUE(reader.Load(Registry()));
+    ASSERT_EQ(0, ::unlink(folder.File("v4.dcm").c_str()));
+    wxString uid;
+    EXPECT_FALSE(reader.FindUidByPath(path("v4.dcm"), uid)) << "gone after the load";
+    std::vector<std::string> files;
+    ASSERT_TRUE(reader.GetFullPaths(volume, files));
+    EXPECT_EQ((std::vector<std::string>{folder.File("v1.dcm"), folder.File("v2.dcm")}), files);
+    EXPECT_TRUE(reader.IsChanged());
+}
+
 // A stored table's texts are read as written, whatever they hold: names outside ASCII, and entries of
 // one run whose type and UID differ from the entry before them or repeat it; a path stored twice
 // names its file once, under the first entry's UID.

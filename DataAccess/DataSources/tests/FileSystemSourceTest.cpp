@@ -166,9 +166,26 @@ TEST_F(FileSystemSource, AClosingSourceWritesItsTableOnlyWhenItDiffersFromTheFil
         EXPECT_EQ(IOWrapper::UidList{analysis}, analyses) << "the reader's close dropped the writer's analysis";
     }
 
+    // A file gone: a source that only read the volume's description and analyses (the browser's scan)
+    // did not look at it and leaves the table as it is; one that listed the volume's files found it gone
+    // and writes the table without it.
     ASSERT_TRUE(OrvaneTest::FileExists(volumeFolder + "/b.DCM"));
     ::unlink((volumeFolder + "/b.DCM").c_str());
-    { IOFSWrapper reader(Volume(), "Browser", "1.0"); }
+    const std::string named = OrvaneTest::ReadFile(table);
+    ASSERT_NE(std::string::npos, named.find("b.DCM"));
+    {
+        IOFSWrapper reader(Volume(), "Browser", "1.0");
+        IOWrapper::UidList analyses;
+        ASSERT_TRUE(reader.GetAnalysis3DUIDList(analyses));
+        EXPECT_EQ(IOWrapper::UidList{analysis}, analyses);
+    }
+    EXPECT_EQ(named, OrvaneTest::ReadFile(table));
+    {
+        IOFSWrapper viewer(Volume(), "Viewer", "2.0");
+        std::vector<std::string> files;
+        ASSERT_TRUE(viewer.GetVolumeFilePaths(files));
+        EXPECT_EQ(std::vector<std::string>{volumeFolder + "/a.dcm"}, files);
+    }
     EXPECT_EQ(std::string::npos, OrvaneTest::ReadFile(table).find("b.DCM"));
 }
 
