@@ -358,22 +358,35 @@ FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string&
     }
     const wxFileName file(Utf8(first));
 
-    // The data source's opening reads the volume's file table; the patient's name comes from the DICOM
-    // description alone (the voxels are not needed here): the two are read at once, beside the caller's
-    // own work.
+    // The data source's opening reads the volume's file table, then its analyses are read; the patient's
+    // name comes from the DICOM description alone (the voxels are not needed here): the two are read at
+    // once, beside the caller's own work. The analyses' records take the name once both are done.
     std::optional<IOWrapper::IOFSWrapper> opened;
+    bool defaultRead = false, listed = false;
+    std::vector<VolumeRecord> analysisRecords;
     VeloMedicalObject3DInfo description;
     bool described = false;
     VolumeParallel::For(3, [&](int part, int) {
         std::optional<wxLogNull> off;
         if (quiet)
             off.emplace();
-        if (part == 0)
+        if (part == 0) {
             opened.emplace(file, ProductName, ProductVersion);
-        else if (part == 1)
+            IOWrapper::IOFSWrapper& source = *opened;
+            if (source.GetVolumeUID().empty())
+                return;
+            wxString defaultAnalysis;
+            defaultRead = source.GetDefaultAnalysis3D(defaultAnalysis);
+            std::vector<wxString> analyses;
+            listed = source.GetAnalysis3DUIDList(analyses);
+            if (defaultRead && listed)
+                for (const wxString& uid : analyses)
+                    analysisRecords.push_back(MakeVolumeRecord(source, uid, file, wxString()));
+        } else if (part == 1) {
             described = VeloCore::DCMReader().LoadDicomInto(&description, {first}, nullptr);
-        else
+        } else {
             alongside();
+        }
     });
     IOWrapper::IOFSWrapper& source = *opened;
     scan.steps.push_back(0.5);
@@ -382,19 +395,13 @@ FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string&
         return scan;
     }
 
-    bool success = true;
-    wxString defaultAnalysis;
-    success = source.GetDefaultAnalysis3D(defaultAnalysis) && success;
-    success = described && success;
     VeloCore::PatientInfoRecord patient;
     VeloCore::MakePatientInfoRecord(patient, description);
-    std::vector<wxString> analyses;
-    success = source.GetAnalysis3DUIDList(analyses) && success;
-
-    if (success) {
-        for (const wxString& uid : analyses) {
-            scan.volumes.push_back(MakeVolumeRecord(source, uid, file, patient.patientName));
-            scan.steps.push_back(0.5 / static_cast<double>(analyses.size()));
+    if (defaultRead && described && listed) {
+        for (VolumeRecord& record : analysisRecords) {
+            record.patientName = patient.patientName;
+            scan.volumes.push_back(std::move(record));
+            scan.steps.push_back(0.5 / static_cast<double>(analysisRecords.size()));
         }
     } else {
         scan.volumes.push_back(MakeVolumeRecord(source, wxString(), file, patient.patientName));
