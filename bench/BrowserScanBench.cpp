@@ -4,11 +4,10 @@
 // data source, reads its DICOM description and its analyses, and reads no voxel: the counter "x_load" is
 // the scan's time over the load's (limit 0.1). The two volumes are read at once on the worker pool, as the
 // load reads its slices: each volume folder is listed once, up to its first file in a small first batch,
-// then its data source is opened while its DICOM description and the rest of its listing (the sub-folders
-// the count of volume folders walks) are read. Most of a volume's time is the data source's reading of
-// its file table, which checks each of the volume's files (its status and the access check) in runs at
-// once on the pool, each run taken into the table while the later ones are checked. A table read and left
-// as it was is not written back when its source closes.
+// then its data source is opened and its analyses read while its DICOM description and the rest of its
+// listing (the sub-folders the count of volume folders walks) are read. The data source's file table asks
+// the file system about a file when its entry is first needed, so a volume's scan looks at a few of its
+// files. A table read and left as it was is not written back when its source closes.
 #include "BaselineRatio.h"
 #include "PhantomVolume.h"
 
