@@ -661,18 +661,39 @@ void FilePathManager::Clear() {
 }
 
 void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
-    Settle();
     const wxString oldRoot = FullPath(wxFileName::DirName(from)).GetPath(wxPATH_GET_SEPARATOR);
     const wxString newRoot = FullPath(wxFileName::DirName(to)).GetPath(wxPATH_GET_SEPARATOR);
+    // Both parts are in full form already.
+    const auto moved = [&](const wxString& full) {
+        return wxFileName(newRoot + full.Mid(oldRoot.length())).GetFullPath();
+    };
     for (auto& [uid, entry] : m_Files)
         if (entry.FullPath.StartsWith(oldRoot)) {
             ForgetPath(entry.FullPath);
-            // Both parts are in full form already.
-            entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
+            entry.FullPath = moved(entry.FullPath);
             entry.Utf8Path = Utf8(entry.FullPath);
             m_ByPath.emplace(PathKey{&entry.FullPath}, uid);
             m_Changed = true;
         }
+    // The folder is renamed already: loaded entries not looked at yet are looked at where their files
+    // lie now, never at the old place, where none is left.
+    if (m_Stored) {
+        StoredTable& table = *m_Stored;
+        table.byFile.clear();
+        for (StoredFile& entry : table.entries) {
+            if (entry.resolved)
+                continue;
+            MakeFull(table.folder, entry.storedPath, entry.plain, entry.full);
+            if (!entry.full.StartsWith(oldRoot))
+                continue;
+            wxString full = moved(entry.full);
+            entry.full.swap(full);
+            entry.file = Utf8(entry.full);
+            entry.fit = -1;
+            m_Changed = true;
+        }
+        Settle();
+    }
 }
 
 bool FilePathManager::Load(const wxFileName& file) {

@@ -131,6 +131,33 @@ TEST_F(FileTable, AMovedFolderGivesItsFilesTheirNewPathsInEveryForm) {
     EXPECT_EQ(std::vector<std::string>{folder.File("other/3.dcm")}, texts);
 }
 
+// The folder of a loaded table renamed before its files were looked at: they are looked at where they
+// lie now, and none is lost.
+TEST_F(FileTable, ALoadedTablesRenamedFolderKeepsEveryFileUnderItsNewPath) {
+    std::vector<wxFileName> files;
+    for (const char* name : {"volume/1.dcm", "volume/2.dcm", "volume/3.dcm"})
+        files.push_back(Make(name));
+    wxString volume;
+    ASSERT_TRUE(manager.AddFilesWithNewKey(files, "Volume", volume));
+    const wxString analysis = Add("volume/Analyses/a.xml", "Analysis3D");
+    ASSERT_TRUE(manager.AddRelation(volume, analysis));
+    const wxFileName table(Wx(folder.File("volume/FilesManager.xml")));
+    ASSERT_TRUE(manager.Save(table));
+    FilePathManager reader("Viewer", "2.0");
+    ASSERT_TRUE(reader.Load(table));
+    ASSERT_EQ(0, ::rename(folder.File("volume").c_str(), folder.File("moved").c_str()));
+    reader.FolderMoved(Wx(folder.File("volume")), Wx(folder.File("moved")));
+    std::vector<std::string> texts;
+    ASSERT_TRUE(reader.GetFullPaths(volume, texts));
+    EXPECT_EQ((std::vector<std::string>{folder.File("moved/1.dcm"), folder.File("moved/2.dcm"),
+                                        folder.File("moved/3.dcm")}),
+              texts);
+    wxFileName path;
+    ASSERT_TRUE(reader.GetPath(analysis, path));
+    EXPECT_EQ(folder.File("moved/Analyses/a.xml"), path.GetFullPath().utf8_string());
+    EXPECT_TRUE(reader.IsChanged());
+}
+
 TEST_F(FileTable, DefaultsAndRelationsFollowTheTree) {
     const wxString volume = Add("v.dcm", "Volume");
     const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
