@@ -61,16 +61,10 @@ status=0
 failed=()
 if [ "$status" != 0 ] && [ -s "$build/Testing/Temporary/LastTestsFailed.log" ]; then
   mapfile -t failed < <(cut -d: -f2- "$build/Testing/Temporary/LastTestsFailed.log")
-  # A test that fails among thousands run at once but passes alone points at a timing fault (of the
-  # test or of the code): it is named again at the very end, where a short log still shows it.
-  echo "Running the failed tests again, one at a time:"
-  if "${xvfb[@]}" "${tests[@]}" --rerun-failed -j 1; then
-    status=0
-  fi
 fi
 
+tsan_status=0
 if [ "$tsan" = 1 ]; then
-  tsan_status=0
   # Still building: the build goes on alone on the whole machine (ninja takes up what the stopped one
   # had finished).
   if ! kill -0 "$tsan_build" 2>/dev/null; then
@@ -84,6 +78,19 @@ if [ "$tsan" = 1 ]; then
     ORVANE_TSAN_STEP=build bash scripts/run-tsan-tests.sh >>"$tsan_log" 2>&1 || tsan_status=$?
   fi
   tsan_build=""
+fi
+
+# A test that fails among thousands run at once but passes alone points at a timing fault (of the test
+# or of the code): it is run again once nothing else runs (the ThreadSanitizer build done), and named
+# again at the very end, where a short log still shows it.
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Running the failed tests again, one at a time:"
+  if "${xvfb[@]}" "${tests[@]}" --rerun-failed -j 1; then
+    status=0
+  fi
+fi
+
+if [ "$tsan" = 1 ]; then
   if [ "$tsan_status" = 0 ]; then
     ORVANE_TSAN_STEP=test bash scripts/run-tsan-tests.sh || status=1
   else
