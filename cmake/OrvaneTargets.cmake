@@ -89,7 +89,7 @@ function(orvane_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} OrvaneTestSupport GTest::gmock GTest::gtest_main)
   if(ORVANE_SANITIZE OR ORVANE_TSAN)
     # The tests' own sources are not optimised in the sanitizer builds: instrumented at -O0 they compile
-    # in half the time of -O1, and every check of the sanitizers stays; the libraries they test keep -O1.
+    # in half the time of -O1, and every check of the sanitizers stays; the libraries they test keep -Og.
     target_compile_options(${name} PRIVATE -O0)
   endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
@@ -187,11 +187,25 @@ endfunction()
 # has no imported target); toolkit headers are system headers. The target is marked as a toolkit
 # library: the link test lets only such libraries of the foundations link the toolkit.
 function(orvane_link_wx target)
-  find_package(wxWidgets 3.2 REQUIRED COMPONENTS ${ARGN})
-  target_include_directories(${target} SYSTEM PUBLIC ${wxWidgets_INCLUDE_DIRS})
-  target_compile_definitions(${target} PUBLIC ${wxWidgets_DEFINITIONS})
-  target_compile_options(${target} PUBLIC ${wxWidgets_CXX_FLAGS})
-  target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES})
+  # The toolkit's answers for a set of components are asked of wx-config once: each search runs it
+  # about ten times, some ten seconds of every configuration over the two dozen toolkit libraries.
+  string(REPLACE ";" "_" set "${ARGN}")
+  set(parts INCLUDE_DIRS DEFINITIONS CXX_FLAGS LIBRARIES)
+  get_property(known GLOBAL PROPERTY ORVANE_WX_${set}_KNOWN)
+  if(NOT known)
+    find_package(wxWidgets 3.2 REQUIRED COMPONENTS ${ARGN})
+    foreach(part IN LISTS parts)
+      set_property(GLOBAL PROPERTY ORVANE_WX_${set}_${part} "${wxWidgets_${part}}")
+    endforeach()
+    set_property(GLOBAL PROPERTY ORVANE_WX_${set}_KNOWN TRUE)
+  endif()
+  foreach(part IN LISTS parts)
+    get_property(wx_${part} GLOBAL PROPERTY ORVANE_WX_${set}_${part})
+  endforeach()
+  target_include_directories(${target} SYSTEM PUBLIC ${wx_INCLUDE_DIRS})
+  target_compile_definitions(${target} PUBLIC ${wx_DEFINITIONS})
+  target_compile_options(${target} PUBLIC ${wx_CXX_FLAGS})
+  target_link_libraries(${target} PUBLIC ${wx_LIBRARIES})
   set_property(TARGET ${target} PROPERTY ORVANE_TOOLKIT_LIBRARY TRUE)
 endfunction()
 
