@@ -915,20 +915,25 @@ namespace {
 // the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
 const wxPoint SecondRowFirstTool(39, 284);
 
+// How the object the second-row tool draws is ended, as its user ends it: an arch (a curve) by a double
+// click on its last point, whose first click places that point; a TMJ segment by its second click.
+// Nothing is clicked after that end.
+enum class Ending { DoubleClickOnTheLastPoint, SecondClick };
+
 // Chooses the Tools panel's first tool of the second row and draws its object in the view with
-// xdotool: a click at each point (from the view's middle, in units of half its width), a double click
-// on the last, then the pointer moved off the views unless it is to stay there. Without choosing the
-// tool, the tool chosen already draws.
+// xdotool: a click at each point (from the view's middle, in units of half its width), the last one
+// as the object ends, then the pointer moved off the views unless it is to stay there. Without choosing
+// the tool, the tool chosen already draws.
 void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const wxRect& view,
-                              const std::vector<wxRealPoint>& points, bool pointerStays = false,
+                              const std::vector<wxRealPoint>& points, Ending ending, bool pointerStays = false,
                               bool chooseTheTool = true) {
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     if (chooseTheTool) {
         XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
         XDoTool({"click", "1"});
     }
-    // The button shows pressed once the views took the creation mode (a click before would select): its
-    // blue square around the icon, a minute at most.
+    // The button shows pressed once the tool took the click: its blue square around the icon, a minute at
+    // most.
     const wxPoint corner = side - frame.GetPosition() + SecondRowFirstTool - wxPoint(18, 18);
     WaitForPicture(frame, [&corner](const wxImage& shot) {
         return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
@@ -938,13 +943,58 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
     // Into the view first: the view the pointer entered is the one that takes the clicks.
     XDoTool({"mousemove", std::to_string(middle.x), std::to_string(middle.y)});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxRealPoint& point : points) {
-        XDoTool({"mousemove", std::to_string(middle.x + static_cast<int>(point.x * unit)),
-                 std::to_string(middle.y + static_cast<int>(point.y * unit))});
-        XDoTool({"click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto at = [&middle, unit](const wxRealPoint& point) {
+        return wxPoint(middle.x + static_cast<int>(point.x * unit), middle.y + static_cast<int>(point.y * unit));
+    };
+    const auto moveTo = [](const wxPoint& on) { XDoTool({"mousemove", std::to_string(on.x), std::to_string(on.y)}); };
+    // The views take the tool's creation mode when they next draw, which on a busy machine comes after
+    // the button shows pressed: a first click before that is not taken, as a user's would not be. It is
+    // clicked again until the rubber band from it follows the pointer to the next point (half-way there
+    // the view's picture changes), a few seconds each time.
+    if (points.size() > 1) {
+        const wxPoint first = at(points[0]), next = at(points[1]);
+        const wxPoint half = (first + next) / 2 - frame.GetPosition();
+        moveTo(first);
+        const wxImage before = OrvaneTest::GrabScreen(frame);
+        const auto banded = [&before, &half](const wxImage& shot) {
+            int changed = 0;
+            for (int y = half.y - 4; y <= half.y + 4; ++y)
+                for (int x = half.x - 4; x <= half.x + 4; ++x) {
+                    const int difference = std::abs(shot.GetRed(x, y) - before.GetRed(x, y)) +
+                                           std::abs(shot.GetGreen(x, y) - before.GetGreen(x, y)) +
+                                           std::abs(shot.GetBlue(x, y) - before.GetBlue(x, y));
+                    changed += difference > 90 ? 1 : 0;
+                }
+            return changed >= 3;
+        };
+        bool taken = false;
+        for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
+            moveTo(first);
+            XDoTool({"click", "1"});
+            moveTo(next);
+            for (int look = 0; look < 25 && !taken; ++look) {
+                const wxImage shot = OrvaneTest::GrabScreen(frame);
+                taken = shot.IsOk() && banded(shot);
+                if (!taken)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        }
+        EXPECT_TRUE(taken) << "the first point's click was never taken";
+        // Apart from the next click by more than the toolkit's double-click time (400 ms).
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
     }
-    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+    for (std::size_t i = points.size() > 1 ? 1 : 0; i < points.size(); ++i) {
+        moveTo(at(points[i]));
+        if (i + 1 == points.size() && ending == Ending::DoubleClickOnTheLastPoint) {
+            XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        } else {
+            XDoTool({"click", "1"});
+            // Apart from the next click by more than the toolkit's double-click time (400 ms), so that
+            // two points are never taken for a double click.
+            if (i + 1 < points.size())
+                std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        }
+    }
     if (!pointerStays)
         XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
 }
@@ -1003,7 +1053,7 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     EXPECT_EQ(RedLinePixels(tab, views.axial), 0) << "an arch before one was drawn";
 
     // The arch around the head, in front of the axial view's middle.
-    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead);
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
 
     // The cuts come before the views have taken the new object in whole: the picture with both.
     const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
@@ -1051,7 +1101,7 @@ TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     const CurvedViews& views = start.views;
-    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead);
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
     const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
     OrvaneTest::SaveScreenshot(arch, "viewer-slicing-review-arch");
     ASSERT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
@@ -1192,8 +1242,8 @@ wxImage Program::ShowTheCustomSlicingTab(const LitPhantom& lit) {
 }
 
 // A TMJ segment drawn with xdotool in the Custom Slicing tab's axial view (the Tools panel's TMJ mode,
-// two points left of the middle and a double click): the tab's segment views, empty before, cut the
-// phantom along the segment and its mirror on the other side, their cross-section views across them.
+// two clicks left of the middle): the tab's segment views, empty before, cut the phantom along the
+// segment and its mirror on the other side, their cross-section views across them.
 TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxialView) {
     const LitPhantom lit = StartOnTheLitPhantom("viewer-custom-before-segment");
     ASSERT_FALSE(lit.frame.IsEmpty());
@@ -1207,7 +1257,7 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
     for (const auto& view : views)
         EXPECT_FALSE(ShowsACut(tab, view.view)) << "the " << view.name << " view shows a cut without a segment";
 
-    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
 
     std::vector<wxRect> rects;
     for (const auto& view : views)
@@ -1221,7 +1271,7 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
     EXPECT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
 }
 
-// Right after a TMJ segment is drawn, with the pointer left where the double click ended it and nothing
+// Right after a TMJ segment is drawn, with the pointer left where the second click ended it and nothing
 // else done, every view of the segment layout whose content changed draws its new picture, the one the
 // views show when the tab is shown again: the segment views cut along the segments, and the 3D views
 // show the head's part within each segment's crop box, framed by their cameras (they showed the
@@ -1242,7 +1292,7 @@ TEST_F(Program, TheSegmentLayoutsViewsDrawANewSegmentAtOnceAsTheTabShownAgainDra
     const wxImage before = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(before, "viewer-segment-refresh-before");
 
-    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, true);
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick, true);
     WaitForPicture(frame, [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; });
     const wxImage drawn = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(drawn, "viewer-segment-refresh-drawn");
@@ -1368,7 +1418,7 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
     const wxRect axial = SegmentAxialView(lit.areas);
     const auto segmentShown = [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; };
     ShowTheCustomSlicingTab(lit);
-    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
     ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no segment drawn";
     CloseAndExpectStatusZero(lit.frame, lit.geometry);
     const std::string analysis = CheckedAnalysis();
@@ -1401,7 +1451,7 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
     XDoTool({"mousemove", std::to_string(centre.x + 65), std::to_string(centre.y + 31)});
     XDoTool({"click", "1"});
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.6, -0.2}, {-0.3, -0.35}}, false, false);
+    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.6, -0.2}, {-0.3, -0.35}}, Ending::SecondClick, false, false);
     ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no new segment drawn";
     XDoTool({"mousemove", std::to_string(side.x + FirstListRowDelete.x), std::to_string(side.y + FirstListRowDelete.y)});
     XDoTool({"click", "1"});
@@ -1457,7 +1507,7 @@ protected:
         WaitForPicture(frame, [&axial](const wxImage& shot) {
             return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
         });
-        DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}});
+        DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}}, Ending::SecondClick);
         const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) {
             return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20;
         });
@@ -1619,7 +1669,7 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
         return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
     });
     // Both points on one row of the view.
-    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
     const wxImage cut =
         WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) > 20; });
     ASSERT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
@@ -3240,7 +3290,7 @@ TEST_F(Program, TheSegmentViewsAreLetteredAndEachJointIsSeenFromItsOwnSide) {
     WaitForPicture(frame, [&axial](const wxImage& shot) {
         return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
     });
-    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
     const std::vector<wxRect> views = {planes[0], planes[1], sides[0], sides[1]};
     const wxImage cut = WaitForPicture(frame, [&views](const wxImage& shot) {
         return ShowCuts(shot, views) && std::all_of(views.begin(), views.end(), [&shot](const wxRect& view) {
