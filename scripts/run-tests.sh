@@ -5,13 +5,38 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-bash scripts/install-packages.sh
-
 build=${ORVANE_TEST_BUILD_DIR:-build-tests}
+# What the build needs first; what only the tests run is installed while the build runs (a sixth of
+# the install on a fresh machine, some 17 seconds on one core), and waited for before the tests.
+bash scripts/install-packages.sh build
+mkdir -p "$build"
+packages_log="$build/test-packages.log"
+bash scripts/install-packages.sh tests >"$packages_log" 2>&1 &
+packages=$!
 # Fresh clones in other folders (CI makes one per run) reuse the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# Instrumented units (line tables; the libraries at -O1, the tests at -O0) take up to about 0.7 GB each
+# The tests of threaded code once more under ThreadSanitizer, in a small build of their own; ORVANE_SKIP_TSAN=1
+# leaves them out. That build runs beside the other build and the tests, on the processor time they
+# leave: its configuration, on one core, beside the other one's at the usual priority, its compiles at
+# the lowest, a job for each 4 GB of free memory (the other build and the tests take the rest). The
+# machine's load is no guide to that time: the tests' waiting threads keep it above the cores while a
+# fifth of the processors is idle. What is left of that build when the tests end is built with every
+# job. Its output is kept in a log, shown when it fails.
+tsan=0
+tsan_build=""
+if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
+  tsan=1
+  mkdir -p "${ORVANE_TSAN_BUILD_DIR:-build-tsan}"
+  tsan_log="${ORVANE_TSAN_BUILD_DIR:-build-tsan}/tsan-build.log"
+  ORVANE_TSAN_STEP=build ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 4000)" ORVANE_BUILD_NICENESS=19 \
+    setsid bash scripts/run-tsan-tests.sh >"$tsan_log" 2>&1 &
+  tsan_build=$!
+  # A command stopped early stops that build too (its own process group).
+  trap '[ -n "$tsan_build" ] && kill -- "-$tsan_build" 2>/dev/null' EXIT
+fi
+
+# Instrumented units (line tables; the libraries at -Og, the tests at -O0) take up to about 0.7 GB each
 # to compile (the largest test sources; the libraries' under 0.5 GB).
 jobs=$(bash scripts/build-jobs.sh 700)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON
@@ -33,23 +58,12 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 # the exit of a test that compiled a shader the cache did not hold yet caught the same way, every time.
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 
-# The tests of threaded code once more under ThreadSanitizer, in a small build of their own; ORVANE_SKIP_TSAN=1
-# leaves them out. That build runs beside the tests here, on what they leave of the machine: at a lower
-# priority, starting no compile while the machine is loaded past its cores, with a job for each 3.2 GB
-# of free memory (the tests take the rest); what is left of it when the tests end is built with every
-# job. Its output is kept in a log, shown when it fails.
-tsan=0
-tsan_build=""
-if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
-  tsan=1
-  mkdir -p "${ORVANE_TSAN_BUILD_DIR:-build-tsan}"
-  tsan_log="${ORVANE_TSAN_BUILD_DIR:-build-tsan}/tsan-build.log"
-  ORVANE_TSAN_STEP=build ORVANE_BUILD_LOAD="$(nproc)" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 3200)" \
-    setsid nice -n 10 bash scripts/run-tsan-tests.sh >"$tsan_log" 2>&1 &
-  tsan_build=$!
-  # A command stopped early stops that build too (its own process group).
-  trap '[ -n "$tsan_build" ] && kill -- "-$tsan_build" 2>/dev/null' EXIT
+if ! wait "$packages"; then
+  echo "The packages the tests run could not be installed:"
+  cat "$packages_log"
+  exit 1
 fi
+cat "$packages_log"
 
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error)
 xvfb=()

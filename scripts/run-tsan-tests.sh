@@ -3,7 +3,8 @@
 # runs them through CTest (with the tests' own home folders). The sanitizer build of scripts/run-tests.sh
 # (AddressSanitizer) cannot see data races.
 # Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the list below)
-# ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows). ORVANE_TSAN_STEP=build
+# ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows), ORVANE_BUILD_NICENESS
+# lowers the build's priority (not its configuration's). ORVANE_TSAN_STEP=build
 # only builds, ORVANE_TSAN_STEP=test only runs what an earlier build step built (the test command builds
 # while the other tests run); both by default.
 set -euo pipefail
@@ -55,8 +56,19 @@ if [ "$step" != test ]; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
   jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 800)}
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$build" -j "$jobs" --target "${targets[@]}" -- ${ORVANE_BUILD_LOAD:+-l "$ORVANE_BUILD_LOAD"}
+  # Configured once: a build taken up again (the test command's) does not spend its ten seconds on one
+  # core again; the build itself configures anew when a CMakeLists.txt changed.
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
+  fi
+  # A build in a session of its own (the test command's) is scheduled as one group beside the other
+  # processes of the machine (the kernel's autogroups): the niceness of its compiles counts only among
+  # themselves unless the group itself takes it.
+  if [ -n "${ORVANE_BUILD_NICENESS:-}" ] && [ "$(ps -o sid= -p $$ | tr -d ' ')" = "$$" ] &&
+     [ -w /proc/self/autogroup ]; then
+    echo "$ORVANE_BUILD_NICENESS" >/proc/self/autogroup 2>/dev/null || true
+  fi
+  nice -n "${ORVANE_BUILD_NICENESS:-0}" cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 fi
 [ "$step" = build ] && exit 0
 
