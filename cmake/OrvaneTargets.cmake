@@ -3,11 +3,12 @@
 # orvane_write_test_resources()
 # The resources CTest shares out among the tests that ask for them, written for this machine and used by
 # every ctest run of the build (CTEST_RESOURCE_SPEC_FILE): "programs", the whole programs that may run at
-# once, one for each 4 GiB of memory; "memory", the machine's memory in quarters of a GiB, 4 GiB left to
-# the tests that ask for none and to the build that runs beside them. Called once, in the top directory.
+# once, one for each 3 GiB of memory (a program test peaks at 1.7 GB under AddressSanitizer, its share of
+# "memory" below); "memory", the machine's memory in quarters of a GiB, 4 GiB left to the tests that ask
+# for none and to the build that runs beside them. Called once, in the top directory.
 function(orvane_write_test_resources)
   cmake_host_system_information(RESULT memory QUERY TOTAL_PHYSICAL_MEMORY)
-  math(EXPR programs "${memory} / 4096")
+  math(EXPR programs "${memory} / 3072")
   if(programs LESS 1)
     set(programs 1)
   endif()
@@ -209,28 +210,90 @@ function(orvane_link_wx target)
   set_property(TARGET ${target} PROPERTY ORVANE_TOOLKIT_LIBRARY TRUE)
 endfunction()
 
+# orvane_all_targets(<variable>)
+# Sets the variable to every target the build defines, in every folder. Called after every folder was
+# added.
+function(orvane_all_targets variable)
+  set(all "")
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND all ${targets})
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+  endwhile()
+  set(${variable} ${all} PARENT_SCOPE)
+endfunction()
+
 # orvane_list_programs(<file>)
 # Writes the path of every executable of the build, one a line, into <file> at generate time, for
 # the tests that judge all our programs at once (such as their linkage). Called once, after every
 # folder was added.
 function(orvane_list_programs file)
   set(programs "")
-  set(folders ${CMAKE_SOURCE_DIR})
-  while(folders)
-    list(POP_FRONT folders folder)
-    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      # Programs left out of the default build (the link probes) are never built.
-      get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
-      if(type STREQUAL "EXECUTABLE" AND NOT excluded)
-        string(APPEND programs "$<TARGET_FILE:${target}>\n")
+  orvane_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    # Programs left out of the default build (the link probes) are never built.
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    if(type STREQUAL "EXECUTABLE" AND NOT excluded)
+      string(APPEND programs "$<TARGET_FILE:${target}>\n")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${file} CONTENT "${programs}")
+endfunction()
+
+# orvane_leave_out_unlinked_sources(<table>)
+# Takes out of the build's static and object libraries the sources that the table lists, one a line,
+# relative to the source tree ("$build/" before those the build generates): those none of the test
+# programs of the ThreadSanitizer build links (scripts/update-tsan-unlinked-sources.py writes the table
+# from that build's link maps). A test program links only the members of a static library that it
+# needs, so its code is the same without them, and a fifth of that build's compiles is saved. A library
+# whose sources are all listed keeps them. Called once, after every folder was added.
+function(orvane_leave_out_unlinked_sources table)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} lines REGEX "^[^#]")
+  set(unlinked "")
+  foreach(line IN LISTS lines)
+    string(REPLACE "$build/" "${CMAKE_BINARY_DIR}/" line "${line}")
+    if(NOT IS_ABSOLUTE "${line}")
+      set(line "${CMAKE_SOURCE_DIR}/${line}")
+    endif()
+    list(APPEND unlinked "${line}")
+  endforeach()
+  orvane_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC|OBJECT)_LIBRARY$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    get_target_property(binary ${target} BINARY_DIR)
+    set(kept "")
+    set(left 0)
+    foreach(source IN LISTS sources)
+      set(path "${source}")
+      if(NOT source MATCHES "^\\$<" AND NOT IS_ABSOLUTE "${source}")
+        # As CMake finds a relative source: in the target's source folder, else in its build folder.
+        if(EXISTS "${folder}/${source}")
+          set(path "${folder}/${source}")
+        else()
+          set(path "${binary}/${source}")
+        endif()
+      endif()
+      cmake_path(NORMAL_PATH path)
+      if(path IN_LIST unlinked)
+        math(EXPR left "${left} + 1")
+      else()
+        list(APPEND kept "${source}")
       endif()
     endforeach()
-    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-    list(APPEND folders ${children})
-  endwhile()
-  file(GENERATE OUTPUT ${file} CONTENT "${programs}")
+    if(left GREATER 0 AND kept)
+      set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+    endif()
+  endforeach()
 endfunction()
 
 # orvane_embed_file_version(<target> [VERSION <major.minor.build.revision>])

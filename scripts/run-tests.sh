@@ -13,9 +13,7 @@ mkdir -p "$build"
 packages_log="$build/test-packages.log"
 bash scripts/install-packages.sh tests >"$packages_log" 2>&1 &
 packages=$!
-# Fresh clones in other folders (CI makes one per run) reuse the compiler cache.
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+source scripts/ccache-env.sh
 # The tests of threaded code once more under ThreadSanitizer, in a small build of their own; ORVANE_SKIP_TSAN=1
 # leaves them out. That build runs beside the other build and the tests, on the processor time they
 # leave: its configuration, on one core, beside the other one's at the usual priority, its compiles at
@@ -106,6 +104,7 @@ fi
 
 if [ "$tsan" = 1 ]; then
   if [ "$tsan_status" = 0 ]; then
+    grep -h "is done again with every source" "$tsan_log" || true
     ORVANE_TSAN_STEP=test bash scripts/run-tsan-tests.sh || status=1
   else
     echo "The ThreadSanitizer build failed (status $tsan_status):"

@@ -53,8 +53,7 @@ default_targets=(
 
 step=${ORVANE_TSAN_STEP:-all}
 if [ "$step" != test ]; then
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
-  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  source scripts/ccache-env.sh
   jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 800)}
   # Configured once: a build taken up again (the test command's) does not spend its ten seconds on one
   # core again; the build itself configures anew when a CMakeLists.txt changed.
@@ -68,7 +67,19 @@ if [ "$step" != test ]; then
      [ -w /proc/self/autogroup ]; then
     echo "$ORVANE_BUILD_NICENESS" >/proc/self/autogroup 2>/dev/null || true
   fi
-  nice -n "${ORVANE_BUILD_NICENESS:-0}" cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+  build_targets() { nice -n "${ORVANE_BUILD_NICENESS:-0}" cmake --build "$build" -j "$jobs" --target "${targets[@]}"; }
+  if ! build_targets; then
+    # The build leaves out the library sources that no program of these tests linked when the table was
+    # written: a program that links one now fails to link, and the build is done again with every source.
+    if grep -q '^ORVANE_TSAN_EVERY_SOURCE:BOOL=OFF' "$build/CMakeCache.txt"; then
+      echo "The ThreadSanitizer build failed without the sources of cmake/TsanUnlinkedSources.txt; it is done" \
+           "again with every source (scripts/update-tsan-unlinked-sources.py writes the table again)."
+      cmake -S . -B "$build" -DORVANE_TSAN_EVERY_SOURCE=ON >/dev/null
+      build_targets
+    else
+      exit 1
+    fi
+  fi
 fi
 [ "$step" = build ] && exit 0
 

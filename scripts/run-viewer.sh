@@ -14,8 +14,7 @@ cd "$top"
 bash scripts/install-packages.sh
 
 build=${ORVANE_BUILD_DIR:-build}
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+source scripts/ccache-env.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_BUILD_TESTS=OFF
 cmake --build "$build" -j "$(bash scripts/build-jobs.sh 1000)"
 build=$(cd "$build" && pwd)
