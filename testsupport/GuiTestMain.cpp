@@ -11,8 +11,10 @@
 #include "PrivateXServer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -101,11 +103,21 @@ int MaskShift(unsigned long mask) {
     return shift;
 }
 
-unsigned char Channel(unsigned long pixel, unsigned long mask) {
-    const unsigned long value = (pixel & mask) >> MaskShift(mask);
-    const unsigned long top = mask >> MaskShift(mask);
-    return static_cast<unsigned char>(top == 0 ? 0 : value * 255 / top);
-}
+// One colour channel of the X server's pixels: where its bits lie and their largest value, worked out
+// once for a whole picture (the window tests look at the screen a thousand times a minute).
+struct ChannelBits {
+    explicit ChannelBits(unsigned long channelMask)
+        : mask(channelMask), shift(MaskShift(channelMask)), top(channelMask >> shift) {}
+    unsigned char Of(unsigned long pixel) const {
+        const unsigned long value = (pixel & mask) >> shift;
+        if (top == 255)
+            return static_cast<unsigned char>(value);
+        return static_cast<unsigned char>(top == 0 ? 0 : value * 255 / top);
+    }
+    unsigned long mask;
+    int shift;
+    unsigned long top;
+};
 
 // The screen's pixels straight from the X server, after the toolkit's requests were carried out.
 // (The toolkit's screen device context under GTK 3 answers what the screen showed when it was first
@@ -128,12 +140,29 @@ bool GrabFromXServer(const wxRect& rect, wxImage& out) {
     gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
     if (image == nullptr)
         return false;
-    for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            out.SetRGB(part.x - rect.x + x, part.y - rect.y + y, Channel(pixel, image->red_mask),
-                       Channel(pixel, image->green_mask), Channel(pixel, image->blue_mask));
+    const ChannelBits red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+    // The usual true-colour screen holds a pixel in 32 bits in the machine's own byte order: read
+    // straight from the image's rows; any other layout through Xlib's reader.
+    const bool wordPixels = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                            __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    unsigned char* const rgb = out.GetData();
+    for (int y = 0; y < part.height; ++y) {
+        unsigned char* to = rgb + 3 * (static_cast<std::size_t>(part.y - rect.y + y) * rect.width + (part.x - rect.x));
+        const char* row = image->data + static_cast<std::size_t>(y) * image->bytes_per_line;
+        for (int x = 0; x < part.width; ++x, to += 3) {
+            unsigned long pixel;
+            if (wordPixels) {
+                std::uint32_t word;
+                std::memcpy(&word, row + 4 * static_cast<std::size_t>(x), sizeof word);
+                pixel = word;
+            } else {
+                pixel = XGetPixel(image, x, y);
+            }
+            to[0] = red.Of(pixel);
+            to[1] = green.Of(pixel);
+            to[2] = blue.Of(pixel);
         }
+    }
     XDestroyImage(image);
     return true;
 }
