@@ -143,6 +143,16 @@ function(orvane_add_test name)
   endif()
 endfunction()
 
+# orvane_test_runs(<test> <programs...>)
+# The test binary runs the programs: building it builds them too, before it is linked, while its own
+# sources compile beside them (a target dependency would hold them back until the programs are linked,
+# the last of the whole build for the viewer).
+function(orvane_test_runs test)
+  foreach(program IN LISTS ARGN)
+    set_property(TARGET ${test} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${program}>)
+  endforeach()
+endfunction()
+
 # orvane_add_fuzz_target(<name> SOURCES <files...> LIBS <targets...> [CORPUS <folder>])
 # One fuzz entry (LLVMFuzzerTestOneInput). With a compiler that supports -fsanitize=fuzzer (clang; see
 # scripts/fuzz.sh) it is a libFuzzer program; otherwise (g++) a program that replays the inputs named on
