@@ -27,11 +27,4 @@ export DEBIAN_FRONTEND=noninteractive
 # Just after boot another apt or dpkg often holds the lock (unattended upgrades): wait for it.
 lock_wait=(-o DPkg::Lock::Timeout=600)
 $sudo apt-get "${lock_wait[@]}" update -qq
-install=(install -y -qq --no-install-recommends "${missing[@]}")
-# apt fetches the archives one after the other, a few megabytes a second from the mirrors seen here: as
-# root they are fetched eight at a time first (scripts/fetch-packages.py, against the signed index's sums).
-if [ -z "$sudo" ] && command -v python3 >/dev/null; then
-  eval "$(apt-config shell archives Dir::Cache::archives/d)"
-  apt-get "${install[@]}" --print-uris | python3 "$here/fetch-packages.py" "$archives" || true
-fi
-$sudo apt-get "${lock_wait[@]}" "${install[@]}"
+$sudo apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
