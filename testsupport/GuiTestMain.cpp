@@ -191,11 +191,37 @@ std::string SaveScreenshot(const wxImage& image, const std::string& name) {
     return path;
 }
 
+namespace {
+
+// The first window xdotool finds shown with a name that matches, "" for none. xdotool walks the whole
+// window tree: a window of any client destroyed during the walk (a dialog closing, a tooltip) ends it
+// with an X error (BadWindow) whatever the window looked for, and the walk is made again (for a few
+// seconds at most).
+std::string FirstShownWindow(const std::string& name) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+        const ToolResult result =
+            RunTool({"xdotool", "search", "--onlyvisible", "--name", name}, ToolErrors::Capture);
+        if (result.output.find("X Error of failed request") != std::string::npos)
+            continue;
+        if (!result.Succeeded())
+            return "";
+        std::istringstream lines(result.output);
+        std::string line;
+        while (std::getline(lines, line))
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                return line;
+        return "";
+    }
+    return "";
+}
+
+} // namespace
+
 bool FindShownWindow(const std::string& name, wxRect& rect) {
-    const std::string id = ToolOutput({"xdotool", "search", "--onlyvisible", "--name", name});
-    if (id.empty())
+    const std::string first = FirstShownWindow(name);
+    if (first.empty())
         return false;
-    const std::string first = id.substr(0, id.find('\n'));
     std::istringstream geometry(ToolOutput({"xdotool", "getwindowgeometry", "--shell", first}));
     std::string line;
     int values = 0;
