@@ -44,7 +44,12 @@ cmake --build "$build" -j "$jobs"
 # style sheet reader calls strspn on the rest of its sheet at every token, which made each start of the
 # toolkit (every window test, every viewer a test starts) spend a second and more in those checks:
 # strspn and strcspn are not intercepted (our one call reads a line that fgets ended).
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0}
+# The leak check's record of each thread's dynamic TLS blocks (from __tls_get_addr) guesses a block's
+# bounds from a header that glibc has not written for years: for a block the sanitizer's own malloc
+# placed 16 bytes into a page, it read that chunk's header as bounds and the check crashed scanning low
+# memory ("Tracer caught signal 11" at the exit of a window test now and then, more often in those that
+# render). Without that record the blocks are still roots, as allocations of the dynamic linker.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0:intercept_tls_get_addr=0}
 # Quoted so that a clone in a folder with spaces works.
 lsan_default="suppressions='$top/scripts/lsan.supp'"
 export LSAN_OPTIONS=${LSAN_OPTIONS:-$lsan_default}
