@@ -67,7 +67,14 @@ if [ "$step" != test ]; then
      [ -w /proc/self/autogroup ]; then
     echo "$ORVANE_BUILD_NICENESS" >/proc/self/autogroup 2>/dev/null || true
   fi
-  build_targets() { nice -n "${ORVANE_BUILD_NICENESS:-0}" cmake --build "$build" -j "$jobs" --target "${targets[@]}"; }
+  # Beside other work its compiles also take the idle scheduling class: they run on the processors
+  # nothing else wants and give way at once to a process that wakes up (with the niceness alone, the
+  # window tests beside them, each waking up thousands of times a second, took nearly a third longer).
+  priority=()
+  if [ -n "${ORVANE_BUILD_NICENESS:-}" ]; then
+    priority=(chrt --idle 0 nice -n "$ORVANE_BUILD_NICENESS")
+  fi
+  build_targets() { "${priority[@]}" cmake --build "$build" -j "$jobs" --target "${targets[@]}"; }
   if ! build_targets; then
     # The build leaves out the library sources that no program of these tests linked when the table was
     # written: a program that links one now fails to link, and the build is done again with every source.
