@@ -49,6 +49,25 @@ function(orvane_read_test_costs)
   endforeach()
 endfunction()
 
+# The memory the cases of each window test binary take under AddressSanitizer (MiB, their largest peak),
+# from cmake/TestMemory.txt (scripts/update-test-memory.py). Read once.
+function(orvane_read_test_memory)
+  get_property(read GLOBAL PROPERTY ORVANE_TEST_MEMORY_READ)
+  if(read)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ORVANE_TEST_MEMORY_READ TRUE)
+  set(table ${PROJECT_SOURCE_DIR}/cmake/TestMemory.txt)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} lines REGEX "^[0-9]+ [^ ]+$")
+  foreach(line IN LISTS lines)
+    string(REPLACE " " ";" parts "${line}")
+    list(GET parts 0 mib)
+    list(GET parts 1 binary)
+    set_property(GLOBAL PROPERTY ORVANE_TEST_MEMORY_${binary} ${mib})
+  endforeach()
+endfunction()
+
 # orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>] [PROCESSORS <n>]
 #                 [CHILD_CASES <patterns...>] [PROGRAM])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
@@ -64,7 +83,8 @@ endfunction()
 # programs that the machine's memory allows (orvane_write_test_resources), so that CTest starts no more
 # of them at once than fit (the viewer alone holds over a gigabyte under AddressSanitizer). A case with
 # an X server of its own (ORVANE_PRIVATE_X_SERVER=1 among its ENVIRONMENT) holds the toolkit, the
-# rendering library and often a whole viewer in its process: up to 1.1 GB under AddressSanitizer; it
+# rendering library and often a whole viewer in its process: 0.3 to 1.3 GB under AddressSanitizer, as
+# its binary's cases were measured (orvane_read_test_memory), 1.25 GB for a binary not measured; it
 # takes that much of the "memory" resource, so that a run that starts the heaviest cases first does not
 # start more of them than the memory takes (the kernel killed one such case now and then).
 function(orvane_add_test name)
@@ -81,6 +101,14 @@ function(orvane_add_test name)
     set(ARG_PROCESSORS 2)
     set(resources RESOURCE_GROUPS "programs:1,memory:${program_quarters}")
   elseif("ORVANE_PRIVATE_X_SERVER=1" IN_LIST ARG_ENVIRONMENT)
+    if(ORVANE_SANITIZE)
+      # What its cases were measured to take, a fifth more for the variations of a run.
+      orvane_read_test_memory()
+      get_property(peak GLOBAL PROPERTY ORVANE_TEST_MEMORY_${name})
+      if(peak)
+        math(EXPR window_quarters "(${peak} * 6 / 5 + 255) / 256")
+      endif()
+    endif()
     set(resources RESOURCE_GROUPS "memory:${window_quarters}")
   endif()
   if(NOT ARG_PROCESSORS)
