@@ -33,11 +33,10 @@ for test in listing["tests"]:
         continue
     cases.append((binary, test["command"], properties.get("WORKING_DIRECTORY", build)))
 
-environment = dict(os.environ)
-# As the test command runs them (scripts/run-tests.sh).
-environment.update(
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0:intercept_tls_get_addr=0",
-    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1", LP_NUM_THREADS="0", MESA_SHADER_CACHE_DISABLE="true")
+# As the test command runs them.
+settings = subprocess.run(["bash", "-c", 'source "$top/scripts/sanitizer-env.sh" && env -0'], check=True,
+                          capture_output=True, env=dict(os.environ, top=top)).stdout
+environment = dict(entry.split("=", 1) for entry in settings.decode().split("\0") if "=" in entry)
 
 
 def peak(case):
