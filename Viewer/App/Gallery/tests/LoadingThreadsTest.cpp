@@ -158,6 +158,10 @@ TEST_F(LoadingThreads, EachFileReportsStartedProgressAndFinishedInOrder) {
                                             "progress multi.dcm 50", "progress multi.dcm 75", "progress multi.dcm 100",
                                             "finished multi.dcm"};
     EXPECT_EQ(multi, expected);
+    // A loading thread marks its file loaded once the load returned, after it posted the file's end.
+    OrvaneTest::PumpEventsUntil([&]() {
+        return std::all_of(paths.begin(), paths.end(), [](const std::string& path) { return StateOf(path) == StateLoaded; });
+    });
     for (const std::string& path : paths)
         EXPECT_EQ(StateOf(path), StateLoaded) << path;
 }
