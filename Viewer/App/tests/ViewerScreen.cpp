@@ -1,6 +1,8 @@
 #include "ViewerScreen.h"
 
+#include "App/Containers/VeloViewColours.h"
 #include "Art/ArtProvider.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "PhantomVolume.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -135,18 +138,90 @@ wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxIma
     return shot;
 }
 
-wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, const std::string& name) {
-    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
+namespace {
+
+// Whether the tab of that index is drawn as the selected one: blue beside its label.
+bool TabDrawnSelected(const wxImage& shot, const wxRect& notebook, int index) {
+    const wxPoint beside(notebook.x + 105 + 200 * index + 60, notebook.y + 12);
+    return shot.IsOk() && shot.GetBlue(beside.x, beside.y) > shot.GetRed(beside.x, beside.y) + 60;
+}
+
+bool HasColour(const wxImage& shot, const wxRect& area, const wxColour& colour) {
+    for (int y = area.y; y < area.GetBottom() + 1; ++y)
+        for (int x = area.x; x < area.GetRight() + 1; ++x)
+            if (shot.GetRed(x, y) == colour.Red() && shot.GetGreen(x, y) == colour.Green() &&
+                shot.GetBlue(x, y) == colour.Blue())
+                return true;
+    return false;
+}
+
+// Whether the frame's picture shows the volume whole: the frame around the views painted (the first tab
+// drawn selected, each view's strip in its colour), the three plane views lit and the 3D view drawing
+// the volume over its background (pixels off it and off the cut-plane frames' colours, outside the
+// orientation cube). The frame paints its parts once the patient dialog has gone and each view draws on
+// a window of its own, so none of these tells that the others are there.
+bool ShowsTheVolumeWhole(const wxImage& shot, const wxRect& notebook, const ViewAreas& areas,
+                         const VeloViewColours& colours) {
+    if (!shot.IsOk() || !TabDrawnSelected(shot, notebook, 0))
+        return false;
+    const struct {
+        int column, row;
+        wxColour colour;
+    } strips[] = {{1, 0, colours.Background3D()},
+                  {0, 0, colours.ViewColour(VeloViewType::Axial)},
+                  {0, 1, colours.ViewColour(VeloViewType::Coronal)},
+                  {1, 1, colours.ViewColour(VeloViewType::Sagittal)}};
+    for (const auto& strip : strips) {
+        if (!HasColour(shot, ViewAreas::Strip(areas.Quarter(strip.column, strip.row)), strip.colour))
+            return false;
+        if ((strip.column != 1 || strip.row != 0) &&
+            ShownSlice(shot.GetSubImage(ViewAreas::View(areas.Quarter(strip.column, strip.row)))).middleMean <= 0)
+            return false;
+    }
+    const wxRect threeD = ViewAreas::View(areas.Quarter(1, 0));
+    const wxColour background = colours.Background3D();
+    const wxColour lines[] = {colours.ViewColour(VeloViewType::Axial), colours.ViewColour(VeloViewType::Coronal),
+                              colours.ViewColour(VeloViewType::Sagittal), *wxWHITE, background};
+    int volumePixels = 0;
+    for (int y = threeD.y; y < threeD.GetBottom() + 1; ++y)
+        for (int x = threeD.x; x < threeD.GetRight() + 1; ++x) {
+            if (x < threeD.x + threeD.width / 4 && y > threeD.y + threeD.height * 2 / 3)
+                continue;
+            bool off = true;
+            for (const wxColour& line : lines)
+                off = off && std::abs(shot.GetRed(x, y) - line.Red()) + std::abs(shot.GetGreen(x, y) - line.Green()) +
+                                     std::abs(shot.GetBlue(x, y) - line.Blue()) >
+                                 60;
+            volumePixels += off ? 1 : 0;
+        }
+    return volumePixels > 1000;
+}
+
+bool SamePicture(const wxImage& one, const wxImage& other) {
+    return one.IsOk() && other.IsOk() && one.GetSize() == other.GetSize() &&
+           std::equal(one.GetData(), one.GetData() + 3 * one.GetWidth() * one.GetHeight(), other.GetData());
+}
+
+} // namespace
+
+wxImage ShootOnceTheVolumeShows(const wxRect& frame, const ViewAreas& areas, const std::string& name) {
+    const wxRect notebook = MaximisedGeometry(frame).SizerRect();
+    const VeloViewColours colours = VeloViewColours::Load();
+    wxImage shot, shown;
     for (int i = 0; i < 600; ++i) {
-        const wxImage axial = OrvaneTest::GrabScreen(frame).GetSubImage(axialView);
-        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
-                return axial.GetRed(x, y);
-            }).middleMean > 0)
-            break;
+        shot = OrvaneTest::GrabScreen(frame);
+        // Once whole, the same at the next look: no view is still half-way through its drawing.
+        if (ShowsTheVolumeWhole(shot, notebook, areas, colours)) {
+            if (SamePicture(shot, shown))
+                break;
+            shown = shot;
+        } else {
+            shown = wxImage();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const wxImage shot = OrvaneTest::GrabScreen(frame);
+    if (!shown.IsOk())
+        std::printf("the frame did not show the volume whole within a minute\n");
     OrvaneTest::SaveScreenshot(shot, name);
     return shot;
 }
@@ -157,11 +232,9 @@ void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
     XDoTool({"click", "1"});
     XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(at.y)});
     // A busy program takes the click late, and its frame's picture stays as it was meanwhile: the tab
-    // drawn as the selected one (blue beside its label), a minute at most.
-    const wxPoint beside(notebook.x + 105 + 200 * index + 60, notebook.y + 12);
+    // drawn as the selected one, a minute at most.
     for (int i = 0; i < 600; ++i) {
-        const wxImage shot = OrvaneTest::GrabScreen(frame);
-        if (shot.IsOk() && shot.GetBlue(beside.x, beside.y) > shot.GetRed(beside.x, beside.y) + 60)
+        if (TabDrawnSelected(OrvaneTest::GrabScreen(frame), notebook, index))
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

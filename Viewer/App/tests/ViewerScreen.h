@@ -93,9 +93,10 @@ void XDoTool(std::vector<std::string> arguments);
 // draws a new object over several passes, and late on a busy machine.
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown);
 
-// The frame's picture once its axial view is lit (a minute at most) and two seconds more for the others
-// to draw, kept under the name.
-wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, const std::string& name);
+// The frame's picture once it shows the volume whole (a minute at most): the 4 Views tab drawn selected,
+// each view's strip in its colour, the plane views lit, the 3D view drawing the volume, and the same
+// picture at the next look; kept under the name.
+wxImage ShootOnceTheVolumeShows(const wxRect& frame, const ViewAreas& areas, const std::string& name);
 
 // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
 // moves the pointer off the tabs, so that no tooltip covers the views; a failure when the tab is not

@@ -50,7 +50,7 @@
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
-using ViewerTest::ShootOnceTheAxialViewIsLit;
+using ViewerTest::ShootOnceTheVolumeShows;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
 
@@ -68,7 +68,7 @@ bool Ended(pid_t child, int& status) {
 int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
 
 // The program started on a phantom as the tests over its views find it: the frame's place, its parts,
-// the views' areas and the frame's picture once the axial view is lit; an empty frame when none showed.
+// the views' areas and the frame's picture once it shows the volume whole; an empty frame when none showed.
 struct LitPhantom {
     wxRect frame;
     FrameGeometry geometry;
@@ -123,8 +123,8 @@ protected:
 
     static FrameGeometry MaximisedGeometry(const wxRect& frame) { return ViewerTest::MaximisedGeometry(frame); }
 
-    // Starts the program on a 128^3 phantom (of the scanner's) and waits for its axial view to be lit, the
-    // picture kept under the name.
+    // Starts the program on a 128^3 phantom (of the scanner's) and waits for the frame to show it whole,
+    // the picture kept under the name.
     LitPhantom StartOnTheLitPhantom(const std::string& shotName,
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
     // The same once the phantom is written.
@@ -199,6 +199,13 @@ protected:
         ViewerTest::ClickTab(frame, notebook, index);
     }
 
+    // Where the Display panel's MPR section opens: under the panel's row, over the Tools panel.
+    static wxRect MprSection(const wxRect& notebook) { return wxRect(notebook.x + 8, notebook.y + 35 + 95, 190, 160); }
+    // Opens the MPR section with its toggle, the first of the Display panel's row, on the program started
+    // as `lit`; the frame's picture once the section shows there (its rows changed over a quarter of it,
+    // its texts and sliders bright), else after a minute.
+    wxImage OpenTheMprSection(const LitPhantom& lit);
+
     void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
     // The one analysis of the phantom last written, once xmllint found it well formed; empty (with a
@@ -242,6 +249,15 @@ Cell Examine(const wxImage& image, const wxRect& rect, const wxColour& colour) {
                 cell.brightestGrey = std::max(cell.brightestGrey, static_cast<int>(pixel.Red()));
         }
     return cell;
+}
+
+// The pixels of the rectangle that differ between the two pictures.
+int ChangedPixels(const wxImage& one, const wxImage& other, const wxRect& rect) {
+    int changed = 0;
+    for (int y = rect.y; y < rect.GetBottom(); ++y)
+        for (int x = rect.x; x < rect.GetRight(); ++x)
+            changed += PixelOf(one, x, y) != PixelOf(other, x, y) ? 1 : 0;
+    return changed;
 }
 
 // The right end of the tabs in the notebook's strip: the last pixel that is not black along the middle of
@@ -447,15 +463,25 @@ LitPhantom Program::LightUp(const wxRect& frame, const std::string& shotName) {
         return lit;
     lit.geometry = MaximisedGeometry(lit.frame);
     lit.areas = FrameViews(lit.geometry);
-    lit.shot = ShootOnceTheAxialViewIsLit(lit.frame, lit.areas, shotName);
+    lit.shot = ShootOnceTheVolumeShows(lit.frame, lit.areas, shotName);
     return lit;
+}
+
+wxImage Program::OpenTheMprSection(const LitPhantom& lit) {
+    const wxRect notebook = lit.geometry.SizerRect();
+    Click(lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35) + wxPoint(38, 55));
+    const wxRect section = MprSection(notebook);
+    return WaitForPicture(lit.frame, [&](const wxImage& shot) {
+        return ChangedPixels(lit.shot, shot, section) > section.width * section.height / 4 &&
+               Examine(shot, section, *wxBLACK).brightestGrey > 200;
+    });
 }
 
 } // namespace
 
 TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseButton) {
     constexpr int Side = 128;
-    // The volume shows once the axial view is lit.
+    // The volume shows whole in the frame.
     const LitPhantom lit = StartOnTheLitPhantom("viewer-phantom-four-views");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -530,25 +556,17 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
 TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
     const LitPhantom lit = StartOnTheLitPhantom("viewer-tab-page");
     ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect& frame = lit.frame;
     const FrameGeometry& geometry = lit.geometry;
     const wxImage& before = lit.shot;
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
     ASSERT_GT(ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean, 0.0) << "the views right of the side bar";
 
     const wxRect notebook = geometry.SizerRect();
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    // The MPR toggle, the first of the Display panel's row, opens the section under it.
-    Click(side + wxPoint(38, 55));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const wxImage opened = OrvaneTest::GrabScreen(frame);
+    const wxRect section = MprSection(notebook);
+    const wxImage opened = OpenTheMprSection(lit);
     OrvaneTest::SaveScreenshot(opened, "viewer-tab-page-mpr");
-    const wxRect section(notebook.x + 8, notebook.y + 35 + 95, 190, 160);
-    int changed = 0;
-    for (int y = section.y; y < section.GetBottom(); ++y)
-        for (int x = section.x; x < section.GetRight(); ++x)
-            changed += PixelOf(before, x, y) != PixelOf(opened, x, y) ? 1 : 0;
-    EXPECT_GT(changed, section.width * section.height / 4) << "the section's rows where the Tools panel was";
+    EXPECT_GT(ChangedPixels(before, opened, section), section.width * section.height / 4)
+        << "the section's rows where the Tools panel was";
     EXPECT_GT(Examine(opened, section, *wxBLACK).brightestGrey, 200) << "its texts and sliders";
     const wxImage viewsAfter = opened.GetSubImage(axial);
     EXPECT_GT(ViewerTest::ShownSlice(viewsAfter).middleMean, 0.0) << "the views stay where they were";
@@ -570,8 +588,7 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialViewAndIsShownAga
 
     const wxRect notebook = geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    Click(side + wxPoint(38, 55));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    OpenTheMprSection(lit);
     // The brightness thumb (64 on the track of the section's first slider) pulled 10 pixels right.
     const wxPoint thumb = side + wxPoint(117, 159);
     XDoTool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
@@ -1811,18 +1828,27 @@ TEST_F(Program, AReformatThroughThePatientDialogStoresTheNewVolumeAndTheViewsSho
     ASSERT_TRUE(FindWindow("^Tessaly$", frame));
     const ViewAreas areas = FrameViews(MaximisedGeometry(frame));
     const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
-    const wxImage shot = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-reformatted-volume");
     // The head's section in grey, smaller than the view: the new volume's 32 voxels a side at the
     // layout's zoom.
-    const wxImage view = shot.GetSubImage(axialView);
-    int grey = 0;
-    for (int y = 0; y < view.GetHeight(); ++y)
-        for (int x = 0; x < view.GetWidth(); ++x) {
-            const int r = view.GetRed(x, y), g = view.GetGreen(x, y), b = view.GetBlue(x, y);
-            grey += r == g && g == b && r > 40 ? 1 : 0;
-        }
+    const auto greyIn = [&axialView](const wxImage& shot) {
+        const wxImage view = shot.GetSubImage(axialView);
+        int grey = 0;
+        for (int y = 0; y < view.GetHeight(); ++y)
+            for (int x = 0; x < view.GetWidth(); ++x) {
+                const int r = view.GetRed(x, y), g = view.GetGreen(x, y), b = view.GetBlue(x, y);
+                grey += r == g && g == b && r > 40 ? 1 : 0;
+            }
+        return grey;
+    };
+    const int viewArea = axialView.width * axialView.height;
+    const wxImage shot = WaitForPicture(frame, [&](const wxImage& shown) {
+        const int grey = greyIn(shown);
+        return grey > 2000 && grey < viewArea / 3;
+    });
+    OrvaneTest::SaveScreenshot(shot, "viewer-reformatted-volume");
+    const int grey = greyIn(shot);
     EXPECT_GT(grey, 2000) << "no section of the head in the axial view";
-    EXPECT_LT(grey, view.GetWidth() * view.GetHeight() / 3);
+    EXPECT_LT(grey, viewArea / 3);
     const std::string log = LogText(LogFolder());
     EXPECT_EQ(log.find("OnReformatVolume"), std::string::npos) << "the reformat failed:\n" << log;
 }

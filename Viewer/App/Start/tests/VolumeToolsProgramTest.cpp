@@ -54,7 +54,7 @@ protected:
         return m_Phantom;
     }
 
-    // Starts the program on the phantom written last and waits for its axial view to be lit, the
+    // Starts the program on the phantom written last and waits for the frame to show it whole, the
     // picture kept under the name.
     Lit Start(const std::string& shotName) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
@@ -68,7 +68,7 @@ protected:
             return lit;
         lit.geometry = ViewerTest::MaximisedGeometry(lit.frame);
         lit.areas = ViewerTest::FrameViews(lit.geometry);
-        lit.shot = ViewerTest::ShootOnceTheAxialViewIsLit(lit.frame, lit.areas, shotName);
+        lit.shot = ViewerTest::ShootOnceTheVolumeShows(lit.frame, lit.areas, shotName);
         return lit;
     }
 
