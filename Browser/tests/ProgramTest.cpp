@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -584,23 +585,32 @@ protected:
             int axis;
             const char* name;
         } planes[] = {{areas.TopHalf(), 2, "axial"}, {areas.Quarter(0, 1), 1, "coronal"}, {areas.Quarter(1, 1), 0, "sagittal"}};
+        const PhantomVolume phantom(side, side, side);
+        double expected[3];
+        for (int i = 0; i < 3; ++i)
+            expected[i] = ViewerTest::ExpectedSlice(phantom, side, planes[i].axis, 500.0, 2000.0).middleMean;
+        const auto sliceShown = [&](const wxImage& shot, int i) {
+            return ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(planes[i].area)));
+        };
+        // The views draw one after the other once the viewer's frame shows, later on a busy machine: the
+        // first picture where each shows its slice, else the last after a minute.
         wxImage shot;
         for (int i = 0; i < 600; ++i) {
             shot = OrvaneTest::GrabScreen(viewer);
-            if (ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(planes[0].area))).middleMean > 0)
+            bool all = shot.IsOk();
+            for (int plane = 0; plane < 3 && all; ++plane)
+                all = std::abs(sliceShown(shot, plane).middleMean - expected[plane]) <= 0.03 * expected[plane];
+            if (all)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        shot = OrvaneTest::GrabScreen(viewer);
         OrvaneTest::SaveScreenshot(shot, shotName);
-        const PhantomVolume phantom(side, side, side);
-        for (const auto& plane : planes) {
+        for (int i = 0; i < 3; ++i) {
+            const auto& plane = planes[i];
             const wxImage view = shot.GetSubImage(ViewerTest::ViewAreas::View(plane.area));
             const ViewerTest::GreyPicture shown = ViewerTest::ShownSlice(view);
-            const ViewerTest::GreyPicture expected = ViewerTest::ExpectedSlice(phantom, side, plane.axis, 500.0, 2000.0);
             EXPECT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
-            EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean)
+            EXPECT_NEAR(shown.middleMean, expected[i], 0.03 * expected[i])
                 << plane.name << ": the slice shows at " << shown.box.x << "," << shown.box.y << " " << shown.box.width
                 << " x " << shown.box.height << " of the view's " << view.GetWidth() << " x " << view.GetHeight();
         }

@@ -803,7 +803,8 @@ namespace {
 
 // The snapshot of the view in the quarter (frame-relative), taken as the user does: the strip's first
 // control, then OK in the description dialog that asks for the snapshot's text; the stored file that
-// then comes into the (empty) folder, empty when none came within a minute.
+// then comes into the (empty) folder, empty when none came within a minute. The viewer renames the
+// file into the folder once written, so it is whole as soon as it is there.
 std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
     XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
@@ -851,8 +852,6 @@ TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
     const std::string stored = TakeSnapshot(frame, quarter, captures);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-3d-snapshot-taken");
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
-    // Written whole, then read by the independent tool.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string png = File("snapshot.png");
     ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", stored, png}).Succeeded()) << stored;
     wxImage picture;
@@ -1467,7 +1466,8 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
     ASSERT_TRUE(asking(asked)) << "no question before a new TMJ replaces the kept one";
     XDoTool({"mousemove", std::to_string(centre.x + 65), std::to_string(centre.y + 31)});
     XDoTool({"click", "1"});
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const wxImage answered = WaitForPicture(lit.frame, [&asking](const wxImage& shot) { return !asking(shot); });
+    ASSERT_FALSE(asking(answered)) << "the question stays after its answer";
     DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.6, -0.2}, {-0.3, -0.35}}, Ending::SecondClick, false, false);
     ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no new segment drawn";
     XDoTool({"mousemove", std::to_string(side.x + FirstListRowDelete.x), std::to_string(side.y + FirstListRowDelete.y)});
@@ -1624,7 +1624,6 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
                 std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
                 files.push_back(entry.path().string());
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizers under " << captures;
     std::vector<StoredSlices> localizers;
     StoredSlices series;
@@ -1724,8 +1723,13 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    // And it reads as a whole document (the print program may still be writing it).
+    std::string info;
+    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    }
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-singlefile", "-png", pdf, printed + "/page"})
                     .Succeeded());
@@ -3068,7 +3072,6 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
     const std::string stored = TakeSnapshot(frame, quarter, captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string png = File("slice.png");
     ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", "+Wm", stored, png}).Succeeded()) << stored;
     wxImage picture;
@@ -3222,7 +3225,6 @@ TEST_F(Program, TheReviewShowsASliceUprightWhicheverWayItsFileStoresItsRows) {
     const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
     const std::string stored = TakeSnapshot(start.lit.frame, start.lit.areas.Quarter(1, 1), captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string original = File("stored-now.dcm");
     std::filesystem::copy_file(stored, original);
 
@@ -3503,7 +3505,6 @@ TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCros
     const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
     const std::string stored = TakeSnapshot(frame, cell, captures);
     ASSERT_FALSE(stored.empty()) << "no stored cross-section under " << captures;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string letters = cheekRight ? "[A\\F]" : "[P\\F]";
     EXPECT_NE(OrvaneTest::ToolOutput({"dcmdump", "+P", "0020,0020", stored}).find(letters), std::string::npos)
         << "the file does not state its rows and columns as " << letters << ": "
