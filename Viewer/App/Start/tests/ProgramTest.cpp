@@ -168,7 +168,8 @@ protected:
         // more while the dialog stays.
         for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
             Click(dialog.GetPosition() + wxPoint(372, 659));
-            std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+            for (int look = 0; look < 20 && FindWindow("^Preferences$", dialog); ++look)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
     }
@@ -2543,7 +2544,8 @@ TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
     for (int i = 0; i < 5 && FindWindow("^Scout Tool$", dialog); ++i) {
         XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 + 3), std::to_string(dialog.GetBottom() - 30)});
         XDoTool({"click", "1"});
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        for (int look = 0; look < 20 && FindWindow("^Scout Tool$", dialog); ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(FindWindow("^Scout Tool$", dialog)) << "the scout dialog stays after Cancel";
     PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
