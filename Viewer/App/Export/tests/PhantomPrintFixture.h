@@ -145,11 +145,20 @@ protected:
             20000));
     }
 
-    // The print program's one run so far: its command file's path, once it has started.
+    // The print program's one run so far: its command file's path, once the program has written its run
+    // whole (it creates its file of runs before it writes into it).
     std::string CommandFile() const {
-        for (int i = 0; i < 300 && !fs::exists(program + ".runs"); ++i)
+        const std::string log = program + ".runs";
+        const auto whole = [](const std::string& runs) {
+            return runs.size() >= 2 && runs.compare(runs.size() - 2, 2, std::string("\1\0", 2)) == 0;
+        };
+        std::string runs;
+        for (int i = 0; i < 300; ++i) {
+            runs = fs::exists(log) ? OrvaneTest::ReadFile(log) : "";
+            if (whole(runs))
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string runs = fs::exists(program + ".runs") ? OrvaneTest::ReadFile(program + ".runs") : "";
+        }
         std::vector<std::string> fields;
         for (std::size_t start = 0, end; (end = runs.find('\0', start)) != std::string::npos; start = end + 1)
             fields.push_back(runs.substr(start, end - start));
