@@ -1449,6 +1449,10 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
     ShowTheCustomSlicingTab(lit);
     const wxImage reopened = WaitForPicture(lit.frame, segmentShown);
     OrvaneTest::SaveScreenshot(reopened, "viewer-tmj-kept-reopened-tab");
+    for (const NamedView& view : views)
+        EXPECT_TRUE(ShowsACut(reopened, view.view))
+            << "the reopened " << view.name << " view shows no cut along the segment";
+    EXPECT_GT(RedLinePixels(reopened, axial), 20) << "no reopened segment in the axial view";
     ASSERT_TRUE(segmentShown(reopened)) << "the reopened analysis does not show its segments";
 
     // A new TMJ drawn in place of the kept one (the question whether to replace it answered Yes, its
