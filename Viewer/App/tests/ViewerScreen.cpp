@@ -197,12 +197,12 @@ bool ShowsTheVolumeWhole(const wxImage& shot, const wxRect& notebook, const View
     return volumePixels > 1000;
 }
 
+} // namespace
+
 bool SamePicture(const wxImage& one, const wxImage& other) {
     return one.IsOk() && other.IsOk() && one.GetSize() == other.GetSize() &&
            std::equal(one.GetData(), one.GetData() + 3 * one.GetWidth() * one.GetHeight(), other.GetData());
 }
-
-} // namespace
 
 wxImage ShootOnceTheVolumeShows(const wxRect& frame, const ViewAreas& areas, const std::string& name) {
     const wxRect notebook = MaximisedGeometry(frame).SizerRect();

@@ -93,6 +93,9 @@ void XDoTool(std::vector<std::string> arguments);
 // draws a new object over several passes, and late on a busy machine.
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown);
 
+// Whether both pictures are there and alike to the last pixel.
+bool SamePicture(const wxImage& one, const wxImage& other);
+
 // The frame's picture once it shows the volume whole (a minute at most): the 4 Views tab drawn selected,
 // each view's strip in its colour, the plane views lit, the 3D view drawing the volume, and the same
 // picture at the next look; kept under the name.

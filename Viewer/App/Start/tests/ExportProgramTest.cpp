@@ -161,9 +161,7 @@ protected:
                 if (shot.IsOk() && SlicePixels(shot, 0, middle) > 5000 && SlicePixels(shot, middle, frame.height) > 5000) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(300));
                     const wxImage again = OrvaneTest::GrabScreen(frame);
-                    if (ShownTitles() == alone && again.IsOk() && again.GetSize() == shot.GetSize() &&
-                        std::equal(shot.GetData(), shot.GetData() + 3 * shot.GetWidth() * shot.GetHeight(),
-                                   again.GetData()))
+                    if (ShownTitles() == alone && ViewerTest::SamePicture(shot, again))
                         return frame;
                 }
             }

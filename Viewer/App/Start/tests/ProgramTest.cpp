@@ -112,10 +112,9 @@ protected:
         for (int i = 0; i < 300 && equalLooks < 4; ++i) {
             PumpEvents(200);
             wxImage next = OrvaneTest::GrabScreen(frame);
-            const bool same = next.IsOk() && last.IsOk() && next.GetSize() == last.GetSize() &&
-                              std::equal(next.GetData(), next.GetData() + 3 * next.GetWidth() * next.GetHeight(),
-                                         last.GetData());
-            equalLooks = same && TabsRightEnd(next, notebook) > notebook.x ? equalLooks + 1 : 0;
+            equalLooks = ViewerTest::SamePicture(next, last) && TabsRightEnd(next, notebook) > notebook.x
+                             ? equalLooks + 1
+                             : 0;
             last = next;
         }
         return last;

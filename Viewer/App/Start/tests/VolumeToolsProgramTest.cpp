@@ -107,10 +107,7 @@ wxImage Settled(const wxRect& frame) {
     for (int i = 0, equal = 0; i < 300 && equal < 3; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         wxImage next = OrvaneTest::GrabScreen(frame);
-        const bool same = next.IsOk() && last.IsOk() && next.GetSize() == last.GetSize() &&
-                          std::equal(next.GetData(), next.GetData() + 3 * next.GetWidth() * next.GetHeight(),
-                                     last.GetData());
-        equal = same ? equal + 1 : 0;
+        equal = ViewerTest::SamePicture(next, last) ? equal + 1 : 0;
         last = next;
     }
     return last;
