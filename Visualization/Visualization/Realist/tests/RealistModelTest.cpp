@@ -1,5 +1,6 @@
 #include "RealistTestTexts.h"
 
+#include "Visualization/Processing/VolumeKernelRows.h"
 #include "Visualization/Realist/Binding.h"
 #include "Visualization/Realist/ModelManager.h"
 #include "Visualization/Realist/R3DContainersXml.h"
@@ -10,6 +11,8 @@
 #include "Visualization/Realist/RealistXmlText.h"
 #include "Visualization/Realist/VolumeAnisotropicFilter.h"
 #include "Visualization/Volume/VolumeNormalizerFilter.h"
+
+#include "TestVolumes.h"
 
 #include "VisuCore/Events/FilterProgress.h"
 
@@ -224,6 +227,97 @@ TEST(VolumeAnisotropicFilter, FollowsTheProfileOrTheParametersProfile) {
     EXPECT_EQ(std::memcmp(volume.GetData(), before.GetData(), volume.GetSliceBytes() * 12), 0);
     CVolumeBuffer empty;
     EXPECT_FALSE(model.GetFilter()->Apply(empty, progress));
+}
+
+// A small head as a scanner hands it over: air, soft tissue in an ellipsoid, a shell of bone, bright
+// teeth in its lower half and a block of metal, with noise, so that the air reaches below 0 and the
+// metal above 12 bits.
+CVolumeBuffer SmallHead(int width, int height, int depth) {
+    CVolumeBuffer volume({width, height, depth}, 2, 12, false);
+    std::mt19937 random(11);
+    for (int z = 0; z < depth; ++z)
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint16_t*>(volume.GetSlicePointer(z) +
+                                                    static_cast<size_t>(y) * volume.rowPitch);
+            for (int x = 0; x < width; ++x) {
+                const int64_t ex = 2 * x - (width - 1), ey = 2 * y - (height - 1), ez = 2 * z - (depth - 1);
+                const int64_t r = ex * ex * 1000 / (width * width) + ey * ey * 1000 / (height * height) +
+                                  ez * ez * 1000 / (depth * depth);
+                int v = r > 810 ? 20 : (r > 640 ? 2200 : 1064);
+                if (r < 400 && y > height / 2 && (x / 4 + z / 3) % 2 == 0)
+                    v = 3500;
+                if (x >= 20 && x < 23 && y >= 10 && y < 13 && z >= 15 && z < 18)
+                    v = 4600;
+                v += static_cast<int>(random() % 121) - 60;
+                row[x] = static_cast<uint16_t>(static_cast<int16_t>(v));
+            }
+        }
+    return volume;
+}
+
+// The model's pre-filter and filter, as the 3D charge runs them on a loaded volume, give the voxels, the
+// mapping and the threshold taken from them as first written, voxel for voxel, on the AVX2 forms of the
+// kernels and on those of the x86-64 base: a faster way of computing them must not move a voxel.
+TEST(RealistLoadFilters, GiveTheVoxelsTheyAlwaysGaveOnASmallHead) {
+    struct Voxel {
+        int x, y, z, value;
+    };
+    const struct {
+        const char* profile;
+        bool linear;
+        uint64_t checksum;
+        int offset;
+        double scale;
+        float threshold;
+        Voxel voxels[6];
+    } cases[] = {
+        {"Scanner",
+         true,
+         13470802814773524494ull,
+         -40,
+         4096.0 / 4700,
+         1.6f * 9,
+         {{0, 0, 0, 49},
+          {55, 23, 17, 1996},
+          {30, 23, 17, 1006},
+          {32, 30, 18, 3090},
+          {21, 11, 16, 4087},
+          {60, 46, 35, 71}}},
+        {"Vantel",
+         false,
+         5796961609856765551ull,
+         -40,
+         4096.0 / 4700,
+         1.6f * 8,
+         {{0, 0, 0, 19},
+          {55, 23, 17, 2251},
+          {30, 23, 17, 1115},
+          {32, 30, 18, 3507},
+          {21, 11, 16, 4095},
+          {60, 46, 35, 45}}},
+    };
+    for (const auto& c : cases)
+        for (bool wide : {true, false}) {
+            const std::string form = std::string(c.profile) + (wide ? "" : ", base vectors");
+            R3D::RealistModel model(Profile(c.profile), nullptr);
+            CVolumeBuffer volume = SmallHead(61, 47, 36);
+            NoProgress progress;
+            Visualization::Processing::KernelRows::SetWideVectors(wide);
+            const bool normalised = model.GetPreFilter()->Apply(volume, progress);
+            const bool filtered = model.GetFilter()->Apply(volume, progress);
+            Visualization::Processing::KernelRows::SetWideVectors(true);
+            ASSERT_TRUE(normalised && filtered) << form;
+            const auto* normaliser = dynamic_cast<const VolumeNormalizerFilter*>(model.GetPreFilter());
+            ASSERT_NE(normaliser, nullptr);
+            EXPECT_EQ(normaliser->IsLinear(), c.linear) << form;
+            EXPECT_EQ(normaliser->GetOffset(), c.offset) << form;
+            EXPECT_EQ(normaliser->GetScale(), c.scale) << form;
+            EXPECT_EQ(model.GetAnisotropicFilter().GetLastThreshold(), c.threshold) << form;
+            EXPECT_EQ(TestVolumes::Checksum(volume), c.checksum) << form;
+            for (const Voxel& v : c.voxels)
+                EXPECT_EQ(TestVolumes::At(volume, v.x, v.y, v.z), v.value)
+                    << form << " at " << v.x << ", " << v.y << ", " << v.z;
+        }
 }
 
 class RealistControllerTest : public ::testing::Test {
