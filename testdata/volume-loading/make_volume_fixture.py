@@ -2,8 +2,10 @@
 """Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
 second series, a sheared stack, a slice of another size, sign, bits stored or rescale, and windows or
-none; the multi-frame file's frames with a gap or a shear too, from the last place to the first, or
-without positions of their own. Voxel (x, y, z) of slice z holds
+none, the stack starting at a given place, the device's serial number and the body part examined; the
+multi-frame file's frames with a gap or a shear too, from the last place to the first, without
+positions of their own, with their orientations their own too (none shared), or with the first place
+shared. Voxel (x, y, z) of slice z holds
 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
 series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
 a reader that let it in would see other voxels or an uneven spacing."""
@@ -20,7 +22,7 @@ CT = "1.2.840.10008.5.1.4.1.1.2"
 X3D = "1.2.840.10008.5.1.4.1.1.13.1.2"
 
 
-def base(sop_class, study, series, frame_of_reference):
+def base(sop_class, study, series, frame_of_reference, serial=None, body_part=None):
     meta = FileMetaDataset()
     meta.MediaStorageSOPClassUID = sop_class
     meta.MediaStorageSOPInstanceUID = generate_uid()
@@ -41,6 +43,10 @@ def base(sop_class, study, series, frame_of_reference):
     ds.Modality = "CT"
     ds.Manufacturer = "Fixture Maker"
     ds.ManufacturerModelName = "Model 1"
+    if serial:
+        ds.DeviceSerialNumber = serial
+    if body_part:
+        ds.BodyPartExamined = body_part
     ds.SeriesNumber = 1
     ds.InstanceNumber = 1
     ds.KVP = 90
@@ -103,6 +109,13 @@ def main():
                    help="the multi-frame file's frames from the last place to the first")
     p.add_argument("--no-frame-positions", action="store_true",
                    help="the multi-frame file's frames without their own positions")
+    p.add_argument("--frame-orientations", action="store_true",
+                   help="the multi-frame file's frames with their own orientations, none shared")
+    p.add_argument("--shared-position", action="store_true",
+                   help="the multi-frame file's first place in its shared functional group")
+    p.add_argument("--origin", type=float, nargs=3, default=[0.0, 0.0, 0.0], help="the first slice's place")
+    p.add_argument("--serial", help="Device Serial Number")
+    p.add_argument("--body-part", help="Body Part Examined")
     a = p.parse_args()
     os.makedirs(a.folder, exist_ok=True)
     t = math.radians(a.tilt)
@@ -111,8 +124,12 @@ def main():
     normal = [0.0, -math.sin(t), math.cos(t)]
     study, series, other_series, frame_of_reference = generate_uid(), generate_uid(), generate_uid(), generate_uid()
     signed = not a.unsigned
+
+    def place_of(z):
+        return [round(o + n * z * a.thickness + c * z * a.shear, 6) for o, n, c in zip(a.origin, normal, col_dir)]
+
     if a.multiframe:
-        ds = base(X3D, study, series, frame_of_reference)
+        ds = base(X3D, study, series, frame_of_reference, a.serial, a.body_part)
         ds.Modality = "DX"
         ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
         places = [z for z in range(a.slices) if z != a.skip]
@@ -130,16 +147,23 @@ def main():
         orientation.ImageOrientationPatient = row_dir + col_dir
         shared = Dataset()
         shared.PixelMeasuresSequence = [measures]
-        shared.PlaneOrientationSequence = [orientation]
+        if not a.frame_orientations:
+            shared.PlaneOrientationSequence = [orientation]
+        if a.shared_position:
+            position = Dataset()
+            position.ImagePositionPatient = place_of(places[0])
+            shared.PlanePositionSequence = [position]
         ds.SharedFunctionalGroupsSequence = [shared]
-        if not a.no_frame_positions:
+        if not a.no_frame_positions or a.frame_orientations:
             per_frame = []
             for z in places:
-                position = Dataset()
-                position.ImagePositionPatient = [round(n * z * a.thickness + c * z * a.shear, 6)
-                                                 for n, c in zip(normal, col_dir)]
                 item = Dataset()
-                item.PlanePositionSequence = [position]
+                if not a.no_frame_positions:
+                    position = Dataset()
+                    position.ImagePositionPatient = place_of(z)
+                    item.PlanePositionSequence = [position]
+                if a.frame_orientations:
+                    item.PlaneOrientationSequence = [orientation]
                 per_frame.append(item)
             ds.PerFrameFunctionalGroupsSequence = per_frame
         ds.PixelData = b"".join(frames)
@@ -156,7 +180,7 @@ def main():
         copies = 2 if a.duplicate and z == 1 else 1
         for _ in range(copies):
             for other in ([False, True] if a.other_series else [False]):
-                ds = base(CT, study, other_series if other else series, frame_of_reference)
+                ds = base(CT, study, other_series if other else series, frame_of_reference, a.serial, a.body_part)
                 rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
                 # 50 slices on is 5000 more in every voxel.
                 last = z == a.slices - 1
@@ -169,8 +193,7 @@ def main():
                 ds.PixelSpacing = [a.spacing, a.spacing]
                 ds.SliceThickness = a.thickness
                 ds.ImageOrientationPatient = row_dir + col_dir
-                ds.ImagePositionPatient = [round(n * place * a.thickness + c * place * a.shear, 6)
-                                           for n, c in zip(normal, col_dir)]
+                ds.ImagePositionPatient = place_of(place)
                 ds.InstanceNumber = z + 1
                 if a.last_intercept is not None and z == a.slices - 1:
                     ds.RescaleIntercept = a.last_intercept

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -353,6 +354,62 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
             positions.push_back(line.substr(open + 1, close - open - 1));
     }
     EXPECT_EQ(positions, (std::vector<std::string>{"0.0\\0.0\\0.0", "0.0\\0.0\\0.3", "0.0\\0.0\\0.9", "0.0\\0.0\\1.2"}));
+}
+
+// A multi-frame volume lies where the series of its slices lies: it starts at its first frame's place
+// and takes its first frame's directions where its shared functional group holds none (as most
+// scanners write an enhanced volume), the shared group's where it holds them; spacing and voxels alike.
+TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
+    const std::vector<std::string> slices = {"--slices", "60",    "--unsigned", "--tilt", "30",
+                                             "--origin", "-51.1", "-51.1",      "-39.9"};
+    const std::vector<std::string> series = Fixture("series", slices);
+    ASSERT_EQ(series.size(), 60u);
+    RecordingObject reference;
+    VeloCore::DCMReader seriesReader;
+    ASSERT_TRUE(seriesReader.Load(&reference, series));
+    const VeloVolumeDescription& r = reference.description;
+    ASSERT_NEAR(r.position[0], -51.1, 1e-9);
+    ASSERT_NEAR(r.position[1], -51.1, 1e-9);
+    ASSERT_NEAR(r.position[2], -39.9, 1e-9);
+    ASSERT_TRUE(r.orientationValid);
+    ASSERT_NEAR(r.orientation[4], std::cos(30 * M_PI / 180), 1e-6) << "the tilted column direction";
+
+    const FixtureCase cases[] = {
+        {"places and directions per frame", {"--frame-orientations"}},
+        {"places per frame, directions shared", {}},
+        {"the first place shared", {"--no-frame-positions", "--shared-position"}},
+    };
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = slices;
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        options.push_back("--multiframe");
+        const std::vector<std::string> file = Fixture(c.name, options);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        if (!reader.Load(&object, file)) {
+            ADD_FAILURE() << "refused, status " << reader.GetStatus();
+            continue;
+        }
+        ASSERT_EQ(object.allocation.depth, 60);
+        EXPECT_EQ(object.voxels, reference.voxels);
+        EXPECT_EQ(Voxel(object, 7, 5, 59), FixtureVoxel(7, 5, 59, false));
+        RecordingObject header;
+        VeloCore::DCMReader headerReader;
+        const bool filter = false;
+        ASSERT_TRUE(headerReader.LoadDicomInto(&header, file, &filter));
+        for (const VeloVolumeDescription* d : {&object.description, &header.description}) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(d->position[i], r.position[i], 1e-9) << "origin " << i;
+            EXPECT_TRUE(d->orientationValid);
+            for (int i = 0; i < 6; ++i)
+                EXPECT_NEAR(d->orientation[i], r.orientation[i], 1e-9) << "direction " << i;
+            EXPECT_TRUE(d->spacingValid);
+            EXPECT_DOUBLE_EQ(d->columnSpacing, r.columnSpacing);
+            EXPECT_DOUBLE_EQ(d->rowSpacing, r.rowSpacing);
+            EXPECT_DOUBLE_EQ(d->sliceThickness, r.sliceThickness);
+        }
+    }
 }
 
 TEST_F(VolumeReader, TheBitsAboveTheBitsStoredOfUnsignedSamplesAreNotTheirs) {

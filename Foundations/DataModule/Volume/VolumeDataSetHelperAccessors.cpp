@@ -388,6 +388,16 @@ struct ImagePositionPlace {
         return Shared(volume).m_PlanePosition.Item().m_ImagePosition;
     }
 };
+// The volume's place or directions: what its frames share, or, where the shared group holds none,
+// what its first frame gives. Most scanners write the places of an enhanced volume's frames (and
+// often their directions) frame by frame, and the volume starts where its first frame lies, as a
+// series of the same slices starts at its first.
+template <typename Macro, typename Value>
+const Value& SharedOrFirstFrame(const XRay3DCraniofacialImageDataRow& volume,
+                                SingleSequenceItemDataType<Macro> Groups::*macro, Value Macro::*field) {
+    const Value& shared = (volume.m_SharedFunctionalGroupsSequence.Item().*macro).Item().*field;
+    return shared.IsNull() ? (volume.GetPerFrameFunctionalGroups(0).*macro).Item().*field : shared;
+}
 struct AnatomicRegionPlace {
     static AnatomicRegionDataType& Of(CtImageDataRow& ct) { return ct.m_AnatomicRegionSequence; }
     static AnatomicRegionDataType& Of(XRay3DCraniofacialImageDataRow& volume) {
@@ -475,7 +485,12 @@ bool VolumeDataSetHelper::SetImageOrientation(const OrientationList& value) {
 }
 
 bool VolumeDataSetHelper::GetImageOrientation(OrientationList& value) const {
-    return VisitImage(Fetch<ImageOrientationPlace>(value));
+    return VisitImage(Overloaded{[&value](CtImageDataRow& ct) { value = ImageOrientationPlace::Of(ct); },
+                                 [&value](XRay3DCraniofacialImageDataRow& volume) {
+                                     value =
+                                         SharedOrFirstFrame(volume, &Groups::m_PlaneOrientation,
+                                                            &PlaneOrientationDataType::m_ImageOrientation);
+                                 }});
 }
 
 bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
@@ -483,7 +498,11 @@ bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
 }
 
 bool VolumeDataSetHelper::GetImagePosition(PositionList& value) const {
-    return VisitImage(Fetch<ImagePositionPlace>(value));
+    return VisitImage(Overloaded{[&value](CtImageDataRow& ct) { value = ImagePositionPlace::Of(ct); },
+                                 [&value](XRay3DCraniofacialImageDataRow& volume) {
+                                     value = SharedOrFirstFrame(volume, &Groups::m_PlanePosition,
+                                                                &PlanePositionDataType::m_ImagePosition);
+                                 }});
 }
 
 bool VolumeDataSetHelper::SetOrientation(const OrientationList& image, const PatientOrientationDataType& patient) {

@@ -275,8 +275,9 @@ bool VolumeDataSetHelper::CheckFrameSpacing() {
     bool even = positions.empty();
     if (!even && positions.size() == static_cast<std::size_t>(frames)) {
         // The orientation and thickness the volume is shown with.
-        const std::array<double, 3> normal = SliceNormal(OrientationOf(
-            volume->m_SharedFunctionalGroupsSequence.Item().m_PlaneOrientation.Item().m_ImageOrientation));
+        OrientationList orientation;
+        GetImageOrientation(orientation);
+        const std::array<double, 3> normal = SliceNormal(OrientationOf(orientation));
         const double thickness =
             volume->m_SharedFunctionalGroupsSequence.Item().m_PixelMeasures.Item().m_SliceThickness.GetValue();
         const auto along = [&normal](const std::array<double, 3>& position) {
