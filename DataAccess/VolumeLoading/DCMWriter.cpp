@@ -240,8 +240,14 @@ bool DCMWriter::CopyAttributes(const DerivedVolumeRequest& request, const std::s
         window.m_Windows[0].m_Width.SetValue(request.windowWidth);
         ok = derived.SetVoiLut(window) && ok;
         ModalityLUTDataType rescale;
-        if (source.GetModalityLut(rescale))
+        if (source.GetModalityLut(rescale)) {
+            // A CT image gives its rescale's type only when it is not Hounsfield units; an X-ray 3D
+            // volume always states it.
+            if (kind == ImageKind::XRay3D && sourceImage->GetRowType() == DataRowType::CtImage &&
+                !rescale.m_Rescale.IsNull() && rescale.m_Rescale.m_Type.IsNull())
+                rescale.m_Rescale.m_Type.FromString("HU");
             ok = derived.SetModalityLut(rescale) && ok;
+        }
         MappingMatrixDataType matrix;
         for (unsigned i = 0; i < 16; ++i)
             matrix[i].SetValue(request.matrix[i]);
@@ -352,6 +358,10 @@ bool DCMWriter::ApplyAnatomy(const CodedStringDataType<Laterality::Enum>& latera
         region.m_Modifiers.Clear();
         region.SetValue(static_cast<AnatomicRegion::Enum>(choice.region));
         bodyPart.FromString(choice.bodyPart);
+    } else if (region.IsNull()) {
+        // A scanner's CT names the body part alone; an X-ray 3D volume must name its region.
+        if (const int bodyPartRegion = DerivedVolumeRules::RegionOfBodyPart(bodyPart.ToString()))
+            region.SetValue(static_cast<AnatomicRegion::Enum>(bodyPartRegion));
     }
     const ImageKind kind = target.GetKind();
     std::string side = laterality.ToString();

@@ -6,6 +6,7 @@
 #include "DataSet/SoftwareVersionEntry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -148,6 +149,27 @@ RegionChoice RegionFor(int regionKind) {
     default:
         return {0, ""};
     }
+}
+
+int RegionOfBodyPart(const std::string& bodyPart) {
+    namespace BodyPart = Orvane::DataModule::BodyPart;
+    using Orvane::DataModule::AnatomicRegion;
+    const BodyPart::Enum part = BodyPart::FromCode(bodyPart);
+    if (!BodyPart::IsKnown(part))
+        return 0;
+    // The term's meaning names the mandible too.
+    if (part == BodyPart::Jaw)
+        return AnatomicRegion::JawRegion;
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::string meaning = lower(BodyPart::GetEntry(part).description);
+    for (int32_t region = 1; region < AnatomicRegion::RowCount; ++region)
+        if (lower(AnatomicRegion::ToCodeMeaning(static_cast<AnatomicRegion::Enum>(region))) == meaning)
+            return region;
+    return 0;
 }
 
 int ModifierFor(int modifierKind) {

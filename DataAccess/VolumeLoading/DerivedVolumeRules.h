@@ -48,6 +48,11 @@ struct RegionChoice {
 };
 RegionChoice RegionFor(int regionKind);
 
+// The anatomic region (an AnatomicRegion value) a Body Part Examined term (its code) stands for: the
+// region of the term's meaning, the jaw region for "JAW"; 0 for an unknown term or one no region
+// means.
+int RegionOfBodyPart(const std::string& bodyPart);
+
 // The anatomic region modifier of a modifier kind (an AnatomicModifier value); 0 none.
 int ModifierFor(int modifierKind);
 

@@ -1,8 +1,11 @@
 #include "VolumeLoading/DerivedVolumeRules.h"
 
+#include "DataTypes/AnatomicRegion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace VeloCore::Dicom;
 using namespace VeloCore::Dicom::DerivedVolumeRules;
@@ -131,6 +134,25 @@ TEST(DerivedVolumeRules, AnatomyLateralityAndScanOrientationTables) {
     const int orientation[][3] = {{6, 5, 1}, {6, 4, 2}, {7, 5, 3}, {7, 4, 4}, {6, 6, 0}, {5, 5, 0}};
     for (const auto& o : orientation)
         EXPECT_EQ(ScanOrientation(o[0], o[1]), o[2]) << o[0] << "," << o[1];
+}
+
+// A body part examined stands for the anatomic region of its meaning, by its code.
+TEST(DerivedVolumeRules, ABodyPartGivesTheRegionItMeans) {
+    using Orvane::DataModule::AnatomicRegion;
+    const struct {
+        const char* bodyPart;
+        const char* code;
+    } cases[] = {{"HEAD", "T-D1100"},  {"JAW", "T-D1213"}, {"TMJ", "T-15290"},
+                 {"SKULL", "T-11100"}, {"EAR", "T-AB000"}, {"MAXILLA", "T-11170"},
+                 {"??", ""},           {"head", ""},       {"", ""},
+                 {"NOSUCHPART", ""}};
+    for (const auto& c : cases) {
+        const int region = RegionOfBodyPart(c.bodyPart);
+        EXPECT_EQ(region == 0 ? std::string()
+                              : AnatomicRegion::ToCodeValue(AnatomicRegion::Enum(region), "?"),
+                  c.code)
+            << c.bodyPart;
+    }
 }
 
 TEST(DerivedVolumeRules, NumericHelpers) {

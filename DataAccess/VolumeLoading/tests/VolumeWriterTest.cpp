@@ -449,6 +449,52 @@ TEST_F(VolumeWriter, EveryOutputOfALoadedSeriesPassesTheIodCheckWithOrWithoutASi
     }
 }
 
+// A scanner's CT names its device's serial number in its equipment and its body part alone, and leaves
+// its rescale's type (Hounsfield units) unsaid: the X-ray 3D volume made of it keeps the serial number,
+// takes its anatomic region from the body part and states the type, as the IOD asks. What a source
+// does not give stays missing, and only that.
+TEST_F(VolumeWriter, AnXRay3DExportOfAScannersCtLacksNoneOfTheAttributesItMustHave) {
+    if (!OrvaneTest::HaveTool("dciodvfy") || PydicomPython().empty())
+        GTEST_SKIP() << "dciodvfy or pydicom is missing";
+    // The identity the viewer gives its exports: the equipment's software history names it.
+    DCMWriter::SetApplicationIdentity({"Velo", "3.1.0.7", 22, 12, 2014});
+    const struct {
+        const char* name;
+        std::vector<std::string> source;
+        const char* regionCode;
+        const char* errors;
+    } cases[] = {
+        {"head", {"--serial", "SN-7", "--body-part", "HEAD"}, "T-D1100", ""},
+        {"jaw", {"--serial", "SN-7", "--body-part", "JAW"}, "T-D1213", ""},
+        {"neither",
+         {},
+         "-",
+         "Error - Missing attribute Type 1 Required Element=<DeviceSerialNumber> "
+         "Module=<EnhancedGeneralEquipment>\n"
+         "Error - Missing attribute Type 1 Required Element=<AnatomicRegionSequence> "
+         "Module=<GeneralAnatomyMandatoryMacro>\n"},
+    };
+    TestVolume volume(8, 6, 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> ct = MakeVolumeFixture(dir.File(c.name), c.source);
+        ASSERT_FALSE(ct.empty());
+        DerivedVolumeRequest request = Request(0, dir.File(std::string(c.name) + ".dcm"));
+        request.sourceFile = ct.front();
+        request.orientations = std::vector<std::array<double, 6>>(4, {1, 0, 0, 0, 1, 0});
+        request.positions = {{0, 0, 0}, {0, 0, 0.3}, {0, 0, 0.6}, {0, 0, 0.9}};
+        const std::string saved = DCMWriter::ExportVolume(volume.buffer, request);
+        ASSERT_EQ(saved, request.targetPath);
+        EXPECT_EQ(DciodvfyErrors(saved), c.errors);
+        const std::string shared = "d.SharedFunctionalGroupsSequence[0].";
+        EXPECT_EQ(ReadWithPydicom(saved, {"d.get('DeviceSerialNumber', '-')",
+                                          "(lambda s: s[0].CodeValue if s else '-')(" + shared +
+                                              "FrameAnatomySequence[0].get('AnatomicRegionSequence'))",
+                                          shared + "PixelValueTransformationSequence[0].RescaleType"}),
+                  (std::vector<std::string>{c.source.empty() ? "-" : "SN-7", c.regionCode, "HU"}));
+    }
+}
+
 TEST_F(VolumeWriter, ExportsAnXRay3DVolumeAsOneMultiFrameFile) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
@@ -646,8 +692,9 @@ TEST_F(VolumeWriter, AColourCapturesIconIsItsLuminanceInOneGreySampleThatTheIodC
     // Pure red: 0.299 of full scale.
     EXPECT_NE(icon.find("OB 4c\\4c\\4c"), std::string::npos) << icon;
     EXPECT_NE(dump.find("(0028,0004) CS [RGB]"), std::string::npos) << "the picture itself stays in colour";
-    if (OrvaneTest::HaveTool("dciodvfy"))
+    if (OrvaneTest::HaveTool("dciodvfy")) {
         EXPECT_EQ(DciodvfyErrors(saved), "");
+    }
 }
 
 TEST_F(VolumeWriter, CapturesSavedUnderAFileNameTakeItThenNumberedNamesAndPassTheIodCheck) {
