@@ -55,6 +55,7 @@ ImplantCatalogueFuzzTarget $root/testdata/implant-catalogue-corpus
 LibraryConfigurationFuzzTarget $root/testdata/library-configuration-corpus
 UpdateServerFuzzTarget $root/testdata/update-server-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
+VolumeReaderFuzzTarget $root/testdata/volume-reader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 Base64TextFuzzTarget $root/testdata/base64-text-corpus
