@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VolumeLoading/GUID.h"
 #include "VolumeLoading/VeloVolFileLoader.h"
 #include "VolumeLoading/VolumeReadCancel.h"
 

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 using namespace VolumeLoadingTest;
 
@@ -673,6 +674,9 @@ TEST(VolumeFolders, OnlyFilesEndingInLowerCaseDcmAreListed) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_NE(files[0].find("b.dcm"), std::string::npos);
 }
+
+// The reader's module offers a type with no data, whose derived objects go through it whole.
+static_assert(std::has_virtual_destructor_v<VeloCore::GUID> && sizeof(VeloCore::GUID) == sizeof(void*));
 
 TEST(ReaderHelpers, MatricesUidsAndIntegerTexts) {
     double m[16], t[16];
