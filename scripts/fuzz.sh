@@ -56,6 +56,7 @@ LibraryConfigurationFuzzTarget $root/testdata/library-configuration-corpus
 UpdateServerFuzzTarget $root/testdata/update-server-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 VolumeReaderFuzzTarget $root/testdata/volume-reader-corpus
+GconvConfigurationFuzzTarget $root/testdata/gconv-configuration-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 Base64TextFuzzTarget $root/testdata/base64-text-corpus

@@ -1,7 +1,11 @@
 #include "CharSet/EncodingConverter.h"
 
+#include "CharSet/GconvConfiguration.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -207,8 +211,18 @@ bool EncodeFromPivot(const std::string& name, std::string& text) {
     return true;
 }
 
+// The DICOM sets this converter reaches through others of the C library.
+const char* const RoutedNames[] = {"JIS_X0201", "JIS_X0208", "ISO-IR-159"};
+
 bool IsRoutedName(const std::string& name) {
-    return Upper(name, "JIS_X0201") || Upper(name, "JIS_X0208") || Upper(name, "ISO-IR-159");
+    return std::any_of(std::begin(RoutedNames), std::end(RoutedNames),
+                       [&name](const char* routed) { return Upper(name, routed); });
+}
+
+// The C library's converter configuration, read once on first use.
+const GconvConfiguration& MachineConfiguration() {
+    static const GconvConfiguration configuration = GconvConfiguration::OfMachine();
+    return configuration;
 }
 
 bool ConvertQuietly(const std::string& text, const std::string& sourceName, std::string& out,
@@ -334,10 +348,44 @@ bool IsEncodingSupported(const std::string& name) {
     if (IsRoutedName(name)) {
         return true;
     }
-    // Asking the C library to open the pair is the only list it offers; the answer is cached.
+    // Supported is what a converter opens by: every listed name, and the other forms the C library
+    // takes for one (a "//TRANSLIT" suffix, blanks it drops). The answer is cached.
     const std::string upper = ToUpperCase(name);
     return ThreadCache().Get(upper, "UTF-8") != NoDescriptor ||
            ThreadCache().Get("UTF-8", upper) != NoDescriptor;
+}
+
+const std::set<std::string>& GetSupportedEncodings() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all = MachineConfiguration().GetNames();
+        all.insert(std::begin(RoutedNames), std::end(RoutedNames));
+        return all;
+    }();
+    return names;
+}
+
+const std::vector<std::vector<std::string>>& GetEncodingAliasGroups() {
+    static const std::vector<std::vector<std::string>> groups = MachineConfiguration().GetAliasGroups();
+    return groups;
+}
+
+std::string DescribeSupportedEncodings() {
+    std::string text;
+    for (const std::string& name : GetSupportedEncodings()) {
+        text += name + '\n';
+    }
+    return text;
+}
+
+std::string DescribeEncodingAliasGroups() {
+    std::string text;
+    for (const auto& group : GetEncodingAliasGroups()) {
+        for (const std::string& name : group) {
+            text += name + ' ';
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 bool AreEncodingsSupported(const std::vector<std::string>& names) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,23 @@ bool ConvertEncodedText(int32_t targetEncoding, const std::string& text, int32_t
 std::string FormatConversionError(const std::string& text, const std::string& sourceName,
                                   const std::string& targetName);
 
-// Names are compared upper-cased.
+// Names are compared upper-cased; a name a converter opens by is supported.
 bool IsEncodingSupported(const std::string& name);
 // False for an empty list.
 bool AreEncodingsSupported(const std::vector<std::string>& names);
+
+// The process-wide tables below are built on first use from the C library's converter configuration
+// (GconvConfiguration) and only read after; any thread may ask for them.
+
+// Every name a converter opens by, upper-cased: the C library's (as "iconv -l" lists them) and the
+// DICOM sets this converter routes through them.
+const std::set<std::string>& GetSupportedEncodings();
+// The C library's alias groups: a character set's name, then its aliases.
+const std::vector<std::vector<std::string>>& GetEncodingAliasGroups();
+// The supported names one per line, in ascending byte order.
+std::string DescribeSupportedEncodings();
+// One line per alias group, each name followed by a blank.
+std::string DescribeEncodingAliasGroups();
 
 // The converter name of the system's ANSI code page, which is UTF-8 on this platform.
 std::string GetLocaleCharset();
