@@ -311,8 +311,11 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
 }
 
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
-                                         TransferSyntax::Enum syntax, int32_t frames, const FrameSink& sink,
+                                         TransferSyntax::Enum syntax, int32_t frames,
+                                         const std::vector<uint32_t>& order, const FrameSink& sink,
                                          const FrameTarget& target, std::string* failure) {
+    if (!order.empty() && order.size() != static_cast<size_t>(std::max(frames, 0)))
+        return false;
     std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
     auto* file = dynamic_cast<DicomFileDataAdapter*>(adapter.get());
     // Rows one byte aligned, planes as stored: a read's default options.
@@ -335,22 +338,25 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
     const bool read = RunOrdered(
         frames,
         [&](int item, int worker, DecodedFrame& slot) {
+            // The item is the volume's slice; the file's frame of it is read.
+            const uint32_t index =
+                order.empty() ? static_cast<uint32_t>(item) : order[static_cast<size_t>(item)];
             FramePlace place(target, item, frameBytes);
             slot.pixels = PixelDescription(description);
             if (stored) {
-                if (!stored->ReadFrame(*slot.pixels, static_cast<uint32_t>(item),
-                                       scratch[static_cast<size_t>(worker)], slot.failure))
+                if (!stored->ReadFrame(*slot.pixels, index, scratch[static_cast<size_t>(worker)],
+                                       slot.failure))
                     return;
             } else {
                 std::lock_guard<std::mutex> lock(fileLock);
-                if (!file->ReadStoredFrame(*slot.pixels, static_cast<uint32_t>(item), syntax)) {
+                if (!file->ReadStoredFrame(*slot.pixels, index, syntax)) {
                     slot.failure = file->GetError().GetMessage();
                     return;
                 }
             }
             if (!decoder->Decode(*slot.pixels))
                 return;
-            FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(static_cast<uint32_t>(item));
+            FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(index);
             // The worker's memory takes its next frame: a frame still showing it was not decoded.
             if (decoded == nullptr || decoded->IsIncomplete() ||
                 (stored && decoded->GetPlane(0) == scratch[static_cast<size_t>(worker)].data()))

@@ -49,11 +49,13 @@ public:
                            const FrameTarget& target = nullptr, std::string* failure = nullptr);
 
     // Frames 0 .. frames - 1 of one multi-frame file whose header was read, with its pixel
-    // description and transfer syntax; the file is opened once more, for its frames only. A failure
-    // the reader names leaves its text in `failure`.
+    // description and transfer syntax; the file is opened once more, for its frames only. Slice i of
+    // the volume is the file's frame order[i] (VolumeDataSetHelper::GetFrameOrder), or frame i when
+    // the order is empty; the sink and the target see slice indexes. A failure the reader names
+    // leaves its text in `failure`.
     static bool ReadMultiFrame(const std::string& path,
                                const Orvane::DataModule::ImagePixelDataType& description,
                                Orvane::DataModule::TransferSyntax::Enum syntax, int32_t frames,
-                               const FrameSink& sink, const FrameTarget& target = nullptr,
-                               std::string* failure = nullptr);
+                               const std::vector<uint32_t>& order, const FrameSink& sink,
+                               const FrameTarget& target = nullptr, std::string* failure = nullptr);
 };

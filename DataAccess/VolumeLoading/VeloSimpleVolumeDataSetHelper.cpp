@@ -120,8 +120,9 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
                       pixels.m_PixelRepresentation))
         return FailRead();
     std::string failure;
+    // The volume's slices stack along the normal as the frames' places do, whatever the file's order.
     const bool read = ParallelFrameReader::ReadMultiFrame(
-        path, pixels, image->m_FileMetaInformation.TransferSyntaxUID.GetValue(), frames,
+        path, pixels, image->m_FileMetaInformation.TransferSyntaxUID.GetValue(), frames, GetFrameOrder(),
         [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
         },

@@ -3,10 +3,10 @@
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
 second series, a sheared stack, a slice of another size, sign, bits stored or rescale, and windows or
 none, the stack starting at a given place, the device's serial number and the body part examined; the
-multi-frame file's frames with a gap or a shear too, from the last place to the first, without
-positions of their own, with their orientations their own too (none shared), or with the first place
-shared. Voxel (x, y, z) of slice z holds
-1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
+multi-frame file's frames with a gap or a shear too, from the last place to the first, those of
+every second place first and the others after them, without positions of their own, with their
+orientations their own too (none shared), or with the first place shared. Voxel (x, y, z) of slice z
+holds 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
 series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
 a reader that let it in would see other voxels or an uneven spacing."""
 import argparse
@@ -107,6 +107,8 @@ def main():
     p.add_argument("--big-endian", action="store_true", help="the multi-frame file in explicit VR big endian")
     p.add_argument("--reverse-frames", action="store_true",
                    help="the multi-frame file's frames from the last place to the first")
+    p.add_argument("--interleave-frames", action="store_true",
+                   help="the multi-frame file's frames of every second place first, the others after them")
     p.add_argument("--no-frame-positions", action="store_true",
                    help="the multi-frame file's frames without their own positions")
     p.add_argument("--frame-orientations", action="store_true",
@@ -135,6 +137,8 @@ def main():
         places = [z for z in range(a.slices) if z != a.skip]
         if a.reverse_frames:
             places.reverse()
+        if a.interleave_frames:
+            places = places[0::2] + places[1::2]
         frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian, a.upper_bits)
                   for z in places]
         for name in ("RescaleIntercept", "RescaleSlope"):

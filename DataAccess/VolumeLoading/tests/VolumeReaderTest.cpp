@@ -49,6 +49,34 @@ struct FixtureCase {
     std::vector<std::string> options;
 };
 
+using Orvane::DataModule::DataAdapterModule::VolumeDataSetHelper;
+
+using PixelRepresentationValue =
+    Orvane::DataModule::CodedNumberDataType<Orvane::DataModule::PixelRepresentation::Enum>;
+
+// The frames of a multi-frame file as the data module's own read hands them over, each in its slice.
+struct FramesOfTheDataModule : VolumeDataSetHelper {
+    FramesOfTheDataModule()
+        : VolumeDataSetHelper(false, Orvane::DataModule::SOPClass::XRay3DCraniofacialImageStorage) {}
+    bool CreateVolume(int32_t, int32_t, int32_t frames, int32_t, const PixelRepresentationValue&) override {
+        slices.assign(static_cast<std::size_t>(frames), std::vector<uint8_t>());
+        return true;
+    }
+    bool SetFrame(unsigned int index, const void* pixels, int32_t byteCount) override {
+        if (index >= slices.size() || !slices[index].empty())
+            return false;
+        const auto* bytes = static_cast<const uint8_t*>(pixels);
+        slices[index].assign(bytes, bytes + byteCount);
+        return true;
+    }
+    void OnLoadCompleted() override {
+        for (const std::vector<uint8_t>& slice : slices)
+            voxels.insert(voxels.end(), slice.begin(), slice.end());
+    }
+    std::vector<std::vector<uint8_t>> slices;
+    std::vector<uint8_t> voxels;
+};
+
 int Voxel(const RecordingObject& object, int x, int y, int z) {
     const auto& a = object.allocation;
     int16_t v = 0;
@@ -293,6 +321,15 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
         {"tilted", {"--slices", "5", "--tilt", "30"}, true, 0, 5, true},
         {"last place first", {"--slices", "5", "--reverse-frames"}, true, 0, 5, false},
         {"jump from the last place", {"--slices", "5", "--skip", "2", "--reverse-frames"}, false, -3, 0, false},
+        // Frames that go back and forth along the normal are sorted as the series of their slices is,
+        // and then judged alike.
+        {"every second place first", {"--slices", "5", "--interleave-frames"}, true, 0, 5, true},
+        {"every second place first, one left out",
+         {"--slices", "6", "--skip", "2", "--interleave-frames"},
+         false,
+         -3,
+         0,
+         true},
         {"frames without places", {"--slices", "5", "--skip", "2", "--no-frame-positions"}, true, 0, 4, false},
     };
     for (const Case& c : cases) {
@@ -319,28 +356,15 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
     }
 
     // The data module's own reading of a multi-frame file judges the frames alike, when asked to.
-    using Orvane::DataModule::DataAdapterModule::VolumeDataSetHelper;
-    namespace SOPClass = Orvane::DataModule::SOPClass;
-    struct Counting : VolumeDataSetHelper {
-        Counting() : VolumeDataSetHelper(false, SOPClass::XRay3DCraniofacialImageStorage) {}
-        bool CreateVolume(int32_t, int32_t, int32_t frames, int32_t,
-                          const Orvane::DataModule::CodedNumberDataType<Orvane::DataModule::PixelRepresentation::Enum>&)
-            override {
-            created = frames;
-            return true;
-        }
-        bool SetFrame(unsigned int, const void*, int32_t) override { return true; }
-        int32_t created = 0;
-    };
     const std::vector<std::string> jump = Fixture("jump read by the data module", {"--multiframe", "--slices", "5",
                                                                                      "--skip", "2"});
-    Counting judged;
+    FramesOfTheDataModule judged;
     EXPECT_FALSE(judged.ReadMultiFrame(jump.front(), VolumeDataSetHelper::RegularSpacing));
     EXPECT_EQ(judged.GetStatus(), -3);
-    EXPECT_EQ(judged.created, 0);
-    Counting unjudged;
+    EXPECT_TRUE(judged.slices.empty()) << "refused before the volume is created";
+    FramesOfTheDataModule unjudged;
     EXPECT_TRUE(unjudged.ReadMultiFrame(jump.front(), 0)) << "the check is asked for";
-    EXPECT_EQ(unjudged.created, 4);
+    EXPECT_EQ(unjudged.slices.size(), 4u);
 
     // The jump is in the file as DCMTK reads it: the third frame lies two thicknesses on.
     if (!OrvaneTest::HaveTool("dcmdump")) {
@@ -357,9 +381,12 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
     EXPECT_EQ(positions, (std::vector<std::string>{"0.0\\0.0\\0.0", "0.0\\0.0\\0.3", "0.0\\0.0\\0.9", "0.0\\0.0\\1.2"}));
 }
 
-// A multi-frame volume lies where the series of its slices lies: it starts at its first frame's place
-// and takes its first frame's directions where its shared functional group holds none (as most
-// scanners write an enhanced volume), the shared group's where it holds them; spacing and voxels alike.
+// A multi-frame volume lies where the series of its slices lies: its slices stack along the normal
+// as the frames' places do, whatever the file's order of them (from the last place to the first, as
+// some scanners write them, or back and forth), so that it starts at its lowest frame's place; it
+// takes its first frame's directions where its shared functional group holds none (as most scanners
+// write an enhanced volume), the shared group's where it holds them; spacing and voxels alike, read by
+// the reader or by the data module alone.
 TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
     const std::vector<std::string> slices = {"--slices", "60",    "--unsigned", "--tilt", "30",
                                              "--origin", "-51.1", "-51.1",      "-39.9"};
@@ -379,6 +406,10 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
         {"places and directions per frame", {"--frame-orientations"}},
         {"places per frame, directions shared", {}},
         {"the first place shared", {"--no-frame-positions", "--shared-position"}},
+        {"places and directions per frame, the last place first",
+         {"--frame-orientations", "--reverse-frames"}},
+        {"places per frame, the last place first", {"--reverse-frames"}},
+        {"places per frame, every second place first", {"--interleave-frames"}},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,6 +426,9 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
         ASSERT_EQ(object.allocation.depth, 60);
         EXPECT_EQ(object.voxels, reference.voxels);
         EXPECT_EQ(Voxel(object, 7, 5, 59), FixtureVoxel(7, 5, 59, false));
+        FramesOfTheDataModule frames;
+        ASSERT_TRUE(frames.ReadMultiFrame(file.front(), VolumeDataSetHelper::RegularSpacing));
+        EXPECT_EQ(frames.voxels, reference.voxels) << "the data module's own read";
         RecordingObject header;
         VeloCore::DCMReader headerReader;
         const bool filter = false;

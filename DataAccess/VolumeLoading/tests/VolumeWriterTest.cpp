@@ -7,6 +7,7 @@
 
 #include "DicomDump.h"
 
+#include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/DCMWriter.h"
 #include "VolumeLoading/VolumeDataSet.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
@@ -523,6 +524,70 @@ TEST_F(VolumeWriter, ExportsAnXRay3DVolumeAsOneMultiFrameFile) {
     EXPECT_EQ(values[8], "MPR");
     EXPECT_EQ(values[9], "P46");
     EXPECT_EQ(values[10], "0.3");
+}
+
+// A volume exported with the places its slices lie at (as a reformat gives them: from its first slice
+// along its normal) is read back where it lay, its voxels in their slices: as one X-ray 3D file and as
+// a CT series, from a volume read from a file whose frames run from the last place to the first.
+TEST_F(VolumeWriter, AnExportedVolumeIsReadBackWhereItLay) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    const std::vector<std::string> slices = {"--slices", "8",     "--unsigned", "--bits", "12", "--tilt",
+                                             "30",       "--origin", "-51.1", "-51.1",    "-39.9"};
+    std::vector<std::string> frames = slices;
+    frames.insert(frames.end(), {"--multiframe", "--reverse-frames"});
+    const std::vector<std::string> file = MakeVolumeFixture(dir.File("last place first"), frames);
+    const std::vector<std::string> series = MakeVolumeFixture(dir.File("series"), slices);
+    ASSERT_EQ(file.size(), 1u);
+    ASSERT_EQ(series.size(), 8u);
+    RecordingObject loaded;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&loaded, file));
+    const VeloVolumeDescription& d = loaded.description;
+    ASSERT_NEAR(d.position[2], -39.9, 1e-9) << "the lowest frame's place";
+    const RecordingObject::Allocation& size = loaded.allocation;
+    NxBuffer3D buffer(size.width, size.height, size.depth, 12, true, true);
+    buffer.rowPitch = size.width * 2;
+    buffer.SetData(loaded.voxels.data());
+    const double* o = d.orientation;
+    const std::array<double, 3> normal = {o[1] * o[5] - o[2] * o[4], o[2] * o[3] - o[0] * o[5],
+                                          o[0] * o[4] - o[1] * o[3]};
+    const struct {
+        const char* name;
+        int sopClassChoice;
+        std::string source;
+        std::vector<std::string> files;
+    } cases[] = {{"x3d", 0, file.front(), {"x3d.dcm"}},
+                 {"ct", 2, series.front(), {"ct.dcm", "ct1.dcm", "ct2.dcm", "ct3.dcm", "ct4.dcm", "ct5.dcm",
+                                            "ct6.dcm", "ct7.dcm"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DerivedVolumeRequest request = Request(c.sopClassChoice, dir.File(c.files.front()));
+        request.sourceFile = c.source;
+        for (int z = 0; z < size.depth; ++z) {
+            request.positions.push_back({d.position[0] + z * d.sliceThickness * normal[0],
+                                         d.position[1] + z * d.sliceThickness * normal[1],
+                                         d.position[2] + z * d.sliceThickness * normal[2]});
+            request.orientations.push_back({o[0], o[1], o[2], o[3], o[4], o[5]});
+        }
+        ASSERT_EQ(DCMWriter::ExportVolume(buffer, request), request.targetPath);
+        std::vector<std::string> written;
+        for (const std::string& name : c.files)
+            written.push_back(dir.File(name));
+        RecordingObject again;
+        VeloCore::DCMReader rereader;
+        ASSERT_TRUE(rereader.Load(&again, written)) << "status " << rereader.GetStatus();
+        EXPECT_EQ(again.voxels, loaded.voxels);
+        const VeloVolumeDescription& e = again.description;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(e.position[i], d.position[i], 1e-5) << "origin " << i;
+        ASSERT_TRUE(e.orientationValid);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(e.orientation[i], d.orientation[i], 1e-6) << "direction " << i;
+        EXPECT_DOUBLE_EQ(e.sliceThickness, d.sliceThickness);
+        EXPECT_DOUBLE_EQ(e.rowSpacing, d.rowSpacing);
+        EXPECT_DOUBLE_EQ(e.columnSpacing, d.columnSpacing);
+    }
 }
 
 TEST_F(VolumeWriter, ExportedVolumesKeepTheScanDescriptionOfTheirSource) {

@@ -285,15 +285,23 @@ public:
 
     // ---- Reading ----
     bool ReadSeries(const FileList& files, int32_t flags);
-    // With RegularSpacing, refused as CheckFrameSpacing refuses, before the volume is created.
+    // The frames go to SetFrame in the order of GetFrameOrder, each under its slice's index. With
+    // RegularSpacing, refused as CheckFrameSpacing refuses, before the volume is created.
     bool ReadMultiFrame(const std::string& path, int32_t flags);
-    // Whether the frames of the multi-frame image read lie where its volume shows them: each one slice
-    // thickness on from the one before along the normal of the image's orientation (all in one
-    // direction) and not moved within its plane, as a series' slices must. Frames that give no places of
-    // their own, and a CT image, have nothing to judge. Otherwise false, with the status a series of
-    // the same slices gets (-3) and the helper no longer valid: such a volume would be shown evenly
-    // spaced, and lengths measured across a jump wrong.
+    // Whether the frames of the multi-frame image read lie where its volume shows them: in the order of
+    // GetFrameOrder, each one slice thickness on from the one before along the normal of the image's
+    // orientation and not moved within its plane, as a series' sorted slices must. Frames that give no
+    // places of their own, and a CT image, have nothing to judge. Otherwise false, with the status a
+    // series of the same slices gets (-3) and the helper no longer valid: such a volume would be shown
+    // evenly spaced, and lengths measured across a jump wrong.
     bool CheckFrameSpacing();
+    // The file's frame of each slice of the multi-frame image read, from the volume's first slice: the
+    // frames sorted by their places along the normal of the image's orientation, from the lowest, as a
+    // series' slices are (frames at one place, or at places that are no numbers, as the file orders
+    // them). Empty, meaning the file's order, where not every frame gives its own place, and for a CT
+    // image. The volume's third axis is that normal: frames that the file orders from the last place
+    // to the first, as some scanners write them, would otherwise mirror it.
+    std::vector<uint32_t> GetFrameOrder() const;
     bool ReadHeader(const std::string& path, int32_t frameCount);
     // The attributes and custom data of one image file of a class the helper loads (CT, enhanced CT,
     // secondary capture, X-ray 3D): exactly one image row with its patient, study, series and

@@ -389,14 +389,15 @@ struct ImagePositionPlace {
     }
 };
 // The volume's place or directions: what its frames share, or, where the shared group holds none,
-// what its first frame gives. Most scanners write the places of an enhanced volume's frames (and
-// often their directions) frame by frame, and the volume starts where its first frame lies, as a
-// series of the same slices starts at its first.
+// what the frame of its first slice gives. Most scanners write the places of an enhanced volume's
+// frames (and often their directions) frame by frame, and the volume starts where the frame of its
+// first slice lies, as a series of the same slices starts at its first.
 template <typename Macro, typename Value>
-const Value& SharedOrFirstFrame(const XRay3DCraniofacialImageDataRow& volume,
-                                SingleSequenceItemDataType<Macro> Groups::*macro, Value Macro::*field) {
+const Value& SharedOrFrame(const XRay3DCraniofacialImageDataRow& volume,
+                           SingleSequenceItemDataType<Macro> Groups::*macro, Value Macro::*field,
+                           unsigned int frame) {
     const Value& shared = (volume.m_SharedFunctionalGroupsSequence.Item().*macro).Item().*field;
-    return shared.IsNull() ? (volume.GetPerFrameFunctionalGroups(0).*macro).Item().*field : shared;
+    return shared.IsNull() ? (volume.GetPerFrameFunctionalGroups(frame).*macro).Item().*field : shared;
 }
 struct AnatomicRegionPlace {
     static AnatomicRegionDataType& Of(CtImageDataRow& ct) { return ct.m_AnatomicRegionSequence; }
@@ -487,9 +488,8 @@ bool VolumeDataSetHelper::SetImageOrientation(const OrientationList& value) {
 bool VolumeDataSetHelper::GetImageOrientation(OrientationList& value) const {
     return VisitImage(Overloaded{[&value](CtImageDataRow& ct) { value = ImageOrientationPlace::Of(ct); },
                                  [&value](XRay3DCraniofacialImageDataRow& volume) {
-                                     value =
-                                         SharedOrFirstFrame(volume, &Groups::m_PlaneOrientation,
-                                                            &PlaneOrientationDataType::m_ImageOrientation);
+                                     value = SharedOrFrame(volume, &Groups::m_PlaneOrientation,
+                                                           &PlaneOrientationDataType::m_ImageOrientation, 0);
                                  }});
 }
 
@@ -499,9 +499,11 @@ bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
 
 bool VolumeDataSetHelper::GetImagePosition(PositionList& value) const {
     return VisitImage(Overloaded{[&value](CtImageDataRow& ct) { value = ImagePositionPlace::Of(ct); },
-                                 [&value](XRay3DCraniofacialImageDataRow& volume) {
-                                     value = SharedOrFirstFrame(volume, &Groups::m_PlanePosition,
-                                                                &PlanePositionDataType::m_ImagePosition);
+                                 [this, &value](XRay3DCraniofacialImageDataRow& volume) {
+                                     const std::vector<uint32_t> order = GetFrameOrder();
+                                     value = SharedOrFrame(volume, &Groups::m_PlanePosition,
+                                                           &PlanePositionDataType::m_ImagePosition,
+                                                           order.empty() ? 0 : order.front());
                                  }});
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <numeric>
 #include <system_error>
 #include <vector>
 
@@ -81,6 +82,45 @@ bool AlongNormal(const std::array<double, 3>& position, const std::array<double,
         offset += within * within;
     }
     return std::sqrt(offset) < Tolerance;
+}
+
+// The places of the frames of an X-ray 3D image that give their own, in frame order: as many as the
+// file's groups give, whatever frame count it claims.
+std::vector<std::array<double, 3>> OwnFramePlaces(const XRay3DCraniofacialImageDataRow& volume,
+                                                  int32_t frames) {
+    std::vector<std::array<double, 3>> positions;
+    for (const auto& [index, groups] : volume.m_PerFrameFunctionalGroupsSequence.GetValues()) {
+        if (static_cast<int64_t>(index) >= frames) {
+            break;
+        }
+        const ImagePositionDataType& position = groups.m_PlanePosition.Item().m_ImagePosition;
+        if (!position.IsNull()) {
+            positions.push_back(PositionOf(position));
+        }
+    }
+    return positions;
+}
+
+double Along(const std::array<double, 3>& position, const std::array<double, 3>& normal) {
+    return position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
+}
+
+// Frames by their places along the normal, from the lowest, frames at one place as the file orders
+// them; none when a place is no number.
+std::vector<uint32_t> OrderAlong(const std::vector<std::array<double, 3>>& positions,
+                                 const std::array<double, 3>& normal) {
+    std::vector<double> along(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        along[i] = Along(positions[i], normal);
+        if (!std::isfinite(along[i])) {
+            return {};
+        }
+    }
+    std::vector<uint32_t> order(positions.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&along](uint32_t a, uint32_t b) { return along[a] < along[b]; });
+    return order;
 }
 
 // Equal but for the rounding of decimal texts.
@@ -263,15 +303,8 @@ bool VolumeDataSetHelper::CheckFrameSpacing() {
         return true;
     }
     const int32_t frames = m_Image->m_NumberOfFrames.GetValue();
-    // The places of the frames that give their own; a file gives all or none.
-    std::vector<std::array<double, 3>> positions;
-    for (int32_t i = 0; i < frames; ++i) {
-        const ImagePositionDataType& position =
-            volume->GetPerFrameFunctionalGroups(static_cast<unsigned int>(i)).m_PlanePosition.Item().m_ImagePosition;
-        if (!position.IsNull()) {
-            positions.push_back(PositionOf(position));
-        }
-    }
+    // A file gives the places of all its frames or of none.
+    const std::vector<std::array<double, 3>> positions = OwnFramePlaces(*volume, frames);
     bool even = positions.empty();
     if (!even && positions.size() == static_cast<std::size_t>(frames)) {
         // The orientation and thickness the volume is shown with.
@@ -280,19 +313,13 @@ bool VolumeDataSetHelper::CheckFrameSpacing() {
         const std::array<double, 3> normal = SliceNormal(OrientationOf(orientation));
         const double thickness =
             volume->m_SharedFunctionalGroupsSequence.Item().m_PixelMeasures.Item().m_SliceThickness.GetValue();
-        const auto along = [&normal](const std::array<double, 3>& position) {
-            return position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
-        };
-        // Frames stack from the first along the normal or against it, as the file orders them.
-        double direction = 1.0;
-        even = true;
-        for (std::size_t i = 1; i < positions.size() && even; ++i) {
-            const double step = along(positions[i]) - along(positions[i - 1]);
-            if (i == 1 && step < 0) {
-                direction = -1.0;
-            }
-            even = std::fabs(step - direction * thickness) < Tolerance &&
-                   AlongNormal(positions[i], positions[i - 1], normal, step);
+        const std::vector<uint32_t> order = OrderAlong(positions, normal);
+        even = order.size() == positions.size();
+        for (std::size_t i = 1; i < order.size() && even; ++i) {
+            const std::array<double, 3>& position = positions[order[i]];
+            const std::array<double, 3>& previous = positions[order[i - 1]];
+            const double step = Along(position, normal) - Along(previous, normal);
+            even = std::fabs(step - thickness) < Tolerance && AlongNormal(position, previous, normal, step);
         }
     }
     if (!even) {
@@ -301,6 +328,21 @@ bool VolumeDataSetHelper::CheckFrameSpacing() {
         m_AreaDoseProduct.SetNull();
     }
     return even;
+}
+
+std::vector<uint32_t> VolumeDataSetHelper::GetFrameOrder() const {
+    const XRay3DCraniofacialImageDataRow* volume = AsXRay3D();
+    if (volume == nullptr || m_Image->m_NumberOfFrames.IsNull()) {
+        return {};
+    }
+    const int32_t frames = m_Image->m_NumberOfFrames.GetValue();
+    const std::vector<std::array<double, 3>> positions = OwnFramePlaces(*volume, frames);
+    if (positions.empty() || positions.size() != static_cast<std::size_t>(frames)) {
+        return {};
+    }
+    OrientationList orientation;
+    GetImageOrientation(orientation);
+    return OrderAlong(positions, SliceNormal(OrientationOf(orientation)));
 }
 
 bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
@@ -425,14 +467,16 @@ bool VolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags)
                       pixels.m_PixelRepresentation)) {
         return FailRead(adapter, true);
     }
+    const std::vector<uint32_t> order = GetFrameOrder();
     for (int32_t i = 0; i < frames; ++i) {
-        const uint32_t index = static_cast<uint32_t>(i);
+        const uint32_t slice = static_cast<uint32_t>(i);
+        const uint32_t index = order.empty() ? slice : order[slice];
         if (!file->ReadFrames(*m_Image, OneFrame, index, 1, 0)) {
             return FailRead(adapter, true);
         }
         FrameContainerDataType::Frame* frame = m_Image->m_ImagePixel.m_Frames.FindFrame(index);
         if (frame == nullptr || frame->IsIncomplete() ||
-            !SetFrame(index, frame->GetPlane(0), static_cast<int32_t>(frame->GetDataSize()))) {
+            !SetFrame(slice, frame->GetPlane(0), static_cast<int32_t>(frame->GetDataSize()))) {
             return FailRead(adapter, true);
         }
         frame->Clear();
