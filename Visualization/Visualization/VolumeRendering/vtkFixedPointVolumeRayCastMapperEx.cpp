@@ -18,16 +18,20 @@ vtkStandardNewMacro(vtkFixedPointVolumeRayCastMapperEx);
 
 namespace {
 
-// Whether the toolkit's render makes gradient tables at all: for shading, or for a gradient opacity
-// other than the constant 1 (its own test, on the one component).
+// Whether the gradient opacity weighs the samples: a function other than the constant 1 (the toolkit's
+// own test, on the one component).
+bool GradientOpacityWeighs(vtkVolumeProperty* property) {
+    vtkPiecewiseFunction* opacity = property->GetGradientOpacity(0);
+    return opacity == nullptr || std::strcmp(opacity->GetType(), "Constant") != 0 ||
+           opacity->GetValue(0) != 1.0;
+}
+
+// Whether the toolkit's render makes gradient tables at all: for shading, or for the gradient opacity.
 bool NeedsGradients(vtkVolume* volume) {
     vtkVolumeProperty* property = volume != nullptr ? volume->GetProperty() : nullptr;
     if (property == nullptr)
         return false;
-    if (property->GetShade(0) != 0)
-        return true;
-    vtkPiecewiseFunction* opacity = property->GetGradientOpacity(0);
-    return opacity == nullptr || std::strcmp(opacity->GetType(), "Constant") != 0 || opacity->GetValue(0) != 1.0;
+    return property->GetShade(0) != 0 || GradientOpacityWeighs(property);
 }
 
 } // namespace
@@ -60,7 +64,16 @@ void vtkFixedPointVolumeRayCastMapperEx::Render(vtkRenderer* renderer, vtkVolume
             m_Pending = nullptr;
         }
     }
+    // The toolkit's space leaping keeps, per block of voxels, the largest gradient magnitude only while
+    // a gradient opacity weighs the samples when it builds its blocks: one that comes later found each
+    // block's largest magnitude 0, its gradient opacity at 0 transparent, and skipped the whole volume.
+    // The blocks are built again for the input, with the magnitudes, once the gradient opacity comes in.
+    vtkVolumeProperty* property = volume != nullptr ? volume->GetProperty() : nullptr;
+    const bool weighs = property != nullptr && GradientOpacityWeighs(property);
+    if (weighs && !m_BlocksWeighed)
+        SavedMinMaxInput = nullptr;
     Superclass::Render(renderer, volume);
+    m_BlocksWeighed = weighs && SavedMinMaxInput != nullptr;
 }
 
 void vtkFixedPointVolumeRayCastMapperEx::FreeGradients() {

@@ -42,4 +42,6 @@ private:
     // The input and the time of the tables it took.
     vtkImageData* m_TookFor = nullptr;
     vtkMTimeType m_TookAt = 0;
+    // Whether the space-leaping blocks of the last render were built with a gradient opacity in.
+    bool m_BlocksWeighed = false;
 };

@@ -275,3 +275,56 @@ TEST(RayCastGradients, AreNotMadeForOtherThanOneChannelOf16BitSamplesOrWhenCance
 }
 
 } // namespace
+
+// A gradient opacity chosen once the volume shows (the 3D panel's gradient slider) weighs the samples as
+// one given from the start: the ray caster's space leaping made before it kept no gradient magnitudes,
+// and skipped the whole volume as transparent.
+TEST_F(RayCastGradientsRendered, AGradientOpacityGivenAfterTheFirstRenderWeighsAsOneGivenBefore) {
+    const double spacing[3] = {0.5, 0.5, 0.5};
+    Volume volume(48, 44, 40, false, spacing, 5);
+    const auto weighing = [] {
+        auto ramp = vtkSmartPointer<vtkPiecewiseFunction>::New();
+        ramp->AddPoint(0, 0);
+        ramp->AddPoint(30, 1);
+        ramp->AddPoint(200000, 1);
+        return ramp;
+    };
+    const auto constant = [] {
+        auto one = vtkSmartPointer<vtkPiecewiseFunction>::New();
+        one->AddPoint(0, 1);
+        return one;
+    };
+    for (const bool handed : {true, false})
+        for (const bool shaded : {true, false}) {
+            SCOPED_TRACE(std::string(handed ? "tables handed" : "its own tables") +
+                         (shaded ? ", shaded" : ", unshaded"));
+            const auto mapper = [&] {
+                auto made = vtkSmartPointer<vtkFixedPointVolumeRayCastMapperEx>::New();
+                made->SetInputData(volume.Image());
+                if (handed)
+                    made->SetPrecomputedGradients(
+                        RayCastGradients::Compute(volume.buffer, spacing, made->GetNumberOfThreads()));
+                return made;
+            };
+            ShadedScene from(volume.Image()), later(volume.Image());
+            for (ShadedScene* scene : {&from, &later})
+                scene->volume->GetProperty()->SetShade(shaded ? 1 : 0);
+            from.volume->GetProperty()->SetGradientOpacity(weighing());
+            from.Show(mapper());
+            ASSERT_GT(from.Grey(48, 48), 20) << "the ball is not drawn";
+
+            later.Show(mapper());
+            later.volume->GetProperty()->SetGradientOpacity(weighing());
+            later.Render();
+            EXPECT_EQ(later.LargestDifference(from), 0);
+            // Without the weighing and with it again, the picture follows.
+            later.volume->GetProperty()->SetGradientOpacity(constant());
+            later.Render();
+            EXPECT_GT(later.LargestDifference(from), 0);
+            later.volume->GetProperty()->SetGradientOpacity(weighing());
+            later.Render();
+            EXPECT_EQ(later.LargestDifference(from), 0);
+            if (handed && shaded)
+                later.SaveScreenshot("ray-caster-gradient-opacity-given-later");
+        }
+}
