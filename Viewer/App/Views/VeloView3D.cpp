@@ -971,7 +971,7 @@ void VeloView3D::OnScreenshot(const int& viewType) {
     }
 }
 
-void VeloView3D::OnCutPlaneMode(const int& mode) {
+void VeloView3D::OnCutPlaneMode(int mode) {
     Post(Id::ShowPlanes, VeloParamShowPlanes(true, mode != 3));
     VeloParamCutPlaneMode cutPlaneMode;
     cutPlaneMode.m_Mode = mode;

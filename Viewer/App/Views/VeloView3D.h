@@ -197,7 +197,7 @@ public:
     void OnReviewColumnCount(const int& columns) override;
     void OnReviewListPosition(const double& position) override;
     void OnScreenshot(const int& viewType) override;
-    void OnCutPlaneMode(const int& mode) override;
+    void OnCutPlaneMode(int mode) override;
     void OnRemoveClipContour(const int& viewType) override;
     void OnValidateClipContour(const int& viewType) override;
     void OnClipDrawing(const int& viewType, const bool& inside) override;

@@ -27,7 +27,9 @@ public:
     // 0 to 1.
     virtual void OnReviewListPosition(const double& position) = 0;
     virtual void OnScreenshot(const int& viewType) = 0;
-    virtual void OnCutPlaneMode(const int& mode) = 0;
+    // By value: the container's own mode changes while the view takes the choice in (the view shows the
+    // planes again, and the container their mode then, before it hands the new mode on).
+    virtual void OnCutPlaneMode(int mode) = 0;
     virtual void OnRemoveClipContour(const int& viewType) = 0;
     virtual void OnValidateClipContour(const int& viewType) = 0;
     virtual void OnClipDrawing(const int& viewType, const bool& inside) = 0;

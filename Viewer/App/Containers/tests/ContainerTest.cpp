@@ -175,6 +175,26 @@ TEST_F(Test, CutPlaneButtonFollowsTheLibrary) {
     EXPECT_EQ(m_Handler.calls, std::vector<std::string>{"CutPlane 0"});
 }
 
+// The 3D view takes a pick in by showing the planes again first, and the canvas then shows their earlier
+// mode on the container's button before the new mode arrives: the view still gets the mode picked. (It
+// got the earlier one, and after "No plane" the planes menu's "WireFrame" drew plain coloured planes.)
+TEST_F(Test, APickSendsTheModePickedWhileTheViewShowsTheEarlierModeOnTheButton) {
+    VeloViewContainer* view = Make(VeloViewType::View3D, 0x100);
+    auto* button = view->GetCutPlaneButton();
+    ASSERT_NE(button, nullptr);
+    view->SetCutPlaneMode(0, false);
+    m_Handler.duringCutPlaneMode = [view] { view->SetCutPlaneMode(0, true); };
+    for (const auto& [index, mode] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {0, 3}, {3, 0}}) {
+        m_Handler.calls.clear();
+        wxCommandEvent pick(wxEVT_LISTBOX, VeloViewContainer::IdCutPlaneMode);
+        pick.SetEventObject(button);
+        pick.SetInt(index);
+        button->GetEventHandler()->ProcessEvent(pick);
+        EXPECT_EQ(m_Handler.calls, std::vector<std::string>{"CutPlane " + std::to_string(mode)})
+            << "item " << index;
+    }
+}
+
 TEST_F(Test, ScalpelButtonsSendOnlyAChangeOfSide) {
     VeloViewContainer* orient = Make(VeloViewType::Orient2, 0x200);
     ASSERT_NE(orient->GetInsideButton(), nullptr);

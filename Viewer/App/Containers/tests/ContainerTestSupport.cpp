@@ -66,7 +66,9 @@ void RecordingToolBarHandler::OnReviewListPosition(const double& p) {
 void RecordingToolBarHandler::OnScreenshot(const int& t) {
     calls.push_back(Join({"Screenshot", N(t)}));
 }
-void RecordingToolBarHandler::OnCutPlaneMode(const int& m) {
+void RecordingToolBarHandler::OnCutPlaneMode(int m) {
+    if (duringCutPlaneMode)
+        duringCutPlaneMode();
     calls.push_back(Join({"CutPlane", N(m)}));
 }
 void RecordingToolBarHandler::OnRemoveClipContour(const int& t) {

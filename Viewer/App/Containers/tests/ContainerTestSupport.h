@@ -6,6 +6,7 @@
 
 #include "ConfigTestSupport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ public:
     void OnReviewColumnCount(const int& columns) override;
     void OnReviewListPosition(const double& position) override;
     void OnScreenshot(const int& viewType) override;
-    void OnCutPlaneMode(const int& mode) override;
+    void OnCutPlaneMode(int mode) override;
+    // Runs inside OnCutPlaneMode before the call is written down, as a view that reacts at once.
+    std::function<void()> duringCutPlaneMode;
     void OnRemoveClipContour(const int& viewType) override;
     void OnValidateClipContour(const int& viewType) override;
     void OnClipDrawing(const int& viewType, const bool& inside) override;
