@@ -10,15 +10,12 @@ build=$1
 program_dir="$build/Viewer"
 root="$build/viewer-config"
 mkdir -p "$root/Tessaly/RenderingParameters" "$root/Tessaly/WindowingPresets" "$root/Tessaly/AnnotationPresets"
-cat > "$root/Tessaly/RenderingParameters/RenderingConfigParameters.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<RenderingParameters version="3.0">
- <ManufacturerAkas/>
- <Manufacturers/>
- <ColorSets/>
- <Associations/>
-</RenderingParameters>
-XML
+# The rendering catalogue the viewer ships (Viewer/RenderingParameters: the default palette and scanner
+# profile). The catalogue an earlier run left becomes its older copy, which the viewer merges at its
+# start: colour sets the user made there are kept.
+catalogue="$root/Tessaly/RenderingParameters/RenderingConfigParameters.xml"
+[ -f "$catalogue" ] && mv -f "$catalogue" "${catalogue%.xml}.old.xml"
+cp -R "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Viewer/RenderingParameters/." "$root/Tessaly/RenderingParameters/"
 cat > "$root/Tessaly/WindowingPresets/WindowingPresetsConfig.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <WindowingPresets version="1.0">
