@@ -108,8 +108,13 @@ public:
     void StartStartupTasks();
     // The workers stopped and waited for, then the database closed.
     void Shutdown();
-    // The answer of the last update check. Any thread.
-    bool IsUpdateAvailable() const { return m_UpdatesAvailable.load(); }
+    // What the last update check found: none made yet, no other version on the server, an update, or
+    // the server's list out of reach. Any thread.
+    enum class UpdateCheck { NotMade, UpToDate, Available, ServerUnreachable };
+    UpdateCheck GetUpdateCheck() const { return m_UpdateCheck.load(); }
+    bool IsUpdateAvailable() const { return GetUpdateCheck() == UpdateCheck::Available; }
+    // What the user is told of it (translated): empty before the first check.
+    wxString DescribeUpdateCheck() const;
     bool GetDataBaseVersion(std::string& version);
     bool OpenDataBase();
     // The pairs of the folder's ".config".
@@ -138,7 +143,10 @@ public:
 
 protected:
     // Where the update check keeps its answer.
-    void SetUpdatesAvailable(bool available) { m_UpdatesAvailable = available; }
+    void SetUpdateCheck(UpdateCheck check) { m_UpdateCheck = check; }
+    void SetUpdatesAvailable(bool available) {
+        SetUpdateCheck(available ? UpdateCheck::Available : UpdateCheck::UpToDate);
+    }
     // How long the update server's transfers may wait (tests shorten it).
     void SetTransferLimits(const TransferLimits& limits) { m_TransferLimits = limits; }
 
@@ -165,7 +173,7 @@ private:
     std::map<std::string, std::string> m_Configuration;
     std::atomic<bool> m_Busy{false};
     std::atomic<bool> m_CancelRequested{false};
-    std::atomic<bool> m_UpdatesAvailable{false};
+    std::atomic<UpdateCheck> m_UpdateCheck{UpdateCheck::NotMade};
     TransferLimits m_TransferLimits;
 };
 

@@ -303,12 +303,31 @@ bool CImplantManager::RunStartupTasks() {
     Versions versions;
     if (CheckUpdates(versions)) {
         NotifyUpdatesAvailable();
+    } else {
+        // The check's own messages reach no observer: without an update they are told what it found,
+        // so that no window goes on showing the progress of the work before it.
+        SetMessage(DescribeUpdateCheck());
     }
     return true;
 }
 
+wxString CImplantManager::DescribeUpdateCheck() const {
+    switch (GetUpdateCheck()) {
+    case UpdateCheck::UpToDate:
+        return wxGetTranslation("No implant library update is available");
+    case UpdateCheck::Available:
+        return wxGetTranslation("Update available");
+    case UpdateCheck::ServerUnreachable:
+        return wxGetTranslation("The implant library update server cannot be reached");
+    case UpdateCheck::NotMade:
+        break;
+    }
+    return wxString();
+}
+
 bool CImplantManager::CheckUpdates(Versions& versions) {
     if (m_DataBase == nullptr) {
+        // Nothing installed, nothing to update.
         SetUpdatesAvailable(false);
         return false;
     }
@@ -316,9 +335,12 @@ bool CImplantManager::CheckUpdates(Versions& versions) {
         const auto guard = LockDataBase();
         return m_DataBase != nullptr && m_DataBase->GetManufacturerVersion(name, version) && !version.empty();
     };
-    const bool found =
-        Updater(this, installed, GetConfiguration(), GetLibraryFolder(), m_TransferLimits).checkForUpdates(versions);
-    SetUpdatesAvailable(found);
+    Updater updater(this, installed, GetConfiguration(), GetLibraryFolder(), m_TransferLimits);
+    const bool found = updater.checkForUpdates(versions);
+    if (found)
+        SetUpdateCheck(UpdateCheck::Available);
+    else
+        SetUpdateCheck(updater.ReadTheList() ? UpdateCheck::UpToDate : UpdateCheck::ServerUnreachable);
     return found;
 }
 

@@ -17,6 +17,7 @@ Updater::Updater(InterfaceManager* manager, InstalledVersion installed, const Co
       m_Limits(limits) {}
 
 bool Updater::checkForUpdates(Versions& versions) {
+    m_ListRead = false;
     if (!m_Installed) {
         return false;
     }
@@ -28,6 +29,7 @@ bool Updater::checkForUpdates(Versions& versions) {
         SetProgress(0.0);
         return false;
     }
+    m_ListRead = true;
     const bool found = Compare(text, versions);
     SetMessage(wxGetTranslation("Checking updates from the web done"));
     SetProgress(1.0);

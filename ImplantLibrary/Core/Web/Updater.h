@@ -33,6 +33,8 @@ public:
     // The first installed manufacturer (in the list's order) whose server version differs, name to
     // server version into the map; true when there is one.
     bool checkForUpdates(Versions& versions);
+    // Whether the last check had the server's list to compare with.
+    bool ReadTheList() const { return m_ListRead; }
     // Every library of the list, name to (version, size); false when the list was not read.
     bool getServerListing(Libraries& libraries);
     // The catalogue texts of the versions current + 1 to target, their files moved into the library's
@@ -51,6 +53,7 @@ private:
     Configuration m_Configuration;
     std::string m_LibraryFolder;
     TransferLimits m_Limits;
+    bool m_ListRead = false;
 };
 
 } // namespace ImplantLibrary

@@ -335,8 +335,9 @@ int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis
 }
 
 void AppManager::PrepareNewVolume() {
-    if (m_MainFrame != nullptr)
-        m_MainFrame->ResetForPatient();
+    // The patient dialog's one call as it opens a volume: the implant update check starts there too, or
+    // no check ran and the update button was never enabled.
+    ResetMainFrame();
 }
 
 bool AppManager::OpenAnalysis(const wxString& analysis) {

@@ -186,19 +186,31 @@ void MainFrame::OnNotify(wxThreadEvent& event) {
     wxQueueEvent(this, event.Clone());
 }
 
+// The progress shows while the library works; otherwise the button says what the last update check
+// found (the progress the library tells a new observer, "100%" of its start-up, is no update at work).
 void MainFrame::OnImplantProgress(wxThreadEvent& event) {
-    if (m_Notebook != nullptr)
+    if (m_Notebook == nullptr)
+        return;
+    if (m_ImplantUpdateRunning)
         m_Notebook->SetButtonToolTip(m_ImplantUpdateButton, wxString::Format("%s: %d%%",
                                                                              _("Processing implant library update"),
                                                                              event.GetInt()));
+    else
+        ShowImplantUpdateCheck();
 }
 
 void MainFrame::OnImplantUpdatesAvailable(wxThreadEvent&) {
     if (m_Notebook == nullptr)
         return;
-    m_Notebook->SetButtonToolTip(m_ImplantUpdateButton, _("Update available"));
+    ShowImplantUpdateCheck();
     m_ImplantUpdateAvailable = m_Implants->IsUpdateAvailable();
     RefreshHeaderButtons();
+}
+
+void MainFrame::ShowImplantUpdateCheck() {
+    const wxString found = m_Implants->DescribeUpdateCheck();
+    if (!found.empty())
+        m_Notebook->SetButtonToolTip(m_ImplantUpdateButton, found);
 }
 
 void MainFrame::OnImplantWorkStarted(wxThreadEvent& event) {

@@ -136,6 +136,8 @@ private:
     void OnImplantUpdatesAvailable(wxThreadEvent& event);
     void OnImplantWorkStarted(wxThreadEvent& event);
     void OnImplantWorkFinished(wxThreadEvent& event);
+    // The implant button's tool tip: what the library's last update check found, once it made one.
+    void ShowImplantUpdateCheck();
     void BindImplantEvents(bool bind);
 
     wxString m_ContextPath;

@@ -82,9 +82,8 @@ TEST_F(ManagerTest, TheStartUpWorkersNotificationsAreHandledOnTheGuiThread) {
         manager.Unregister(&observer);
         const std::vector<Notification> handled = observer.Handle();
         std::vector<std::string> expected = {"progress 0 ", "started 0 ", "finished 0 "};
-        if (found) {
-            expected.push_back("updates 0 ");
-        }
+        // Without an update the observers hear what the check found instead.
+        expected.push_back(found ? "updates 0 " : "progress 0 No implant library update is available");
         std::vector<std::string> twice = {expected.front()};
         for (int run = 0; run < 2; ++run) {
             twice.insert(twice.end(), expected.begin() + 1, expected.end());

@@ -255,15 +255,44 @@ TEST_F(MaintenanceTest, TheCheckForUpdatesComparesTheInstalledVersionsWithTheSer
     auto manager = Manager(&server);
     ASSERT_TRUE(manager->ImportCatalog(Catalogue("Alpha", "4", {"A1"})));
     std::map<std::string, std::string> versions;
+    EXPECT_EQ(CImplantManager::UpdateCheck::NotMade, manager->GetUpdateCheck());
     EXPECT_FALSE(manager->CheckUpdates(versions)) << "4.9 is version 4, Beta is not installed";
     EXPECT_FALSE(manager->IsUpdateAvailable());
+    EXPECT_EQ(CImplantManager::UpdateCheck::UpToDate, manager->GetUpdateCheck());
     ASSERT_TRUE(manager->ImportCatalog(Catalogue("Beta", "2", {"B1"})));
     EXPECT_TRUE(manager->CheckUpdates(versions));
     EXPECT_TRUE(manager->IsUpdateAvailable());
+    EXPECT_EQ(CImplantManager::UpdateCheck::Available, manager->GetUpdateCheck());
     EXPECT_THAT(versions, ElementsAre(Pair("Beta", "3")));
     ImplantLibrary::InterfaceManager::Libraries libraries;
     EXPECT_TRUE(manager->GetServerLibraries(libraries));
     EXPECT_THAT(libraries, ElementsAre(Pair("Alpha", Pair("4.9", "1")), Pair("Beta", Pair("3", "2"))));
+}
+
+// A server whose list does not come (an error, or none named in the library's configuration): the
+// check finds no update and that the server could not be reached, which the start-up tells its
+// observers last, after its work is done.
+TEST_F(MaintenanceTest, AnUpdateServerOutOfReachIsToldAsSuchOnceTheStartUpWorkIsDone) {
+    ServerTree tree;
+    tree.Document("update.xml", "<vantel><manufacturer name=\"Alpha\" version=\"5\" size=\"1\"/></vantel>");
+    HttpUpdateServer server(tree);
+    server.Override("update.xml", ScriptedReply::HttpError(503));
+    for (const bool configured : {true, false}) {
+        SCOPED_TRACE(configured ? "the server answers an error" : "no server configured");
+        fs::remove(m_Library + "/.config");
+        auto manager = Manager(configured ? &server : nullptr);
+        ASSERT_TRUE(manager->ImportCatalog(Catalogue("Alpha", "4", {"A1"})));
+        PostingObserver observer;
+        manager->Register(&observer);
+        EXPECT_TRUE(manager->RunStartupTasks());
+        manager->Unregister(&observer);
+        EXPECT_FALSE(manager->IsUpdateAvailable());
+        EXPECT_EQ(CImplantManager::UpdateCheck::ServerUnreachable, manager->GetUpdateCheck());
+        const std::vector<Notification> told = observer.Handle();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ("progress", told.back().kind);
+        EXPECT_EQ("The implant library update server cannot be reached", told.back().message);
+    }
 }
 
 } // namespace

@@ -316,6 +316,23 @@ TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEven
     implants.Unregister(&started);
 }
 
+// The patient dialog's call before it reads a volume starts the implant update check as well: without
+// it no check ever ran in the program, and the update button stayed disabled, its tool tip the
+// progress of the library's start-up.
+TEST_F(Manager, PreparingANewVolumeChecksForImplantUpdates) {
+    Put(false, "Tessaly/Application/Business Mode", "Dental");
+    Put(true, "Tessaly/Application/StandAlone", "0");
+    ImplantLibrary::CImplantManager& implants = ImplantLibrary::CImplantManager::GetInstance();
+    StartedWork started;
+    implants.Register(&started);
+    AppManager::GetInstance().PrepareNewVolume();
+    implants.WaitForWorkers(false);
+    wxTheApp->ProcessPendingEvents();
+    implants.Unregister(&started);
+    EXPECT_EQ(started.count, 1);
+    EXPECT_NE(implants.GetUpdateCheck(), ImplantLibrary::CImplantManager::UpdateCheck::NotMade);
+}
+
 TEST_F(Manager, APictureOpensInTheReviewTabAndAReviewIsSavedOnlyWhereThereIsOne) {
     AppManager::GetInstance().OpenInReview(wxS("Picture 1"));
     EXPECT_FALSE(AppManager::GetInstance().SaveReview()) << "no main frame";

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
@@ -163,15 +166,75 @@ TEST_F(ImplantUpdateButton, IsEnabledOnceTheStartUpWorkerFindsAnUpdateAndThenOpe
     EXPECT_EQ(0, DifferingPixels(enabled, Rendered(*button))) << "the enabled look on screen";
     EXPECT_GT(DifferingPixels(enabled, disabled), place.width * place.height / 10) << "the look changed";
 
+    // A library update at work shows its progress.
+    m_Implants.NotifyWorkStarted();
     m_Implants.SetMessage("Updating libraries in progress");
     m_Implants.SetProgress(0.5);
     PumpEvents(100);
     EXPECT_EQ("Processing implant library update: 50%", button->GetToolTipText());
+    m_Implants.NotifyWorkFinished();
+    PumpEvents(100);
 
     Click(place);
     EXPECT_EQ(1, m_Wizards.shown);
     ASSERT_EQ(1u, m_Wizards.parents.size());
     EXPECT_EQ(m_Frame, m_Wizards.parents.front()) << "over the main frame";
 }
+
+// The update check finds no update, or cannot reach the server.
+class CheckedManager : public ImplantLibrary::CImplantManager {
+public:
+    explicit CheckedManager(UpdateCheck found) : m_Found(found) {}
+    ~CheckedManager() override { WaitForWorkers(true); }
+    bool CheckUpdates(Versions&) override {
+        SetUpdateCheck(m_Found);
+        return false;
+    }
+
+private:
+    UpdateCheck m_Found;
+};
+
+using Check = ImplantLibrary::CImplantManager::UpdateCheck;
+
+class ImplantUpdateButtonWithoutUpdate : public ImplantUpdateButton,
+                                         public testing::WithParamInterface<std::pair<Check, const char*>> {};
+
+// Without an update the button stays disabled and its tool tip says what the start-up's check found,
+// and before that no progress: the library's start-up work done (its progress at 100 %) is no update
+// at work. (The tool tip said "Processing implant library update: 100%".)
+TEST_P(ImplantUpdateButtonWithoutUpdate, SaysThatNoUpdateIsAvailableOrThatTheServerCannotBeReached) {
+    const auto& [found, told] = GetParam();
+    CheckedManager implants(found);
+    implants.SetMessage("Initialization of the implant database");
+    implants.SetProgress(1.0);
+    VeloParamWnd(0, 0, 1000, 760, false).Save("MainFrame");
+    m_Frame = new MainFrame(nullptr, wxID_ANY, "Implants", wxDefaultPosition, wxSize(900, 700), &implants);
+    m_Frame->Show(true);
+    ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
+    PumpEvents(100);
+    auto* button = m_Frame->GetNotebook()->GetButton(m_Frame->GetImplantUpdateButton());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ("Implant Library Updates", button->GetToolTipText().utf8_string()) << "before any check";
+
+    implants.StartStartupTasks();
+    implants.WaitForWorkers(false);
+    const std::string expected = told;
+    PumpEventsUntil([&] { return button->GetToolTipText().utf8_string() == expected; });
+    EXPECT_EQ(expected, button->GetToolTipText().utf8_string());
+    EXPECT_FALSE(button->IsEnabled());
+    EXPECT_FALSE(m_Frame->IsImplantUpdateAvailable());
+    EXPECT_FALSE(m_Frame->IsImplantUpdateRunning());
+    // The frame goes before the manager it observes.
+    delete m_Frame;
+    m_Frame = nullptr;
+    PumpEvents(50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, ImplantUpdateButtonWithoutUpdate,
+    testing::Values(std::make_pair(Check::UpToDate, "No implant library update is available"),
+                    std::make_pair(Check::ServerUnreachable,
+                                   "The implant library update server cannot be reached")));
 
 } // namespace
