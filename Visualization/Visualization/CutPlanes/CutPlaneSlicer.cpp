@@ -557,6 +557,14 @@ int CutPlaneSlicer::GetImageHeight() {
     return m_Pimpl->currentKey.rows + 1;
 }
 
+Vector2d CutPlaneSlicer::GetImageExtent() {
+    Update();
+    const SliceKey& key = m_Pimpl->currentKey;
+    if (key.columns < 0 || key.rows < 0)
+        return Vector2d(0.0, 0.0);
+    return Vector2d((key.columns + 1) * key.spacingX, (key.rows + 1) * key.spacingY);
+}
+
 vtkSmartPointer<vtkTransform> CutPlaneSlicer::GetSliceTransform(int offset) {
     auto transform = vtkSmartPointer<vtkTransform>::New();
     if (offset != m_Pimpl->sliceOffset)

@@ -60,6 +60,9 @@ public:
     // Pixels per row and rows of the image (after an update).
     int GetImageWidth() override;
     int GetImageHeight() override;
+    // Those pixels times their spacing along each axis: the slice's coordinates run in the plane's
+    // units, whatever the pixel size (0 by 0 without an image).
+    Vector2d GetImageExtent() override;
 
     // For the slicer's own offset: columns origin, axis 1, axis 2 and normal; identity for any other.
     vtkSmartPointer<vtkTransform> GetSliceTransform(int offset) override;

@@ -39,3 +39,7 @@ int SlicerBase::GetImageWidth() {
 int SlicerBase::GetImageHeight() {
     return 0;
 }
+
+Vector2d SlicerBase::GetImageExtent() {
+    return Vector2d(GetImageWidth(), GetImageHeight());
+}

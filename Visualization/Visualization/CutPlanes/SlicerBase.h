@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VisuCore/Events/Updatable.h"
+#include "VisuCore/Geometry/Vector2d.h"
 
 #include <vtkSmartPointer.h>
 
@@ -31,4 +32,7 @@ public:
     // Base: 0.
     virtual int GetImageWidth();
     virtual int GetImageHeight();
+    // The image's width and height in the slice's own coordinates (those of GetSliceTransform); base:
+    // its pixel counts, one unit a pixel.
+    virtual Vector2d GetImageExtent();
 };

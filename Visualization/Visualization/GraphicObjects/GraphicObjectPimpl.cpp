@@ -2,12 +2,14 @@
 
 #include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/CutPlanes/SlicerBase.h"
 #include "Visualization/GraphicObjects/IntersectionCaches.h"
 #include "Visualization/GraphicObjects/ObjectIntersectorInfo.h"
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/PropTags.h"
 #include "Visualization/GraphicObjects/SurfaceCutting.h"
 #include "Visualization/GraphicObjects/TypeState.h"
+#include "Visualization/GraphicObjects/ViewCut.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <vtkInformation.h>
@@ -185,6 +187,21 @@ bool GraphicObjectPimpl::RemoveActorsFrom(vtkRenderer* renderer) {
         RemovePropIfOwned(renderer, prop);
     m_Signals.Changed.Emit(this);
     return CollectOwnProps(renderer).empty();
+}
+
+bool GraphicObjectPimpl::IsInSliceBox(const Vector3d& point, const ObjectViewDescription& view,
+                                      double halfDepth) {
+    if (view.slicer == nullptr)
+        return true;
+    const Vector2d size = view.slicer->GetImageExtent();
+    if (!(size.x > 0.0 && size.y > 0.0))
+        return true;
+    // A slab shows what lies across its thickness: what it shows can be grabbed there too (a thin cut
+    // while the planes move keeps to the slice).
+    const double slab = view.slabSliceCount > 1 && view.singleSlice != 1 ? 0.5 * view.slabSliceCount : 0.0;
+    const Vector3d at = WorldToViewSlice(point, view);
+    return at.x >= 0.0 && at.x <= size.x && at.y >= 0.0 && at.y <= size.y &&
+           std::fabs(at.z) <= halfDepth + slab;
 }
 
 double GraphicObjectPimpl::DisplayLengthToWorld(vtkRenderer* renderer, double pixels) {

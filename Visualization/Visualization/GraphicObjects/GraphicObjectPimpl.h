@@ -91,6 +91,11 @@ public:
 
     // The world distance covered by that many display pixels along x in the renderer.
     static double DisplayLengthToWorld(vtkRenderer* renderer, double pixels);
+    // Whether the point (world coordinates) lies in the box of the slice the view shows: on its image
+    // (from 0 to its width and height in the slice's coordinates, edges included) and within the half
+    // depth of the slice, widened by half the slice count of a slab that is not cut as one slice.
+    // True for a view without a slicer or whose slicer has no image: nothing tells where its slice is.
+    static bool IsInSliceBox(const Vector3d& point, const ObjectViewDescription& view, double halfDepth);
 
     // 1 while the user drags the object in a 2D view (its cuts are then a single slice), else 0.
     void SetInteractionState(int state) { m_InteractionState = state; }

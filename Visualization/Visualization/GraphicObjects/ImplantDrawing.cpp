@@ -212,7 +212,7 @@ void Implant::Pimpl::UpdateProp(vtkRenderer* renderer, const ObjectViewDescripti
     }
     const TypeState& kind = GetTypeState();
     bool near = kind.IsEditing() && !kind.IsCreating() &&
-                IsNearViewSlice(GetPosition(), view, 0.5 * GetExtentForView(view.pipelineType));
+                IsInSliceBox(GetPosition(), view, 0.5 * GetExtentForView(view.pipelineType));
     if (item == 0 || item == 4)
         near = near && description.abutment.mode == 2;
     const bool visible = displayable && near;

@@ -187,7 +187,7 @@ void RootCanal::Pimpl::UpdateProp(vtkRenderer*, const ObjectViewDescription& vie
     if (markers && GetState().IsManipulated())
         markers = itemId != item && itemId != -1;
     const double distance = 0.75 * radius / GetVoxelSpacing().z;
-    const bool near = IsNearViewSlice(controlPoints.GetControlLine().GetPoint(item), view, distance);
+    const bool near = IsInSliceBox(controlPoints.GetControlLine().GetPoint(item), view, distance);
     const bool visible = markers && near && shown;
     prop->SetVisibility(visible);
     prop->SetPickable(visible);

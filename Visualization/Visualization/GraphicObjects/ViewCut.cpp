@@ -14,7 +14,6 @@
 #include <vtkTransform.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Visualization::GraphicObjects {
 
@@ -95,18 +94,6 @@ Vector3d WorldToViewSlice(const Vector3d& point, const ObjectViewDescription& vi
             transform->GetLinearInverse()->TransformPoint(p, p);
     }
     return Vector3d(p[0], p[1], p[2]);
-}
-
-bool IsNearViewSlice(const Vector3d& point, const ObjectViewDescription& view, double distance) {
-    if (view.slicer == nullptr)
-        return false;
-    if (dynamic_cast<CurvedCutSlicesManager*>(view.slicer) == nullptr &&
-        view.slicer->GetSliceTransform(view.cutArgument) == nullptr)
-        return false;
-    // A slab shows what lies across its thickness: what it shows can be grabbed there too (a thin cut
-    // while the planes move keeps the distance alone).
-    const double slab = view.slabSliceCount > 1 && view.singleSlice != 1 ? 0.5 * view.slabSliceCount : 0.0;
-    return std::fabs(WorldToViewSlice(point, view).z) <= distance + slab;
 }
 
 } // namespace Visualization::GraphicObjects

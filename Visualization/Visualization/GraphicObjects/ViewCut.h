@@ -13,7 +13,7 @@ class IntersectorInfo;
 }
 
 // The cut of an object's surface by the slice a 2D view shows, as the kinds with a surface (implants,
-// root canals, meshes) draw it, and the test of a point lying near that slice. GUI thread only.
+// root canals, meshes) draw it, and a point in that slice's coordinates. GUI thread only.
 namespace Visualization::GraphicObjects {
 
 struct ObjectViewDescription;
@@ -36,10 +36,6 @@ using SurfaceCutter = std::function<void(const Visualization::Processing::Inters
 // has neither slicer.
 ViewCutRequest FillViewCut(const ObjectViewDescription& view, bool thin, bool shown, vtkActor* actor,
                            const SurfaceCutter& cut);
-
-// Whether the point (world coordinates) lies within that distance of the slice the view shows, widened
-// by half the slice count of a slab that is not cut as one slice; false without a slicer.
-bool IsNearViewSlice(const Vector3d& point, const ObjectViewDescription& view, double distance);
 
 // The point in the coordinates of the view's slice: through the inverse of a plane slicer's slice
 // transform; unrolled at its own place on the arch by a curved-cut slices manager (position along the
