@@ -6,6 +6,8 @@
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "PhantomVolume.h"
+#include "SpawnChild.h"
+#include "ViewerTestSupport.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <thread>
+
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,49 @@ wxImage ShootOnceTheVolumeShows(const wxRect& frame, const ViewAreas& areas, con
         std::printf("the frame did not show the volume whole within a minute\n");
     OrvaneTest::SaveScreenshot(shot, name);
     return shot;
+}
+
+ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
+                             const std::string& shotName) {
+    child = OrvaneTest::SpawnChild({program, "-v", file}, -1, -1);
+    EXPECT_GT(child, 0);
+    ShownVolume shown;
+    shown.frame = WaitForLoadedFrame(child);
+    if (shown.frame.IsEmpty())
+        return shown;
+    shown.geometry = MaximisedGeometry(shown.frame);
+    shown.areas = FrameViews(shown.geometry);
+    shown.shot = ShootOnceTheVolumeShows(shown.frame, shown.areas, shotName);
+    return shown;
+}
+
+void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child) {
+    const wxPoint close = CloseButtonOnScreen(shown.frame);
+    XDoTool({"mousemove", std::to_string(close.x), std::to_string(close.y)});
+    XDoTool({"click", "1"});
+    int status = 0;
+    ASSERT_TRUE(WaitForProgramEnd(child, status, 30)) << "the program still runs after the click";
+    child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
+                         const std::function<bool(int, int, int)>& matches) {
+    std::vector<int> rows;
+    int run = 0;
+    for (int y = top; y <= bottom + 1; ++y) {
+        const bool on =
+            y <= bottom && matches(shot.GetRed(column, y), shot.GetGreen(column, y), shot.GetBlue(column, y));
+        if (on) {
+            ++run;
+        } else {
+            if (run >= 4)
+                rows.push_back(y - (run + 1) / 2);
+            run = 0;
+        }
+    }
+    return rows;
 }
 
 void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {

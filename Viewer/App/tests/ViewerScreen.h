@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 class PhantomVolume;
 
 // What the tests of the real viewer program read off its screen: where the skinned frame's parts and
 // the canvas's views lie, and the grey picture a plane view shows against the toolkit's own cut of the
-// phantom.
+// phantom; and the program started until its frame shows the volume, and closed by its button.
 namespace ViewerTest {
 
 // The skinned frame's parts as the framework lays them out on a maximised frame at that place (the
@@ -100,6 +102,30 @@ bool SamePicture(const wxImage& one, const wxImage& other);
 // each view's strip in its colour, the plane views lit, the 3D view drawing the volume, and the same
 // picture at the next look; kept under the name.
 wxImage ShootOnceTheVolumeShows(const wxRect& frame, const ViewAreas& areas, const std::string& name);
+
+// The real program as the tests over its views find it once its frame shows the volume whole: the
+// frame's place, its parts, the views' areas and the frame's picture then; an empty frame when none
+// showed.
+struct ShownVolume {
+    wxRect frame;
+    VantelGUIFramework::Basics::FrameGeometry geometry;
+    ViewAreas areas;
+    wxImage shot;
+};
+
+// Starts the viewer program (its path) on the file as `child`, with the settings the caller's
+// installation gives, and waits until its frame shows the volume whole (ShootOnceTheVolumeShows, the
+// picture kept under the name).
+ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
+                             const std::string& shotName);
+// Clicks the frame's close button and expects the program to end with status 0 within half a minute;
+// `child` is -1 once it has ended.
+void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
+
+// The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
+// at least four rows in which the pixel matches, within the rows given.
+std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
+                         const std::function<bool(int, int, int)>& matches);
 
 // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
 // moves the pointer off the tabs, so that no tooltip covers the views; a failure when the tab is not

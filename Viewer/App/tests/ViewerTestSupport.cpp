@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <sys/wait.h>
@@ -186,6 +187,21 @@ void ViewerInstallation::OfferReformat(bool offered) {
 std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows, int slices,
                                              const PhantomVolume::Device& device) const {
     return WritePhantomSeries(folder, columns, rows, slices, device);
+}
+
+std::string ImplantElement(double x, double y, double z) {
+    std::ostringstream element;
+    element
+        << "<Implant objecttype=\"e_Implant\" pipelinetype=\"PL_NONE\" active=\"1\" visibility=\"1\" "
+           "R=\"0.784314\" G=\"0.784314\" B=\"1\" ID=\"\" height=\"10\" topradius=\"2\" bottomradius=\"2\" "
+           "favorite=\"0\" system=\"0\" withabutment=\"0\" manufacturername=\"\" brandname=\"\" "
+           "modelname=\"placed\" manufacturerversion=\"\" implantversion=\"\" status=\"\" "
+           "cataloglength=\"-1\" headdiameter=\"-1\" headlength=\"-1\" mat0=\"1\" mat1=\"0\" mat2=\"0\" "
+           "mat3=\""
+        << x << "\" mat4=\"0\" mat5=\"1\" mat6=\"0\" mat7=\"" << y
+        << "\" mat8=\"0\" mat9=\"0\" mat10=\"1\" mat11=\"" << z
+        << "\" mat12=\"0\" mat13=\"0\" mat14=\"0\" mat15=\"1\"/>";
+    return element.str();
 }
 
 std::string WritePhantomSeries(const std::string& folder, int columns, int rows, int slices,

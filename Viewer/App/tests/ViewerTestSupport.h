@@ -67,6 +67,9 @@ wxRect WaitForLoadedFrame(pid_t& child);
 std::string WritePhantomSeries(const std::string& folder, int columns = 32, int rows = 32, int slices = 8,
                                const PhantomVolume::Device& device = PhantomVolume::Device());
 
+// An implant of 10 mm by 4 mm upright at the voxel (x, y, z), as an analysis stores it.
+std::string ImplantElement(double x, double y, double z);
+
 // A viewer installation of the test's own: fresh settings stores (registry hives in a folder of the
 // test), a program folder, a configuration root holding the three configuration files, "AppDataPath"
 // naming it, the single-instance check off, and the user's state and home folders in the test's folder.

@@ -73,6 +73,7 @@ void GraphicObjectsRepresentation::AddView(ObjectView2D& view, const ObjectViewD
         view.Removed.Connect(this, &GraphicObjectsRepresentation::ForgetView);
     view.CameraChanged.ConnectUnique(this, &GraphicObjectsRepresentation::UpdateLabelScale);
     view.CameraChanged.ConnectUnique(this, &GraphicObjectsRepresentation::OnViewCameraChanged);
+    view.SliceChanged.ConnectUnique(this, &GraphicObjectsRepresentation::OnViewSliceChanged);
 }
 
 bool GraphicObjectsRepresentation::GetViewDescription(vtkRenderer* layer1,
@@ -192,6 +193,18 @@ void GraphicObjectsRepresentation::UpdateLabelScale() {
 
 void GraphicObjectsRepresentation::OnViewCameraChanged() {
     CameraChanged.Emit(this);
+}
+
+void GraphicObjectsRepresentation::OnViewSliceChanged() {
+    auto* view = dynamic_cast<ObjectView2D*>(GetSender());
+    // Each object is cut again, and told what lies near the slice, in the views of that one only.
+    for (const auto& recorded : m_Views) {
+        if (recorded.second != view)
+            continue;
+        for (const Entry& entry : m_Representations)
+            if (entry.layer1 == recorded.first)
+                entry.representation->Modified();
+    }
 }
 
 void GraphicObjectsRepresentation::OnRepresentationExpired() {

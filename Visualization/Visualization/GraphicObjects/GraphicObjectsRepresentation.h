@@ -44,8 +44,8 @@ public:
     bool GetClipSurfaceFlag() const { return m_ClipSurfaces; }
 
     // Records the view's description under its layer-1 renderer when none is recorded yet, and the view
-    // when it is new; follows its removal and its camera. Nothing for a description without a layer-1
-    // renderer.
+    // when it is new; follows its removal, its camera and its slice (a new slice rebuilds the objects'
+    // props in that view). Nothing for a description without a layer-1 renderer.
     void AddView(ObjectView2D& view, const ObjectViewDescription& description);
     // The description recorded for that layer-1 renderer; false when none.
     bool GetViewDescription(vtkRenderer* layer1, ObjectViewDescription& description) const;
@@ -77,11 +77,12 @@ public:
 private:
     struct Entry;
 
-    // Slots: a view goes, a view's camera changed, an object representation expired, the document
-    // cleared its active clip surface.
+    // Slots: a view goes, a view's camera or slice changed, an object representation expired, the
+    // document cleared its active clip surface.
     void ForgetView();
     void UpdateLabelScale();
     void OnViewCameraChanged();
+    void OnViewSliceChanged();
     void OnRepresentationExpired();
     void OnActiveClipSurfaceCleared();
     bool Belongs(const GraphicObject& object, const ObjectViewDescription& view) const;

@@ -10,7 +10,7 @@ namespace Visualization::GraphicObjects {
 
 // What the graphic objects read of a 2D view of a view list: its renderers, its place in the list, its
 // window and the conversion of vectors between its coordinate levels. The 2D views implement it; the
-// objects' representations follow its two signals. GUI thread only.
+// objects' representations follow its signals. GUI thread only.
 class ObjectView2D : public VisuObject {
 public:
     // The coordinate levels of ConvertVector.
@@ -31,6 +31,9 @@ public:
     VisuSignal<> Removed;
     // The camera of its layer-1 renderer changed.
     VisuSignal<> CameraChanged;
+    // The view shows another slice (or another image of its slice): the objects' cuts and what shows
+    // near the slice are those of the slice it shows now.
+    VisuSignal<> SliceChanged;
 
 protected:
     ObjectView2D() = default;

@@ -88,6 +88,7 @@ public:
     }
 
     void AnnounceCamera() { CameraChanged.Emit(this); }
+    void AnnounceSlice() { SliceChanged.Emit(this); }
     void AnnounceRemoval() { Removed.Emit(this); }
 
 private:
@@ -175,6 +176,8 @@ public:
         ItemView* view = made.get();
         views.emplace(item, std::move(made));
         item->ItemDestroyed.Connect(this, &Pimpl::OnItemDestroyed);
+        // The item's slicer gives it a new image whenever the slice it shows moves or turns.
+        item->ImageChanged.Connect(view, &ItemView::AnnounceSlice);
         driver.AttachView(view, item->GetSlicer(), item->GetOffset());
     }
     void OnItemDestroyed() {

@@ -17,11 +17,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Graphic objects of kinds of the tests' own, for the machinery that every kind shares: a test object
 // answers the TypeState of the document's kind it stands for, and describes itself with that kind's
 // ObjectType row and its pipeline type. It draws one prop in layer 4 of every view it is built in, and
-// counts its builds.
+// counts its builds and keeps the layer 4 of the view of each.
 namespace TestGraphicObjects {
 
 using namespace Visualization::GraphicObjects;
@@ -35,6 +36,7 @@ public:
         TypeState& GetTypeState() const override { return KindTypeState(kind); }
         void BuildActors(const ObjectViewDescription& view) override {
             ++builds;
+            builtIn.push_back(view.layer4);
             if (view.layer4 == nullptr || HasActorsIn(view.layer4))
                 return;
             auto prop = vtkSmartPointer<vtkActor2D>::New();
@@ -46,6 +48,7 @@ public:
         int pipelineType;
         int viewIndex = 0;
         int builds = 0;
+        std::vector<vtkRenderer*> builtIn;
         Visualization::Entities::Color color;
     };
 

@@ -50,6 +50,8 @@
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::DotRows;
+using ViewerTest::ImplantElement;
 using ViewerTest::ShootOnceTheVolumeShows;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -2615,20 +2617,6 @@ ColourSpot ImplantBluePixels(const wxImage& shot, const wxRect& area) {
     return spot;
 }
 
-// An implant of 10 mm by 4 mm upright at the voxel (x, y, z), as the analysis stores it.
-std::string ImplantElement(double x, double y, double z) {
-    std::ostringstream element;
-    element << "<Implant objecttype=\"e_Implant\" pipelinetype=\"PL_NONE\" active=\"1\" visibility=\"1\" "
-               "R=\"0.784314\" G=\"0.784314\" B=\"1\" ID=\"\" height=\"10\" topradius=\"2\" bottomradius=\"2\" "
-               "favorite=\"0\" system=\"0\" withabutment=\"0\" manufacturername=\"\" brandname=\"\" "
-               "modelname=\"placed\" manufacturerversion=\"\" implantversion=\"\" status=\"\" cataloglength=\"-1\" "
-               "headdiameter=\"-1\" headlength=\"-1\" mat0=\"1\" mat1=\"0\" mat2=\"0\" mat3=\""
-            << x << "\" mat4=\"0\" mat5=\"1\" mat6=\"0\" mat7=\"" << y
-            << "\" mat8=\"0\" mat9=\"0\" mat10=\"1\" mat11=\"" << z
-            << "\" mat12=\"0\" mat13=\"0\" mat14=\"0\" mat15=\"1\"/>";
-    return element.str();
-}
-
 // The translation (mat3, mat7, mat11) of each implant of an analysis document.
 std::vector<std::array<double, 3>> StoredImplantPositions(const std::string& document) {
     std::vector<std::array<double, 3>> positions;
@@ -2846,25 +2834,6 @@ namespace {
 double XPathNumber(const std::string& document, const std::string& expression) {
     const OrvaneTest::ToolResult read = OrvaneTest::RunTool({"xmllint", "--xpath", "number(" + expression + ")", document});
     return read.Succeeded() ? std::atof(read.output.c_str()) : std::nan("");
-}
-
-// The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
-// at least four rows in which the pixel matches, within the rows given.
-std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
-                         const std::function<bool(int, int, int)>& matches) {
-    std::vector<int> rows;
-    int run = 0;
-    for (int y = top; y <= bottom + 1; ++y) {
-        const bool on = y <= bottom && matches(shot.GetRed(column, y), shot.GetGreen(column, y), shot.GetBlue(column, y));
-        if (on) {
-            ++run;
-        } else {
-            if (run >= 4)
-                rows.push_back(y - (run + 1) / 2);
-            run = 0;
-        }
-    }
-    return rows;
 }
 
 // The middle of the first mark of that colour in a strip along a view's edge, column after column (or

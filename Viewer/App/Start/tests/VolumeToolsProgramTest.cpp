@@ -36,14 +36,7 @@ namespace {
 
 constexpr int Side = 128;
 
-// The program as the tests find it once its axial view is lit: the frame's place, its parts, the views'
-// areas and the frame's picture then; an empty frame when none showed.
-struct Lit {
-    wxRect frame;
-    FrameGeometry geometry;
-    ViewAreas areas;
-    wxImage shot;
-};
+using Lit = ViewerTest::ShownVolume;
 
 class VolumeTools : public ViewerTest::ProgramInstallation {
 protected:
@@ -60,29 +53,12 @@ protected:
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
         OfferReformat(false);
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
-        EXPECT_GT(m_Child, 0);
-        Lit lit;
-        lit.frame = ViewerTest::WaitForLoadedFrame(m_Child);
-        if (lit.frame.IsEmpty())
-            return lit;
-        lit.geometry = ViewerTest::MaximisedGeometry(lit.frame);
-        lit.areas = ViewerTest::FrameViews(lit.geometry);
-        lit.shot = ViewerTest::ShootOnceTheVolumeShows(lit.frame, lit.areas, shotName);
-        return lit;
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
     }
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
-    void CloseAndExpectStatusZero(const Lit& lit) {
-        const wxRect close = lit.geometry.GetButtonRect(FrameGeometry::Close);
-        Click(lit.frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
-        int status = 0;
-        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the click";
-        m_Child = -1;
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-    }
+    void CloseAndExpectStatusZero(const Lit& lit) { ViewerTest::CloseAndExpectStatusZero(lit, m_Child); }
 
     static void Click(const wxPoint& screen) {
         XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});

@@ -217,6 +217,24 @@ TEST_F(RepresentationTest, ACameraChangeGivesTheLabelScaleAndRebuilds) {
     EXPECT_EQ(note.GetPimpl().builds, builds + 3);
 }
 
+// A view that shows another slice (a wheel step, a plane dragged or centred elsewhere) has each object
+// cut again and told what lies near the new slice; the other views of the list keep their props. The
+// cuts of the slice left had stayed drawn until something else rebuilt the view.
+TEST_F(RepresentationTest, AViewsNewSliceRebuildsTheObjectsOfThatViewOnly) {
+    const TestShape note = Put(K::Note);
+    const TestShape canal = Put(K::RootCanal);
+    Show();
+    const int noteBuilds = note.GetPimpl().builds;
+    const int canalBuilds = canal.GetPimpl().builds;
+    views[2]->SliceChanged.Emit(views[2].get());
+    driver.GetRepresentation().Update();
+    EXPECT_EQ(note.GetPimpl().builds, noteBuilds + 1);
+    EXPECT_EQ(canal.GetPimpl().builds, canalBuilds + 1);
+    for (const TestShape* shape : {&note, &canal})
+        EXPECT_EQ(shape->GetPimpl().builtIn.back(), views[2]->layer4.Get())
+            << "built again in the view that moved";
+}
+
 TEST_F(RepresentationTest, AViewThatGoesTakesItsRepresentationsAndTheirProps) {
     const TestShape note = Put(K::Note);
     Show();

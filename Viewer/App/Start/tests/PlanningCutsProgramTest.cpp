@@ -1,0 +1,441 @@
+// The real program on the test's own X server, driven with xdotool, on a 128^3 phantom whose analysis
+// holds a nerve canal and an implant: each 2D view draws the cuts of the slice it shows once its slice
+// moves (a wheel step, a click in another view, the slider, a centring on the implant), as the same view
+// shows them reached afresh through a tab switch.
+#include "PhantomVolume.h"
+
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
+
+namespace {
+
+constexpr int Side = 128;
+
+using Lit = ViewerTest::ShownVolume;
+
+// A nerve canal of the default diameter (2.5 mm: 6.25 voxels round its line) straight across the head
+// along x at the row y and the height z.
+std::string CanalAcross(double y, double z) {
+    std::ostringstream element;
+    element
+        << "<Canal objecttype=\"e_RootCanal\" pipelinetype=\"PL_NONE\" active=\"1\" visibility=\"1\" R=\"1\" "
+           "G=\"0.5\" B=\"0\" radius=\"1.25\">";
+    for (const int x : {30, 64, 98})
+        element << "<Point x=\"" << x << "\" y=\"" << y << "\" z=\"" << z << "\"/>";
+    element << "</Canal>";
+    return element.str();
+}
+
+// The canal's default orange (1, 0.5, 0); not the texts' and letters' orange (255, 158, 63), smoothed
+// edges included.
+bool CanalOrange(int r, int g, int b) {
+    return r > 200 && g > 90 && g < 170 && b < 25;
+}
+
+bool ImplantBlue(int r, int g, int b) {
+    return b > r + 25 && b > g + 25 && r > 100 && g > 100;
+}
+
+// What a view draws of the two objects, away from its edges (the orientation letters and the plane
+// marks): the pixels of the canal's orange and of the implant's pale blue, and the box of the latter.
+struct Drawn {
+    int canal = 0;
+    int implant = 0;
+    wxRect implantBox;
+};
+
+Drawn DrawnIn(const wxImage& shot, const wxRect& view) {
+    Drawn drawn;
+    const wxRect inner = wxRect(view).Deflate(30);
+    int left = inner.GetRight(), right = inner.x - 1, top = inner.GetBottom(), bottom = inner.y - 1;
+    for (int y = inner.y; y <= inner.GetBottom(); ++y)
+        for (int x = inner.x; x <= inner.GetRight(); ++x) {
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            drawn.canal += CanalOrange(r, g, b) ? 1 : 0;
+            if (ImplantBlue(r, g, b)) {
+                ++drawn.implant;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    if (right >= left)
+        drawn.implantBox = wxRect(left, top, right - left + 1, bottom - top + 1);
+    return drawn;
+}
+
+// Whether a view draws an object: a cut's outline is a few hundred pixels; nothing is a few at most
+// (smoothed edges of other marks).
+bool Shows(int pixels) {
+    return pixels > 60;
+}
+
+bool SameCount(int one, int other) {
+    return std::abs(one - other) <= 15 + std::max(one, other) / 10;
+}
+
+// A plane view of the picture, named.
+struct NamedView {
+    const char* name;
+    wxRect view;
+};
+
+class PlanningCuts : public ViewerTest::ProgramInstallation {
+protected:
+    // Starts the program on the phantom written last and waits for the frame to show it whole, the
+    // picture kept under the name.
+    Lit Start(const std::string& shotName) {
+        Put(true, "Tessaly/Advance/Unique Instance", "1");
+        // The phantom opens at once, without the reformat step.
+        OfferReformat(false);
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
+    }
+
+    // The phantom (of the scanner's) opened once, with the Curved Slicing tab shown when asked (which
+    // computes the arch for an arch scanner), closed, its analysis given the objects, and opened again.
+    Lit StartWithObjects(const std::string& prefix, const PhantomVolume::Device& device, bool curvedTab,
+                         const std::string& canals, const std::string& implants) {
+        m_Phantom = WritePhantom(File("patient"), Side, Side, Side, device);
+        EXPECT_FALSE(m_Phantom.empty());
+        const Lit first = Start(prefix + "-first");
+        if (first.frame.IsEmpty())
+            return first;
+        if (curvedTab) {
+            ViewerTest::ClickTab(first.frame, first.geometry.SizerRect(), 1);
+            Settled(first.frame);
+        }
+        Close(first);
+        const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+        const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
+        if (names.size() != 1u) {
+            ADD_FAILURE() << "not one analysis of the volume";
+            return Lit();
+        }
+        std::string text = OrvaneTest::ReadFile(analyses + "/" + names.front());
+        for (const auto& [section, objects] :
+             {std::make_pair(std::string("<Canals version=\"1.1\">"), canals),
+              std::make_pair(std::string("<Implants version=\"1.5\">"), implants)}) {
+            const std::size_t at = text.find(section);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << "no section " << section << " in the analysis";
+                return Lit();
+            }
+            text.insert(at + section.size(), objects);
+        }
+        OrvaneTest::WriteFile(analyses + "/" + names.front(), text);
+        return Start(prefix + "-reopened");
+    }
+
+    void Close(const Lit& lit) { ViewerTest::CloseAndExpectStatusZero(lit, m_Child); }
+
+    static void PointerTo(const wxRect& frame, const wxPoint& at) {
+        XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
+    }
+    static void PointerAway(const wxRect& frame) {
+        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    }
+
+    // The frame's picture once it has stopped changing over three looks (a minute at most).
+    static wxImage Settled(const wxRect& frame) {
+        wxImage last = OrvaneTest::GrabScreen(frame);
+        for (int i = 0, equal = 0; i < 300 && equal < 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            wxImage next = OrvaneTest::GrabScreen(frame);
+            equal = ViewerTest::SamePicture(next, last) ? equal + 1 : 0;
+            last = next;
+        }
+        return last;
+    }
+
+    // The views as the tab shows them afresh: another tab shown, then this one again. Each view of the
+    // picture draws what it draws there, to the tenth of its pixels of each object.
+    void ExpectDrawnAsAfresh(const Lit& lit, int tab, const wxImage& shot,
+                             const std::vector<NamedView>& views, const std::string& name) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        ViewerTest::ClickTab(lit.frame, notebook, tab == 0 ? 1 : 0);
+        Settled(lit.frame);
+        ViewerTest::ClickTab(lit.frame, notebook, tab);
+        PointerAway(lit.frame);
+        const wxImage afresh = Settled(lit.frame);
+        OrvaneTest::SaveScreenshot(afresh, name + "-afresh");
+        for (const NamedView& view : views) {
+            const Drawn now = DrawnIn(shot, view.view), then = DrawnIn(afresh, view.view);
+            EXPECT_TRUE(SameCount(now.canal, then.canal))
+                << "the " << view.name << " view draws " << now.canal << " pixels of the canal, "
+                << then.canal << " afresh";
+            EXPECT_TRUE(SameCount(now.implant, then.implant))
+                << "the " << view.name << " view draws " << now.implant << " pixels of the implant, "
+                << then.implant << " afresh";
+        }
+    }
+
+    std::string m_Phantom;
+};
+
+// The Curved Slicing tab's views in the frame's picture, each under its strip.
+wxRect CurvedView(const ViewAreas& areas, double x, double y, double width, double height) {
+    const wxRect& canvas = areas.canvas;
+    return ViewAreas::View(
+        wxRect(canvas.x + static_cast<int>(canvas.width * x), canvas.y + static_cast<int>(canvas.height * y),
+               static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
+}
+
+} // namespace
+
+// On 4 Views, a canal across the head at the axial slice the view opens on (z 64, at y 85) and an implant
+// upright at (60, 40, 64), its body below that height: the axial view's wheel takes it 20 slices down,
+// off the canal and still through the implant; a middle click in the sagittal view where the canal
+// crosses it at the implant's column takes the axial view back through the canal and the coronal view
+// through the implant; the Curved Slicing tab's axial view, moved off the canal by its slider. After
+// each, every plane view draws the cuts of the slice it shows, as it draws them reached afresh. The cut of
+// the slice left had stayed drawn (the canal's on the axial slice 20 below it), and a slice reached drew
+// none, until a tab switch.
+TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves) {
+    const Lit lit = StartWithObjects("viewer-cuts", PhantomVolume::Device(), false, CanalAcross(85, 64),
+                                     ViewerTest::ImplantElement(60, 40, 64));
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const NamedView axial{"axial", ViewAreas::View(lit.areas.Quarter(0, 0))};
+    const NamedView coronal{"coronal", ViewAreas::View(lit.areas.Quarter(0, 1))};
+    const NamedView sagittal{"sagittal", ViewAreas::View(lit.areas.Quarter(1, 1))};
+    const std::vector<NamedView> planes{axial, coronal, sagittal};
+    const auto drawn = [](const wxImage& shot, const NamedView& view) { return DrawnIn(shot, view.view); };
+
+    // Opened on the middle slices: the axial view cuts both, the sagittal one (x 64) both, the coronal
+    // one (y 64) neither.
+    const wxImage opened = WaitForPicture(frame, [&](const wxImage& shot) {
+        return Shows(drawn(shot, axial).canal) && Shows(drawn(shot, sagittal).implant);
+    });
+    OrvaneTest::SaveScreenshot(opened, "viewer-cuts-opened");
+    ASSERT_TRUE(Shows(drawn(opened, axial).canal)) << "no canal in the axial view";
+    ASSERT_TRUE(Shows(drawn(opened, axial).implant)) << "no implant in the axial view";
+    ASSERT_TRUE(Shows(drawn(opened, sagittal).canal)) << "no canal in the sagittal view";
+    ASSERT_EQ(drawn(opened, coronal).implant, 0) << "an implant in the coronal view of another slice";
+
+    // Twenty wheel steps down in the axial view: 4 mm, three times the canal's radius, below it.
+    PointerTo(frame, wxPoint(axial.view.x + axial.view.width / 2, axial.view.y + axial.view.height / 2));
+    XDoTool({"click", "--repeat", "20", "--delay", "30", "5"});
+    PointerAway(frame);
+    const wxImage wheeled = Settled(frame);
+    OrvaneTest::SaveScreenshot(wheeled, "viewer-cuts-wheeled");
+    ASSERT_GT(std::abs(ViewerTest::ShownSlice(wheeled.GetSubImage(axial.view)).middleMean -
+                       ViewerTest::ShownSlice(opened.GetSubImage(axial.view)).middleMean),
+              1.0)
+        << "the axial view did not move (the phantom's block shows on the slices below)";
+    EXPECT_EQ(drawn(wheeled, axial).canal, 0) << "the canal's cut stays drawn 4 mm off the canal";
+    EXPECT_TRUE(Shows(drawn(wheeled, axial).implant)) << "no cut of the implant's body";
+    ExpectDrawnAsAfresh(lit, 0, wheeled, planes, "viewer-cuts-wheeled");
+
+    // A middle click in the sagittal view, at the canal's height and the implant's column.
+    const Drawn side = drawn(wheeled, sagittal);
+    ASSERT_TRUE(Shows(side.implant) && Shows(side.canal)) << "the sagittal view lost its cuts";
+    int canalRow = 0, canalRows = 0;
+    const wxRect inner = wxRect(sagittal.view).Deflate(30);
+    for (int y = inner.y; y <= inner.GetBottom(); ++y)
+        for (int x = inner.x; x <= inner.GetRight(); ++x)
+            if (CanalOrange(wheeled.GetRed(x, y), wheeled.GetGreen(x, y), wheeled.GetBlue(x, y)))
+                canalRow += y, ++canalRows;
+    const wxPoint crossing(side.implantBox.x + side.implantBox.width / 2, canalRow / canalRows);
+    PointerTo(frame, crossing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    XDoTool({"click", "2"});
+    PointerAway(frame);
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return Shows(drawn(shot, coronal).implant) || Shows(drawn(shot, axial).canal);
+    });
+    const wxImage clickedSettled = Settled(frame);
+    OrvaneTest::SaveScreenshot(clickedSettled, "viewer-cuts-clicked");
+    EXPECT_TRUE(Shows(drawn(clickedSettled, axial).canal)) << "no cut of the canal the axial view is back on";
+    EXPECT_TRUE(Shows(drawn(clickedSettled, coronal).implant))
+        << "no cut of the implant the coronal view now crosses";
+    EXPECT_EQ(drawn(clickedSettled, coronal).canal, 0) << "a canal in the coronal view 9 mm off it";
+    ExpectDrawnAsAfresh(lit, 0, clickedSettled, planes, "viewer-cuts-clicked");
+
+    // The Curved Slicing tab (no arch): its axial view, on the canal, moved down by its slider's thumb,
+    // a third of the slider to the left.
+    const wxRect notebook = lit.geometry.SizerRect();
+    ViewerTest::ClickTab(frame, notebook, 1);
+    PointerAway(frame);
+    const NamedView curvedAxial{"curved axial", CurvedView(lit.areas, 0.0, 0.0, 0.3, 0.5)};
+    WaitForPicture(frame, [&](const wxImage& shot) { return Shows(drawn(shot, curvedAxial).canal); });
+    const wxImage curved = Settled(frame);
+    OrvaneTest::SaveScreenshot(curved, "viewer-cuts-curved");
+    ASSERT_TRUE(Shows(drawn(curved, curvedAxial).canal)) << "no canal in the Curved Slicing axial view";
+    // The thumb: the brightest short run in the middle of the slider's row, under the view's slice.
+    int thumbRow = -1;
+    const int middle = curvedAxial.view.x + curvedAxial.view.width / 2;
+    for (int y = curvedAxial.view.GetBottom(); y > curvedAxial.view.GetBottom() - 40 && thumbRow < 0; --y)
+        if (curved.GetRed(middle, y) > 150 && curved.GetGreen(middle, y) > 150 &&
+            curved.GetBlue(middle, y) > 150)
+            thumbRow = y;
+    ASSERT_GE(thumbRow, 0) << "no slider's thumb under the Curved Slicing axial view";
+    const wxPoint thumb(middle, thumbRow - 2);
+    const wxPoint dropped = thumb - wxPoint(curvedAxial.view.width / 3, 0);
+    PointerTo(frame, thumb);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mousedown", "1"});
+    for (int i = 1; i <= 10; ++i) {
+        PointerTo(frame, thumb + (dropped - thumb) * i / 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    XDoTool({"mouseup", "1"});
+    PointerAway(frame);
+    const wxImage slid = Settled(frame);
+    OrvaneTest::SaveScreenshot(slid, "viewer-cuts-slid");
+    ASSERT_GT(ViewerTest::ShownSlice(slid.GetSubImage(curvedAxial.view)).box.width, 0)
+        << "no slice after the slider";
+    EXPECT_EQ(drawn(slid, curvedAxial).canal, 0) << "the canal's cut stays drawn after the slider";
+    ExpectDrawnAsAfresh(lit, 1, slid, {curvedAxial}, "viewer-cuts-slid");
+    Close(lit);
+}
+
+namespace {
+
+// The Tools panel's buttons, from the side bar's top left corner: the selection tool of the 4 Views tab
+// (the Display panel's fourth button pushes it 58 pixels down on the Curved Slicing tab); on the Curved
+// Slicing tab the arrow that folds out the objects list at the Tools panel's header, the list's family
+// box, the "Implant" entry of its list and the first row's "Center at implant" button.
+const wxPoint SelectionTool(38, 158);
+const wxPoint CurvedDown(0, 58);
+const wxPoint ObjectsListArrow(193, 178);
+const wxPoint FamilyBox(162, 380);
+const wxPoint ImplantFamily(60, 415);
+const wxPoint CentreAtImplant(105, 417);
+
+// Whether the button is drawn pressed, as it is once the views took its mode: blue around its icon.
+bool ShowsPressed(const wxImage& shot, const wxPoint& button) {
+    const wxPoint corner = button - wxPoint(18, 18);
+    return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+}
+
+// The rows of the implant's handles drawn down a column of the view.
+std::vector<int> HandleRows(const wxImage& shot, int column, const wxRect& view) {
+    return ViewerTest::DotRows(shot, column, view.y, view.GetBottom(), ImplantBlue);
+}
+
+} // namespace
+
+// On Curved Slicing, an implant by the phantom's arch (upright at (58, 24, 64), in front), grabbed by its
+// position handle in the panoramic view and dragged along the arch, then centred by its row's "Center at
+// implant": the cross-section, moved onto it, draws its cut through its axis, 4 mm wide (by its handles,
+// the ends of its axis 6 mm apart), and the axial view draws it too, as both draw it afresh; once the
+// selection mode is left, both still draw it. The cross-section at the implant had kept the cut of its
+// place before the centring: a narrow piece off the implant's axis, or nothing where the implant no longer
+// stood.
+TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSectionAndTheAxialView) {
+    PhantomVolume::Device archScanner;
+    archScanner.manufacturer = "Bellmoor";
+    archScanner.model = "Cone 3D";
+    const Lit lit = StartWithObjects("viewer-centred-implant", archScanner, true, "",
+                                     ViewerTest::ImplantElement(58, 24, 64));
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side(notebook.x, notebook.y + 35);
+    const NamedView axial{"axial", CurvedView(lit.areas, 0.0, 0.0, 0.3, 0.5)};
+    const NamedView pano{"panoramic", CurvedView(lit.areas, 0.3, 0.0, 0.7, 0.5)};
+    const NamedView cross{"cross-section", CurvedView(lit.areas, 0.3, 0.5, 0.7, 0.5)};
+    ViewerTest::ClickTab(frame, notebook, 1);
+    const auto click = [&frame](const wxPoint& at) {
+        PointerTo(frame, at);
+        XDoTool({"click", "1"});
+    };
+    const wxPoint selection = side + SelectionTool + CurvedDown;
+    click(selection);
+    PointerAway(frame);
+
+    // The implant's three handles down the middle of its outline in the panoramic view; the middle one,
+    // its position, dragged 60 pixels along the arch.
+    const auto handles = [&](const wxImage& shot) {
+        const Drawn drawn = DrawnIn(shot, pano.view);
+        return HandleRows(shot, drawn.implantBox.x + drawn.implantBox.width / 2 + 2, pano.view);
+    };
+    const wxImage selecting = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ShowsPressed(shot, selection) && handles(shot).size() == 3u;
+    });
+    OrvaneTest::SaveScreenshot(selecting, "viewer-centred-implant-selecting");
+    const std::vector<int> rows = handles(selecting);
+    ASSERT_EQ(rows.size(), 3u) << "not three handles of the implant in the panoramic view";
+    const Drawn before = DrawnIn(selecting, pano.view);
+    const wxPoint grabbed(before.implantBox.x + before.implantBox.width / 2, rows[1]);
+    const wxPoint travel(60, 0);
+    PointerTo(frame, grabbed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 1; i <= 12; ++i) {
+        PointerTo(frame, grabbed + travel * i / 12);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    PointerAway(frame);
+    const wxImage dragged = WaitForPicture(frame, [&](const wxImage& shot) {
+        const Drawn drawn = DrawnIn(shot, pano.view);
+        return Shows(drawn.implant) && std::abs(drawn.implantBox.x - before.implantBox.x - travel.x) <= 4;
+    });
+    OrvaneTest::SaveScreenshot(dragged, "viewer-centred-implant-dragged");
+    ASSERT_LE(std::abs(DrawnIn(dragged, pano.view).implantBox.x - before.implantBox.x - travel.x), 4)
+        << "the implant was not dragged along the arch";
+
+    // The objects list folded out, its implants shown, the implant's row's centring button.
+    click(side + ObjectsListArrow);
+    PointerAway(frame);
+    Settled(frame);
+    click(side + FamilyBox);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    click(side + ImplantFamily);
+    PointerAway(frame);
+    const wxImage listed = Settled(frame);
+    OrvaneTest::SaveScreenshot(listed, "viewer-centred-implant-listed");
+    // The row's colour swatch, in the implant's colour, left of its buttons.
+    const wxRect swatch(side.x + 30, side.y + CentreAtImplant.y - 12, 30, 25);
+    ASSERT_GT(DrawnIn(listed, wxRect(swatch).Inflate(30)).implant, 10)
+        << "no implant's row in the objects list";
+    click(side + CentreAtImplant);
+    PointerAway(frame);
+    WaitForPicture(frame, [&](const wxImage& shot) { return Shows(DrawnIn(shot, cross.view).implant); });
+    const wxImage centredSettled = Settled(frame);
+    OrvaneTest::SaveScreenshot(centredSettled, "viewer-centred-implant-centred");
+    const Drawn across = DrawnIn(centredSettled, cross.view);
+    ASSERT_TRUE(Shows(across.implant)) << "the cross-section at the centred implant draws nothing of it";
+    // Cut through its axis, 4 mm wide: 20 voxels, where the ends of its axis, 3 mm either side of its
+    // position, are 30 voxels apart.
+    const int middle = across.implantBox.x + across.implantBox.width / 2;
+    const std::vector<int> axis = HandleRows(centredSettled, middle + 2, cross.view);
+    ASSERT_EQ(axis.size(), 3u) << "not three handles of the implant in the cross-section";
+    const double pixelsPerVoxel = (axis[2] - axis[0]) / 30.0;
+    EXPECT_NEAR(across.implantBox.width, 20 * pixelsPerVoxel, 4.0)
+        << "the cut across is not the implant's width";
+    EXPECT_TRUE(Shows(DrawnIn(centredSettled, axial.view).implant)) << "no implant in the axial view";
+    ExpectDrawnAsAfresh(lit, 1, centredSettled, {axial, pano, cross}, "viewer-centred-implant-centred");
+
+    // The selection mode left: the views still draw the implant.
+    click(selection);
+    PointerAway(frame);
+    WaitForPicture(frame, [&](const wxImage& shot) { return !ShowsPressed(shot, selection); });
+    const wxImage unselectedSettled = Settled(frame);
+    OrvaneTest::SaveScreenshot(unselectedSettled, "viewer-centred-implant-unselected");
+    ASSERT_FALSE(ShowsPressed(unselectedSettled, selection)) << "the selection mode is still on";
+    EXPECT_TRUE(Shows(DrawnIn(unselectedSettled, axial.view).implant))
+        << "the axial view draws nothing of the implant out of the selection mode";
+    EXPECT_TRUE(Shows(DrawnIn(unselectedSettled, cross.view).implant))
+        << "the cross-section draws nothing of the implant out of the selection mode";
+    Close(lit);
+}
