@@ -29,6 +29,9 @@ namespace {
 
 constexpr double DegreesPerRadian = 57.29577951308232;
 
+// A point lies on a slice within half a slice of it: on its own slice only, as a thin view steps.
+constexpr double HalfSliceDepth = 0.5;
+
 // The value a label without a record answers: the smallest positive normal double.
 const Vector2d Unset(DBL_MIN, DBL_MIN);
 
@@ -190,6 +193,21 @@ Vector3d Measure2D::Pimpl::LabelPlace(vtkRenderer* renderer, int key) const {
     const double halfHeight = (size.y + 1.0) / 2.0;
     return Vector3d(b.x - a.x > 0.0 ? a.x - halfWidth : a.x + halfWidth,
                     b.y - a.y > 0.0 ? a.y - halfHeight : a.y + halfHeight, a.z);
+}
+
+Vector3d Measure2D::Pimpl::SliceToVolume(const Vector3d& point) const {
+    if (!slice)
+        return point;
+    return slice->origin + point.x * slice->axisX + point.y * slice->axisY;
+}
+
+bool Measure2D::Pimpl::LiesOnSliceOf(const ObjectViewDescription& view) const {
+    if (!slice)
+        return true;
+    for (const Vector3d& point : points.GetPoints())
+        if (!IsInSliceBox(SliceToVolume(point), view, HalfSliceDepth))
+            return false;
+    return true;
 }
 
 // ---- handle ------------------------------------------------------------------------------------------
@@ -371,6 +389,19 @@ void Measure2D::Complete() {
     signals.ValueChanged.Emit(&pimpl, GetId());
     signals.GeometryChanged.Emit(&pimpl);
     pimpl.OnStateChanged();
+}
+
+void Measure2D::SetSlice(const Vector3d& origin, const Vector3d& axisX, const Vector3d& axisY) {
+    m_Pimpl->slice = Pimpl::Slice{origin, axisX, axisY};
+    m_Pimpl->OnStateChanged();
+}
+
+bool Measure2D::HasSlice() const {
+    return m_Pimpl->slice.has_value();
+}
+
+Vector3d Measure2D::SliceToVolume(const Vector3d& point) const {
+    return m_Pimpl->SliceToVolume(point);
 }
 
 int Measure2D::GetVariant() const {

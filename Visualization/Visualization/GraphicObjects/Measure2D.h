@@ -19,10 +19,11 @@ class ObjectView2D;
 // A measurement drawn in one 2D view: an angle (three points, the vertex second), an open polyline (two
 // points or more, finished only by Complete) or a segment (two points). Points are world coordinates of
 // the view (image pixels), z always 0; lengths are shown in the length unit of the preferences, taking
-// the z component of the voxel spacing. Each label (the angle; the total and the segments of a polyline;
-// the segment's length) sits beside the geometry until the user drags it elsewhere; the place it is
-// given is kept, written with the measure and joined to the geometry by a dashed leader line.
-// GUI thread only.
+// the z component of the voxel spacing. A measure drawn on a slice of the volume keeps that slice's
+// place and shows only on the slices that hold its points. Each label (the angle; the total and the
+// segments of a polyline; the segment's length) sits beside the geometry until the user drags it
+// elsewhere; the place it is given is kept, written with the measure and joined to the geometry by a
+// dashed leader line. GUI thread only.
 class Measure2D : public GraphicObject {
 public:
     class Pimpl;
@@ -70,6 +71,16 @@ public:
     // Ends creation or edition: the kind neither creates nor edits, the measure is not manipulated;
     // emits Completed and ValueChanged.
     void Complete();
+
+    // The slice of the volume the measure lies on, as the slice transform of its view gave it: the
+    // volume point of the view's point (0, 0) and the volume vectors of the view's x and y axes. Its
+    // points then show in a view only where the view's slice box holds them (across a slab's
+    // thickness); a measure without a slice (written before, or drawn on an image that is no slice of
+    // the volume) shows on every slice of its view.
+    void SetSlice(const Vector3d& origin, const Vector3d& axisX, const Vector3d& axisY);
+    bool HasSlice() const;
+    // The volume point of a point of the view through the measure's slice; the point itself without one.
+    Vector3d SliceToVolume(const Vector3d& point) const;
 
     int GetVariant() const;
     int GetPipelineType() const;

@@ -316,11 +316,12 @@ bool Measure2D::Pimpl::UpdatePropSpecial(vtkProp* prop) {
     return true;
 }
 
-void Measure2D::Pimpl::UpdateProp(vtkRenderer*, const ObjectViewDescription&, int itemId, vtkProp* prop) {
+void Measure2D::Pimpl::UpdateProp(vtkRenderer*, const ObjectViewDescription& view, int itemId,
+                                  vtkProp* prop) {
     if (prop == nullptr)
         return;
     const TypeState& kind = GetTypeState();
-    const bool visible = GetState().IsDisplayable(kind);
+    const bool visible = GetState().IsDisplayable(kind) && LiesOnSliceOf(view);
     const int count = points.GetNumberOfPoints();
     const int type = GetPropItemType(prop);
     const int id = GetPropItemId(prop);

@@ -10,6 +10,7 @@
 #include <vtkSmartPointer.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class vtkLineSource;
@@ -60,6 +61,16 @@ public:
     // The colour preferences announced a new measure colour.
     void OnMeasureColorChanged();
 
+    // The slice the measure was drawn on (Measure2D::SetSlice), none when unknown.
+    struct Slice {
+        Vector3d origin;
+        Vector3d axisX;
+        Vector3d axisY;
+    };
+    Vector3d SliceToVolume(const Vector3d& point) const;
+    // Whether the view's slice holds every point of the measure; true without a slice.
+    bool LiesOnSliceOf(const ObjectViewDescription& view) const;
+
     int measureVariant = Measure2D::Segment;
     Visualization::Entities::Color color;
     int pipelineType = 0;
@@ -67,6 +78,7 @@ public:
     std::map<int, LabelPositioner> labelPositioners;
     Visualization::Entities::Line points;
     Visualization::Entities::Arc2D angleArc;
+    std::optional<Slice> slice;
 
     vtkSmartPointer<vtkPolyData> handleGlyph;
     vtkSmartPointer<vtkPolyData> linePolyData;

@@ -69,6 +69,12 @@ std::string Measure2D::Write() const {
             SetPointAttributes(child, positioner.position);
             VisuUtils::SetIntAttribute(child, "itemId", positioner.itemId);
         }
+        if (m_Pimpl->slice) {
+            pugi::xml_node slice = element.append_child("Slice");
+            SetPointAttributes(slice.append_child("Origin"), m_Pimpl->slice->origin);
+            SetPointAttributes(slice.append_child("AxisX"), m_Pimpl->slice->axisX);
+            SetPointAttributes(slice.append_child("AxisY"), m_Pimpl->slice->axisY);
+        }
         VisuUtils::SetIntAttribute(element, "viewindex", record.labelOffset);
         text = VisuUtils::NodeToString(element);
     });
@@ -103,6 +109,15 @@ void Measure2D::Read(const std::string& text) {
         read.SetColor(Visualization::Entities::Color(flags.red, flags.green, flags.blue));
         read.GetState().SetVisible(flags.visibility);
         read.m_Pimpl->labelPositioners = std::move(positioners);
+        if (const pugi::xml_node slice = element.child("Slice")) {
+            const Pimpl::Slice place{ReadPointAttributes(slice.child("Origin")),
+                                     ReadPointAttributes(slice.child("AxisX")),
+                                     ReadPointAttributes(slice.child("AxisY"))};
+            // A slice without axes (a damaged file) would put every point on one spot and hide the
+            // measure on nearly every slice: it is shown on all of them, as a measure without one.
+            if (Norm(place.axisX) > 0.0 && Norm(place.axisY) > 0.0)
+                read.m_Pimpl->slice = place;
+        }
         *this = read;
     });
 }

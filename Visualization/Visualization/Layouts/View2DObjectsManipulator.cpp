@@ -8,6 +8,7 @@
 #include "VisuCore/Geometry/Vector3d.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
 #include "Visualization/Context/VisuObserver.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/SlicerBase.h"
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/GraphicObject.h"
@@ -143,6 +144,23 @@ Vector3d SliceNormal(View2DListItem* item) {
     item->ConvertDelta(View2DConversion::SliceSpace, View2DConversion::VolumeSpace, at, up, normal);
     const Vector3d vector(normal[0], normal[1], normal[2]);
     return Norm(vector) > 1e-12 ? Normalized(vector) : Vector3d(0.0, 0.0, 1.0);
+}
+
+// A measure drawn on a plane slice of the volume keeps that slice's place, as the item's slice transform
+// gives it (the transform the objects' cuts and markers are placed by).
+void RecordSlice(GO::Measure2D& measure, View2DListItem* item) {
+    auto* plane = dynamic_cast<CutPlaneSlicer*>(item->GetSlicer());
+    vtkSmartPointer<vtkTransform> transform =
+        plane != nullptr ? plane->GetSliceTransform(item->GetOffset()) : nullptr;
+    if (transform == nullptr)
+        return;
+    const auto toVolume = [&transform](double x, double y) {
+        double point[3] = {x, y, 0.0};
+        transform->TransformPoint(point, point);
+        return Vector3d(point[0], point[1], point[2]);
+    };
+    const Vector3d origin = toVolume(0.0, 0.0);
+    measure.SetSlice(origin, toVolume(1.0, 0.0) - origin, toVolume(0.0, 1.0) - origin);
 }
 
 template <class Kind> Kind* As(const GO::GraphicObjectRef& object) {
@@ -366,6 +384,7 @@ bool View2DObjectsManipulator::Pimpl::ClickMeasure(const Hit& hit, int x, int y)
         // invisible it would be drawn nowhere, though listed with its value.
         made.GetState().SetVisible(true);
         made.GetState().SetSelected(true);
+        RecordSlice(made, hit.item);
         document.SetCurrentObject(GO::GraphicObjectRef(new GO::Measure2D(made)));
     }
     if (!document.HasCurrentObject() || !onImage)

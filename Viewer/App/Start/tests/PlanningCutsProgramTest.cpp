@@ -1,7 +1,8 @@
 // The real program on the test's own X server, driven with xdotool, on a 128^3 phantom whose analysis
 // holds a nerve canal and an implant: each 2D view draws the cuts of the slice it shows once its slice
 // moves (a wheel step, a click in another view, the slider, a centring on the implant), as the same view
-// shows them reached afresh through a tab switch.
+// shows them reached afresh through a tab switch; and a length measure shows on the slice it was drawn
+// on only.
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
@@ -308,10 +309,11 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
 namespace {
 
 // The Tools panel's buttons, from the side bar's top left corner: the selection tool of the 4 Views tab
-// (the Display panel's fourth button pushes it 58 pixels down on the Curved Slicing tab); on the Curved
-// Slicing tab the arrow that folds out the objects list at the Tools panel's header, the list's family
-// box, the "Implant" entry of its list and the first row's "Center at implant" button.
+// (the Display panel's fourth button pushes it 58 pixels down on the Curved Slicing tab) and its length
+// measure; on the Curved Slicing tab the arrow that folds out the objects list at the Tools panel's header,
+// the list's family box, the "Implant" entry of its list and the first row's "Center at implant" button.
 const wxPoint SelectionTool(38, 158);
+const wxPoint LengthMeasureTool(105, 158);
 const wxPoint CurvedDown(0, 58);
 const wxPoint ObjectsListArrow(193, 178);
 const wxPoint FamilyBox(162, 380);
@@ -437,5 +439,51 @@ TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSect
         << "the axial view draws nothing of the implant out of the selection mode";
     EXPECT_TRUE(Shows(DrawnIn(unselectedSettled, cross.view).implant))
         << "the cross-section draws nothing of the implant out of the selection mode";
+    Close(lit);
+}
+
+// A length measured across the 4 Views axial view of the phantom's middle slice shows there; twenty-five
+// wheel steps (5 mm of 0.2 mm slices) away it shows no more, and back on its slice it shows again. It had
+// shown on every slice of the view.
+TEST_F(PlanningCuts, ALengthMeasureShowsOnTheSliceItWasDrawnOnOnly) {
+    m_Phantom = WritePhantom(File("patient"), Side, Side, Side);
+    ASSERT_FALSE(m_Phantom.empty());
+    const Lit lit = Start("viewer-measure-slice");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side(notebook.x, notebook.y + 35);
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const auto green = [&axial](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, axial); };
+
+    PointerTo(frame, side + LengthMeasureTool);
+    XDoTool({"click", "1"});
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsPressed(shot, side + LengthMeasureTool); });
+    const int row = axial.y + axial.height / 2;
+    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const int x : {axial.x + axial.width / 3, axial.x + axial.width * 2 / 3}) {
+        PointerTo(frame, wxPoint(x, row));
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    }
+    PointerAway(frame);
+    const wxImage measured =
+        WaitForPicture(frame, [&](const wxImage& shot) { return green(shot) > axial.width / 4; });
+    OrvaneTest::SaveScreenshot(measured, "viewer-measure-slice-drawn");
+    ASSERT_GT(green(measured), axial.width / 4) << "the measure is not drawn";
+
+    const auto wheel = [&](const char* button) {
+        PointerTo(frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 4));
+        XDoTool({"click", "--repeat", "25", "--delay", "30", button});
+        PointerAway(frame);
+        return Settled(frame);
+    };
+    const wxImage away = wheel("5");
+    OrvaneTest::SaveScreenshot(away, "viewer-measure-slice-away");
+    EXPECT_EQ(green(away), 0) << "the measure shows 5 mm off its slice";
+    const wxImage back = wheel("4");
+    OrvaneTest::SaveScreenshot(back, "viewer-measure-slice-back");
+    EXPECT_GT(green(back), axial.width / 4) << "the measure does not show on its own slice again";
     Close(lit);
 }

@@ -1,9 +1,13 @@
 // What a measure and a note put into a 2D view: their props with their tags, visibility and picking,
 // the places of labels and caption boxes, and the drags of their parts. The views are not rendered.
 #include "TestGraphicObjects.h"
+#include "TestImageVolumes.h"
 
+#include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/SliceImageCache.h"
 #include "Visualization/GraphicObjects/Measure2D.h"
 #include "Visualization/GraphicObjects/Note.h"
 #include "Visualization/GraphicObjects/ObjectState.h"
@@ -129,6 +133,49 @@ TEST_F(DrawingTest, AMeasureIsDrawnOnlyInItsOwnView) {
     segment.GetPimpl().BuildActors(view.Describe(P::PL_Z));
     EXPECT_TRUE(segment.HasActorsIn(view.layer4));
     EXPECT_FALSE(segment.HasActorsIn(view.layer1)) << "layer 4 only";
+}
+
+// A polyline drawn on the axial slice z = 40 of a volume of 1 mm voxels shows on that slice only: none of
+// its props shows on the slice 7 mm away, all that its states show do on its own slice again, and a slab
+// of 15 slices around the slice 7 mm away shows it across its thickness. It showed on every slice of its
+// view, as its points keep no depth.
+TEST_F(DrawingTest, APolylineShowsOnTheSliceItWasDrawnOnAndNotOnASliceSevenMillimetresAway) {
+    SliceImageCache::Instance().Clear();
+    Visualization::Core::CutPlane plane;
+    plane.SetOrigin(Vector3d(0, 0, 40));
+    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    plane.SetSize(199.0, 199.0);
+    CutPlaneSlicer slicer;
+    slicer.SetPlane(&plane);
+    slicer.SetInput(TestVolumes::ImageVolume(VTK_SHORT, 200, 200, 80, [](int, int, int) { return 100.0; }));
+    ObjectViewDescription axial = view.Describe(P::PL_Z);
+    axial.slicer = &slicer;
+    axial.slabSliceCount = 1;
+
+    Measure2D polyline = Shown(Measure2D::Polyline, {{10, 10, 0}, {50, 10, 0}, {50, 60, 0}});
+    polyline.SetSlice(Vector3d(0, 0, 40), Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    const auto shown = [&](const ObjectViewDescription& on) {
+        polyline.GetPimpl().BuildActors(on);
+        const auto props = PropsOf(polyline, view.layer4);
+        int visible = 0;
+        for (const auto& entry : props)
+            visible += entry.second->GetVisibility() ? 1 : 0;
+        return std::make_pair(visible, Only(props, 3, 3) != nullptr && Only(props, 3, 3)->GetVisibility());
+    };
+    const auto own = shown(axial);
+    EXPECT_TRUE(own.second) << "the line on its own slice";
+    EXPECT_EQ(own.first, 7) << "the line, three texts and their boxes";
+
+    plane.SetOrigin(Vector3d(0, 0, 47));
+    EXPECT_EQ(shown(axial).first, 0) << "drawn on the slice 7 mm away";
+    axial.slabSliceCount = 15;
+    EXPECT_TRUE(shown(axial).second) << "a slab across the slice drawn on hides it";
+    axial.slabSliceCount = 1;
+    plane.SetOrigin(Vector3d(0, 0, 33));
+    EXPECT_EQ(shown(axial).first, 0) << "drawn on the slice 7 mm the other way";
+    plane.SetOrigin(Vector3d(0, 0, 40));
+    EXPECT_EQ(shown(axial).first, own.first) << "not drawn on its own slice again";
+    SliceImageCache::Instance().Clear();
 }
 
 TEST_F(DrawingTest, ASegmentBeingMadeShowsItsRubberBandAndLabelButNoHandle) {

@@ -117,6 +117,39 @@ TEST_F(MeasuresNotesXml, AMeasureIsReadBackAsANewMeasureWithItsViewPointsColourA
     EXPECT_FALSE(read.HasCustomLabelPosition(1));
 }
 
+// The slice a measure was drawn on goes with it into the analysis; a measure written without one (by
+// an earlier build) or with one without axes reads without one, shown on every slice as before.
+TEST_F(MeasuresNotesXml, AMeasureKeepsTheSliceItWasDrawnOnThroughItsElement) {
+    Measure2D measure = Measure2D::Create(Measure2D::Polyline, P::PL_Z, 0);
+    for (const Vector3d& point : {Vector3d(1, 2, 0), Vector3d(30, 4, 0), Vector3d(7, 25, 0)})
+        measure.AddPoint(point);
+    measure.SetSlice(Vector3d(0, 127, 149), Vector3d(1, 0, 0), Vector3d(0, -1, 0));
+    const std::string text = measure.Write();
+    Measure2D read;
+    read.Read(text);
+    ASSERT_TRUE(read.HasSlice()) << text;
+    const Vector3d volume = read.SliceToVolume(read.GetPoints()[1]);
+    EXPECT_EQ(volume.x, 30.0);
+    EXPECT_EQ(volume.y, 123.0);
+    EXPECT_EQ(volume.z, 149.0);
+    EXPECT_EQ(read.Write(), text) << "written again the same";
+
+    const std::string slice =
+        text.substr(text.find("<Slice"), text.find("</Slice>") + 8 - text.find("<Slice"));
+    std::string without = text;
+    without.erase(without.find(slice), slice.size());
+    read.Read(without);
+    EXPECT_FALSE(read.HasSlice());
+    EXPECT_EQ(read.SliceToVolume(Vector3d(30, 4, 0)).y, 4.0);
+
+    std::string damaged = text;
+    const std::size_t axis = damaged.find("<AxisX");
+    damaged.replace(axis, damaged.find("/>", axis) - axis, "<AxisX ");
+    read.Read(damaged);
+    EXPECT_FALSE(read.HasSlice()) << damaged;
+    EXPECT_EQ(read.GetPoints().size(), 3u);
+}
+
 TEST_F(MeasuresNotesXml, AMeasureOfAnotherViewIsAnOffsetMeasure) {
     Measure2D measure = Measure2D::Create(Measure2D::Segment, P::PL_Z, 3);
     measure.AddPoint(Vector3d(0, 0, 0));
