@@ -230,18 +230,22 @@ wxImage ShootOnceTheVolumeShows(const wxRect& frame, const ViewAreas& areas, con
     return shot;
 }
 
-ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
-                             const std::string& shotName) {
-    child = OrvaneTest::SpawnChild({program, "-v", file}, -1, -1);
-    EXPECT_GT(child, 0);
+ShownVolume ShowTheVolume(const wxRect& frame, const std::string& shotName) {
     ShownVolume shown;
-    shown.frame = WaitForLoadedFrame(child);
+    shown.frame = frame;
     if (shown.frame.IsEmpty())
         return shown;
     shown.geometry = MaximisedGeometry(shown.frame);
     shown.areas = FrameViews(shown.geometry);
     shown.shot = ShootOnceTheVolumeShows(shown.frame, shown.areas, shotName);
     return shown;
+}
+
+ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
+                             const std::string& shotName) {
+    child = OrvaneTest::SpawnChild({program, "-v", file}, -1, -1);
+    EXPECT_GT(child, 0);
+    return ShowTheVolume(WaitForLoadedFrame(child), shotName);
 }
 
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child) {

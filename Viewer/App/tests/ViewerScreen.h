@@ -113,9 +113,11 @@ struct ShownVolume {
     wxImage shot;
 };
 
+// The program's frame found at that place, once it shows the volume whole (ShootOnceTheVolumeShows, the
+// picture kept under the name); nothing more for an empty frame.
+ShownVolume ShowTheVolume(const wxRect& frame, const std::string& shotName);
 // Starts the viewer program (its path) on the file as `child`, with the settings the caller's
-// installation gives, and waits until its frame shows the volume whole (ShootOnceTheVolumeShows, the
-// picture kept under the name).
+// installation gives, and waits until its frame shows the volume whole (ShowTheVolume).
 ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
                              const std::string& shotName);
 // Clicks the frame's close button and expects the program to end with status 0 within half a minute;

@@ -69,14 +69,8 @@ bool Ended(pid_t child, int& status) {
 
 int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
 
-// The program started on a phantom as the tests over its views find it: the frame's place, its parts,
-// the views' areas and the frame's picture once it shows the volume whole; an empty frame when none showed.
-struct LitPhantom {
-    wxRect frame;
-    FrameGeometry geometry;
-    ViewerTest::ViewAreas areas;
-    wxImage shot;
-};
+// The program started on a phantom as the tests over its views find it.
+using LitPhantom = ViewerTest::ShownVolume;
 
 struct CurvedStart;
 
@@ -459,14 +453,7 @@ Program::AxialStart Program::StartOnTheAxialView(const std::string& shotName) {
 }
 
 LitPhantom Program::LightUp(const wxRect& frame, const std::string& shotName) {
-    LitPhantom lit;
-    lit.frame = frame;
-    if (lit.frame.IsEmpty())
-        return lit;
-    lit.geometry = MaximisedGeometry(lit.frame);
-    lit.areas = FrameViews(lit.geometry);
-    lit.shot = ShootOnceTheVolumeShows(lit.frame, lit.areas, shotName);
-    return lit;
+    return ViewerTest::ShowTheVolume(frame, shotName);
 }
 
 wxImage Program::OpenTheMprSection(const LitPhantom& lit) {
