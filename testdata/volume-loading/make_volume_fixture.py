@@ -1,14 +1,15 @@
 #!/usr/bin/python3
-"""Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
-reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
-second series, a sheared stack, a slice of another size, sign, bits stored or rescale, and windows or
-none, the stack starting at a given place, the device's serial number and the body part examined; the
-multi-frame file's frames with a gap or a shear too, from the last place to the first, those of
-every second place first and the others after them, without positions of their own, with their
-orientations their own too (none shared), or with the first place shared. Voxel (x, y, z) of slice z
-holds 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
-series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
-a reader that let it in would see other voxels or an uneven spacing."""
+"""Writes small CT series or one enhanced multi-frame file (X-ray 3D craniofacial or enhanced CT) with
+pydicom, for the volume reader's tests: slices along the normal of a (possibly tilted) orientation, with
+gaps, duplicates, a second series, a sheared stack, a slice of another size, sign, bits stored or rescale,
+and windows or none, the stack starting at a given place, the device's serial number and the body part
+examined; the multi-frame file's frames with a gap or a shear too, from the last place to the first,
+those of every second place first and the others after them, without positions of their own, with their
+orientations their own too (none shared), or with the first place shared; an enhanced CT keeps its
+rescale and window in its shared functional group, as such files do. Voxel (x, y, z) of slice z holds
+1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second series
+lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more: a reader
+that let it in would see other voxels or an uneven spacing."""
 import argparse
 import math
 import os
@@ -20,6 +21,7 @@ from pydicom.uid import ExplicitVRBigEndian, ExplicitVRLittleEndian, generate_ui
 
 CT = "1.2.840.10008.5.1.4.1.1.2"
 X3D = "1.2.840.10008.5.1.4.1.1.13.1.2"
+ENHANCED_CT = "1.2.840.10008.5.1.4.1.1.2.1"
 
 
 def base(sop_class, study, series, frame_of_reference, serial=None, body_part=None):
@@ -79,6 +81,57 @@ def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits
     return values.tobytes()
 
 
+def enhanced_ct(ds, shared):
+    """The attributes of an enhanced CT image beside its geometry: its image type, its image-level
+    description, its rescale and window in the shared functional group (where the root of the file keeps
+    none), its frame type, and the frames organised by their place in the stack."""
+    ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL", "NONE"]
+    ds.PixelPresentation = "MONOCHROME"
+    ds.VolumetricProperties = "VOLUME"
+    ds.VolumeBasedCalculationTechnique = "NONE"
+    ds.ContentQualification = "PRODUCT"
+    ds.BurnedInAnnotation = "NO"
+    ds.LossyImageCompression = "00"
+    ds.PresentationLUTShape = "IDENTITY"
+    ds.ContentDate = "20240102"
+    ds.ContentTime = "030405"
+    ds.AcquisitionDateTime = "20240102030405"
+    ds.AcquisitionDuration = 12
+    ds.AcquisitionNumber = 1
+    ds.PositionReferenceIndicator = ""
+    ds.AcquisitionContextSequence = []
+    ds.SoftwareVersions = "1"
+    if "DeviceSerialNumber" not in ds:
+        ds.DeviceSerialNumber = "1"
+    if "WindowCenter" in ds:
+        window = Dataset()
+        window.WindowCenter = ds.WindowCenter
+        window.WindowWidth = ds.WindowWidth
+        del ds.WindowCenter, ds.WindowWidth
+        shared.FrameVOILUTSequence = [window]
+    rescale = Dataset()
+    rescale.RescaleIntercept = -1024
+    rescale.RescaleSlope = 1
+    rescale.RescaleType = "HU"
+    shared.PixelValueTransformationSequence = [rescale]
+    frame_type = Dataset()
+    frame_type.FrameType = ds.ImageType
+    frame_type.PixelPresentation = ds.PixelPresentation
+    frame_type.VolumetricProperties = ds.VolumetricProperties
+    frame_type.VolumeBasedCalculationTechnique = ds.VolumeBasedCalculationTechnique
+    shared.CTImageFrameTypeSequence = [frame_type]
+    organisation = Dataset()
+    organisation.DimensionOrganizationUID = generate_uid()
+    ds.DimensionOrganizationSequence = [organisation]
+    index = Dataset()
+    index.DimensionOrganizationUID = organisation.DimensionOrganizationUID
+    index.DimensionIndexPointer = 0x00209057
+    index.FunctionalGroupPointer = 0x00209111
+    ds.DimensionIndexSequence = [index]
+    for name in ("KVP", "XRayTubeCurrentInuA", "ExposureTime"):
+        delattr(ds, name)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("folder")
@@ -115,6 +168,7 @@ def main():
                    help="the multi-frame file's frames with their own orientations, none shared")
     p.add_argument("--shared-position", action="store_true",
                    help="the multi-frame file's first place in its shared functional group")
+    p.add_argument("--enhanced-ct", action="store_true", help="the multi-frame file an enhanced CT image")
     p.add_argument("--origin", type=float, nargs=3, default=[0.0, 0.0, 0.0], help="the first slice's place")
     p.add_argument("--serial", help="Device Serial Number")
     p.add_argument("--body-part", help="Body Part Examined")
@@ -131,9 +185,8 @@ def main():
         return [round(o + n * z * a.thickness + c * z * a.shear, 6) for o, n, c in zip(a.origin, normal, col_dir)]
 
     if a.multiframe:
-        ds = base(X3D, study, series, frame_of_reference, a.serial, a.body_part)
-        ds.Modality = "DX"
-        ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
+        sop_class = ENHANCED_CT if a.enhanced_ct else X3D
+        ds = base(sop_class, study, series, frame_of_reference, a.serial, a.body_part)
         places = [z for z in range(a.slices) if z != a.skip]
         if a.reverse_frames:
             places.reverse()
@@ -157,9 +210,16 @@ def main():
             position = Dataset()
             position.ImagePositionPatient = place_of(places[0])
             shared.PlanePositionSequence = [position]
+        if a.enhanced_ct:
+            enhanced_ct(ds, shared)
+        else:
+            ds.Modality = "DX"
+            ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
         ds.SharedFunctionalGroupsSequence = [shared]
-        if not a.no_frame_positions or a.frame_orientations:
+        if not a.no_frame_positions or a.frame_orientations or a.enhanced_ct:
             per_frame = []
+            # The places' order along the normal, from 1.
+            stack = {z: rank + 1 for rank, z in enumerate(sorted(places))}
             for z in places:
                 item = Dataset()
                 if not a.no_frame_positions:
@@ -168,6 +228,16 @@ def main():
                     item.PlanePositionSequence = [position]
                 if a.frame_orientations:
                     item.PlaneOrientationSequence = [orientation]
+                if a.enhanced_ct:
+                    content = Dataset()
+                    content.FrameAcquisitionNumber = 1
+                    content.FrameReferenceDateTime = "20240102030405"
+                    content.FrameAcquisitionDateTime = "20240102030405"
+                    content.FrameAcquisitionDuration = 12
+                    content.StackID = "1"
+                    content.InStackPositionNumber = stack[z]
+                    content.DimensionIndexValues = [stack[z]]
+                    item.FrameContentSequence = [content]
                 per_frame.append(item)
             ds.PerFrameFunctionalGroupsSequence = per_frame
         ds.PixelData = b"".join(frames)

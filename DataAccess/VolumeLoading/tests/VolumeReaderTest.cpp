@@ -56,8 +56,9 @@ using PixelRepresentationValue =
 
 // The frames of a multi-frame file as the data module's own read hands them over, each in its slice.
 struct FramesOfTheDataModule : VolumeDataSetHelper {
-    FramesOfTheDataModule()
-        : VolumeDataSetHelper(false, Orvane::DataModule::SOPClass::XRay3DCraniofacialImageStorage) {}
+    explicit FramesOfTheDataModule(Orvane::DataModule::SOPClass::Enum sopClass =
+                                       Orvane::DataModule::SOPClass::XRay3DCraniofacialImageStorage)
+        : VolumeDataSetHelper(false, sopClass) {}
     bool CreateVolume(int32_t, int32_t, int32_t frames, int32_t, const PixelRepresentationValue&) override {
         slices.assign(static_cast<std::size_t>(frames), std::vector<uint8_t>());
         return true;
@@ -76,6 +77,29 @@ struct FramesOfTheDataModule : VolumeDataSetHelper {
     std::vector<std::vector<uint8_t>> slices;
     std::vector<uint8_t> voxels;
 };
+
+// What dciodvfy finds wrong with where an enhanced CT file places, directs, measures, rescales and
+// windows its frames: each of these groups belongs in the shared item or in every frame's, never in
+// both. Empty when the file is judged as an enhanced CT image and none of them is wrong.
+std::string EnhancedCtGroupErrors(const std::string& file) {
+    const std::string check = OrvaneTest::RunTool({"dciodvfy", file}, OrvaneTest::ToolErrors::Capture).output;
+    if (check.find("EnhancedCTImage") == std::string::npos)
+        return "not judged as an enhanced CT image:\n" + check;
+    const char* const groups[] = {"PlanePosition",           "PlaneOrientation", "PixelMeasures",
+                                  "PixelValueTransformation", "FrameVOILUT",
+                                  "already used in SharedFunctionalGroupsSequence"};
+    std::string errors;
+    std::istringstream lines(check);
+    for (std::string line; std::getline(lines, line);) {
+        const bool wrong = line.rfind("Error", 0) == 0 &&
+                           std::any_of(std::begin(groups), std::end(groups), [&line](const char* group) {
+                               return line.find(group) != std::string::npos;
+                           });
+        if (wrong)
+            errors += line + "\n";
+    }
+    return errors;
+}
 
 int Voxel(const RecordingObject& object, int x, int y, int z) {
     const auto& a = object.allocation;
@@ -331,6 +355,12 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
          0,
          true},
         {"frames without places", {"--slices", "5", "--skip", "2", "--no-frame-positions"}, true, 0, 4, false},
+        {"an enhanced CT's jump from the last place",
+         {"--enhanced-ct", "--slices", "5", "--skip", "2", "--reverse-frames"},
+         false,
+         -3,
+         0,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,7 +416,8 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
 // some scanners write them, or back and forth), so that it starts at its lowest frame's place; it
 // takes its first frame's directions where its shared functional group holds none (as most scanners
 // write an enhanced volume), the shared group's where it holds them; spacing and voxels alike, read by
-// the reader or by the data module alone.
+// the reader or by the data module alone, from an X-ray 3D file or an enhanced CT (whose rescale and
+// window, kept in its shared group, are the series' too).
 TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
     const std::vector<std::string> slices = {"--slices", "60",    "--unsigned", "--tilt", "30",
                                              "--origin", "-51.1", "-51.1",      "-39.9"};
@@ -401,6 +432,7 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
     ASSERT_NEAR(r.position[2], -39.9, 1e-9);
     ASSERT_TRUE(r.orientationValid);
     ASSERT_NEAR(r.orientation[4], std::cos(30 * M_PI / 180), 1e-6) << "the tilted column direction";
+    ASSERT_DOUBLE_EQ(r.rescaleIntercept, -1024);
 
     const FixtureCase cases[] = {
         {"places and directions per frame", {"--frame-orientations"}},
@@ -410,6 +442,13 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
          {"--frame-orientations", "--reverse-frames"}},
         {"places per frame, the last place first", {"--reverse-frames"}},
         {"places per frame, every second place first", {"--interleave-frames"}},
+        {"an enhanced CT, places and directions per frame", {"--enhanced-ct", "--frame-orientations"}},
+        {"an enhanced CT, places per frame, directions shared", {"--enhanced-ct"}},
+        {"an enhanced CT, the first place shared",
+         {"--enhanced-ct", "--no-frame-positions", "--shared-position"}},
+        {"an enhanced CT, places and directions per frame, the last place first",
+         {"--enhanced-ct", "--frame-orientations", "--reverse-frames"}},
+        {"an enhanced CT, places per frame, the last place first", {"--enhanced-ct", "--reverse-frames"}},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,6 +456,10 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
         options.insert(options.end(), c.options.begin(), c.options.end());
         options.push_back("--multiframe");
         const std::vector<std::string> file = Fixture(c.name, options);
+        const bool enhancedCt = std::find(options.begin(), options.end(), "--enhanced-ct") != options.end();
+        if (enhancedCt && OrvaneTest::HaveTool("dciodvfy")) {
+            EXPECT_EQ(EnhancedCtGroupErrors(file.front()), "") << "the fixture as dciodvfy judges it";
+        }
         RecordingObject object;
         VeloCore::DCMReader reader;
         if (!reader.Load(&object, file)) {
@@ -426,7 +469,7 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
         ASSERT_EQ(object.allocation.depth, 60);
         EXPECT_EQ(object.voxels, reference.voxels);
         EXPECT_EQ(Voxel(object, 7, 5, 59), FixtureVoxel(7, 5, 59, false));
-        FramesOfTheDataModule frames;
+        FramesOfTheDataModule frames(VeloSimpleVolumeDataSetHelper::GetSopClassOfFile(file.front()));
         ASSERT_TRUE(frames.ReadMultiFrame(file.front(), VolumeDataSetHelper::RegularSpacing));
         EXPECT_EQ(frames.voxels, reference.voxels) << "the data module's own read";
         RecordingObject header;
@@ -443,6 +486,12 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
             EXPECT_DOUBLE_EQ(d->columnSpacing, r.columnSpacing);
             EXPECT_DOUBLE_EQ(d->rowSpacing, r.rowSpacing);
             EXPECT_DOUBLE_EQ(d->sliceThickness, r.sliceThickness);
+            if (enhancedCt) {
+                EXPECT_DOUBLE_EQ(d->rescaleIntercept, r.rescaleIntercept);
+                EXPECT_DOUBLE_EQ(d->rescaleSlope, r.rescaleSlope);
+                EXPECT_DOUBLE_EQ(d->windowCenter, r.windowCenter);
+                EXPECT_DOUBLE_EQ(d->windowWidth, r.windowWidth);
+            }
         }
     }
 }

@@ -38,6 +38,15 @@ bool FillFrom(DataAdapter& adapter, DataSet& dataSet, DataCollection<InstanceDat
     return adapter.Fill(dataSet, instances, &flags, &frame, &option1, &option2, &sopClass);
 }
 
+// The class of the rows a volume's file is read as. An enhanced CT image places, directs and measures
+// its frames in the functional groups of an enhanced multi-frame image, as an X-ray 3D image does, and
+// rows of its own class (a general image) keep none of them: its volume would lie at no place, in the
+// file's order of its frames. It is read as rows of the X-ray 3D class, whose image row holds those
+// groups, and so takes its geometry by that class's rules.
+SOPClass::Enum RowClassOf(SOPClass::Enum sopClass) {
+    return sopClass == SOPClass::EnhancedCTImageStorage ? SOPClass::XRay3DCraniofacialImageStorage : sopClass;
+}
+
 // The only instance row of a read when it is an image.
 ImageDataRow* SingleImage(DataCollection<InstanceDataRow*>& instances) {
     if (instances.GetCount() != 1) {
@@ -351,7 +360,9 @@ bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_pt
         return false;
     }
     adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
-    if (!adapter || !FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, m_SOPClass)) {
+    // A file loaded as one image keeps the rows of its own class.
+    const SOPClass::Enum rowClass = anyLoadableClass ? m_SOPClass : RowClassOf(m_SOPClass);
+    if (!adapter || !FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass)) {
         return false;
     }
     ImageDataRow* image = SingleImage(instances);
