@@ -101,13 +101,8 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
         return FailRead();
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
-    if (image->GetRowType() == DataRowType::XRay3DCraniofacialImage && (flags & IsotropicVoxels) != 0) {
-        SpacingList spacing;
-        GetVoxelSpacing(spacing);
-        if (!IsIsotropic(spacing.GetValue(0).GetValue(), spacing.GetValue(1).GetValue(),
-                         spacing.GetValue(2).GetValue(), 0.001))
-            return FailRead();
-    }
+    if ((flags & IsotropicVoxels) != 0 && !HasCubicFrameVoxels())
+        return FailRead();
     // A file whose frames jump is refused as the series of its slices is, before anything is created.
     if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing()) {
         OnLoadFailed(GetStatus());

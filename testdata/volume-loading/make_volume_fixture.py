@@ -5,11 +5,11 @@ gaps, duplicates, a second series, a sheared stack, a slice of another size, sig
 and windows or none, the stack starting at a given place, the device's serial number and the body part
 examined; the multi-frame file's frames with a gap or a shear too, from the last place to the first,
 those of every second place first and the others after them, without positions of their own, with their
-orientations their own too (none shared), or with the first place shared; an enhanced CT keeps its
-rescale and window in its shared functional group, as such files do. Voxel (x, y, z) of slice z holds
-1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second series
-lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more: a reader
-that let it in would see other voxels or an uneven spacing."""
+orientations or pixel measures their own too (none shared), or with the first place shared; an enhanced
+CT keeps its rescale and window in its shared functional group, as such files do. Voxel (x, y, z) of
+slice z holds 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The
+second series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000
+more: a reader that let it in would see other voxels or an uneven spacing."""
 import argparse
 import math
 import os
@@ -166,6 +166,8 @@ def main():
                    help="the multi-frame file's frames without their own positions")
     p.add_argument("--frame-orientations", action="store_true",
                    help="the multi-frame file's frames with their own orientations, none shared")
+    p.add_argument("--frame-measures", action="store_true",
+                   help="the multi-frame file's frames with their own pixel measures, none shared")
     p.add_argument("--shared-position", action="store_true",
                    help="the multi-frame file's first place in its shared functional group")
     p.add_argument("--enhanced-ct", action="store_true", help="the multi-frame file an enhanced CT image")
@@ -203,7 +205,8 @@ def main():
         orientation = Dataset()
         orientation.ImageOrientationPatient = row_dir + col_dir
         shared = Dataset()
-        shared.PixelMeasuresSequence = [measures]
+        if not a.frame_measures:
+            shared.PixelMeasuresSequence = [measures]
         if not a.frame_orientations:
             shared.PlaneOrientationSequence = [orientation]
         if a.shared_position:
@@ -216,7 +219,7 @@ def main():
             ds.Modality = "DX"
             ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
         ds.SharedFunctionalGroupsSequence = [shared]
-        if not a.no_frame_positions or a.frame_orientations or a.enhanced_ct:
+        if not a.no_frame_positions or a.frame_orientations or a.frame_measures or a.enhanced_ct:
             per_frame = []
             # The places' order along the normal, from 1.
             stack = {z: rank + 1 for rank, z in enumerate(sorted(places))}
@@ -228,6 +231,8 @@ def main():
                     item.PlanePositionSequence = [position]
                 if a.frame_orientations:
                     item.PlaneOrientationSequence = [orientation]
+                if a.frame_measures:
+                    item.PixelMeasuresSequence = [measures]
                 if a.enhanced_ct:
                     content = Dataset()
                     content.FrameAcquisitionNumber = 1

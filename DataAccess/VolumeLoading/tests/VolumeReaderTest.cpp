@@ -411,13 +411,47 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
     EXPECT_EQ(positions, (std::vector<std::string>{"0.0\\0.0\\0.0", "0.0\\0.0\\0.3", "0.0\\0.0\\0.9", "0.0\\0.0\\1.2"}));
 }
 
+// A multi-frame file whose voxels are no cubes is refused as the series of its slices is (the series
+// with its status, the file without one), its pixel measures in its shared functional group or in its
+// frames' own, an X-ray 3D file or an enhanced CT; nearly cubes load.
+TEST_F(VolumeReader, AMultiFrameFileWhoseVoxelsAreNoCubesIsRefusedAsTheSeriesOfItsSlicesIs) {
+    const FixtureCase cases[] = {
+        {"pixel measures shared", {"--spacing", "0.2"}},
+        {"pixel measures per frame", {"--spacing", "0.2", "--frame-measures"}},
+        {"an enhanced CT", {"--spacing", "0.2", "--enhanced-ct"}},
+        {"an enhanced CT, pixel measures per frame", {"--spacing", "0.2", "--enhanced-ct", "--frame-measures"}},
+        {"nearly cubes", {"--thickness", "0.3005", "--frame-measures"}},
+        {"nearly cubes, an enhanced CT", {"--thickness", "0.3005", "--enhanced-ct", "--frame-measures"}},
+    };
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool cubes = std::string(c.name).rfind("nearly cubes", 0) == 0;
+        std::vector<std::string> options = {"--slices", "5"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        RecordingObject slices;
+        VeloCore::DCMReader series;
+        EXPECT_EQ(series.Load(&slices, Fixture(std::string(c.name) + " series", options)), cubes);
+        EXPECT_EQ(series.GetStatus(), cubes ? 0 : -6) << "the series of the same slices";
+        options.push_back("--multiframe");
+        const std::vector<std::string> file = Fixture(std::string(c.name) + " frames", options);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_EQ(reader.Load(&object, file), cubes);
+        EXPECT_EQ(reader.GetStatus(), 0);
+        EXPECT_EQ(object.allocation.depth, cubes ? 5 : 0);
+        FramesOfTheDataModule frames(VeloSimpleVolumeDataSetHelper::GetSopClassOfFile(file.front()));
+        EXPECT_EQ(frames.ReadMultiFrame(file.front(), VolumeDataSetHelper::IsotropicVoxels), cubes)
+            << "the data module's own read";
+    }
+}
+
 // A multi-frame volume lies where the series of its slices lies: its slices stack along the normal
 // as the frames' places do, whatever the file's order of them (from the last place to the first, as
 // some scanners write them, or back and forth), so that it starts at its lowest frame's place; it
-// takes its first frame's directions where its shared functional group holds none (as most scanners
-// write an enhanced volume), the shared group's where it holds them; spacing and voxels alike, read by
-// the reader or by the data module alone, from an X-ray 3D file or an enhanced CT (whose rescale and
-// window, kept in its shared group, are the series' too).
+// takes its first frame's directions, and its first slice's pixel measures, where its shared functional
+// group holds none (as most scanners write an enhanced volume), the shared group's where it holds them;
+// spacing and voxels alike, read by the reader or by the data module alone, from an X-ray 3D file or an
+// enhanced CT (whose rescale and window, kept in its shared group, are the series' too).
 TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
     const std::vector<std::string> slices = {"--slices", "60",    "--unsigned", "--tilt", "30",
                                              "--origin", "-51.1", "-51.1",      "-39.9"};
@@ -442,6 +476,7 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
          {"--frame-orientations", "--reverse-frames"}},
         {"places per frame, the last place first", {"--reverse-frames"}},
         {"places per frame, every second place first", {"--interleave-frames"}},
+        {"places and pixel measures per frame", {"--frame-measures"}},
         {"an enhanced CT, places and directions per frame", {"--enhanced-ct", "--frame-orientations"}},
         {"an enhanced CT, places per frame, directions shared", {"--enhanced-ct"}},
         {"an enhanced CT, the first place shared",
@@ -449,6 +484,8 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
         {"an enhanced CT, places and directions per frame, the last place first",
          {"--enhanced-ct", "--frame-orientations", "--reverse-frames"}},
         {"an enhanced CT, places per frame, the last place first", {"--enhanced-ct", "--reverse-frames"}},
+        {"an enhanced CT, places, directions and pixel measures per frame, the last place first",
+         {"--enhanced-ct", "--frame-orientations", "--frame-measures", "--reverse-frames"}},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.name);

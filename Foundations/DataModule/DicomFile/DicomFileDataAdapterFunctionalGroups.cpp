@@ -116,10 +116,13 @@ template <typename Fields, typename Groups> bool SharedGroupsFields(Fields& f, G
            f.MacroItem(Id::XRay3DFrameTypeSequence, value.m_XRay3DFrameType);
 }
 
-// A frame's groups: its content, position and orientation.
+// A frame's groups: its content, position and orientation, and, when read, its pixel measures: a file
+// may measure its pixels frame by frame instead of in its shared groups, and its volume would have no
+// spacing without them.
 template <typename Fields, typename Groups> bool FrameGroupsFields(Fields& f, Groups& value) {
     return f.FrameContentItem(value.m_FrameContent) && f.MacroItem(Id::PlanePositionSequence, value.m_PlanePosition) &&
-           f.MacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation);
+           f.MacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation) &&
+           f.ReadOnly([&] { return f.MacroItem(Id::PixelMeasuresSequence, value.m_PixelMeasures); });
 }
 
 // A macro goes into the item only when it has a value or its sequence was in the file read: an empty

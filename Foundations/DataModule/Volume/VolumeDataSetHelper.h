@@ -302,6 +302,9 @@ public:
     // image. The volume's third axis is that normal: frames that the file orders from the last place
     // to the first, as some scanners write them, would otherwise mirror it.
     std::vector<uint32_t> GetFrameOrder() const;
+    // Whether the voxels of the X-ray 3D image read are cubes, as GetVoxelSpacing measures them, within
+    // the isotropy check's tolerance, as a series' slices must be. Another image has nothing to judge.
+    bool HasCubicFrameVoxels() const;
     bool ReadHeader(const std::string& path, int32_t frameCount);
     // The attributes and custom data of one image file of a class the helper loads (CT, enhanced CT,
     // secondary capture, X-ray 3D): exactly one image row with its patient, study, series and
@@ -359,6 +362,9 @@ private:
     bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);
     bool SaveFailed();
     void AdjustMatrix(MappingMatrixDataType& matrix) const;
+    // The file's frame of the volume's first slice (0 where GetFrameOrder gives the file's order): the
+    // frame whose place and measures are the volume's where its shared functional group holds none.
+    unsigned int GetFirstSliceFrame() const;
     // Hands the CT image row or the X-ray 3D image row, whichever the volume has, to the visitor (a
     // callable taking either); another image kind is left alone. False when the helper is not valid.
     template <typename Visit> bool VisitImage(Visit&& visit) const;

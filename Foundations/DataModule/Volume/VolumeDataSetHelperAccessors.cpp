@@ -500,10 +500,9 @@ bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
 bool VolumeDataSetHelper::GetImagePosition(PositionList& value) const {
     return VisitImage(Overloaded{[&value](CtImageDataRow& ct) { value = ImagePositionPlace::Of(ct); },
                                  [this, &value](XRay3DCraniofacialImageDataRow& volume) {
-                                     const std::vector<uint32_t> order = GetFrameOrder();
                                      value = SharedOrFrame(volume, &Groups::m_PlanePosition,
                                                            &PlanePositionDataType::m_ImagePosition,
-                                                           order.empty() ? 0 : order.front());
+                                                           GetFirstSliceFrame());
                                  }});
 }
 
@@ -566,8 +565,12 @@ bool VolumeDataSetHelper::GetVoxelSpacing(SpacingList& spacing) const {
     if (auto* ct = AsCt()) {
         TakeSpacing(spacing, ct->m_PixelSpacing, ct->m_SliceThickness);
     } else if (auto* volume = AsXRay3D()) {
-        const PixelMeasuresDataType& measures = Shared(*volume).m_PixelMeasures.Item();
-        TakeSpacing(spacing, measures.m_PixelSpacing, measures.m_SliceThickness);
+        // Measured as the series of the same slices is: by its first slice, where the frames measure
+        // their own pixels.
+        const unsigned int first = GetFirstSliceFrame();
+        const auto measures = &Groups::m_PixelMeasures;
+        TakeSpacing(spacing, SharedOrFrame(*volume, measures, &PixelMeasuresDataType::m_PixelSpacing, first),
+                    SharedOrFrame(*volume, measures, &PixelMeasuresDataType::m_SliceThickness, first));
     } else if (auto* capture = AsSc()) {
         TakeSpacing(spacing, capture->m_PixelSpacing, capture->m_SliceThickness);
     }

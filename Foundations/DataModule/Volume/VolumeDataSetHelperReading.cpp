@@ -320,8 +320,9 @@ bool VolumeDataSetHelper::CheckFrameSpacing() {
         OrientationList orientation;
         GetImageOrientation(orientation);
         const std::array<double, 3> normal = SliceNormal(OrientationOf(orientation));
-        const double thickness =
-            volume->m_SharedFunctionalGroupsSequence.Item().m_PixelMeasures.Item().m_SliceThickness.GetValue();
+        SpacingList spacing;
+        GetVoxelSpacing(spacing);
+        const double thickness = spacing.GetValue(2).GetValue();
         const std::vector<uint32_t> order = OrderAlong(positions, normal);
         even = order.size() == positions.size();
         for (std::size_t i = 1; i < order.size() && even; ++i) {
@@ -352,6 +353,21 @@ std::vector<uint32_t> VolumeDataSetHelper::GetFrameOrder() const {
     OrientationList orientation;
     GetImageOrientation(orientation);
     return OrderAlong(positions, SliceNormal(OrientationOf(orientation)));
+}
+
+bool VolumeDataSetHelper::HasCubicFrameVoxels() const {
+    if (AsXRay3D() == nullptr) {
+        return true;
+    }
+    SpacingList spacing;
+    GetVoxelSpacing(spacing);
+    return IsIsotropic(spacing.GetValue(0).GetValue(), spacing.GetValue(1).GetValue(), spacing.GetValue(2).GetValue(),
+                       Tolerance);
+}
+
+unsigned int VolumeDataSetHelper::GetFirstSliceFrame() const {
+    const std::vector<uint32_t> order = GetFrameOrder();
+    return order.empty() ? 0 : order.front();
 }
 
 bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
@@ -456,15 +472,8 @@ bool VolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags)
         return FailRead(adapter, true);
     }
     const int32_t frames = m_Image->m_NumberOfFrames.GetValue();
-    if ((flags & IsotropicVoxels) != 0) {
-        if (auto* volume = AsXRay3D()) {
-            const PixelMeasuresDataType& measures =
-                volume->m_SharedFunctionalGroupsSequence.Item().m_PixelMeasures.Item();
-            if (!IsIsotropic(Spacing(measures.m_PixelSpacing, 1), Spacing(measures.m_PixelSpacing, 0),
-                             measures.m_SliceThickness.GetValue(), Tolerance)) {
-                return FailRead(adapter, true);
-            }
-        }
+    if ((flags & IsotropicVoxels) != 0 && !HasCubicFrameVoxels()) {
+        return FailRead(adapter, true);
     }
     if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing()) {
         OnLoadFailed(m_Status);
