@@ -520,6 +520,7 @@ TEST_F(VolumeReader, AMultiFrameVolumeLiesWhereTheSeriesOfItsSlicesLies) {
             for (int i = 0; i < 6; ++i)
                 EXPECT_NEAR(d->orientation[i], r.orientation[i], 1e-9) << "direction " << i;
             EXPECT_TRUE(d->spacingValid);
+            EXPECT_EQ(d->volumeSeries, r.volumeSeries) << "a volume of a modality the viewer knows";
             EXPECT_DOUBLE_EQ(d->columnSpacing, r.columnSpacing);
             EXPECT_DOUBLE_EQ(d->rowSpacing, r.rowSpacing);
             EXPECT_DOUBLE_EQ(d->sliceThickness, r.sliceThickness);
