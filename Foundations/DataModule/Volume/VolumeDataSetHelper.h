@@ -66,7 +66,8 @@ class DataAdapter;
 // craniofacial volume (one multi-frame image). The helper builds such a data set for a new volume,
 // fills it from files while handing the geometry and every frame to a subclass through its hooks,
 // reads and writes the volume's attributes wherever each row kind keeps them, and saves the volume
-// as DICOM files.
+// as DICOM files. An enhanced CT file is read with the rows of an X-ray 3D volume: like it, it keeps
+// its geometry in functional groups, which only that class's image row holds.
 //
 // Reading and saving go through the adapter factory: the own DICOM file adapter (and, for a saved
 // folder's DICOMDIR, the own DICOMDIR adapter) must be registered before.

@@ -376,7 +376,8 @@ bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_pt
         return false;
     }
     adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
-    // A file loaded as one image keeps the rows of its own class.
+    // A file loaded as one image keeps the rows of its own class; a volume's reads take the rows that
+    // hold its geometry.
     const SOPClass::Enum rowClass = anyLoadableClass ? m_SOPClass : RowClassOf(m_SOPClass);
     if (!adapter || !FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass)) {
         return false;
