@@ -173,6 +173,16 @@ protected:
         Settled(lit.frame);
         ViewerTest::ClickTab(lit.frame, notebook, tab);
         PointerAway(lit.frame);
+        // A busy program draws the tab's views a while after its header shows it selected, and its
+        // picture can stay still meanwhile: the views are waited for until they draw what the picture
+        // does (a minute at most), then the still picture they come to is the one compared.
+        const auto agrees = [&](const wxImage& afresh) {
+            return std::all_of(views.begin(), views.end(), [&](const NamedView& view) {
+                const Drawn now = DrawnIn(shot, view.view), then = DrawnIn(afresh, view.view);
+                return SameCount(now.canal, then.canal) && SameCount(now.implant, then.implant);
+            });
+        };
+        ViewerTest::WaitForPicture(lit.frame, agrees);
         const wxImage afresh = Settled(lit.frame);
         OrvaneTest::SaveScreenshot(afresh, name + "-afresh");
         for (const NamedView& view : views) {
@@ -233,6 +243,9 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
     PointerTo(frame, wxPoint(axial.view.x + axial.view.width / 2, axial.view.y + axial.view.height / 2));
     XDoTool({"click", "--repeat", "20", "--delay", "30", "5"});
     PointerAway(frame);
+    // A busy program takes the steps late: the view off the canal is waited for (a minute at most, the
+    // stale cut stays drawn for good), then its still picture is the one looked at.
+    WaitForPicture(frame, [&](const wxImage& shot) { return drawn(shot, axial).canal == 0; });
     const wxImage wheeled = Settled(frame);
     OrvaneTest::SaveScreenshot(wheeled, "viewer-cuts-wheeled");
     ASSERT_GT(std::abs(ViewerTest::ShownSlice(wheeled.GetSubImage(axial.view)).middleMean -
@@ -274,17 +287,23 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
     ViewerTest::ClickTab(frame, notebook, 1);
     PointerAway(frame);
     const NamedView curvedAxial{"curved axial", CurvedView(lit.areas, 0.0, 0.0, 0.3, 0.5)};
-    WaitForPicture(frame, [&](const wxImage& shot) { return Shows(drawn(shot, curvedAxial).canal); });
+    // The thumb: the brightest short run in the middle of the slider's row, under the view's slice; the
+    // toolkit draws the slider a while after the view on a busy machine.
+    const int middle = curvedAxial.view.x + curvedAxial.view.width / 2;
+    const auto thumbRowIn = [&](const wxImage& shot) {
+        for (int y = curvedAxial.view.GetBottom(); y > curvedAxial.view.GetBottom() - 40; --y)
+            if (shot.GetRed(middle, y) > 150 && shot.GetGreen(middle, y) > 150 &&
+                shot.GetBlue(middle, y) > 150)
+                return y;
+        return -1;
+    };
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return Shows(drawn(shot, curvedAxial).canal) && thumbRowIn(shot) >= 0;
+    });
     const wxImage curved = Settled(frame);
     OrvaneTest::SaveScreenshot(curved, "viewer-cuts-curved");
     ASSERT_TRUE(Shows(drawn(curved, curvedAxial).canal)) << "no canal in the Curved Slicing axial view";
-    // The thumb: the brightest short run in the middle of the slider's row, under the view's slice.
-    int thumbRow = -1;
-    const int middle = curvedAxial.view.x + curvedAxial.view.width / 2;
-    for (int y = curvedAxial.view.GetBottom(); y > curvedAxial.view.GetBottom() - 40 && thumbRow < 0; --y)
-        if (curved.GetRed(middle, y) > 150 && curved.GetGreen(middle, y) > 150 &&
-            curved.GetBlue(middle, y) > 150)
-            thumbRow = y;
+    const int thumbRow = thumbRowIn(curved);
     ASSERT_GE(thumbRow, 0) << "no slider's thumb under the Curved Slicing axial view";
     const wxPoint thumb(middle, thumbRow - 2);
     const wxPoint dropped = thumb - wxPoint(curvedAxial.view.width / 3, 0);
@@ -297,6 +316,7 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
     }
     XDoTool({"mouseup", "1"});
     PointerAway(frame);
+    WaitForPicture(frame, [&](const wxImage& shot) { return drawn(shot, curvedAxial).canal == 0; });
     const wxImage slid = Settled(frame);
     OrvaneTest::SaveScreenshot(slid, "viewer-cuts-slid");
     ASSERT_GT(ViewerTest::ShownSlice(slid.GetSubImage(curvedAxial.view)).box.width, 0)
