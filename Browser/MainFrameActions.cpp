@@ -6,6 +6,7 @@
 #include "Browser/BrowserConstants.h"
 #include "Browser/BrowserRepository.h"
 
+#include "App/Windows/DesktopOpening.h"
 #include "App/Windows/MessageBoxes.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Vocabulary/DocumentNames.h"
@@ -109,11 +110,10 @@ void MainFrame::OpenVolume(const wxString& path) {
 }
 
 void MainFrame::OpenReport(const wxString& path) {
-    if (!Platform::Win32::OpenWithDesktop(Utf8(path))) {
-        TellNotStarted(wxGetTranslation("The report could not be opened."));
-        return;
-    }
-    Close();
+    // The browser goes once the desktop's opener has shown the report; one that fails is told, and the
+    // browser stays for another choice.
+    Velo::OpenOnDesktop(this, path, wxGetTranslation("The report could not be opened.") + "\n" + path,
+                        wxString::FromUTF8(ProductName), [this] { Close(); });
 }
 
 void MainFrame::Install() {

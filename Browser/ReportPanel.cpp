@@ -1,10 +1,11 @@
 #include "Browser/ReportPanel.h"
 
+#include "Browser/BrowserConstants.h"
 #include "Browser/ReportItem.h"
 #include "Browser/VolumePanel.h"
 
+#include "App/Windows/DesktopOpening.h"
 #include "Controls/StaticText.h"
-#include "Win32/ProcessLauncher.h"
 #include "Windows/PanelList.h"
 
 #include <wx/hyperlink.h>
@@ -50,7 +51,8 @@ wxString ReportPanel::GetDownloadPage() {
 }
 
 void ReportPanel::OnLink(wxHyperlinkEvent& event) {
-    Platform::Win32::OpenWithDesktop(std::string(event.GetURL().utf8_str()));
+    Velo::OpenOnDesktop(this, event.GetURL(), wxString::Format(wxGetTranslation("The page %s could not be opened."), event.GetURL()),
+                        wxString::FromUTF8(ProductName));
 }
 
 void ReportPanel::SetReports(ReportRecords reports) {

@@ -3,13 +3,14 @@
 #include "ScopedTempDir.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace OrvaneTest {
 
 FakeProgram::FakeProgram(const std::string& folder, const std::string& name, int exitCode,
                          const std::string& answer)
     : m_Path(folder + "/" + name), m_Log(folder + "/" + name + ".runs"),
-      m_Answer(folder + "/" + name + ".answer") {
+      m_Answer(folder + "/" + name + ".answer"), m_Errors(folder + "/" + name + ".errors") {
     WriteFile(m_Answer, answer);
     WriteScript(exitCode);
 }
@@ -26,14 +27,23 @@ void FakeProgram::WriteScript(int exitCode) const {
                                "/bin/cat '" +
                                m_Answer +
                                "'\n"
+                               "[ ! -f '" +
+                               m_Errors + "' ] || /bin/cat '" + m_Errors +
+                               "' >&2\n"
                                "exit " +
                                std::to_string(exitCode) + "\n";
     WriteFile(m_Path, script);
     ::chmod(m_Path.c_str(), 0755);
 }
 
-void FakeProgram::SetAnswer(const std::string& answer, int exitCode) {
+void FakeProgram::SetAnswer(const std::string& answer, int exitCode, const std::string& errors) {
     WriteFile(m_Answer, answer);
+    // Made only for a program that writes on its standard error, so that the others' folders stay as
+    // they were.
+    if (!errors.empty())
+        WriteFile(m_Errors, errors);
+    else
+        ::unlink(m_Errors.c_str());
     WriteScript(exitCode);
 }
 

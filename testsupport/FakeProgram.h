@@ -18,8 +18,9 @@ public:
     const std::string& Path() const { return m_Path; }
     // The arguments of each run so far, oldest run first.
     std::vector<std::vector<std::string>> Runs() const;
-    // Changes what the next runs print and how they end.
-    void SetAnswer(const std::string& answer, int exitCode);
+    // Changes what the next runs print (on their standard output, and on their standard error) and how
+    // they end.
+    void SetAnswer(const std::string& answer, int exitCode, const std::string& errors = std::string());
 
 private:
     void WriteScript(int exitCode) const;
@@ -27,6 +28,7 @@ private:
     std::string m_Path;
     std::string m_Log;
     std::string m_Answer;
+    std::string m_Errors;
 };
 
 } // namespace OrvaneTest

@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace OrvaneTest {
 
 pid_t SpawnChild(const std::vector<std::string>& arguments, int output, int errors) {
@@ -26,6 +30,31 @@ pid_t SpawnChild(const std::vector<std::string>& arguments, int output, int erro
         dup2(errors, 2);
     execvp(argv[0], argv.data());
     _exit(127);
+}
+
+std::vector<pid_t> DefunctChildren(pid_t parent) {
+    if (parent < 0)
+        parent = getpid();
+    std::vector<pid_t> defunct;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // "pid (name) state parent ...": the name may hold blanks and brackets, the fields after it not.
+        std::ifstream file(entry->path() / "stat");
+        std::string stat;
+        std::getline(file, stat);
+        const std::size_t named = stat.rfind(')');
+        if (named == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(named + 1));
+        char state = 0;
+        long parentId = 0;
+        if (fields >> state >> parentId && state == 'Z' && parentId == parent)
+            defunct.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return defunct;
 }
 
 } // namespace OrvaneTest

@@ -12,4 +12,7 @@ namespace OrvaneTest {
 // A program that cannot run ends with status 127. The child's process id, -1 when there is none.
 pid_t SpawnChild(const std::vector<std::string>& arguments, int output, int errors);
 
+// The children of a process (this one by default) that have ended but were never reaped: defunct.
+std::vector<pid_t> DefunctChildren(pid_t parent = -1);
+
 } // namespace OrvaneTest

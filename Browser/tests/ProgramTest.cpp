@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -394,6 +395,60 @@ TEST_F(BrowserProgram, AReportReachesTheDesktopsOpenerAsOneArgument) {
     ASSERT_EQ(run.size(), 2u);
     EXPECT_EQ(run[1], OnMedium("Documents/Report \"of\" Doe.pdf"));
     EXPECT_FALSE(m_Viewer->HasRun());
+}
+
+// The desktop's opener that finds no program for the report (xdg-open's status 3, its words on its
+// standard error): the browser says so in a box with the opener's words and stays open, on its home
+// page, for another choice.
+TEST_F(BrowserProgram, AReportTheDesktopCannotOpenIsToldWithTheOpenersWordsAndTheBrowserStays) {
+    if (!BrowserTest::HavePdfMaker())
+        GTEST_SKIP() << "ps2pdf is not installed";
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    const std::string report = OnMedium("Documents/Report.pdf");
+    ASSERT_TRUE(BrowserTest::WritePdf(report, "The report"));
+    const std::string desktop = m_Own.File("desktop");
+    fs::create_directories(desktop);
+    const std::string words = "xdg-open: no method available for opening '" + report + "'";
+    OrvaneTest::WriteFile(desktop + "/xdg-open", "#!/bin/sh\necho \"" + words + "\" >&2\nexit 3\n");
+    ::chmod((desktop + "/xdg-open").c_str(), 0755);
+    Start({Browser()}, File("."), desktop);
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    ASSERT_TRUE(ChooseOption(frame, shot, 2)) << "no report choice";
+    // The box, a second window of the browser's name over its frame.
+    wxRect box;
+    for (int i = 0; i < 300 && box.IsEmpty() && Running(); ++i) {
+        std::istringstream ids(OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Glimmer$"}));
+        for (std::string id; std::getline(ids, id);) {
+            std::istringstream geometry(OrvaneTest::ToolOutput({"xdotool", "getwindowgeometry", "--shell", id}));
+            std::map<std::string, int> values;
+            for (std::string line; std::getline(geometry, line);)
+                if (line.find('=') != std::string::npos)
+                    values[line.substr(0, line.find('='))] = std::atoi(line.substr(line.find('=') + 1).c_str());
+            const wxRect window(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
+            if (window != frame && window.width > 0)
+                box = window;
+        }
+        if (box.IsEmpty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(box.IsEmpty()) << "the failed opener is not told; the browser " << (Running() ? "runs" : "ended");
+    OrvaneTest::PumpEvents(500);
+    const wxImage told = OrvaneTest::GrabScreen(box);
+    OrvaneTest::SaveScreenshot(told, "browser-report-not-opened");
+    // A light box with its dark lines of text.
+    int dark = 0;
+    for (int y = 0; y < told.GetHeight(); ++y)
+        for (int x = 0; x < told.GetWidth(); ++x)
+            dark += Brightness(told, x, y) < 80;
+    EXPECT_GT(dark, 200) << "the box shows no text";
+    OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
+    for (int i = 0; i < 50 && Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Running()) << "the browser ended after a report it could not open";
+    wxRect still;
+    EXPECT_TRUE(OrvaneTest::FindShownWindow("^Glimmer$", still)) << "the browser's frame is gone";
 }
 
 // With two reports the report page lists them; its download link is drawn in white on the black page,

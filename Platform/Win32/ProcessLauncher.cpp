@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,9 +58,11 @@ int NotFoundError(const std::string& program) {
     return EACCES;
 }
 
-// One spawn: standard input from /dev/null, standard output to `output` (inherited when negative), no
-// descriptor of ours beyond the standard three. The child's id, or -1 with the system's error in `error`.
-pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int output, int& error) {
+// One spawn: standard input from /dev/null, standard output to `output` and standard error to `errors`
+// (each inherited when negative), no descriptor of ours beyond the standard three. The child's id, or -1
+// with the system's error in `error`.
+pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int output, int errors,
+            int& error) {
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -74,6 +77,8 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, 
     bool prepared = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0;
     if (output >= 0)
         prepared = prepared && posix_spawn_file_actions_adddup2(&actions, output, 1) == 0;
+    if (errors >= 0)
+        prepared = prepared && posix_spawn_file_actions_adddup2(&actions, errors, 2) == 0;
     prepared = prepared && posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
     pid_t pid = -1;
     error = prepared ? posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) : ENOMEM;
@@ -85,6 +90,15 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, 
 
 int ExitCodeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a program writes on its standard error goes into a file in memory rather than a pipe: nothing
+// has to read it while the program runs, and a program it starts that writes there after we stopped
+// listening is not ended by a broken pipe.
+int NewErrorFile(int& error) {
+    const int file = ::memfd_create("orvane-errors", MFD_CLOEXEC);
+    error = file < 0 ? errno : 0;
+    return file;
 }
 
 } // namespace
@@ -116,17 +130,46 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
     if (path.empty())
         return false;
     int error = 0;
-    const pid_t pid = Spawn(path, arguments, -1, error);
+    const pid_t pid = Spawn(path, arguments, -1, -1, error);
     if (pid < 0)
         return false;
+    ReapWhenEnded(pid);
+    return true;
+}
+
+void ReapWhenEnded(int pid) {
     Started& started = StartedPrograms();
     const std::lock_guard<std::mutex> guard(started.lock);
     started.pids.push_back(pid);
-    return true;
+}
+
+WatchedProcess StartWatchedProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    ReapFinished();
+    const std::string path = FindProgram(program);
+    if (path.empty())
+        return WatchedProcess(NotFoundError(program));
+    int error = 0;
+    const int errors = NewErrorFile(error);
+    if (errors < 0)
+        return WatchedProcess(error);
+    const pid_t pid = Spawn(path, arguments, -1, errors, error);
+    if (pid < 0) {
+        ::close(errors);
+        return WatchedProcess(error);
+    }
+    return WatchedProcess(pid, errors);
 }
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          bool captureOutput, const std::function<void()>& whileWaiting) {
+    RunOptions options;
+    options.captureOutput = captureOutput;
+    options.whileWaiting = whileWaiting;
+    return RunProcess(program, arguments, options);
+}
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const RunOptions& options) {
     ReapFinished();
     ProcessResult result;
     const std::string path = FindProgram(program);
@@ -134,17 +177,27 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         result.error = NotFoundError(program);
         return result;
     }
+    const std::function<void()>& whileWaiting = options.whileWaiting;
     int pipeEnds[2] = {-1, -1};
-    if (captureOutput && ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    if (options.captureOutput && ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
         result.error = errno;
         return result;
     }
-    const pid_t pid = Spawn(path, arguments, pipeEnds[1], result.error);
+    const int errors = options.captureErrors ? NewErrorFile(result.error) : -1;
+    if (options.captureErrors && errors < 0) {
+        for (const int end : pipeEnds)
+            if (end >= 0)
+                ::close(end);
+        return result;
+    }
+    const pid_t pid = Spawn(path, arguments, pipeEnds[1], errors, result.error);
     if (pipeEnds[1] >= 0)
         ::close(pipeEnds[1]);
     if (pid < 0) {
         if (pipeEnds[0] >= 0)
             ::close(pipeEnds[0]);
+        if (errors >= 0)
+            ::close(errors);
         return result;
     }
     result.started = true;
@@ -166,6 +219,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
             if (count <= 0)
                 break;
             result.output.append(buffer, static_cast<std::size_t>(count));
+            if (options.onOutput)
+                options.onOutput(std::string(buffer, static_cast<std::size_t>(count)));
         }
         ::close(pipeEnds[0]);
     }
@@ -184,12 +239,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         }
     }
     result.exitCode = status == -1 ? -1 : ExitCodeOf(status);
+    if (errors >= 0) {
+        result.errorOutput = ReadErrorFile(errors);
+        ::close(errors);
+    }
     return result;
 }
 
-bool OpenWithDesktop(const std::string& target) {
+WatchedProcess OpenWithDesktop(const std::string& target) {
     if (target.empty() || target.front() == '-')
-        return false;
+        return WatchedProcess(EINVAL);
     const auto startsWith = [&target](const char* scheme) { return target.rfind(scheme, 0) == 0; };
     std::string opened = target;
     if (!(startsWith("http://") || startsWith("https://") || startsWith("file://") ||
@@ -197,12 +256,12 @@ bool OpenWithDesktop(const std::string& target) {
         if (opened.front() != '/') {
             char* folder = ::getcwd(nullptr, 0);
             if (folder == nullptr)
-                return false;
+                return WatchedProcess(errno);
             opened = std::string(folder) + "/" + opened;
             std::free(folder);
         }
     }
-    return StartProcess("xdg-open", {opened});
+    return StartWatchedProcess("xdg-open", {opened});
 }
 
 } // namespace Platform::Win32

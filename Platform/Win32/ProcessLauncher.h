@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Win32/ProcessResult.h"
+#include "Win32/WatchedProcess.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,21 +18,6 @@ namespace Platform::Win32 {
 // of PATH (the current folder among them) are passed over, and a relative path with a folder part is
 // refused: nothing is ever started from the current folder.
 
-// What a run that was waited for came to.
-struct ProcessResult {
-    // False when the program could not be found or started; the other fields are then empty but the
-    // error.
-    bool started = false;
-    // Why the program did not start, as the system says it: ENOENT when there is no such program,
-    // EACCES when the file is there but may not be run (not executable, a folder, a medium mounted
-    // without execution); 0 once started.
-    int error = 0;
-    // The exit code; -1 when the program ended by a signal.
-    int exitCode = -1;
-    // The standard output, when it was asked for.
-    std::string output;
-};
-
 // The full path of a program as it would be started; empty when there is none to start.
 std::string FindProgram(const std::string& program);
 
@@ -37,15 +25,35 @@ std::string FindProgram(const std::string& program);
 // next call of the launcher.
 bool StartProcess(const std::string& program, const std::vector<std::string>& arguments);
 
-// Runs the program and waits for its end. With `captureOutput` its standard output is collected, else
-// it writes into this process's. `whileWaiting`, when given, is called about every 50 ms until the end
-// (the GUI keeps its window messages going that way).
+// How RunProcess runs a program.
+struct RunOptions {
+    // Its standard output collected into the result, else written into this process's.
+    bool captureOutput = false;
+    // Its standard error collected into the result (the first 64 KiB), else written into this process's.
+    bool captureErrors = false;
+    // With captureOutput: each piece of the standard output as it comes, on the calling thread.
+    std::function<void(const std::string& piece)> onOutput;
+    // Called about every 50 ms until the end (the GUI keeps its window messages going that way).
+    std::function<void()> whileWaiting;
+};
+
+// Runs the program and waits for its end.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const RunOptions& options);
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          bool captureOutput = false, const std::function<void()>& whileWaiting = {});
 
+// Starts the program without waiting and watches it: its standard error is kept for its result, and
+// it is reaped as soon as the caller sees it ended.
+WatchedProcess StartWatchedProcess(const std::string& program, const std::vector<std::string>& arguments);
+
 // Opens a web page (http, https, file or mailto), a document or a folder with the desktop's own handler
-// (xdg-open), without waiting. A file or folder goes by its absolute path; a target that would read as
-// an option of the handler, or an empty one, is refused. True when the handler started.
-bool OpenWithDesktop(const std::string& target);
+// (xdg-open), watched without waiting: its exit code and its own words tell whether it found a program
+// to show the target. A file or folder goes by its absolute path; a target that would read as an option
+// of the handler, or an empty one, is refused (not started, EINVAL).
+WatchedProcess OpenWithDesktop(const std::string& target);
+
+// Hands a started program's id to the launcher, which reaps the program once it has ended.
+void ReapWhenEnded(int pid);
 
 } // namespace Platform::Win32

@@ -2,6 +2,7 @@
 
 #include "FakeProgram.h"
 #include "ScopedTempDir.h"
+#include "SpawnChild.h"
 
 #include <gtest/gtest.h>
 
@@ -208,12 +209,73 @@ TEST(ProcessLauncher, OpensPagesFilesAndFoldersWithTheDesktopHandler) {
     };
     std::size_t runs = 0;
     for (const Case& c : cases) {
-        ASSERT_TRUE(OpenWithDesktop(c.target)) << c.target;
+        ASSERT_TRUE(OpenWithDesktop(c.target).Started()) << c.target;
         ASSERT_TRUE(WaitForRuns(opener, ++runs));
         EXPECT_EQ(opener.Runs().back(), std::vector<std::string>{c.opened});
     }
-    for (const std::string& refused : {std::string("--manual"), std::string("-x"), std::string()})
-        EXPECT_FALSE(OpenWithDesktop(refused)) << refused;
+    for (const std::string& refused : {std::string("--manual"), std::string("-x"), std::string()}) {
+        const WatchedProcess opener = OpenWithDesktop(refused);
+        EXPECT_FALSE(opener.Started()) << refused;
+        EXPECT_EQ(opener.Result().error, EINVAL) << refused;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(opener.Runs().size(), runs);
+}
+
+// The desktop's opener that finds no program for the target says so on its standard error and ends with
+// 3: the watched opener answers that status and those words once it has ended, and is reaped then, as
+// one that succeeds is; neither stays behind defunct.
+TEST(ProcessLauncher, AWatchedOpenerIsReapedAtItsEndWithItsStatusAndItsWords) {
+    ScopedTempDir dir;
+    const std::string bin = dir.File("bin");
+    ::mkdir(bin.c_str(), 0755);
+    FakeProgram opener(bin, "xdg-open");
+    const ScopedPath path(bin);
+    const struct Case {
+        int status;
+        std::string words;
+    } cases[] = {{3, "xdg-open: no method available for opening '/data/Help/en/LumetraHelp.html'\n"}, {0, ""}};
+    for (const Case& c : cases) {
+        opener.SetAnswer("", c.status, c.words);
+        WatchedProcess watched = OpenWithDesktop("/data/Help/en/LumetraHelp.html");
+        ASSERT_TRUE(watched.Started());
+        bool ended = false;
+        for (int i = 0; i < 600 && !(ended = watched.HasEnded()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(ended) << "the opener does not end";
+        EXPECT_EQ(watched.Result().exitCode, c.status);
+        EXPECT_EQ(watched.Result().errorOutput, c.words);
+        EXPECT_TRUE(OrvaneTest::DefunctChildren().empty()) << "the ended opener stays defunct";
+    }
+    // One let go while it still runs is reaped by the launcher once it has ended.
+    const std::string slow = dir.File("slow");
+    OrvaneTest::WriteFile(slow, "#!/bin/sh\nexec sleep 0.3\n");
+    ::chmod(slow.c_str(), 0755);
+    StartWatchedProcess(slow, {});
+    bool reaped = false;
+    for (int i = 0; i < 600 && !reaped; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        RunProcess("true", {});
+        reaped = OrvaneTest::DefunctChildren().empty();
+    }
+    EXPECT_TRUE(reaped) << "a watch let go leaves its program defunct";
+}
+
+TEST(ProcessLauncher, GivesAWaitedProgramsOutputAsItComesAndKeepsItsErrorsWhenAsked) {
+    ScopedTempDir dir;
+    const std::string writer = dir.File("writer");
+    OrvaneTest::WriteFile(writer,
+                          "#!/bin/sh\necho 'Progress: 10%'\necho 'Progress: 90%'\necho 'no room left' >&2\nexit 2\n");
+    ::chmod(writer.c_str(), 0755);
+    RunOptions options;
+    options.captureOutput = true;
+    options.captureErrors = true;
+    std::string pieces;
+    options.onOutput = [&pieces](const std::string& piece) { pieces += piece; };
+    const ProcessResult result = RunProcess(writer, {}, options);
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(pieces, "Progress: 10%\nProgress: 90%\n");
+    EXPECT_EQ(result.output, pieces);
+    EXPECT_EQ(result.errorOutput, "no room left\n");
 }

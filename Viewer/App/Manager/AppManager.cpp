@@ -11,6 +11,7 @@
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/ITabPage.h"
 #include "Windows/Notebook.h"
+#include "App/Windows/DesktopOpening.h"
 #include "App/Windows/MessageBoxes.h"
 #include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloViewServices.h"
@@ -26,7 +27,6 @@
 #include "FileUtils/EmptyLogger.h"
 #include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
-#include "Win32/ProcessLauncher.h"
 
 #include <cstdarg>
 #include <filesystem>
@@ -448,8 +448,12 @@ bool AppManager::HelpFileExists() {
 bool AppManager::OpenHelp() {
     if (!HelpFileExists())
         return false;
-    return Platform::Win32::OpenWithDesktop(
-        std::string(VeloHelpManager::GetInstance().GetHelpFile().utf8_str()));
+    // A page the desktop cannot show is named, so that it can be opened by hand.
+    const wxString page = VeloHelpManager::GetInstance().GetHelpFile();
+    wxWindow* parent = m_MainFrame != nullptr ? m_MainFrame : wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    return Velo::OpenOnDesktop(
+        parent, page, wxString::Format(Translated("The help page could not be opened. It can be opened by hand: %s"), page),
+        Translated("Help"));
 }
 
 bool AppManager::StartAdvancedExport() {

@@ -2,6 +2,7 @@
 
 #include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
+#include "App/Windows/DesktopOpening.h"
 #include "Core/Access/AccessController.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
@@ -14,7 +15,6 @@
 #include "Core/Vocabulary/GraphicObjectTypes.h"
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperManager.h"
-#include "Win32/ProcessLauncher.h"
 
 #include "Controls/Button.h"
 #include "Controls/ToggleButtonMultiMode.h"
@@ -22,7 +22,6 @@
 #include <wx/artprov.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
@@ -223,8 +222,7 @@ void ToolExport::OnScreenShotFolder(wxCommandEvent&) {
     }
     // The folder goes to the desktop's opener as its one argument: no character of its name is read
     // by a shell or splits it.
-    if (!Platform::Win32::OpenWithDesktop(std::string(folder.utf8_str())))
-        wxLogError("Failed to open URL \"%s\"", folder);
+    OpenOnDesktop(this, folder, wxString::Format(_("The folder %s could not be opened."), folder), "Message");
 }
 
 void ToolExport::OnFilmComposer(wxCommandEvent&) {

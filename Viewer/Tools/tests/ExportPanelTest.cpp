@@ -34,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -70,17 +69,6 @@ public:
 };
 
 // The toolkit's error lines.
-class ErrorLog : public wxLog {
-public:
-    std::vector<std::string> errors;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
-        if (level == wxLOG_Error)
-            errors.emplace_back(text.utf8_str());
-    }
-};
-
 // PATH as given for the object's life.
 class PathOnly {
 public:
@@ -272,16 +260,27 @@ TEST_F(ExportPanelOnScreen, TheScreenshotFolderReachesTheOpenerAsOneArgumentAndO
     }
     EXPECT_EQ(opener.Runs(), std::vector<std::vector<std::string>>{{folder}});
 
-    auto* errors = new ErrorLog;
-    wxLog* previous = wxLog::SetActiveTarget(errors);
+    // No opener to start, and one that finds no program for the folder (its status 3 and its words):
+    // each is told, with the folder and what the system or the opener said.
+    m_Dialogs.shown.clear();
     {
         const PathOnly path(File("empty"));
         ClickOn(panel->GetScreenShotFolderButton());
     }
-    wxLog::SetActiveTarget(previous);
-    EXPECT_EQ(errors->errors, std::vector<std::string>{"Failed to open URL \"" + folder + "\""});
-    delete errors;
-    EXPECT_EQ(opener.Runs().size(), 1u);
+    const std::string words = "xdg-open: no method available for opening '" + folder + "'";
+    opener.SetAnswer("", 3, words + "\n");
+    {
+        const PathOnly path(bin + ":/usr/bin:/bin");
+        ClickOn(panel->GetScreenShotFolderButton());
+        OrvaneTest::PumpEventsUntil([this] { return m_Dialogs.Messages().size() == 2; }, 30000);
+    }
+    ASSERT_EQ(m_Dialogs.Messages().size(), 2u) << "a failed opener is not told";
+    const std::string notStarted = m_Dialogs.Messages()[0], failed = m_Dialogs.Messages()[1];
+    EXPECT_NE(notStarted.find(folder), std::string::npos) << notStarted;
+    EXPECT_NE(notStarted.find("No such file or directory"), std::string::npos) << notStarted;
+    EXPECT_NE(failed.find(folder), std::string::npos) << failed;
+    EXPECT_NE(failed.find(words), std::string::npos) << failed;
+    EXPECT_EQ(opener.Runs().size(), 2u);
 
     const wxImage shot = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
     OrvaneTest::SaveScreenshot(shot, "export-panel");

@@ -19,6 +19,7 @@
 #include "FakeProgram.h"
 #include "GuiTest.h"
 #include "RecordingLogger.h"
+#include "SpawnChild.h"
 #include "ViewerTestSupport.h"
 
 #include <wx/app.h>
@@ -397,6 +398,48 @@ TEST_F(Manager, HelpAndTheAdvancedExportToolOpenThroughTheLauncher) {
     ASSERT_EQ(tool.Runs().size(), 1u);
     ASSERT_EQ(tool.Runs()[0].size(), 1u);
     EXPECT_EQ(tool.Runs()[0][0].find(File("patients/Doe")), 0u) << tool.Runs()[0][0];
+}
+
+// The desktop's opener that finds no program for the help page (xdg-open's status 3 and its words):
+// the clinician is told so with the page's path, to open it by hand, the log says it, and the opener
+// is reaped, not left defunct.
+TEST_F(Manager, HelpTheDesktopCannotOpenIsToldWithThePagesPathLoggedAndItsOpenerReaped) {
+    const std::string bin = File("bin");
+    std::filesystem::create_directories(bin);
+    FakeProgram opener(bin, "xdg-open");
+    const std::string help = ProgramFolder() + "/Help";
+    const std::string page = help + "/en/LumetraHelp.html";
+    const std::string words = "xdg-open: no method available for opening '" + page + "'";
+    opener.SetAnswer("", 3, words + "\n");
+    const PathFirst path(bin);
+    std::filesystem::create_directories(help + "/en");
+    OrvaneTest::WriteFile(page, "<html/>");
+    VeloHelpManager::GetInstance().Init(wxString::FromUTF8(help + "/"), "LumetraHelp.html");
+    RecordingLogger logger;
+    AppManager::GetInstance().SetLogger(&logger);
+    ShowFrame();
+    m_Dialogs.answer = [](wxDialog*) { return wxID_OK; };
+
+    ASSERT_TRUE(AppManager::GetInstance().OpenHelp()) << "the opener started";
+    // The frame has its own word first (no implant update configuration): the help's is the one naming
+    // the page.
+    std::string message;
+    const auto told = [&] {
+        for (const std::string& shown : m_Dialogs.Messages())
+            if (shown.find(page) != std::string::npos)
+                message = shown;
+        return !message.empty();
+    };
+    OrvaneTest::PumpEventsUntil(told, 30000);
+    AppManager::GetInstance().SetLogger(nullptr);
+    ASSERT_FALSE(message.empty()) << "the failure is not told";
+    EXPECT_NE(message.find(words), std::string::npos) << "the opener's own words: " << message;
+    bool logged = false;
+    for (const auto& entry : logger.entries)
+        logged = logged || (entry.GetMessage().find(page) != std::string::npos &&
+                            entry.GetMessage().find(words) != std::string::npos);
+    EXPECT_TRUE(logged) << "the log does not tell it";
+    EXPECT_TRUE(OrvaneTest::DefunctChildren().empty()) << "the opener stays defunct";
 }
 
 // What the core asks of the program's windows: boxes through the toolkit's dialog (answered here by
