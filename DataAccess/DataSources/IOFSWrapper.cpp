@@ -121,6 +121,23 @@ void IOFSWrapper::MakeUniqueFolderName(wxString& folder) {
     }
 }
 
+int32_t IOFSWrapper::ErrorCodeOf(int error, int32_t otherwise) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return NotEnoughSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteAccessDenied;
+    case ENAMETOOLONG:
+        return PathTooLong;
+    default:
+        return otherwise;
+    }
+}
+
 void IOFSWrapper::SetSystemError(const wxString& place, int error) {
     SetErrorText(place + wxS(": ") + wxString::FromUTF8(std::strerror(error)));
 }
@@ -417,6 +434,8 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
         wxFileName target;
         std::string from, to, folder;
         int32_t outcome = NoError;
+        // The system's reason of a copy that failed.
+        int reason = 0;
     };
     std::vector<Copy> copies(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -426,6 +445,7 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
         copy.to = Path(copy.target);
         copy.folder = U(copy.target.GetPath());
         copy.outcome = copy.target.GetFullPath().length() > 260 ? PathTooLong : NoError;
+        copy.reason = copy.outcome == PathTooLong ? ENAMETOOLONG : 0;
     }
     // The files are copied at once on the worker threads: each copy is the system's work on one core,
     // and a volume's hundreds of files copied one after the other took longer than the system's own copy
@@ -440,16 +460,21 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
             uint64_t available = 0;
             const int64_t bytes = ::stat(copy.from.c_str(), &status) == 0 ? static_cast<int64_t>(status.st_size) : 0;
             if (!FileUtilsUTF8::AvailableSpace(copy.folder, available) ||
-                (bytes > 0 && available < static_cast<uint64_t>(bytes)))
+                (bytes > 0 && available < static_cast<uint64_t>(bytes))) {
                 copy.outcome = NotEnoughSpace;
-            else if (!FileUtilsUTF8::CopyFileReplacing(copy.from, copy.to))
-                copy.outcome = CopyFailed;
+                copy.reason = ENOSPC;
+            } else if (!FileUtilsUTF8::CopyFileReplacing(copy.from, copy.to)) {
+                // The files share the drive: one that fills it fails part way, after the check.
+                copy.reason = errno != 0 ? errno : EIO;
+                copy.outcome = ErrorCodeOf(copy.reason, CopyFailed);
+            }
         },
         [&](int item) {
             const Copy& copy = copies[static_cast<std::size_t>(item)];
             if (copy.outcome != NoError) {
-                if (copy.outcome != CopyFailed)
-                    SetErrorCode(copy.outcome);
+                SetErrorCode(copy.outcome != CopyFailed ? copy.outcome : NoError);
+                SetErrorText(wxString::Format(wxS("%s could not be copied to %s: %s"), files[static_cast<std::size_t>(item)].GetFullPath(),
+                                              copy.target.GetFullPath(), wxString::FromUTF8(std::strerror(copy.reason))));
                 return false;
             }
             stored.push_back(copy.target);

@@ -93,6 +93,9 @@ public:
 private:
     // The error text: the place and the system's words for the error number.
     void SetSystemError(const wxString& place, int error);
+    // The error code that stands for a system error number (a full drive, a medium that may not be
+    // written, a name too long), `otherwise` for another.
+    static int32_t ErrorCodeOf(int error, int32_t otherwise);
     void Open(const wxFileName& file);
     wxFileName FindVolumeOfAnalysis(const wxFileName& analysis);
     FileNameList CollectVolumeFiles(const wxFileName& volumeFile);

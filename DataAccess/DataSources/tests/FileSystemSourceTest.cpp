@@ -575,8 +575,9 @@ TEST_F(FileSystemSource, ImportersChooseBySopClassAndRefuseFilesOutsideTheFolder
 
 // A volume of many files copied into a new folder: each file is checked before its copy (its path's
 // length, then the space for it) and copied, in the volume's order as one copied after the other would
-// be: the first that fails decides the error code (a copy that fails sets none) and nothing of the copy
-// stays; a copy that passes holds every file byte for byte.
+// be: the first that fails decides the error code (a copy that the full drive stops part way counts as
+// too little space) and the error text, which names that file, where it went and the system's reason,
+// and nothing of the copy stays; a copy that passes holds every file byte for byte.
 TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesOrder) {
     constexpr int Files = 40;
     constexpr uint64_t Room = 1000; // the space the drive has above an ordinary file's size
@@ -586,10 +587,12 @@ TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesO
         bool longName;  // a file whose copy's path is too long
         int32_t code;
         bool copied;
-    } cases[] = {{10, 20, false, IOFSWrapper::NotEnoughSpace, false},
-                 {20, 10, false, IOFSWrapper::NoError, false},
-                 {-1, -1, true, IOFSWrapper::PathTooLong, false},
-                 {-1, -1, false, IOFSWrapper::NoError, true}};
+        int failing; // the file, by its place in the volume, the error text names (-2: the long name)
+        const char* reason;
+    } cases[] = {{10, 20, false, IOFSWrapper::NotEnoughSpace, false, 10, "No space left on device"},
+                 {20, 10, false, IOFSWrapper::NotEnoughSpace, false, 10, "No space left on device"},
+                 {-1, -1, true, IOFSWrapper::PathTooLong, false, -2, "File name too long"},
+                 {-1, -1, false, IOFSWrapper::NoError, true, -1, ""}};
     int turn = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(turn);
@@ -625,6 +628,16 @@ TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesO
             wxFileName file;
             EXPECT_EQ(copy.GetVolumeFileName(file), c.copied);
             EXPECT_EQ(copy.GetErrorCode(), c.code);
+            std::size_t failing = c.failing >= 0 ? static_cast<std::size_t>(c.failing) : order.size();
+            for (std::size_t i = 0; c.failing == -2 && i < order.size(); ++i)
+                if (order[i].GetFullName().length() > 200)
+                    failing = i;
+            if (failing < order.size()) {
+                const wxFileName& failed = order[failing];
+                const std::string text(copy.GetErrorText().utf8_str());
+                EXPECT_EQ(text, std::string(failed.GetFullPath().utf8_str()) + " could not be copied to " + drive +
+                                    "/.tmp/" + std::string(failed.GetFullName().utf8_str()) + ": " + c.reason);
+            }
         }
         Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
         FileUtilsUTF8::SetFreeSpaceSource(previous);

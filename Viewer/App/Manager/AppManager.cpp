@@ -470,21 +470,31 @@ AppManager::DataCopier AppManager::SetDataCopier(DataCopier copier) {
     return previous;
 }
 
-bool AppManager::CopyPatientData(const wxString& target, int& errorCode, wxString* copiedFolder) {
+bool AppManager::CopyPatientData(const wxString& target, wxString& failure, wxString* copiedFolder) {
+    const wxString otherwise = Translated("Error while copying data, please retry.");
+    failure.clear();
     if (Copier()) {
         if (copiedFolder != nullptr)
             *copiedFolder = target;
-        return Copier()(target, errorCode);
-    }
-    errorCode = 0;
-    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
-    if (source == nullptr)
+        int errorCode = 0;
+        if (Copier()(target, errorCode))
+            return true;
+        failure = ErrorText(errorCode, "Error while copying data, please retry.");
         return false;
+    }
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (source == nullptr) {
+        failure = otherwise;
+        return false;
+    }
     IOWrapper::IOFSWrapper copy(*source, wxFileName::DirName(target), 0);
     wxFileName copied;
-    errorCode = copy.GetErrorCode();
-    if (!copy.GetVolumeFileName(copied))
+    if (!copy.GetVolumeFileName(copied)) {
+        const wxString code = copy.GetErrorCode() != 0 ? ErrorText(copy.GetErrorCode(), "Error while copying data, please retry.") : wxString();
+        const wxString& words = copy.GetErrorText();
+        failure = code.empty() ? (words.empty() ? otherwise : words) : words.empty() ? code : code + "\n" + words;
         return false;
+    }
     // The copy's own folder: the target, or a new name beside it when the target was there already.
     if (copiedFolder != nullptr)
         *copiedFolder = copied.GetPath();
@@ -517,11 +527,8 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
             VeloCore::ExportManager::GetInstance().GetDataFolder(DataSubFolder(patientPath), true)).GetDirs();
         for (std::size_t i = 1; i < parts.size(); ++i)
             dataFolder += "/" + parts[i];
-        int errorCode = 0;
-        if (!CopyPatientData(dataFolder, errorCode)) {
-            failure = ErrorText(errorCode, "Error while copying data, please retry.");
+        if (!CopyPatientData(dataFolder, failure))
             return false;
-        }
         burner.ShutDown();
         for (int attempt = 0; attempt < 5; ++attempt) {
             if (burner.IsAvailable()) {
@@ -553,12 +560,9 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         // Nothing is written on the drive before every part of the medium was found; whatever step fails
         // then, the export takes back what it wrote (the retry the user is asked for makes one volume).
         wxString target, copied;
-        int errorCode = 0;
         if (!usb.CheckCopyList() || (target = usb.GetDataFolder(DataSubFolder(patientPath))).empty()) {
             failure = usb.GetFailure();
-        } else if (!CopyPatientData(target, errorCode, &copied)) {
-            failure = ErrorText(errorCode, "Error while copying data, please retry.");
-        } else {
+        } else if (CopyPatientData(target, failure, &copied)) {
             usb.AddDataCopy(copied);
             done = usb.Export();
             failure = usb.GetFailure();
@@ -566,14 +570,16 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         if (!done)
             usb.Abandon();
     }
-    if (done)
+    if (done) {
         Velo::ShowMessageBox(m_MainFrame, Translated("Export successfully completed."), Translated("Information"),
-                       wxICON_INFORMATION);
-    else
-        Velo::ShowMessageBox(m_MainFrame, failure.empty() ? Translated("Error while copying data, please retry.")
-                                                          : failure,
-                       Translated("Error"), wxICON_ERROR);
-    return done;
+                             wxICON_INFORMATION);
+        return true;
+    }
+    if (failure.empty())
+        failure = Translated("Error while copying data, please retry.");
+    Log(1, "The USB export failed: %s", failure.utf8_str().data());
+    Velo::ShowMessageBox(m_MainFrame, failure, Translated("Error"), wxICON_ERROR);
+    return false;
 }
 
 bool AppManager::HasDiscBurner() {

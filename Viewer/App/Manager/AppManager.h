@@ -161,8 +161,10 @@ public:
 
 private:
     AppManager();
-    // The folder the data went into in `copiedFolder` when asked for.
-    bool CopyPatientData(const wxString& target, int& errorCode, wxString* copiedFolder = nullptr);
+    // The folder the data went into in `copiedFolder` when asked for; on failure, what failed in words
+    // for the user (the error code's text, then the data source's own: the file, where it went, the
+    // system's reason).
+    bool CopyPatientData(const wxString& target, wxString& failure, wxString* copiedFolder = nullptr);
 
     std::unique_ptr<Foundations::TraceLog::ILogger> m_EmptyLogger;
     Foundations::TraceLog::ILogger* m_Logger = nullptr;

@@ -22,8 +22,12 @@
 #include "SpawnChild.h"
 #include "ViewerTestSupport.h"
 
+#include "Win32/TemporaryFile.h"
+
 #include <wx/app.h>
 #include <wx/dialog.h>
+
+#include <sys/mount.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -182,6 +186,63 @@ TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
     EXPECT_FALSE(AppManager::GetInstance().ExportToUSB("/data/Doe"));
     ASSERT_EQ(m_Dialogs.shown.size(), 1u) << "a cancelled choice ends the export quietly";
     EXPECT_EQ(m_Dialogs.shown[0].kind, "ChooseVolumeDialog");
+}
+
+// A USB key too small for the patient's data (a file system of 1 MiB in memory, mounted for the test;
+// where the test may not mount one, a drive that refuses every write): the data's copy fills it part
+// way. The message names the file that did not fit, where it went and the system's reason, the log
+// says it, and the key holds what it held before.
+TEST_F(Manager, AUsbKeyThatRunsOutOfSpaceIsToldByTheFileTheTargetAndTheReasonAndLeftAsItWas) {
+    const ViewerTest::ExportInstallation installation(File("install"), ConfigRoot());
+    const std::string key = File("usb-key");
+    std::filesystem::create_directories(key);
+    struct Mounted {
+        explicit Mounted(const std::string& folder) : folder(folder) {
+            done = ::mount("orvane-test-key", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+        }
+        ~Mounted() {
+            if (done)
+                ::umount2(folder.c_str(), MNT_DETACH);
+        }
+        std::string folder;
+        bool done = false;
+    } mounted(key);
+    if (!mounted.done)
+        Platform::Win32::TemporaryFile::SetWriteCapacity([key](const std::string& path, size_t bytes) {
+            return path.rfind(key + "/", 0) == 0 ? size_t(0) : bytes;
+        });
+    OrvaneTest::WriteFile(key + "/notes.txt", "the key's own");
+    const ViewerTest::RemovableDrives drives(key);
+    const std::string patient = File("patients/Doe");
+    const std::string first = WritePhantom(patient, 128, 128, 48);
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dialog->GetName() == "ChooseVolumeDialog" ? ViewerTest::PressOk(dialog) : wxID_OK;
+    };
+    RecordingLogger logger;
+    AppManager::GetInstance().SetLogger(&logger);
+    ShowFrame();
+
+    const bool exported = AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(patient) + "/");
+    Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+    AppManager::GetInstance().SetLogger(nullptr);
+    EXPECT_FALSE(exported);
+    std::string message;
+    for (const std::string& shown : m_Dialogs.Messages())
+        if (shown.find("could not be copied") != std::string::npos)
+            message = shown;
+    ASSERT_FALSE(message.empty()) << "the copy's failure is not told by its file";
+    EXPECT_EQ(message.rfind("Not enough space\n" + patient + "/ct", 0), 0u) << message;
+    EXPECT_NE(message.find(" could not be copied to " + key + "/Data/"), std::string::npos) << message;
+    EXPECT_NE(message.find(": No space left on device"), std::string::npos) << message;
+    bool logged = false;
+    for (const auto& entry : logger.entries)
+        logged = logged || entry.GetMessage().find("No space left on device") != std::string::npos;
+    EXPECT_TRUE(logged) << "the log does not tell it";
+    EXPECT_EQ(OrvaneTest::FolderTree(key), "notes.txt\n") << "what the failed export left on the key";
+    EXPECT_EQ(OrvaneTest::ReadFile(key + "/notes.txt"), "the key's own");
 }
 
 TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
