@@ -866,6 +866,22 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_TRUE(free) << "the burning program stays busy";
+    // The end of the write is told.
+    const wxRect written = WaitForMessageBox("Information");
+    ASSERT_FALSE(written.IsEmpty()) << "the written disc is not told; " << LoggedErrors();
+    wxImage end = OrvaneTest::GrabScreen(written);
+    for (int i = 0; i < 100 && !count(end); ++i) {
+        OrvaneTest::PumpEvents(100);
+        end = OrvaneTest::GrabScreen(written);
+    }
+    OrvaneTest::SaveScreenshot(end, "viewer-disc-written");
+    EXPECT_GT(dark, 100) << "its text";
+    const std::string endWindow = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Information$"});
+    OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", endWindow.substr(0, endWindow.find('\n'))});
+    OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
+    for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Information$", still); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(OrvaneTest::FindShownWindow("^Information$", still)) << "the message box stays";
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-disc-exported");
     CloseViewer(frame);
     int status = 0;

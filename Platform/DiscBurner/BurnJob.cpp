@@ -3,6 +3,14 @@
 #include "Win32/ProcessLauncher.h"
 #include "Win32/TemporaryFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -35,13 +43,12 @@ std::vector<std::string> XorrisoArguments(const CopyCommand& command, const Driv
                                           "-local_charset", "UTF-8", "-disk_pattern", "off", "-iso_rr_pattern", "off",
                                           // A source given as a link is what it names.
                                           "-follow", "param:mount", "-rockridge", "on", "-joliet", "on"};
-    if (!drive.image) {
+    if (!drive.image)
         arguments.insert(arguments.end(), {"-dev", drive.device});
-    } else {
-        if (drive.state == MediaState::Appendable)
-            arguments.insert(arguments.end(), {"-indev", "stdio:" + drive.device});
+    else if (drive.state == MediaState::Appendable)
+        arguments.insert(arguments.end(), {"-dev", "stdio:" + imageOutput});
+    else
         arguments.insert(arguments.end(), {"-outdev", "stdio:" + imageOutput});
-    }
     if (!leftOut.empty()) {
         arguments.emplace_back("-not_paths");
         arguments.insert(arguments.end(), leftOut.begin(), leftOut.end());
@@ -58,8 +65,32 @@ std::vector<std::string> XorrisoArguments(const CopyCommand& command, const Driv
     return arguments;
 }
 
+int ReadProgress(const std::string& line) {
+    const std::size_t writing = line.find("UPDATE : Writing:");
+    if (writing == std::string::npos)
+        return -1;
+    const std::size_t percent = line.find('%', writing);
+    if (percent == std::string::npos)
+        return -1;
+    std::size_t start = percent;
+    while (start > writing && (std::isdigit(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '.'))
+        --start;
+    if (start == percent)
+        return -1;
+    return std::min(100, std::atoi(line.substr(start, percent - start).c_str()));
+}
+
+std::string ReadProblem(const std::string& line) {
+    for (const char* kind : {" : FAILURE : ", " : SORRY : ", " : FATAL : "}) {
+        const std::size_t at = line.find(kind);
+        if (at != std::string::npos)
+            return line.substr(at + std::strlen(kind));
+    }
+    return std::string();
+}
+
 bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::function<void()>& whileWaiting,
-               std::string& error) {
+               const std::function<void(const std::string& line)>& onLine, std::string& error) {
     std::unique_ptr<Win32::TemporaryFile> image;
     if (drive.image) {
         image = std::make_unique<Win32::TemporaryFile>(drive.device, ".disc-", ".iso");
@@ -67,11 +98,41 @@ bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::functi
             error = "no new image can be made beside \"" + drive.device + "\"";
             return false;
         }
+        // The earlier sessions, to which the new one is added.
+        if (drive.state == MediaState::Appendable) {
+            const int earlier = ::open(drive.device.c_str(), O_RDONLY | O_CLOEXEC);
+            const bool copied = earlier >= 0 && image->CopyFrom(earlier);
+            const int reason = errno;
+            if (earlier >= 0)
+                ::close(earlier);
+            if (!copied) {
+                error = "the image \"" + drive.device + "\" cannot be copied for a further session: " +
+                        std::strerror(reason);
+                return false;
+            }
+        }
     }
-    const Win32::ProcessResult result =
-        Win32::RunProcess("xorriso",
-                          XorrisoArguments(command, drive, image ? image->GetPath() : std::string(), LeftOut(command)),
-                          false, whileWaiting);
+    std::string pending, problem;
+    const auto lines = [&](const std::string& piece) {
+        pending += piece;
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::string line = pending.substr(0, end);
+            const std::string words = ReadProblem(line);
+            if (!words.empty())
+                problem = words;
+            if (onLine)
+                onLine(line);
+        }
+    };
+    Win32::RunOptions options;
+    options.captureOutput = true;
+    options.onOutput = lines;
+    options.whileWaiting = whileWaiting;
+    const Win32::ProcessResult result = Win32::RunProcess(
+        "xorriso", XorrisoArguments(command, drive, image ? image->GetPath() : std::string(), LeftOut(command)),
+        options);
+    if (!pending.empty())
+        lines("\n");
     if (!result.started) {
         error = "xorriso cannot be started";
         return false;
@@ -79,6 +140,8 @@ bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::functi
     if (result.exitCode != 0) {
         error = result.exitCode < 0 ? "xorriso was ended before the disc was written"
                                     : "xorriso failed (exit code " + std::to_string(result.exitCode) + ")";
+        if (!problem.empty())
+            error += ": " + problem;
         return false;
     }
     if (image && !(image->AdoptWritten() && image->Commit())) {

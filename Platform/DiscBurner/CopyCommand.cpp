@@ -36,8 +36,24 @@ std::vector<std::string> Names(const std::string& path) {
     }
 }
 
-// The disc's path of a destination as the command writes it ("\Lumetra\velo2-bellmoor", "Glimmer.xml",
-// "\Data\"): always below the disc's root.
+bool SourcePath(const std::string& written, std::string& path, bool& folder, std::string& error) {
+    if (written.empty()) {
+        error = "an item has no source";
+        return false;
+    }
+    path = Slashed(written);
+    if (path.front() != '/') {
+        error = "the source " + Quoted(written) + " is not an absolute path";
+        return false;
+    }
+    folder = path.back() == '/';
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return true;
+}
+
+} // namespace
+
 bool DiscPath(const std::string& written, bool folder, std::string& path, std::string& error) {
     const std::string where = "the destination " + Quoted(written);
     if (written.empty()) {
@@ -77,24 +93,6 @@ bool DiscPath(const std::string& written, bool folder, std::string& path, std::s
         path = "/";
     return true;
 }
-
-bool SourcePath(const std::string& written, std::string& path, bool& folder, std::string& error) {
-    if (written.empty()) {
-        error = "an item has no source";
-        return false;
-    }
-    path = Slashed(written);
-    if (path.front() != '/') {
-        error = "the source " + Quoted(written) + " is not an absolute path";
-        return false;
-    }
-    folder = path.back() == '/';
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return true;
-}
-
-} // namespace
 
 bool ReadCopyCommand(const std::string& text, CopyCommand& command, std::string& error) {
     command.items.clear();

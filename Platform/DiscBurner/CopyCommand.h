@@ -33,6 +33,11 @@ struct CopyCommand {
 // this computer: a leading "/", a drive letter, a network path) or that names a folder for a file.
 bool ReadCopyCommand(const std::string& text, CopyCommand& command, std::string& error);
 
+// The disc's path ("/" and the names, "/" alone the root) of a place on the disc as the viewer writes
+// it ("\Lumetra\velo2-bellmoor", "Glimmer.xml", "\Data\"); refused, with the reason, as a destination of
+// a copy command is.
+bool DiscPath(const std::string& written, bool folder, std::string& path, std::string& error);
+
 // Whether every source is there as its item says, a regular file for a file item and a folder for a
 // folder item, and may be read (links are followed); the first one that is not, with the reason, in
 // `error`.

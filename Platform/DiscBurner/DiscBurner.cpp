@@ -8,9 +8,14 @@
 //                     runs.
 //   -CopyFileCommand:"<file>"
 //                     writes the items of the copy command file ("FileCopier" document) onto the disc
-//                     in one session, reporting its progress on standard output; 1 once the disc is
-//                     written. A command file that is malformed, names a destination outside the
-//                     disc's root or a source that is no regular file or folder writes nothing.
+//                     in one further session, reporting its progress on standard output (xorriso's
+//                     lines, and "Progress: <n>%" lines of its own); 1 once the disc is written. A
+//                     command file that is malformed, names a destination outside the disc's root or
+//                     a source that is no regular file or folder writes nothing.
+//   -ListFolder:"<folder>"
+//                     answers what a folder of the writable disc holds (its place on the disc as a
+//                     destination of the command file writes it, "\Data\"): a "DiscFolder" document
+//                     on standard output with an "Entry" of each name; 1 once it answered.
 // Failures are told on standard error and end with 0.
 #include "DiscBurner/BurnJob.h"
 #include "DiscBurner/CopyCommand.h"
@@ -71,15 +76,17 @@ int QueryAvailable() {
     JobLock lock;
     Drive drive;
     std::string reason;
+    const pid_t writer = lock.IsOpen() ? lock.Holder() : 0;
     bool busy = true;
     if (!lock.IsOpen())
         reason = "the lock file \"" + lock.GetPath() + "\" cannot be opened as the user's own";
-    else if (lock.Holder() != 0)
-        reason = "a disc is being written (process " + std::to_string(lock.Holder()) + ")";
+    else if (writer != 0)
+        reason = "a disc is being written (process " + std::to_string(writer) + ")";
     else
         busy = !FindWritableDrive(drive, reason);
+    // Said so, for the viewer to tell: a job of ours at work, or why no disc can be written.
     if (busy)
-        std::cerr << "disc-burner: busy: " << reason << std::endl;
+        std::cerr << "disc-burner: " << (writer != 0 ? "busy: " : "no disc can be written: ") << reason << std::endl;
     std::cout << StatusReply(busy, busy ? std::string() : drive.device) << std::flush;
     return Succeeded;
 }
@@ -168,14 +175,52 @@ int CopyFileCommand(const std::string& file) {
             ::kill(0, SIGTERM);
         }
     };
-    if (!WriteDisc(command, drive, whileWaiting, error))
+    int shown = -1;
+    const auto progress = [&shown](const std::string& line) {
+        std::cout << line << '\n';
+        const int percent = ReadProgress(line);
+        if (percent > shown) {
+            shown = percent;
+            std::cout << "Progress: " << percent << "%\n";
+        }
+        std::cout << std::flush;
+    };
+    if (!WriteDisc(command, drive, whileWaiting, progress, error))
         return Fail("the disc was not written: " + error);
+    // xorriso tells its progress only now and then: a small session is written before it says any.
+    if (shown < 100)
+        std::cout << "Progress: 100%\n";
     std::cout << "The disc is written." << std::endl;
     return Succeeded;
 }
 
+int ListFolder(const std::string& written) {
+    std::string folder, error;
+    if (!DiscPath(written, true, folder, error))
+        return Fail("-ListFolder: " + error);
+    Drive drive;
+    if (!FindWritableDrive(drive, error))
+        return Fail("no disc can be written: " + error);
+    std::vector<std::string> names;
+    if (!ListDiscFolder(drive, folder, names, error))
+        return Fail(error);
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node listing = document.append_child("DiscFolder");
+    listing.append_attribute("Path") = written.c_str();
+    for (const std::string& name : names)
+        listing.append_child("Entry").append_attribute("Name") = name.c_str();
+    document.save(std::cout, "  ", pugi::format_default, pugi::encoding_utf8);
+    std::cout << std::flush;
+    return Succeeded;
+}
+
 void Usage() {
-    std::cerr << "usage: disc-burner -QueryAvailable | -ShutDown | -CopyFileCommand:\"<command file>\"" << std::endl;
+    std::cerr << "usage: disc-burner -QueryAvailable | -ShutDown | -CopyFileCommand:\"<command file>\" | "
+                 "-ListFolder:\"<folder on the disc>\""
+              << std::endl;
 }
 
 } // namespace
@@ -193,6 +238,9 @@ int main(int argc, char** argv) {
         return ShutDown();
     if (argument.compare(0, copy.size(), copy) == 0)
         return CopyFileCommand(Unquoted(argument.substr(copy.size())));
+    const std::string list = "-ListFolder:";
+    if (argument.compare(0, list.size(), list) == 0)
+        return ListFolder(Unquoted(argument.substr(list.size())));
     Usage();
     return Failed;
 }

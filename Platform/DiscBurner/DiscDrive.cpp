@@ -101,6 +101,75 @@ std::vector<std::string> ReadDeviceList(const std::string& devices) {
     return drives;
 }
 
+std::vector<std::string> ReadFolderListing(const std::string& listing) {
+    std::vector<std::string> names;
+    std::istringstream lines(listing);
+    const std::string mark = "R:1: ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, mark.size(), mark) != 0)
+            continue;
+        // 'a'"'"'b' is the name a'b; within the single quotes the codes \\, \n, \t... and \NNN (octal).
+        std::string name;
+        bool named = false;
+        for (std::size_t at = mark.size(); at < line.size();) {
+            const char quote = line[at];
+            const std::size_t end = quote == '\'' || quote == '"' ? line.find(quote, at + 1) : std::string::npos;
+            if (end == std::string::npos)
+                break;
+            named = true;
+            const std::string part = line.substr(at + 1, end - at - 1);
+            at = end + 1;
+            if (quote == '"') {
+                name += part;
+                continue;
+            }
+            for (std::size_t i = 0; i < part.size(); ++i) {
+                if (part[i] != '\\' || i + 1 == part.size()) {
+                    name += part[i];
+                    continue;
+                }
+                const char code = part[++i];
+                if (code >= '0' && code <= '7') {
+                    int value = 0, digits = 0;
+                    for (; digits < 3 && i < part.size() && part[i] >= '0' && part[i] <= '7'; ++digits, ++i)
+                        value = value * 8 + (part[i] - '0');
+                    --i;
+                    name += static_cast<char>(value);
+                    continue;
+                }
+                static const std::string codes = "abefnrtv", bytes = "\a\b\x1b\f\n\r\t\v";
+                const std::size_t known = codes.find(code);
+                name += known != std::string::npos ? bytes[known] : code;
+            }
+        }
+        if (named && !name.empty())
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool ListDiscFolder(const Drive& drive, const std::string& folder, std::vector<std::string>& names,
+                    std::string& reason) {
+    names.clear();
+    if (drive.state == MediaState::Blank)
+        return true;
+    std::vector<std::string> arguments = QuietXorriso();
+    for (const char* argument : {"-iso_rr_pattern", "off", "-backslash_codes", "encode_output", "-indev"})
+        arguments.emplace_back(argument);
+    arguments.push_back(drive.image ? "stdio:" + drive.device : drive.device);
+    arguments.insert(arguments.end(), {"-ls", folder});
+    const Win32::ProcessResult result = Win32::RunProcess(Xorriso, arguments, true);
+    if (!result.started || result.exitCode != 0) {
+        reason = "the disc in \"" + drive.device + "\" cannot be read";
+        return false;
+    }
+    // A path in the listing is the folder itself, a file where the folder was asked for.
+    for (const std::string& name : ReadFolderListing(result.output))
+        if (name.find('/') == std::string::npos)
+            names.push_back(name);
+    return true;
+}
+
 bool FindWritableDrive(Drive& drive, std::string& reason) {
     drive = Drive();
     if (Win32::FindProgram(Xorriso).empty()) {

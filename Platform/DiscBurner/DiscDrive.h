@@ -35,4 +35,13 @@ bool FindWritableDrive(Drive& drive, std::string& reason);
 // The arguments that make xorriso quiet but for its answers, all of them on standard output.
 std::vector<std::string> QuietXorriso();
 
+// The names in xorriso's listing of a folder (-ls, its names quoted for a shell and their unprintable
+// bytes in back-slash codes), as they are on the disc.
+std::vector<std::string> ReadFolderListing(const std::string& listing);
+// The names of what a folder of the disc in the drive holds (its path on the disc: "/" and the names),
+// none when the disc is blank or has no such folder. False, with the reason, when the disc cannot be
+// read.
+bool ListDiscFolder(const Drive& drive, const std::string& folder, std::vector<std::string>& names,
+                    std::string& reason);
+
 } // namespace Platform::DiscBurner

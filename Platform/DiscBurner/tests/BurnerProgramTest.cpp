@@ -4,6 +4,7 @@
 // session onto the image, and a job that stays writing (a stand-in of xorriso) ended by the shut-down.
 #include "Win32/ProcessLauncher.h"
 
+#include "DiscImage.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
@@ -143,6 +144,12 @@ protected:
         return text;
     }
 
+    // The tree of one session of the image, extracted into a new folder of that name.
+    std::string Extract(const std::string& sector, const std::string& name) const {
+        EXPECT_TRUE(OrvaneTest::ExtractImageSession(Image(), sector, File(name))) << sector;
+        return File(name);
+    }
+
     OrvaneTest::ScopedTempDir m_Dir;
     std::optional<OrvaneTest::ScopedVariable> m_Runtime;
     std::optional<OrvaneTest::ScopedVariable> m_Image;
@@ -232,7 +239,7 @@ TEST_F(DiscBurner, WritesTheItemsIntoTheImageWithRockRidgeAndJolietNamesAsIsoinf
     const ToolResult job = Copy(command);
     ASSERT_EQ(job.status, 1) << job.output;
     EXPECT_NE(job.output.find("Writing 4 items onto " + Image()), std::string::npos) << job.output;
-    EXPECT_NE(job.output.find("The disc is written."), std::string::npos) << job.output;
+    EXPECT_NE(job.output.find("Progress: 100%\nThe disc is written."), std::string::npos) << job.output;
     EXPECT_EQ(Listing(File("discs")), "disc.iso\n") << "no hidden file left beside";
 
     if (!OrvaneTest::HaveTool("isoinfo"))
@@ -277,18 +284,68 @@ TEST_F(DiscBurner, WritesTheItemsIntoTheImageWithRockRidgeAndJolietNamesAsIsoinf
     }
 }
 
-TEST_F(DiscBurner, ASecondJobAddsASessionThatKeepsTheFirstOnesFiles) {
-    WriteFile(File("first"), "first session");
-    WriteFile(File("second"), "second session");
-    ASSERT_EQ(Copy(CommandFile({{File("first"), "\\Data\\first"}}), false).status, 1);
+// Each job adds a session to the image, as a drive adds one to a disc: xorriso's table of contents
+// lists one session per job, the last session's tree holds both volumes' folders, and the first
+// session's own tree is still there, byte for byte what the first job wrote.
+TEST_F(DiscBurner, EachJobAddsASessionAndEveryEarlierSessionsTreeStaysReachable) {
+    const std::string first = RandomBytes(150000, 4), second = RandomBytes(120000, 5);
+    fs::create_directories(File("BurnDir1/ct"));
+    fs::create_directories(File("BurnDir2/ct#1"));
+    WriteFile(File("BurnDir1/ct/ct1.dcm"), first);
+    WriteFile(File("BurnDir2/ct#1/ct1.dcm"), second);
+    const ToolResult one = Copy(CommandFile({{File("BurnDir1/"), "\\Data\\"}}), false);
+    ASSERT_EQ(one.status, 1) << one.output;
     EXPECT_EQ(ReplyAttribute(Query().output, "IsBuzzy"), "false") << "the disc has room for more";
-    const ToolResult second = Copy(CommandFile({{File("second"), "\\Data\\second"}}));
-    ASSERT_EQ(second.status, 1) << second.output;
-    if (!OrvaneTest::HaveTool("isoinfo"))
-        GTEST_SKIP() << "isoinfo is not installed";
-    EXPECT_EQ(ImagePaths("-R"), "/Data\n/Data/first\n/Data/second\n");
-    EXPECT_EQ(FromImage("/Data/first"), "first session");
-    EXPECT_EQ(FromImage("/Data/second"), "second session");
+    const std::string afterFirst = ReadFile(Image());
+    const ToolResult two = Copy(CommandFile({{File("BurnDir2/"), "\\Data\\"}}));
+    ASSERT_EQ(two.status, 1) << two.output;
+
+    const std::vector<std::string> sessions = OrvaneTest::ImageSessions(Image());
+    ASSERT_EQ(sessions.size(), 2u) << "one session per job";
+    EXPECT_GT(ReadFile(Image()).size(), afterFirst.size()) << "the image grew";
+    const std::string latest = Extract(sessions.back(), "latest");
+    EXPECT_EQ(Listing(latest), "Data/\nData/ct#1/\nData/ct#1/ct1.dcm\nData/ct/\nData/ct/ct1.dcm\n");
+    EXPECT_EQ(ReadFile(latest + "/Data/ct/ct1.dcm"), first);
+    EXPECT_EQ(ReadFile(latest + "/Data/ct#1/ct1.dcm"), second);
+    const std::string earlier = Extract(sessions.front(), "earlier");
+    EXPECT_EQ(Listing(earlier), "Data/\nData/ct/\nData/ct/ct1.dcm\n") << "the first session's own tree";
+    EXPECT_EQ(ReadFile(earlier + "/Data/ct/ct1.dcm"), first);
+    if (OrvaneTest::HaveTool("isoinfo")) {
+        EXPECT_EQ(FromImage("/Data/ct/ct1.dcm"), first) << "as isoinfo reads the disc";
+    }
+}
+
+// What a folder of the disc holds, as the viewer asks before it names a new volume's folder: nothing on
+// a blank disc, then each name as it is on the disc, the characters XML escapes and others among them.
+TEST_F(DiscBurner, ListsAFoldersNamesOfTheDiscAsTheyAre) {
+    const auto names = [this](const std::string& folder) {
+        const ToolResult listed = RunTool({Burner, "-ListFolder:\"" + folder + "\""});
+        EXPECT_EQ(listed.status, 1) << folder;
+        const std::string file = File("listing.xml");
+        WriteFile(file, listed.output);
+        const std::optional<ToolResult> checked = OrvaneTest::XmlLint(listed.output);
+        if (!checked || !checked->Succeeded())
+            return std::string("<not XML> ") + listed.output;
+        std::string text = OrvaneTest::ToolOutput({"xmllint", "--xpath", "/DiscFolder/Entry/@Name", file});
+        return text;
+    };
+    EXPECT_EQ(names("\\Data\\"), "") << "a blank disc holds nothing";
+    const std::vector<std::string> odd = {"ct", "ct#1", "Doe & \"Sons\" <1>", "it's", "M\xc3\xbcller", "back\\slash"};
+    std::vector<std::pair<std::string, std::string>> items;
+    for (std::size_t i = 0; i < odd.size(); ++i) {
+        const std::string file = File("f" + std::to_string(i));
+        WriteFile(file, "bytes");
+        items.emplace_back(file, "\\Data\\" + (odd[i] == "back\\slash" ? std::string("back") : odd[i]) + "\\f");
+    }
+    ASSERT_EQ(Copy(CommandFile(items)).status, 1);
+    const std::string listed = names("\\Data\\");
+    for (const char* name : {" Name=\"ct\"", " Name=\"ct#1\"", " Name=\"Doe &amp; &quot;Sons&quot; &lt;1&gt;\"",
+                             " Name=\"it's\"", " Name=\"M\xc3\xbcller\"", " Name=\"back\""})
+        EXPECT_NE(listed.find(name), std::string::npos) << name << " in " << listed;
+    EXPECT_EQ(names("\\Nothing\\"), "") << "no such folder";
+    const ToolResult refused = RunTool({Burner, "-ListFolder:\"\\Data\\..\\..\\\""}, ToolErrors::Capture);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_NE(refused.output.find("leaves the disc's root"), std::string::npos) << refused.output;
 }
 
 TEST_F(DiscBurner, RefusesACommandFileThatLeavesTheDiscOrNamesNoRegularFileOrFolderAndWritesNothing) {
@@ -345,7 +402,7 @@ protected:
         WriteFile(File("tools/xorriso"), "#!/bin/sh\n"
                                          "output= previous=\n"
                                          "for argument in \"$@\"; do\n"
-                                         "  [ \"$previous\" = -outdev ] && output=${argument#stdio:}\n"
+                                         "  case \"$previous\" in -outdev|-dev) output=${argument#stdio:} ;; esac\n"
                                          "  previous=$argument\n"
                                          "  if [ \"$argument\" = -commit ]; then\n"
                                          "    [ -n \"$output\" ] && printf 'half a disc' > \"$output\"\n"

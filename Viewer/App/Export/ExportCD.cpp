@@ -8,12 +8,15 @@
 #include "Win32/FileReplace.h"
 #include "Win32/ProcessLauncher.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/arrstr.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
@@ -32,12 +35,34 @@ void SleepFor(int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-// The burner is waited for while the toolkit keeps its windows going.
-Platform::Win32::ProcessResult Run(const wxString& program, const std::string& argument, bool capture) {
-    return Platform::Win32::RunProcess(std::string(program.utf8_str()), {argument}, capture, [] {
-        if (wxTheApp != nullptr)
-            wxTheApp->ProcessPendingEvents();
-    });
+// The burner is waited for while the toolkit keeps its windows going; what it says on its standard
+// error is kept for the user.
+Platform::Win32::ProcessResult Run(const wxString& program, const std::string& argument, bool capture,
+                                   Platform::Win32::RunOptions options = {}) {
+    options.captureOutput = capture;
+    options.captureErrors = true;
+    if (!options.whileWaiting)
+        options.whileWaiting = [] {
+            if (wxTheApp != nullptr)
+                wxTheApp->ProcessPendingEvents();
+        };
+    return Platform::Win32::RunProcess(std::string(program.utf8_str()), {argument}, options);
+}
+
+// The burner's words on its standard error: the lines it signs with its name (the programs it runs
+// write there too), without the name; every line of a burner that signs none.
+wxString BurnersWords(const Platform::Win32::ProcessResult& result) {
+    wxString signedWords, words;
+    for (wxString line : wxSplit(wxString::FromUTF8(result.errorOutput.c_str(), result.errorOutput.size()), '\n')) {
+        const bool signs = line.StartsWith("disc-burner: ", &line);
+        line.Trim().Trim(false);
+        if (line.empty())
+            continue;
+        words += (words.empty() ? "" : "\n") + line;
+        if (signs)
+            signedWords += (signedWords.empty() ? "" : "\n") + line;
+    }
+    return signedWords.empty() ? words : signedWords;
 }
 
 } // namespace
@@ -61,9 +86,11 @@ bool ExportCD::IsBurnerPresent() const {
 }
 
 bool ExportCD::IsAvailable() {
+    m_Unavailability.clear();
     if (!IsBurnerPresent())
         return false;
     const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-QueryAvailable", true);
+    m_Unavailability = BurnersWords(result);
     if (!result.started || result.exitCode <= 0)
         return false;
     // The reply's lines joined without separators.
@@ -72,6 +99,26 @@ bool ExportCD::IsAvailable() {
         if (c != '\n' && c != '\r')
             reply += c;
     return reply.empty() || !ParseStatusReply(reply);
+}
+
+bool ExportCD::ListFolder(const wxString& folder, std::vector<wxString>& names) {
+    names.clear();
+    if (!IsBurnerPresent())
+        return false;
+    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-ListFolder:" + Backslashed(folder).utf8_string(), true);
+    if (!result.started || result.exitCode <= 0)
+        return false;
+    wxLogNull quiet;
+    wxStringInputStream text(wxString::FromUTF8(result.output.c_str(), result.output.size()));
+    wxXmlDocument document;
+    if (!document.Load(text, "UTF-8") || document.GetRoot() == nullptr || document.GetRoot()->GetName() != "DiscFolder")
+        return false;
+    for (const wxXmlNode* entry = document.GetRoot()->GetChildren(); entry != nullptr; entry = entry->GetNext()) {
+        wxString name;
+        if (entry->GetType() == wxXML_ELEMENT_NODE && entry->GetName() == "Entry" && entry->GetAttribute("Name", &name))
+            names.push_back(name);
+    }
+    return true;
 }
 
 bool ExportCD::ParseStatusReply(const std::string& reply) {
@@ -128,7 +175,7 @@ bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxStrin
            Platform::Win32::ReplaceFileContents(std::string(commandFile.utf8_str()), bytes);
 }
 
-bool ExportCD::Copy(const wxString& stagingFolder) {
+bool ExportCD::Copy(const wxString& stagingFolder, const std::function<void(int percent)>& progress) {
     m_Failure.clear();
     if (!IsBurnerPresent()) {
         AppManager::GetInstance().Log(1, "ExportCD: Burning application is not availlable");
@@ -144,8 +191,28 @@ bool ExportCD::Copy(const wxString& stagingFolder) {
         AppManager::GetInstance().Log(1, "ExportCD: Can't create xml config file");
         return false;
     }
-    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-CopyFileCommand:" + path, false);
-    return result.started && result.exitCode > 0;
+    // The burner tells the share written in lines "Progress: <n>%" of its output.
+    int percent = 0;
+    std::string pending;
+    Platform::Win32::RunOptions options;
+    options.onOutput = [&percent, &pending](const std::string& piece) {
+        pending += piece;
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+            if (pending.compare(0, 10, "Progress: ") == 0)
+                percent = std::max(percent, std::min(100, std::atoi(pending.c_str() + 10)));
+    };
+    options.whileWaiting = [&percent, &progress] {
+        if (progress)
+            progress(percent);
+        else if (wxTheApp != nullptr)
+            wxTheApp->ProcessPendingEvents();
+    };
+    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-CopyFileCommand:" + path, true, options);
+    if (result.started && result.exitCode > 0)
+        return true;
+    const wxString words = BurnersWords(result);
+    m_Failure = wxGetTranslation("The disc could not be written.") + (words.empty() ? wxString() : "\n\n" + words);
+    return false;
 }
 
 } // namespace VeloCore

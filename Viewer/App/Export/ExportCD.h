@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 namespace VeloCore {
 
@@ -20,17 +21,23 @@ public:
 
     bool IsBurnerPresent() const;
     // The query succeeded and the reply does not say busy; a "DriverLetter" of the reply becomes the
-    // export root.
+    // export root. When not, the burner's own words (why no disc can be written) are kept for
+    // GetUnavailability.
     bool IsAvailable();
+    const wxString& GetUnavailability() const { return m_Unavailability; }
+    // The names of what a folder of the disc holds ("-ListFolder:", the folder as the copy command names
+    // places on the disc), for a new folder that hides none of them; false when the burner cannot say.
+    bool ListFolder(const wxString& folder, std::vector<wxString>& names);
     // The shut-down command; after a success, a wait of 2 seconds.
     bool ShutDown();
     void Wait();
     // Writes the command file (the medium's copy list, the staging folder burnt as the disc's data
     // folder) into the process's private temporary folder and runs the copy job; false when the list is
-    // incomplete, the file cannot be written or the job fails.
-    bool Copy(const wxString& stagingFolder);
-    // What the last Copy could not do, in words for the user; empty when it has no more to say than
-    // that the copy failed.
+    // incomplete, the file cannot be written or the job fails. `progress`, when given, is called about
+    // every 50 ms while the job runs with the share written so far as the burner reports it (0 to 100).
+    bool Copy(const wxString& stagingFolder, const std::function<void(int percent)>& progress = {});
+    // What the last Copy could not do, in words for the user (the burner's own among them); empty when it
+    // has no more to say than that the copy failed.
     const wxString& GetFailure() const { return m_Failure; }
 
     // The busy flag of a status reply: true only when "ResponseBuzzy" says "IsBuzzy" other than "false".
@@ -47,6 +54,7 @@ private:
     wxString m_BurnerExecutable;
     wxString m_CommandFile;
     wxString m_Failure;
+    wxString m_Unavailability;
 };
 
 } // namespace VeloCore

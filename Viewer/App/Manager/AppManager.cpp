@@ -28,9 +28,11 @@
 #include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <wx/aboutdlg.h>
 #include <wx/artprov.h>
@@ -40,6 +42,7 @@
 #include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 
 namespace Velo {
 namespace {
@@ -83,6 +86,17 @@ bool RemakeFolder(const std::string& folder) {
     if (error)
         return false;
     return std::filesystem::create_directory(folder, error) && !error;
+}
+
+// The name, or the name followed by "#1", "#2"... until it is none of those taken.
+wxString UniqueName(const wxString& name, const std::vector<wxString>& taken) {
+    const auto free = [&taken](const wxString& candidate) {
+        return std::find(taken.begin(), taken.end(), candidate) == taken.end();
+    };
+    wxString candidate = name;
+    for (int counter = 1; !free(candidate); ++counter)
+        candidate = name + wxString::Format("#%d", counter);
+    return candidate;
 }
 
 // The patient folder's own name: the data's sub-folder on an export medium.
@@ -504,48 +518,73 @@ bool AppManager::CopyPatientData(const wxString& target, wxString& failure, wxSt
 bool AppManager::ExportToDisc(const wxString& patientPath) {
     VeloCore::ExportCD burner;
     if (!burner.IsAvailable()) {
+        // The burner's own words, when it gives them, say why no disc can be written.
+        const wxString cause = burner.GetUnavailability();
         Velo::ShowMessageBox(m_MainFrame,
-                       Translated("Disc export not available.") + "\n\n" +
-                           Translated("Please check if disc burning is in progress."),
-                       Translated("Disc export information"), wxICON_INFORMATION);
+                             Translated("Disc export not available.") + "\n\n" +
+                                 (cause.empty() ? Translated("Please check if disc burning is in progress.") : cause),
+                             Translated("Disc export information"), wxICON_INFORMATION);
         return false;
     }
     wxString failure;
-    const bool done = [&] {
+    const std::string workFolder = [&] {
         wxBusyInfo busy(Translated("Please wait..."), wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
         // In the process's own temporary folder: nobody else can put a link or a file where it is made.
         const std::string temporary = TarvosHelper::PrivateTempFolder::Path();
-        if (temporary.empty())
-            return false;
-        const std::string workFolder = temporary + "/BurnDir";
-        if (!RemakeFolder(workFolder))
-            return false;
+        if (temporary.empty() || !RemakeFolder(temporary + "/BurnDir"))
+            return std::string();
+        // A disc keeps what earlier sessions wrote, but a new session's folder of the same name hides the
+        // earlier one: the volume's folder takes a name the disc's data folder does not hold yet, as the
+        // copy onto a USB key names it.
+        std::vector<wxString> onDisc;
+        const wxString discData = VeloCore::ExportManager::GetInstance().GetDataFolder("", true);
+        if (!burner.ListFolder(discData, onDisc))
+            Log(2, "The disc's folder %s could not be read: the volume's folder is named without it",
+                discData.utf8_str().data());
+        const wxString subFolder = UniqueName(wxString::FromUTF8(DataSubFolder(patientPath)), onDisc);
         // The staging folder stands for the disc's data folder: the patient's data goes below it as below
         // "Data".
-        wxString dataFolder = wxString::FromUTF8(workFolder);
+        wxString dataFolder = wxString::FromUTF8(temporary + "/BurnDir");
         const wxArrayString parts = wxFileName::DirName(
-            VeloCore::ExportManager::GetInstance().GetDataFolder(DataSubFolder(patientPath), true)).GetDirs();
+            VeloCore::ExportManager::GetInstance().GetDataFolder(std::string(subFolder.utf8_str()), true)).GetDirs();
         for (std::size_t i = 1; i < parts.size(); ++i)
             dataFolder += "/" + parts[i];
-        if (!CopyPatientData(dataFolder, failure))
-            return false;
-        burner.ShutDown();
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            if (burner.IsAvailable()) {
-                const bool copied = burner.Copy(wxString::FromUTF8(workFolder));
-                failure = burner.GetFailure();
-                return copied;
-            }
-            burner.Wait();
-        }
-        return false;
+        return CopyPatientData(dataFolder, failure) ? temporary + "/BurnDir" : std::string();
     }();
-    // A disc that was not written is told, as a USB export that failed is.
-    if (!done)
-        Velo::ShowMessageBox(m_MainFrame, failure.empty() ? Translated("Error while copying data, please retry.")
-                                                          : failure,
-                             Translated("Error"), wxICON_ERROR);
-    return done;
+    bool done = false;
+    if (!workFolder.empty()) {
+        burner.ShutDown();
+        for (int attempt = 0; attempt < 5 && !done; ++attempt) {
+            if (!burner.IsAvailable()) {
+                const wxString cause = burner.GetUnavailability();
+                failure = Translated("Disc export not available.") + (cause.empty() ? wxString() : "\n\n" + cause);
+                burner.Wait();
+                continue;
+            }
+            // A drive takes minutes: the share written shows until the burner ends.
+            wxProgressDialog progress(Translated("Disc export"), Translated("Writing the disc..."), 100, m_MainFrame,
+                                      wxPD_APP_MODAL | wxPD_SMOOTH);
+            int shown = -1;
+            done = burner.Copy(wxString::FromUTF8(workFolder), [&progress, &shown](int percent) {
+                progress.Update(percent, percent == shown ? wxString() :
+                                wxString::Format(Translated("Writing the disc: %d %%"), percent));
+                shown = percent;
+            });
+            failure = burner.GetFailure();
+            break;
+        }
+    }
+    // The end of the write is told, as the USB export's is: the disc written, or why not.
+    if (done) {
+        Velo::ShowMessageBox(m_MainFrame, Translated("The disc is written."), Translated("Information"),
+                             wxICON_INFORMATION);
+        return true;
+    }
+    if (failure.empty())
+        failure = Translated("Error while copying data, please retry.");
+    Log(1, "The disc export failed: %s", failure.utf8_str().data());
+    Velo::ShowMessageBox(m_MainFrame, failure, Translated("Error"), wxICON_ERROR);
+    return false;
 }
 
 bool AppManager::ExportToUSB(const wxString& patientPath) {

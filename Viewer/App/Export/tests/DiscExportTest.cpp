@@ -9,6 +9,7 @@
 #include "App/Manager/AppManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
 
+#include "DiscImage.h"
 #include "ExternalTool.h"
 #include "FakeProgram.h"
 #include "ScopedTempDir.h"
@@ -71,7 +72,9 @@ protected:
 
 TEST_F(DiscExport, TheCopyCommandListsTheWholeMediumWithTheStagingFolderAsTheDataFolder) {
     ASSERT_TRUE(ExportToDisc());
-    EXPECT_EQ(m_Burner->Runs().size(), 4u);
+    EXPECT_EQ(m_Burner->Runs().size(), 5u) << "query, the disc's data folder, shut-down, query, copy";
+    EXPECT_EQ(m_Burner->Runs()[1], std::vector<std::string>{"-ListFolder:\\Data\\"});
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"The disc is written."}) << "the end is told";
     const std::string command = CommandFile();
     ASSERT_FALSE(command.empty());
     EXPECT_EQ(command.rfind(TarvosHelper::PrivateTempFolder::Path() + "/", 0), 0u) << "in the private folder";
@@ -112,13 +115,13 @@ TEST_F(DiscExport, ABurnerStillBusyAfterItsShutDownIsAskedFiveTimesAndTheExportF
     m_AfterWait = [this] { m_Burner->SetAnswer("<ResponseBuzzy IsBuzzy=\"true\"/>", 1); };
     EXPECT_FALSE(ExportToDisc());
     const auto runs = m_Burner->Runs();
-    ASSERT_EQ(runs.size(), 7u);
+    ASSERT_EQ(runs.size(), 8u);
     EXPECT_EQ(runs[0], std::vector<std::string>{"-QueryAvailable"});
-    EXPECT_EQ(runs[1], std::vector<std::string>{"-ShutDown"});
-    for (std::size_t i = 2; i < runs.size(); ++i)
+    EXPECT_EQ(runs[2], std::vector<std::string>{"-ShutDown"});
+    for (std::size_t i = 3; i < runs.size(); ++i)
         EXPECT_EQ(runs[i], std::vector<std::string>{"-QueryAvailable"}) << i;
     EXPECT_EQ(m_Waits, 6) << "after the shut-down and after each of the five queries";
-    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Error while copying data, please retry."})
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Disc export not available."})
         << "a disc that was not written is told";
 }
 
@@ -147,13 +150,14 @@ TEST_F(DiscExport, AnIncompleteMediumIsToldByWhatItLacksAndNoCopyJobStarts) {
     fs::remove(m_Installation->ProgramFolder() + "/" + std::string(VeloCore::ExportManager::GetSetupName().utf8_str()));
     EXPECT_FALSE(ExportToDisc());
     const auto runs = m_Burner->Runs();
-    ASSERT_EQ(runs.size(), 3u) << "query, shut-down, query: no copy job";
+    ASSERT_EQ(runs.size(), 4u) << "query, the disc's data folder, shut-down, query: no copy job";
     const std::vector<std::string> errors = Logged(1);
-    ASSERT_EQ(errors.size(), 2u);
+    const std::string told = "The export cannot be made without " + m_Installation->ProgramFolder() + "/LumetraSetup.exe.";
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], "ExportManager: invalid path " + m_Installation->ProgramFolder() + "/LumetraSetup.exe");
     EXPECT_EQ(errors[1], "ExportCD: Can't create xml config file");
-    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"The export cannot be made without " +
-                                                             m_Installation->ProgramFolder() + "/LumetraSetup.exe."});
+    EXPECT_EQ(errors[2], "The disc export failed: " + told);
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{told});
 }
 
 } // namespace
@@ -203,7 +207,8 @@ TEST_F(BurnerExport, TheDiscImageHoldsWhatTheCopyListCopiesOntoADriveByteForByte
     if (!OrvaneTest::HaveTool("isoinfo"))
         GTEST_SKIP() << "isoinfo is not installed";
     ASSERT_TRUE(ExportToDisc());
-    EXPECT_TRUE(m_Dialogs.shown.empty());
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"The disc is written."});
+    m_Dialogs.shown.clear();
     ASSERT_TRUE(fs::exists(Image()));
     EXPECT_TRUE(Logged(1).empty());
 
@@ -245,6 +250,49 @@ TEST_F(BurnerExport, TheDiscImageHoldsWhatTheCopyListCopiesOntoADriveByteForByte
     }
 }
 
+// The same volume exported twice onto the disc and twice onto a USB key: the disc's table of contents
+// lists a session per export, and the last session holds both volumes, the second beside the first under
+// a name of its own as on the key, each slice byte for byte the patient's; the first session's own tree
+// still holds the first.
+TEST_F(BurnerExport, TwoExportsOfOneVolumeKeepBothVolumesOnTheDiscInTwoSessionsAsOnAKey) {
+    std::vector<std::string> slices;
+    for (const auto& entry : fs::directory_iterator(Patient()))
+        if (entry.path().extension() == ".dcm")
+            slices.push_back(entry.path().filename().string());
+    ASSERT_FALSE(slices.empty());
+    ASSERT_TRUE(ExportToDisc());
+    ASSERT_TRUE(ExportToDisc());
+    const std::string drive = File("drive");
+    const ViewerTest::RemovableDrives drives(drive);
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dialog->GetName() == "ChooseVolumeDialog" ? ViewerTest::PressOk(dialog) : wxID_OK;
+    };
+    ASSERT_TRUE(Velo::AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(Patient())));
+    ASSERT_TRUE(Velo::AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(Patient())));
+
+    const std::vector<std::string> sessions = OrvaneTest::ImageSessions(Image());
+    ASSERT_EQ(sessions.size(), 2u) << "a session per export";
+    const std::string latest = File("latest"), earlier = File("earlier");
+    ASSERT_TRUE(OrvaneTest::ExtractImageSession(Image(), sessions.back(), latest));
+    ASSERT_TRUE(OrvaneTest::ExtractImageSession(Image(), sessions.front(), earlier));
+    const auto volumes = [](const std::string& root) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root + "/Data"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(volumes(latest), (std::vector<std::string>{"Doe", "Doe#1"}));
+    EXPECT_EQ(volumes(drive), (std::vector<std::string>{"Doe", "Doe#1"}));
+    EXPECT_EQ(volumes(earlier), std::vector<std::string>{"Doe"}) << "the first session's own tree";
+    for (const std::string& slice : slices) {
+        const std::string source = ReadFile(Patient() + "/" + slice);
+        for (const std::string& copy : {latest + "/Data/Doe/", latest + "/Data/Doe#1/", earlier + "/Data/Doe/",
+                                        drive + "/Data/Doe/", drive + "/Data/Doe#1/"})
+            EXPECT_TRUE(ReadFile(copy + slice) == source) << copy << slice;
+    }
+}
+
 TEST_F(BurnerExport, WithNoWriterAndNoImageTheExportStopsWithItsMessageAndWritesNothing) {
     m_Image.emplace("ORVANE_DISC_IMAGE", nullptr);
     const std::string drives = OrvaneTest::ToolOutput({"xorriso", "-pkt_output", "on", "-devices"});
@@ -254,8 +302,9 @@ TEST_F(BurnerExport, WithNoWriterAndNoImageTheExportStopsWithItsMessageAndWrites
     const std::string staging = TarvosHelper::PrivateTempFolder::Path() + "/BurnDir";
     fs::remove_all(staging);
     EXPECT_FALSE(ExportToDisc());
-    EXPECT_EQ(m_Dialogs.Messages(),
-              std::vector<std::string>{"Disc export not available.\n\nPlease check if disc burning is in progress."});
+    // The burner's own words say why.
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Disc export not available.\n\nno disc can be written: "
+                                                             "this machine has no disc writer"});
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.shown[0].title, "Disc export information");
     EXPECT_FALSE(fs::exists(staging)) << "no data staged";

@@ -363,7 +363,12 @@ TEST_F(UsbExport, AVolumeThatDoesNotFitOnTheDriveLeavesNothingOfItsCopyThere) {
     const bool exported = ExportToDrive();
     FileUtilsUTF8::SetFreeSpaceSource(previous);
     EXPECT_FALSE(exported);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Not enough space"});
+    // Which file found the drive full is the threads' turn: the message names it, where it went and why.
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string message = Messages()[0];
+    EXPECT_EQ(message.rfind("Not enough space\n" + Patient() + "/", 0), 0u) << message;
+    EXPECT_NE(message.find(" could not be copied to " + m_Drive + "/Data/"), std::string::npos) << message;
+    EXPECT_NE(message.find(": No space left on device"), std::string::npos) << message;
     // No hidden half copy keeps the room the user has to make for the next try.
     EXPECT_EQ(Tree(m_Drive), "") << "what the failed copy left on the drive";
 }

@@ -264,17 +264,18 @@ TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
     EXPECT_TRUE(AppManager::GetInstance().HasDiscBurner());
     ASSERT_TRUE(AppManager::GetInstance().ExportToDisc(wxString::FromUTF8(patient)));
     const auto runs = burner.Runs();
-    ASSERT_EQ(runs.size(), 4u);
+    ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0], std::vector<std::string>{"-QueryAvailable"});
-    EXPECT_EQ(runs[1], std::vector<std::string>{"-ShutDown"});
-    EXPECT_EQ(runs[2], std::vector<std::string>{"-QueryAvailable"});
-    ASSERT_EQ(runs[3].size(), 1u);
+    EXPECT_EQ(runs[1], std::vector<std::string>{"-ListFolder:\\Data\\"}) << "what the disc's data folder holds";
+    EXPECT_EQ(runs[2], std::vector<std::string>{"-ShutDown"});
+    EXPECT_EQ(runs[3], std::vector<std::string>{"-QueryAvailable"});
+    ASSERT_EQ(runs[4].size(), 1u);
     const std::string prefix = "-CopyFileCommand:";
-    ASSERT_EQ(runs[3][0].rfind(prefix, 0), 0u) << runs[3][0];
+    ASSERT_EQ(runs[4][0].rfind(prefix, 0), 0u) << runs[4][0];
     EXPECT_EQ(waits, 1) << "the wait after the shut-down";
     EXPECT_EQ(VeloCore::ExportManager::GetInstance().GetExportRoot(), "/media/disc");
 
-    const std::string commandFile = runs[3][0].substr(prefix.size());
+    const std::string commandFile = runs[4][0].substr(prefix.size());
     const std::string command = OrvaneTest::ReadFile(commandFile);
     EXPECT_NE(command.find("<vantel type=\"FileCopier\" version=\"1.0\">"), std::string::npos) << command;
     EXPECT_NE(command.find("CopyType=\"CDRom\""), std::string::npos) << command;
