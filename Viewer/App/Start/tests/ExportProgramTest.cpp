@@ -323,4 +323,87 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     EXPECT_TRUE(WaitForWindowGone("^Glimmer$", 60)) << "the browser stays after the destination's Cancel";
 }
 
+// A disc export as the clinician makes it, through a stand-in of the burning program that writes its
+// progress and holds the job until the test lets it go: the viewer shows the share written while the
+// job runs, then that the disc is written; a job that fails is told with the burner's reason.
+TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersReason) {
+    const std::string viewer = Install();
+    const std::string phantom = WritePhantom(File("patients/Jaw"), 64, 64, 32);
+    ASSERT_FALSE(phantom.empty());
+    const std::string disc = File("disc"), go = File("go"), fail = File("fail");
+    fs::create_directories(disc);
+    const std::string burner = File("burner");
+    OrvaneTest::WriteFile(burner,
+                          "#!/bin/sh\n"
+                          "case \"$1\" in\n"
+                          "-QueryAvailable) echo '<ResponseBuzzy DriverLetter=\"" + disc + "\" IsBuzzy=\"false\"/>'; exit 1 ;;\n"
+                          "-ListFolder:*) echo '<DiscFolder/>'; exit 1 ;;\n"
+                          "-ShutDown) exit 1 ;;\n"
+                          "-CopyFileCommand:*)\n"
+                          "  echo 'Progress: 40%'\n"
+                          "  n=0; while [ ! -e '" + go + "' ] && [ $n -lt 6000 ]; do sleep 0.1; n=$((n+1)); done\n"
+                          "  rm -f '" + go + "'\n"
+                          "  if [ -e '" + fail + "' ]; then\n"
+                          "    echo 'disc-burner: the disc was not written: xorriso failed (exit code 32): "
+                          "No space left on device' >&2; exit 0\n"
+                          "  fi\n"
+                          "  echo 'Progress: 100%'; echo 'The disc is written.'; exit 1 ;;\n"
+                          "esac\n"
+                          "exit 0\n");
+    ASSERT_EQ(::chmod(burner.c_str(), 0755), 0);
+    Put(false, "Ombrel/Target", burner);
+    Start({viewer, "-v", phantom});
+    wxImage shot;
+    const wxRect frame = WaitForViewerWithVolume(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "the installed viewer shows no volume";
+    const wxRect notebook = ViewerTest::MaximisedGeometry(frame).SizerRect();
+    const wxPoint discButton = frame.GetPosition() + wxPoint(notebook.x + 105, notebook.y + 470);
+
+    // The progress dialog drawn: its light ground, and its gauge filled part way in the theme's blue.
+    const auto filled = [](const wxImage& picture) {
+        int light = 0, blue = 0;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+                light += r > 200 && g > 200 && b > 200;
+                blue += b > 180 && r < 120 && g > 90 && g < 180;
+            }
+        return light > picture.GetWidth() * picture.GetHeight() / 2 ? blue : 0;
+    };
+    const struct Run {
+        bool fails;
+        const char* endTitle;
+        const char* shotName;
+    } runs[] = {{false, "Information", "viewer-disc-export-written"}, {true, "Error", "viewer-disc-export-failed"}};
+    for (const Run& run : runs) {
+        if (run.fails)
+            OrvaneTest::WriteFile(fail, "");
+        Click(discButton);
+        const wxRect progress = WaitForWindow("^Disc export$", 60);
+        ASSERT_FALSE(progress.IsEmpty()) << "no progress while the disc is written";
+        wxImage picture = OrvaneTest::GrabScreen(progress);
+        for (int i = 0; i < 300 && filled(picture) < 100; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            picture = OrvaneTest::GrabScreen(progress);
+        }
+        OrvaneTest::SaveScreenshot(picture, std::string(run.shotName) + "-progress");
+        EXPECT_GE(filled(picture), 100) << "the gauge shows no share written";
+        OrvaneTest::WriteFile(go, "");
+        const wxRect end = WaitForWindow(std::string("^") + run.endTitle + "$", 60);
+        ASSERT_FALSE(end.IsEmpty()) << "the end of the write is not told";
+        EXPECT_TRUE(WaitForWindowGone("^Disc export$", 30)) << "the progress stays";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(end), run.shotName);
+        // Its OK button fills its bottom row.
+        Click(end.GetPosition() + wxPoint(end.width / 2, end.height - 15));
+        EXPECT_TRUE(WaitForWindowGone(std::string("^") + run.endTitle + "$", 30)) << "the message stays";
+    }
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find("The disc export failed: The disc could not be written.\n\nthe disc was not written: xorriso "
+                       "failed (exit code 32): No space left on device"),
+              std::string::npos)
+        << "the failure's cause is not logged";
+}
+
 } // namespace
+
