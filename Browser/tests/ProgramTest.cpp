@@ -13,6 +13,7 @@
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
 #include "SpawnChild.h"
+#include "UnwritablePath.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,15 @@
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
 
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -715,6 +719,143 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
 
     // The viewer ends by its close button.
     CloseViewer(viewer);
+}
+
+// The medium read-only, as a disc is (the exported medium bound read-only onto itself): the medium's
+// viewer the browser starts, closed with nothing changed, stores nothing, asks nothing and ends with
+// status 0; closed after a measure, it says that the medium cannot be written, and its "Close without
+// storing" ends it with a failure status, the medium as it was.
+TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSaysWhenItCannotStoreAChange) {
+    constexpr int Side = 64;
+    OfferReformat(false);
+    const std::string volume = ExportPatient("Phantom", {{"Planning", "", ""}}, Side);
+    ASSERT_FALSE(volume.empty());
+    // The medium's viewer logs, so that what it told is read.
+    std::string configuration = OrvaneTest::ReadFile(OnMedium("Glimmer.xml"));
+    const std::size_t options = configuration.find("Options=\"");
+    ASSERT_NE(options, std::string::npos) << configuration;
+    configuration.insert(options + 9, "-v ");
+    OrvaneTest::WriteFile(OnMedium("Glimmer.xml"), configuration);
+    std::vector<std::string> analyses;
+    for (const auto& entry : fs::directory_iterator(volume + "/Analyses"))
+        analyses.push_back(entry.path().string());
+    ASSERT_EQ(analyses.size(), 1u);
+    // The viewer the browser starts outlives the browser: it is this process's to wait for.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const auto viewerProcess = [] {
+        const std::string window = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Tessaly$"});
+        return static_cast<pid_t>(
+            std::atoi(OrvaneTest::ToolOutput({"xdotool", "getwindowpid", window.substr(0, window.find('\n'))}).c_str()));
+    };
+    // A viewer a failure leaves running goes with the test.
+    struct Viewers {
+        ~Viewers() {
+            for (const pid_t viewer : started)
+                if (::waitpid(viewer, nullptr, WNOHANG) == 0) {
+                    ::kill(viewer, SIGKILL);
+                    ::waitpid(viewer, nullptr, 0);
+                }
+        }
+        std::vector<pid_t> started;
+    } viewers;
+    const auto statusOf = [](pid_t viewer) {
+        int status = -1;
+        for (int i = 0; i < 600 && ::waitpid(viewer, &status, WNOHANG) != viewer; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return status;
+    };
+
+    // The analysis as the practice's viewer stores it, the views' state with it, before the medium is
+    // taken away: the build's viewer opened on the medium's volume once.
+    std::string slice;
+    for (const auto& entry : fs::directory_iterator(volume))
+        if (entry.path().extension() == ".dcm" && (slice.empty() || entry.path().string() < slice))
+            slice = entry.path().string();
+    const pid_t writer = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", slice}, -1, -1);
+    ASSERT_GT(writer, 0);
+    viewers.started.push_back(writer);
+    const wxRect writable = WaitForViewerFrame();
+    ASSERT_FALSE(writable.IsEmpty()) << "no viewer on the medium's volume";
+    CloseViewer(writable);
+    const int stored = statusOf(writer);
+    ASSERT_TRUE(WIFEXITED(stored) && WEXITSTATUS(stored) == 0) << "status " << stored;
+    const std::string before = OrvaneTest::ReadFile(analyses[0]);
+    struct ReadOnly {
+        explicit ReadOnly(const std::string& folder) : folder(folder) {
+            bound = ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+            done = bound && ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        }
+        ~ReadOnly() {
+            if (bound)
+                ::umount2(folder.c_str(), MNT_DETACH);
+        }
+        std::string folder;
+        bool bound = false, done = false;
+    } readOnly(Medium());
+    // Where no mount can be made, the analyses' folder takes no new file (the immutable attribute): the
+    // viewer cannot store there either, but tells the file system's words.
+    std::unique_ptr<OrvaneTest::UnwritablePath> unwritable;
+    if (!readOnly.done) {
+        std::printf("the medium cannot be bound read-only here (%s): its analyses' folder is made unwritable\n",
+                    std::strerror(errno));
+        unwritable = std::make_unique<OrvaneTest::UnwritablePath>(volume + "/Analyses");
+        ASSERT_TRUE(unwritable->IsSet()) << unwritable->Failure();
+    }
+    // Looked at and closed.
+    const wxRect looked = StartTheMediumsViewer(Browser(), File("."), "browser-read-only-home-page");
+    ASSERT_FALSE(looked.IsEmpty()) << "no viewer from the read-only medium";
+    const pid_t first = viewerProcess();
+    ASSERT_GT(first, 0);
+    viewers.started.push_back(first);
+    CloseViewer(looked);
+    wxRect asked;
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Unable to save analysis$", asked)) << "a question with nothing changed";
+    const int closed = statusOf(first);
+    EXPECT_TRUE(WIFEXITED(closed) && WEXITSTATUS(closed) == 0) << "status " << closed;
+
+    // A measure drawn, then closed.
+    const wxRect viewer = StartTheMediumsViewer(Browser(), File("."), "browser-read-only-home-page-again");
+    ASSERT_FALSE(viewer.IsEmpty());
+    const pid_t second = viewerProcess();
+    ASSERT_GT(second, 0);
+    viewers.started.push_back(second);
+    const wxRect notebook = ViewerTest::MaximisedGeometry(viewer).SizerRect();
+    // The Tools panel's measure, the second button of its first row, drawn pressed once the views took
+    // the creation mode.
+    const wxPoint tool(notebook.x + 104, notebook.y + 196);
+    Click(viewer, tool);
+    const auto pressed = [&tool](const wxImage& shot) {
+        return shot.GetBlue(tool.x - 15, tool.y - 15) > shot.GetRed(tool.x - 15, tool.y - 15) + 40;
+    };
+    EXPECT_TRUE(pressed(WaitForPicture(viewer, pressed))) << "the measure tool is not taken";
+    const wxRect axial = ViewerTest::ViewAreas::View(ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(viewer)).TopHalf());
+    const int row = axial.y + axial.height / 2;
+    for (const int x : {axial.x + axial.width * 2 / 5, axial.x + axial.width * 3 / 5})
+        Click(viewer, wxPoint(x, row));
+    OrvaneTest::ToolOutput({"xdotool", "mousemove", std::to_string(viewer.x + viewer.width - 10),
+                            std::to_string(viewer.y + viewer.height - 10)});
+    const wxRect along(axial.x + axial.width * 2 / 5 + 10, row - 3, axial.width / 5 - 20, 7);
+    const auto drawn = [&along](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, along) > along.width / 2;
+    };
+    const wxImage measured = WaitForPicture(viewer, drawn);
+    OrvaneTest::SaveScreenshot(measured, "browser-read-only-measured");
+    ASSERT_TRUE(drawn(measured)) << "the measure is not drawn";
+    Click(viewer, Middle(ViewerTest::MaximisedGeometry(viewer).GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close)));
+    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Unable to save analysis$", asked); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Unable to save analysis$", asked)) << "the change's loss is not told";
+    OrvaneTest::PumpEvents(500);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(asked), "browser-read-only-not-stored");
+    if (readOnly.done) {
+        EXPECT_NE(LogText(LogFolder()).find("(the volume's medium cannot be written)"), std::string::npos)
+            << "the dialog does not say the medium cannot be written";
+    }
+    // "Close without storing", the middle third of its bottom row.
+    Click(asked, wxPoint(asked.width / 2, asked.height - 16));
+    const int left = statusOf(second);
+    EXPECT_TRUE(WIFEXITED(left) && WEXITSTATUS(left) != 0) << "work lost at the close ends as a success: " << left;
+    EXPECT_EQ(OrvaneTest::ReadFile(analyses[0]), before);
 }
 
 // The build's viewer exports the phantom onto a "disc" with the build's disc-burning program: the disc

@@ -26,14 +26,18 @@
 #include "Core/Parameters/VeloParamWnd.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Vocabulary/KeywordSets.h"
+#include "DataSources/IOWrapperManager.h"
 #include "DataSources/MedicalObjectInfo.h"
 #include "Manager/CImplantManager.h"
 #include "Manager/ImplantLibraryEvents.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Windows/Notebook.h"
 
+#include <sys/statvfs.h>
+
 #include <wx/artprov.h>
 #include <wx/bookctrl.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -41,6 +45,17 @@
 
 namespace Velo {
 namespace {
+
+// Whether the open volume lies on a medium that cannot be written at all (a disc, a key mounted
+// read-only): no retry stores its analysis there.
+bool VolumeOnReadOnlyMedium() {
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    wxFileName volume;
+    if (source == nullptr || !source->GetVolumeFileName(volume))
+        return false;
+    struct statvfs medium {};
+    return ::statvfs(volume.GetPath().utf8_str(), &medium) == 0 && (medium.f_flag & ST_RDONLY) != 0;
+}
 
 // The parameter-type codes of a tab's initial state.
 constexpr int LayoutModeCode = 4;
@@ -459,8 +474,13 @@ bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
         return true;
     if (why.empty())
         why = wxGetTranslation("Unknown error.");
-    AppManager::GetInstance().Log(1, "Unable to save analysis %s: %s", analysis.utf8_str().data(),
-                                  why.utf8_str().data());
+    const bool readOnly = VolumeOnReadOnlyMedium();
+    AppManager::GetInstance().Log(1, "Unable to save analysis %s: %s%s", analysis.utf8_str().data(),
+                                  why.utf8_str().data(), readOnly ? " (the volume's medium cannot be written)" : "");
+    // No retry stores anything on such a medium: the clinician is told so, not the file system's words.
+    if (readOnly)
+        why = wxGetTranslation("The volume's medium cannot be written (a disc, or a key protected against "
+                               "writing): the changes made cannot be stored on it.");
     return false;
 }
 

@@ -134,6 +134,32 @@ bool ReadWhole(wxInputStream& stream, std::string& text) {
     return stream.GetLastError() == wxSTREAM_NO_ERROR || stream.GetLastError() == wxSTREAM_EOF;
 }
 
+// Whether two element trees say the same: names, attributes in their order, text, children in their
+// order; the blanks between elements do not count.
+bool SameTree(const wxXmlNode* first, const wxXmlNode* second) {
+    const auto skipBlanks = [](const wxXmlNode* node) {
+        while (node != nullptr && node->GetType() == wxXML_TEXT_NODE && node->GetContent().Strip(wxString::both).empty())
+            node = node->GetNext();
+        return node;
+    };
+    if (first->GetType() != second->GetType() || first->GetName() != second->GetName() ||
+        first->GetContent() != second->GetContent())
+        return false;
+    const wxXmlAttribute* a = first->GetAttributes();
+    const wxXmlAttribute* b = second->GetAttributes();
+    for (; a != nullptr && b != nullptr; a = a->GetNext(), b = b->GetNext())
+        if (a->GetName() != b->GetName() || a->GetValue() != b->GetValue())
+            return false;
+    if (a != nullptr || b != nullptr)
+        return false;
+    const wxXmlNode* x = skipBlanks(first->GetChildren());
+    const wxXmlNode* y = skipBlanks(second->GetChildren());
+    for (; x != nullptr && y != nullptr; x = skipBlanks(x->GetNext()), y = skipBlanks(y->GetNext()))
+        if (!SameTree(x, y))
+            return false;
+    return x == nullptr && y == nullptr;
+}
+
 } // namespace
 
 VeloContext::VeloContext() {
@@ -357,8 +383,17 @@ void VeloContext::AddPart(const wxString& text, const wxString& elementName, con
     if (!document) {
         return;
     }
+    const wxXmlNode* older = FindPart(type, name);
+    const bool hadParameters = older != nullptr && older->GetName() == ParametersPart;
     RemoveParametersPart(type, name);
     wxXmlNode* existing = !type.empty() || !name.empty() ? FindPart(type, name) : Vantel::FindChild(context, elementName);
+    wxXmlNode* root = document->DetachRoot();
+    // A part written as it stood changes nothing; nor does, alone, the first view layout a tab writes
+    // (its views' zoom, split and slab, which an analysis copied before the tab was shown lacks): an
+    // analysis looked at and closed is not stored again, nor refused by a medium that cannot be written.
+    const wxXmlNode* stood = existing != nullptr ? FirstChildElement(existing) : nullptr;
+    const bool changes = hadParameters || (existing == nullptr ? elementName != LayoutPart
+                                                               : stood == nullptr || !SameTree(stood, root));
     if (existing != nullptr) {
         RemoveChild(context, existing);
     }
@@ -366,10 +401,12 @@ void VeloContext::AddPart(const wxString& text, const wxString& elementName, con
     if (!type.empty() && !name.empty()) {
         part->AddAttribute(IdAttribute, PartId(type, name));
     }
-    part->AddChild(document->DetachRoot());
+    part->AddChild(root);
     // A tab's part moves to the end each time it is saved.
     context->AddChild(part);
-    SetModified();
+    if (changes) {
+        SetModified();
+    }
 }
 
 void VeloContext::Recover() {

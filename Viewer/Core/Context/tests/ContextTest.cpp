@@ -191,6 +191,59 @@ TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
     EXPECT_NE(reloaded.GetLayoutText().find("step=\"2\""), std::string::npos) << reloaded.GetLayoutText();
 }
 
+// A document read back and written by the tabs as it stood is not modified, whatever the blanks of the
+// text, so that an analysis looked at and closed is not stored again; a part that differs, a volume
+// part new to the document or an older parameters part replaced modify it. A tab's first view layout
+// alone does not: an analysis copied before the tab was ever shown lacks it.
+TEST_F(Context, OnlyAPartThatChangesTheDocumentModifiesIt) {
+    const wxString volume = "<VolumeContext version=\"2\"><Lut2D windowlevel=\"1000\"/><GraphicObjects/></VolumeContext>";
+    const wxString layout = "<LayoutContext version=\"1.3\"><AxialPosition pos=\"31\"/></LayoutContext>";
+    {
+        VeloContext context;
+        ASSERT_TRUE(context.CreateNew("1.2.840.9"));
+        context.AddPart(volume, "VisuVolume", wxString(), wxString());
+        context.AddPart(layout, "VisuLayout", "Implantology", "4 Views");
+        ASSERT_TRUE(context.Save(wxFileName(Path("stood.xml"))));
+    }
+    const struct Case {
+        const char* what;
+        wxString volumeText;
+        wxString layoutName;
+        wxString layoutText;
+        bool modified;
+    } cases[] = {
+        {"the same parts", volume, "4 Views", layout, false},
+        {"the same parts laid out otherwise",
+         "<?xml version=\"1.0\"?>\n<VolumeContext version=\"2\">\n  <Lut2D windowlevel=\"1000\"/>\n  <GraphicObjects/>\n"
+         "</VolumeContext>\n",
+         "4 Views", "<LayoutContext version=\"1.3\">\n <AxialPosition pos=\"31\"/>\n</LayoutContext>", false},
+        {"another tab's first layout", volume, "Oblique Slicing", layout, false},
+        {"a measure drawn",
+         "<VolumeContext version=\"2\"><Lut2D windowlevel=\"1000\"/><GraphicObjects><Measures/></GraphicObjects>"
+         "</VolumeContext>",
+         "4 Views", layout, true},
+        {"another window level", "<VolumeContext version=\"2\"><Lut2D windowlevel=\"900\"/><GraphicObjects/></VolumeContext>",
+         "4 Views", layout, true},
+        {"another slice in the layout", volume, "4 Views", "<LayoutContext version=\"1.3\"><AxialPosition pos=\"30\"/></LayoutContext>",
+         true},
+    };
+    for (const Case& c : cases) {
+        VeloContext context;
+        ASSERT_TRUE(context.LoadFile(Path("stood.xml"))) << c.what;
+        ASSERT_FALSE(context.IsModified()) << c.what;
+        context.AddPart(c.volumeText, "VisuVolume", wxString(), wxString());
+        context.AddPart(c.layoutText, "VisuLayout", "Implantology", c.layoutName);
+        EXPECT_EQ(context.IsModified(), c.modified) << c.what;
+    }
+    VeloContext fresh;
+    ASSERT_TRUE(fresh.CreateNew("1.2.840.9"));
+    ASSERT_TRUE(fresh.Save(wxFileName(Path("fresh.xml"))));
+    ASSERT_TRUE(fresh.LoadFile(Path("fresh.xml")));
+    ASSERT_FALSE(fresh.IsModified());
+    fresh.AddPart(volume, "VisuVolume", wxString(), wxString());
+    EXPECT_TRUE(fresh.IsModified()) << "a new analysis's first volume part";
+}
+
 TEST_F(Context, AnOlderRootBecomesAFamilyDocumentOfVersionZero) {
     WriteText(Path("older.xml"), OlderContext(" <VisuLayout id=\"Implantology - 4 Views\"><Layout/></VisuLayout>\n"));
     VeloContext context;
