@@ -66,6 +66,7 @@ SlicePresetsFuzzTarget $root/testdata/slice-presets-corpus
 DataDefinitionsFuzzTarget $root/testdata/data-definitions-corpus
 FileVersionFuzzTarget $root/testdata/file-version-corpus
 CopyCommandFuzzTarget $root/testdata/copy-command-corpus
+FolderListingFuzzTarget $root/testdata/folder-listing-corpus
 LayoutTemplatesFuzzTarget $root/testdata/layout-templates-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus

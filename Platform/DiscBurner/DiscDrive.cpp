@@ -142,7 +142,8 @@ std::vector<std::string> ReadFolderListing(const std::string& listing) {
                 name += known != std::string::npos ? bytes[known] : code;
             }
         }
-        if (named && !name.empty())
+        // No name on a disc holds a NUL byte: a line that decodes to one is no name.
+        if (named && !name.empty() && name.find('\0') == std::string::npos)
             names.push_back(name);
     }
     return names;
