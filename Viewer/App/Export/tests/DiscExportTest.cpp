@@ -293,6 +293,21 @@ TEST_F(BurnerExport, TwoExportsOfOneVolumeKeepBothVolumesOnTheDiscInTwoSessionsA
     }
 }
 
+// An image of random bytes as the disc holds nothing that takes a further session: the message says so,
+// in the burner's words, and the image stays as it was.
+TEST_F(BurnerExport, AnImageOfRandomBytesIsToldByWhatItLacks) {
+    std::string noise(200000, '\0');
+    unsigned seed = 7;
+    for (char& byte : noise)
+        byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    OrvaneTest::WriteFile(Image(), noise);
+    EXPECT_FALSE(ExportToDisc());
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"Disc export not available.\n\nno disc can be written: ORVANE_DISC_IMAGE names \"" +
+                                       Image() + "\", which holds no image that can take a further session"});
+    EXPECT_EQ(ReadFile(Image()), noise);
+}
+
 TEST_F(BurnerExport, WithNoWriterAndNoImageTheExportStopsWithItsMessageAndWritesNothing) {
     m_Image.emplace("ORVANE_DISC_IMAGE", nullptr);
     const std::string drives = OrvaneTest::ToolOutput({"xorriso", "-pkt_output", "on", "-devices"});
