@@ -14,12 +14,15 @@
 namespace Velo {
 namespace {
 
-// The opener's own words, or what the system says of it when it said nothing.
+// The opener's own last words (its verdict, after whatever the programs it tried said), or what the
+// system says of it when it said nothing.
 wxString Answer(const Platform::Win32::ProcessResult& result) {
     if (!result.started)
         return wxString::Format(wxGetTranslation("The desktop's opener could not be started: %s."),
                                 wxString::FromUTF8(std::strerror(result.error)));
     wxString words = wxString::FromUTF8(result.errorOutput.c_str(), result.errorOutput.size());
+    words.Trim().Trim(false);
+    words = words.AfterLast('\n');
     words.Trim().Trim(false);
     if (!words.empty())
         return words;

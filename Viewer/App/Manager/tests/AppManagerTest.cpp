@@ -472,7 +472,8 @@ TEST_F(Manager, HelpTheDesktopCannotOpenIsToldWithThePagesPathLoggedAndItsOpener
     const std::string help = ProgramFolder() + "/Help";
     const std::string page = help + "/en/LumetraHelp.html";
     const std::string words = "xdg-open: no method available for opening '" + page + "'";
-    opener.SetAnswer("", 3, words + "\n");
+    // Before its verdict, what the programs it tried said.
+    opener.SetAnswer("", 3, "/usr/bin/xdg-open: 882: x-www-browser: not found\n" + words + "\n");
     const PathFirst path(bin);
     std::filesystem::create_directories(help + "/en");
     OrvaneTest::WriteFile(page, "<html/>");
@@ -496,6 +497,7 @@ TEST_F(Manager, HelpTheDesktopCannotOpenIsToldWithThePagesPathLoggedAndItsOpener
     AppManager::GetInstance().SetLogger(nullptr);
     ASSERT_FALSE(message.empty()) << "the failure is not told";
     EXPECT_NE(message.find(words), std::string::npos) << "the opener's own words: " << message;
+    EXPECT_EQ(message.find("x-www-browser"), std::string::npos) << "its verdict alone: " << message;
     bool logged = false;
     for (const auto& entry : logger.entries)
         logged = logged || (entry.GetMessage().find(page) != std::string::npos &&
