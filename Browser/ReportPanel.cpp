@@ -51,8 +51,10 @@ wxString ReportPanel::GetDownloadPage() {
 }
 
 void ReportPanel::OnLink(wxHyperlinkEvent& event) {
-    Velo::OpenOnDesktop(this, event.GetURL(), wxString::Format(wxGetTranslation("The page %s could not be opened."), event.GetURL()),
-                        wxString::FromUTF8(ProductName));
+    Velo::OpenOnDesktop(
+        this, event.GetURL(),
+        wxString::Format(wxGetTranslation("The page %s could not be opened."), event.GetURL()),
+        wxString::FromUTF8(ProductName));
 }
 
 void ReportPanel::SetReports(ReportRecords reports) {

@@ -24,8 +24,8 @@ std::vector<std::string> ImageSessions(const std::string& image) {
 
 bool ExtractImageSession(const std::string& image, const std::string& sector, const std::string& folder) {
     namespace fs = std::filesystem;
-    const bool extracted = RunTool({"xorriso", "-osirrox", "on", "-indev", "stdio:" + image, "-load", "sbsector",
-                                    sector, "-extract", "/", folder},
+    const bool extracted = RunTool({"xorriso", "-osirrox", "on", "-indev", "stdio:" + image, "-load",
+                                    "sbsector", sector, "-extract", "/", folder},
                                    ToolErrors::Capture)
                                .Succeeded();
     std::error_code error;

@@ -6,20 +6,20 @@
 #include "Browser/BrowserConfiguration.h"
 
 #include "BrowserTestSupport.h"
-#include "PhantomVolume.h"
-#include "ViewerScreen.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "UnwritablePath.h"
+#include "ViewerScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -423,13 +423,16 @@ TEST_F(BrowserProgram, AReportTheDesktopCannotOpenIsToldWithTheOpenersWordsAndTh
     // The box, a second window of the browser's name over its frame.
     wxRect box;
     for (int i = 0; i < 300 && box.IsEmpty() && Running(); ++i) {
-        std::istringstream ids(OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Glimmer$"}));
+        std::istringstream ids(
+            OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Glimmer$"}));
         for (std::string id; std::getline(ids, id);) {
-            std::istringstream geometry(OrvaneTest::ToolOutput({"xdotool", "getwindowgeometry", "--shell", id}));
+            std::istringstream geometry(
+                OrvaneTest::ToolOutput({"xdotool", "getwindowgeometry", "--shell", id}));
             std::map<std::string, int> values;
             for (std::string line; std::getline(geometry, line);)
                 if (line.find('=') != std::string::npos)
-                    values[line.substr(0, line.find('='))] = std::atoi(line.substr(line.find('=') + 1).c_str());
+                    values[line.substr(0, line.find('='))] =
+                        std::atoi(line.substr(line.find('=') + 1).c_str());
             const wxRect window(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
             if (window != frame && window.width > 0)
                 box = window;
@@ -437,7 +440,8 @@ TEST_F(BrowserProgram, AReportTheDesktopCannotOpenIsToldWithTheOpenersWordsAndTh
         if (box.IsEmpty())
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ASSERT_FALSE(box.IsEmpty()) << "the failed opener is not told; the browser " << (Running() ? "runs" : "ended");
+    ASSERT_FALSE(box.IsEmpty()) << "the failed opener is not told; the browser "
+                                << (Running() ? "runs" : "ended");
     OrvaneTest::PumpEvents(500);
     const wxImage told = OrvaneTest::GrabScreen(box);
     OrvaneTest::SaveScreenshot(told, "browser-report-not-opened");
@@ -743,9 +747,11 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
     // The viewer the browser starts outlives the browser: it is this process's to wait for.
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     const auto viewerProcess = [] {
-        const std::string window = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Tessaly$"});
+        const std::string window =
+            OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Tessaly$"});
         return static_cast<pid_t>(
-            std::atoi(OrvaneTest::ToolOutput({"xdotool", "getwindowpid", window.substr(0, window.find('\n'))}).c_str()));
+            std::atoi(OrvaneTest::ToolOutput({"xdotool", "getwindowpid", window.substr(0, window.find('\n'))})
+                          .c_str()));
     };
     // A viewer a failure leaves running goes with the test.
     struct Viewers {
@@ -783,7 +789,8 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
     struct ReadOnly {
         explicit ReadOnly(const std::string& folder) : folder(folder) {
             bound = ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
-            done = bound && ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+            done = bound &&
+                   ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         }
         ~ReadOnly() {
             if (bound)
@@ -796,8 +803,9 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
     // viewer cannot store there either, but tells the file system's words.
     std::unique_ptr<OrvaneTest::UnwritablePath> unwritable;
     if (!readOnly.done) {
-        std::printf("the medium cannot be bound read-only here (%s): its analyses' folder is made unwritable\n",
-                    std::strerror(errno));
+        std::printf(
+            "the medium cannot be bound read-only here (%s): its analyses' folder is made unwritable\n",
+            std::strerror(errno));
         unwritable = std::make_unique<OrvaneTest::UnwritablePath>(volume + "/Analyses");
         ASSERT_TRUE(unwritable->IsSet()) << unwritable->Failure();
     }
@@ -809,7 +817,8 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
     viewers.started.push_back(first);
     CloseViewer(looked);
     wxRect asked;
-    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Unable to save analysis$", asked)) << "a question with nothing changed";
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Unable to save analysis$", asked))
+        << "a question with nothing changed";
     const int closed = statusOf(first);
     EXPECT_TRUE(WIFEXITED(closed) && WEXITSTATUS(closed) == 0) << "status " << closed;
 
@@ -828,7 +837,8 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
         return shot.GetBlue(tool.x - 15, tool.y - 15) > shot.GetRed(tool.x - 15, tool.y - 15) + 40;
     };
     EXPECT_TRUE(pressed(WaitForPicture(viewer, pressed))) << "the measure tool is not taken";
-    const wxRect axial = ViewerTest::ViewAreas::View(ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(viewer)).TopHalf());
+    const wxRect axial =
+        ViewerTest::ViewAreas::View(ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(viewer)).TopHalf());
     const int row = axial.y + axial.height / 2;
     for (const int x : {axial.x + axial.width * 2 / 5, axial.x + axial.width * 3 / 5})
         Click(viewer, wxPoint(x, row));
@@ -841,10 +851,12 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
     const wxImage measured = WaitForPicture(viewer, drawn);
     OrvaneTest::SaveScreenshot(measured, "browser-read-only-measured");
     ASSERT_TRUE(drawn(measured)) << "the measure is not drawn";
-    Click(viewer, Middle(ViewerTest::MaximisedGeometry(viewer).GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close)));
+    Click(viewer, Middle(ViewerTest::MaximisedGeometry(viewer).GetButtonRect(
+                      VantelGUIFramework::Basics::FrameGeometry::Close)));
     for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Unable to save analysis$", asked); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Unable to save analysis$", asked)) << "the change's loss is not told";
+    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Unable to save analysis$", asked))
+        << "the change's loss is not told";
     OrvaneTest::PumpEvents(500);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(asked), "browser-read-only-not-stored");
     if (readOnly.done) {
@@ -854,7 +866,8 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
     // "Close without storing", the middle third of its bottom row.
     Click(asked, wxPoint(asked.width / 2, asked.height - 16));
     const int left = statusOf(second);
-    EXPECT_TRUE(WIFEXITED(left) && WEXITSTATUS(left) != 0) << "work lost at the close ends as a success: " << left;
+    EXPECT_TRUE(WIFEXITED(left) && WEXITSTATUS(left) != 0)
+        << "work lost at the close ends as a success: " << left;
     EXPECT_EQ(OrvaneTest::ReadFile(analyses[0]), before);
 }
 
@@ -1017,7 +1030,8 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
     }
     OrvaneTest::SaveScreenshot(end, "viewer-disc-written");
     EXPECT_GT(dark, 100) << "its text";
-    const std::string endWindow = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Information$"});
+    const std::string endWindow =
+        OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Information$"});
     OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", endWindow.substr(0, endWindow.find('\n'))});
     OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
     for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Information$", still); ++i)

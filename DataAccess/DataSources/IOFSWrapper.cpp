@@ -473,8 +473,10 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
             const Copy& copy = copies[static_cast<std::size_t>(item)];
             if (copy.outcome != NoError) {
                 SetErrorCode(copy.outcome != CopyFailed ? copy.outcome : NoError);
-                SetErrorText(wxString::Format(wxS("%s could not be copied to %s: %s"), files[static_cast<std::size_t>(item)].GetFullPath(),
-                                              copy.target.GetFullPath(), wxString::FromUTF8(std::strerror(copy.reason))));
+                SetErrorText(wxString::Format(wxS("%s could not be copied to %s: %s"),
+                                              files[static_cast<std::size_t>(item)].GetFullPath(),
+                                              copy.target.GetFullPath(),
+                                              wxString::FromUTF8(std::strerror(copy.reason))));
                 return false;
             }
             stored.push_back(copy.target);

@@ -73,7 +73,8 @@ int ReadProgress(const std::string& line) {
     if (percent == std::string::npos)
         return -1;
     std::size_t start = percent;
-    while (start > writing && (std::isdigit(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '.'))
+    while (start > writing &&
+           (std::isdigit(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '.'))
         --start;
     if (start == percent)
         return -1;
@@ -106,8 +107,8 @@ bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::functi
             if (earlier >= 0)
                 ::close(earlier);
             if (!copied) {
-                error = "the image \"" + drive.device + "\" cannot be copied for a further session: " +
-                        std::strerror(reason);
+                error = "the image \"" + drive.device +
+                        "\" cannot be copied for a further session: " + std::strerror(reason);
                 return false;
             }
         }
@@ -129,7 +130,8 @@ bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::functi
     options.onOutput = lines;
     options.whileWaiting = whileWaiting;
     const Win32::ProcessResult result = Win32::RunProcess(
-        "xorriso", XorrisoArguments(command, drive, image ? image->GetPath() : std::string(), LeftOut(command)),
+        "xorriso",
+        XorrisoArguments(command, drive, image ? image->GetPath() : std::string(), LeftOut(command)),
         options);
     if (!pending.empty())
         lines("\n");

@@ -86,7 +86,8 @@ int QueryAvailable() {
         busy = !FindWritableDrive(drive, reason);
     // Said so, for the viewer to tell: a job of ours at work, or why no disc can be written.
     if (busy)
-        std::cerr << "disc-burner: " << (writer != 0 ? "busy: " : "no disc can be written: ") << reason << std::endl;
+        std::cerr << "disc-burner: " << (writer != 0 ? "busy: " : "no disc can be written: ") << reason
+                  << std::endl;
     std::cout << StatusReply(busy, busy ? std::string() : drive.device) << std::flush;
     return Succeeded;
 }

@@ -113,7 +113,8 @@ std::vector<std::string> ReadFolderListing(const std::string& listing) {
         bool named = false;
         for (std::size_t at = mark.size(); at < line.size();) {
             const char quote = line[at];
-            const std::size_t end = quote == '\'' || quote == '"' ? line.find(quote, at + 1) : std::string::npos;
+            const std::size_t end =
+                quote == '\'' || quote == '"' ? line.find(quote, at + 1) : std::string::npos;
             if (end == std::string::npos)
                 break;
             named = true;

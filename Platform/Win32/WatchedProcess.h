@@ -30,7 +30,8 @@ public:
     const ProcessResult& Result() const { return m_Result; }
 
 private:
-    friend WatchedProcess StartWatchedProcess(const std::string& program, const std::vector<std::string>& arguments);
+    friend WatchedProcess StartWatchedProcess(const std::string& program,
+                                              const std::vector<std::string>& arguments);
     // A started program and the memory file its standard error goes into.
     WatchedProcess(int pid, int errors);
     void Release();

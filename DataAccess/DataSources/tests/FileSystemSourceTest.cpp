@@ -635,8 +635,9 @@ TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesO
             if (failing < order.size()) {
                 const wxFileName& failed = order[failing];
                 const std::string text(copy.GetErrorText().utf8_str());
-                EXPECT_EQ(text, std::string(failed.GetFullPath().utf8_str()) + " could not be copied to " + drive +
-                                    "/.tmp/" + std::string(failed.GetFullName().utf8_str()) + ": " + c.reason);
+                EXPECT_EQ(text, std::string(failed.GetFullPath().utf8_str()) + " could not be copied to " +
+                                    drive + "/.tmp/" + std::string(failed.GetFullName().utf8_str()) + ": " +
+                                    c.reason);
             }
         }
         Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);

@@ -330,17 +330,20 @@ TEST_F(DiscBurner, ListsAFoldersNamesOfTheDiscAsTheyAre) {
         return text;
     };
     EXPECT_EQ(names("\\Data\\"), "") << "a blank disc holds nothing";
-    const std::vector<std::string> odd = {"ct", "ct#1", "Doe & \"Sons\" <1>", "it's", "M\xc3\xbcller", "back\\slash"};
+    const std::vector<std::string> odd = {"ct",   "ct#1",          "Doe & \"Sons\" <1>",
+                                          "it's", "M\xc3\xbcller", "back\\slash"};
     std::vector<std::pair<std::string, std::string>> items;
     for (std::size_t i = 0; i < odd.size(); ++i) {
         const std::string file = File("f" + std::to_string(i));
         WriteFile(file, "bytes");
-        items.emplace_back(file, "\\Data\\" + (odd[i] == "back\\slash" ? std::string("back") : odd[i]) + "\\f");
+        items.emplace_back(file,
+                           "\\Data\\" + (odd[i] == "back\\slash" ? std::string("back") : odd[i]) + "\\f");
     }
     ASSERT_EQ(Copy(CommandFile(items)).status, 1);
     const std::string listed = names("\\Data\\");
-    for (const char* name : {" Name=\"ct\"", " Name=\"ct#1\"", " Name=\"Doe &amp; &quot;Sons&quot; &lt;1&gt;\"",
-                             " Name=\"it's\"", " Name=\"M\xc3\xbcller\"", " Name=\"back\""})
+    for (const char* name :
+         {" Name=\"ct\"", " Name=\"ct#1\"", " Name=\"Doe &amp; &quot;Sons&quot; &lt;1&gt;\"",
+          " Name=\"it's\"", " Name=\"M\xc3\xbcller\"", " Name=\"back\""})
         EXPECT_NE(listed.find(name), std::string::npos) << name << " in " << listed;
     EXPECT_EQ(names("\\Nothing\\"), "") << "no such folder";
     const ToolResult refused = RunTool({Burner, "-ListFolder:\"\\Data\\..\\..\\\""}, ToolErrors::Capture);
@@ -399,19 +402,25 @@ protected:
         const std::string& real = m_Real;
         ASSERT_FALSE(real.empty());
         fs::create_directories(File("tools"));
-        WriteFile(File("tools/xorriso"), "#!/bin/sh\n"
-                                         "output= previous=\n"
-                                         "for argument in \"$@\"; do\n"
-                                         "  case \"$previous\" in -outdev|-dev) output=${argument#stdio:} ;; esac\n"
-                                         "  previous=$argument\n"
-                                         "  if [ \"$argument\" = -commit ]; then\n"
-                                         "    [ -n \"$output\" ] && printf 'half a disc' > \"$output\"\n"
-                                         "    echo $$ > '" + File("writer.pid") + ".part'\n"
-                                         "    mv '" + File("writer.pid") + ".part' '" + File("writer.pid") + "'\n"
-                                         "    exec sleep 600\n"
-                                         "  fi\n"
-                                         "done\n"
-                                         "exec '" + real + "' \"$@\"\n");
+        WriteFile(File("tools/xorriso"),
+                  "#!/bin/sh\n"
+                  "output= previous=\n"
+                  "for argument in \"$@\"; do\n"
+                  "  case \"$previous\" in -outdev|-dev) output=${argument#stdio:} ;; esac\n"
+                  "  previous=$argument\n"
+                  "  if [ \"$argument\" = -commit ]; then\n"
+                  "    [ -n \"$output\" ] && printf 'half a disc' > \"$output\"\n"
+                  "    echo $$ > '" +
+                      File("writer.pid") +
+                      ".part'\n"
+                      "    mv '" +
+                      File("writer.pid") + ".part' '" + File("writer.pid") +
+                      "'\n"
+                      "    exec sleep 600\n"
+                      "  fi\n"
+                      "done\n"
+                      "exec '" +
+                      real + "' \"$@\"\n");
         ASSERT_EQ(::chmod(File("tools/xorriso").c_str(), 0755), 0);
         const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
         m_Path.emplace("PATH", (File("tools") + ":" + path).c_str());

@@ -1,8 +1,8 @@
 // What the disc burner reads off xorriso's answers about the machine's drives: the media state of a
 // table of contents, the drives of a device list and the names of a folder's listing, as xorriso writes
 // them with its packet output; and off its messages while it writes: the progress and why it fails.
-#include "DiscBurner/BurnJob.h"
 #include "DiscBurner/DiscDrive.h"
+#include "DiscBurner/BurnJob.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST(DiscDrive, ReadsTheNamesOfAFoldersListingAsTheyAreOnTheDisc) {
                                 "R:1: 'tab\\tx'\n"
                                 "R:1: 'M\\303\\274ller & S\\303\\266hne'\n";
     EXPECT_EQ(ReadFolderListing(listing),
-              (std::vector<std::string>{"back\\slash", "ct", "ct#1", "dq\"x", "it's ct", "new\nline", "tab\tx",
-                                        "M\xc3\xbcller & S\xc3\xb6hne"}));
+              (std::vector<std::string>{"back\\slash", "ct", "ct#1", "dq\"x", "it's ct", "new\nline",
+                                        "tab\tx", "M\xc3\xbcller & S\xc3\xb6hne"}));
     EXPECT_TRUE(ReadFolderListing("I:1: xorriso : NOTE : Loading ISO image tree\n").empty());
 }
 
@@ -68,7 +68,8 @@ TEST(DiscDrive, ReadsTheProgressAndTheReasonOfAFailureOffXorrisosMessages) {
         {"I:1: xorriso : UPDATE : Writing:      23380s   30.4%   fifo  53%  buf  50%", 30, ""},
         {"I:1: xorriso : UPDATE : Writing:      76823s  100.0%   fifo  12%  buf  50%", 100, ""},
         {"I:1: xorriso : UPDATE :       1 files added in 1 seconds", -1, ""},
-        {"I:1: xorriso : FAILURE : Cannot open data source 'stdio:/x.iso'", -1, "Cannot open data source 'stdio:/x.iso'"},
+        {"I:1: xorriso : FAILURE : Cannot open data source 'stdio:/x.iso'", -1,
+         "Cannot open data source 'stdio:/x.iso'"},
         {"I:1: libburn : SORRY : Failed to open device (a pseudo-drive) : No space left on device", -1,
          "Failed to open device (a pseudo-drive) : No space left on device"},
         {"I:1: Writing to 'stdio:/x.iso' completed successfully.", -1, ""},

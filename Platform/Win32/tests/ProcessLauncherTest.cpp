@@ -234,7 +234,8 @@ TEST(ProcessLauncher, AWatchedOpenerIsReapedAtItsEndWithItsStatusAndItsWords) {
     const struct Case {
         int status;
         std::string words;
-    } cases[] = {{3, "xdg-open: no method available for opening '/data/Help/en/LumetraHelp.html'\n"}, {0, ""}};
+    } cases[] = {{3, "xdg-open: no method available for opening '/data/Help/en/LumetraHelp.html'\n"},
+                 {0, ""}};
     for (const Case& c : cases) {
         opener.SetAnswer("", c.status, c.words);
         WatchedProcess watched = OpenWithDesktop("/data/Help/en/LumetraHelp.html");
@@ -264,8 +265,8 @@ TEST(ProcessLauncher, AWatchedOpenerIsReapedAtItsEndWithItsStatusAndItsWords) {
 TEST(ProcessLauncher, GivesAWaitedProgramsOutputAsItComesAndKeepsItsErrorsWhenAsked) {
     ScopedTempDir dir;
     const std::string writer = dir.File("writer");
-    OrvaneTest::WriteFile(writer,
-                          "#!/bin/sh\necho 'Progress: 10%'\necho 'Progress: 90%'\necho 'no room left' >&2\nexit 2\n");
+    OrvaneTest::WriteFile(
+        writer, "#!/bin/sh\necho 'Progress: 10%'\necho 'Progress: 90%'\necho 'no room left' >&2\nexit 2\n");
     ::chmod(writer.c_str(), 0755);
     RunOptions options;
     options.captureOutput = true;

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/arrstr.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
@@ -53,7 +53,8 @@ Platform::Win32::ProcessResult Run(const wxString& program, const std::string& a
 // write there too), without the name; every line of a burner that signs none.
 wxString BurnersWords(const Platform::Win32::ProcessResult& result) {
     wxString signedWords, words;
-    for (wxString line : wxSplit(wxString::FromUTF8(result.errorOutput.c_str(), result.errorOutput.size()), '\n')) {
+    for (wxString line :
+         wxSplit(wxString::FromUTF8(result.errorOutput.c_str(), result.errorOutput.size()), '\n')) {
         const bool signs = line.StartsWith("disc-burner: ", &line);
         line.Trim().Trim(false);
         if (line.empty())
@@ -105,17 +106,21 @@ bool ExportCD::ListFolder(const wxString& folder, std::vector<wxString>& names) 
     names.clear();
     if (!IsBurnerPresent())
         return false;
-    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-ListFolder:" + Backslashed(folder).utf8_string(), true);
+    const Platform::Win32::ProcessResult result =
+        Run(m_BurnerExecutable, "-ListFolder:" + Backslashed(folder).utf8_string(), true);
     if (!result.started || result.exitCode <= 0)
         return false;
     wxLogNull quiet;
     wxStringInputStream text(wxString::FromUTF8(result.output.c_str(), result.output.size()));
     wxXmlDocument document;
-    if (!document.Load(text, "UTF-8") || document.GetRoot() == nullptr || document.GetRoot()->GetName() != "DiscFolder")
+    if (!document.Load(text, "UTF-8") || document.GetRoot() == nullptr ||
+        document.GetRoot()->GetName() != "DiscFolder")
         return false;
-    for (const wxXmlNode* entry = document.GetRoot()->GetChildren(); entry != nullptr; entry = entry->GetNext()) {
+    for (const wxXmlNode* entry = document.GetRoot()->GetChildren(); entry != nullptr;
+         entry = entry->GetNext()) {
         wxString name;
-        if (entry->GetType() == wxXML_ELEMENT_NODE && entry->GetName() == "Entry" && entry->GetAttribute("Name", &name))
+        if (entry->GetType() == wxXML_ELEMENT_NODE && entry->GetName() == "Entry" &&
+            entry->GetAttribute("Name", &name))
             names.push_back(name);
     }
     return true;
@@ -207,11 +212,13 @@ bool ExportCD::Copy(const wxString& stagingFolder, const std::function<void(int 
         else if (wxTheApp != nullptr)
             wxTheApp->ProcessPendingEvents();
     };
-    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-CopyFileCommand:" + path, true, options);
+    const Platform::Win32::ProcessResult result =
+        Run(m_BurnerExecutable, "-CopyFileCommand:" + path, true, options);
     if (result.started && result.exitCode > 0)
         return true;
     const wxString words = BurnersWords(result);
-    m_Failure = wxGetTranslation("The disc could not be written.") + (words.empty() ? wxString() : "\n\n" + words);
+    m_Failure =
+        wxGetTranslation("The disc could not be written.") + (words.empty() ? wxString() : "\n\n" + words);
     return false;
 }
 

@@ -7,14 +7,13 @@
 #include "App/Export/SnapshotManager.h"
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Languages/VeloHelpManager.h"
-#include "App/Views/VeloView3D.h"
-#include "App/Windows/MainFrame.h"
-#include "App/Windows/ITabPage.h"
-#include "Windows/Notebook.h"
-#include "App/Windows/DesktopOpening.h"
-#include "App/Windows/MessageBoxes.h"
 #include "App/Manager/IViewerDialogs.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Windows/DesktopOpening.h"
+#include "App/Windows/ITabPage.h"
+#include "App/Windows/MainFrame.h"
+#include "App/Windows/MessageBoxes.h"
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamApplication.h"
@@ -22,11 +21,12 @@
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "DataSources/IOFSWrapper.h"
-#include "Dialogs/ImplantUpdateDBDialog.h"
 #include "DataSources/IOWrapperManager.h"
+#include "Dialogs/ImplantUpdateDBDialog.h"
 #include "FileUtils/EmptyLogger.h"
 #include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "Windows/Notebook.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -35,11 +35,11 @@
 #include <vector>
 
 #include <wx/aboutdlg.h>
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/busyinfo.h>
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
-#include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -464,9 +464,12 @@ bool AppManager::OpenHelp() {
         return false;
     // A page the desktop cannot show is named, so that it can be opened by hand.
     const wxString page = VeloHelpManager::GetInstance().GetHelpFile();
-    wxWindow* parent = m_MainFrame != nullptr ? m_MainFrame : wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* parent = m_MainFrame != nullptr ? m_MainFrame
+                       : wxTheApp != nullptr  ? wxTheApp->GetTopWindow()
+                                              : nullptr;
     return Velo::OpenOnDesktop(
-        parent, page, wxString::Format(Translated("The help page could not be opened. It can be opened by hand: %s"), page),
+        parent, page,
+        wxString::Format(Translated("The help page could not be opened. It can be opened by hand: %s"), page),
         Translated("Help"));
 }
 
@@ -504,9 +507,14 @@ bool AppManager::CopyPatientData(const wxString& target, wxString& failure, wxSt
     IOWrapper::IOFSWrapper copy(*source, wxFileName::DirName(target), 0);
     wxFileName copied;
     if (!copy.GetVolumeFileName(copied)) {
-        const wxString code = copy.GetErrorCode() != 0 ? ErrorText(copy.GetErrorCode(), "Error while copying data, please retry.") : wxString();
+        // The code's text, then the data source's own words: the file, where it went, the system's reason.
+        const wxString code = copy.GetErrorCode() != 0
+                                  ? ErrorText(copy.GetErrorCode(), "Error while copying data, please retry.")
+                                  : wxString();
         const wxString& words = copy.GetErrorText();
-        failure = code.empty() ? (words.empty() ? otherwise : words) : words.empty() ? code : code + "\n" + words;
+        failure = code.empty() || words.empty() ? code + words : code + "\n" + words;
+        if (failure.empty())
+            failure = otherwise;
         return false;
     }
     // The copy's own folder: the target, or a new name beside it when the target was there already.
@@ -520,10 +528,11 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
     if (!burner.IsAvailable()) {
         // The burner's own words, when it gives them, say why no disc can be written.
         const wxString cause = burner.GetUnavailability();
-        Velo::ShowMessageBox(m_MainFrame,
-                             Translated("Disc export not available.") + "\n\n" +
-                                 (cause.empty() ? Translated("Please check if disc burning is in progress.") : cause),
-                             Translated("Disc export information"), wxICON_INFORMATION);
+        Velo::ShowMessageBox(
+            m_MainFrame,
+            Translated("Disc export not available.") + "\n\n" +
+                (cause.empty() ? Translated("Please check if disc burning is in progress.") : cause),
+            Translated("Disc export information"), wxICON_INFORMATION);
         return false;
     }
     wxString failure;
@@ -545,8 +554,9 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
         // The staging folder stands for the disc's data folder: the patient's data goes below it as below
         // "Data".
         wxString dataFolder = wxString::FromUTF8(temporary + "/BurnDir");
-        const wxArrayString parts = wxFileName::DirName(
-            VeloCore::ExportManager::GetInstance().GetDataFolder(std::string(subFolder.utf8_str()), true)).GetDirs();
+        const wxArrayString parts = wxFileName::DirName(VeloCore::ExportManager::GetInstance().GetDataFolder(
+                                                            std::string(subFolder.utf8_str()), true))
+                                        .GetDirs();
         for (std::size_t i = 1; i < parts.size(); ++i)
             dataFolder += "/" + parts[i];
         return CopyPatientData(dataFolder, failure) ? temporary + "/BurnDir" : std::string();
@@ -554,20 +564,23 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
     bool done = false;
     if (!workFolder.empty()) {
         burner.ShutDown();
-        for (int attempt = 0; attempt < 5 && !done; ++attempt) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
             if (!burner.IsAvailable()) {
                 const wxString cause = burner.GetUnavailability();
-                failure = Translated("Disc export not available.") + (cause.empty() ? wxString() : "\n\n" + cause);
+                failure =
+                    Translated("Disc export not available.") + (cause.empty() ? wxString() : "\n\n" + cause);
                 burner.Wait();
                 continue;
             }
             // A drive takes minutes: the share written shows until the burner ends.
-            wxProgressDialog progress(Translated("Disc export"), Translated("Writing the disc..."), 100, m_MainFrame,
-                                      wxPD_APP_MODAL | wxPD_SMOOTH);
+            wxProgressDialog progress(Translated("Disc export"), Translated("Writing the disc..."), 100,
+                                      m_MainFrame, wxPD_APP_MODAL | wxPD_SMOOTH);
             int shown = -1;
             done = burner.Copy(wxString::FromUTF8(workFolder), [&progress, &shown](int percent) {
-                progress.Update(percent, percent == shown ? wxString() :
-                                wxString::Format(Translated("Writing the disc: %d %%"), percent));
+                progress.Update(percent,
+                                percent == shown
+                                    ? wxString()
+                                    : wxString::Format(Translated("Writing the disc: %d %%"), percent));
                 shown = percent;
             });
             failure = burner.GetFailure();
@@ -575,16 +588,7 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
         }
     }
     // The end of the write is told, as the USB export's is: the disc written, or why not.
-    if (done) {
-        Velo::ShowMessageBox(m_MainFrame, Translated("The disc is written."), Translated("Information"),
-                             wxICON_INFORMATION);
-        return true;
-    }
-    if (failure.empty())
-        failure = Translated("Error while copying data, please retry.");
-    Log(1, "The disc export failed: %s", failure.utf8_str().data());
-    Velo::ShowMessageBox(m_MainFrame, failure, Translated("Error"), wxICON_ERROR);
-    return false;
+    return TellExportEnd(done, Translated("The disc is written."), "disc", failure);
 }
 
 bool AppManager::ExportToUSB(const wxString& patientPath) {
@@ -609,14 +613,17 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         if (!done)
             usb.Abandon();
     }
+    return TellExportEnd(done, Translated("Export successfully completed."), "USB", failure);
+}
+
+bool AppManager::TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure) {
     if (done) {
-        Velo::ShowMessageBox(m_MainFrame, Translated("Export successfully completed."), Translated("Information"),
-                             wxICON_INFORMATION);
+        Velo::ShowMessageBox(m_MainFrame, doneText, Translated("Information"), wxICON_INFORMATION);
         return true;
     }
     if (failure.empty())
         failure = Translated("Error while copying data, please retry.");
-    Log(1, "The USB export failed: %s", failure.utf8_str().data());
+    Log(1, "The %s export failed: %s", kind, failure.utf8_str().data());
     Velo::ShowMessageBox(m_MainFrame, failure, Translated("Error"), wxICON_ERROR);
     return false;
 }

@@ -161,6 +161,9 @@ public:
 
 private:
     AppManager();
+    // The end of an export told in a box: done, or why not (also logged, "The <kind> export failed: ...").
+    // Answers `done`.
+    bool TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure);
     // The folder the data went into in `copiedFolder` when asked for; on failure, what failed in words
     // for the user (the error code's text, then the data source's own: the file, where it went, the
     // system's reason).

@@ -26,9 +26,10 @@ wxString Answer(const Platform::Win32::ProcessResult& result) {
     words.Trim().Trim(false);
     if (!words.empty())
         return words;
-    return result.exitCode < 0 ? wxString(wxGetTranslation("The desktop's opener was ended."))
-                               : wxString::Format(wxGetTranslation("The desktop's opener ended with status %d."),
-                                                  result.exitCode);
+    return result.exitCode < 0
+               ? wxString(wxGetTranslation("The desktop's opener was ended."))
+               : wxString::Format(wxGetTranslation("The desktop's opener ended with status %d."),
+                                  result.exitCode);
 }
 
 void Tell(wxWindow* parent, const wxString& target, const wxString& failure, const wxString& caption,
@@ -43,8 +44,8 @@ void Tell(wxWindow* parent, const wxString& target, const wxString& failure, con
 // with its parent window.
 class Watch final : public wxTimer {
 public:
-    Watch(wxWindow* parent, Platform::Win32::WatchedProcess process, const wxString& target, const wxString& failure,
-          const wxString& caption, std::function<void()> opened)
+    Watch(wxWindow* parent, Platform::Win32::WatchedProcess process, const wxString& target,
+          const wxString& failure, const wxString& caption, std::function<void()> opened)
         : m_Parent(parent), m_Process(std::move(process)), m_Target(target), m_Failure(failure),
           m_Caption(caption), m_Opened(std::move(opened)) {
         parent->Bind(wxEVT_DESTROY, &Watch::OnParentGone, this);
@@ -91,7 +92,8 @@ private:
 
 bool OpenOnDesktop(wxWindow* parent, const wxString& target, const wxString& failure, const wxString& caption,
                    std::function<void()> opened) {
-    Platform::Win32::WatchedProcess process = Platform::Win32::OpenWithDesktop(std::string(target.utf8_str()));
+    Platform::Win32::WatchedProcess process =
+        Platform::Win32::OpenWithDesktop(std::string(target.utf8_str()));
     if (!process.Started()) {
         Tell(parent, target, failure, caption, process.Result());
         return false;

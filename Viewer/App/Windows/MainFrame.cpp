@@ -476,7 +476,8 @@ bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
         why = wxGetTranslation("Unknown error.");
     const bool readOnly = VolumeOnReadOnlyMedium();
     AppManager::GetInstance().Log(1, "Unable to save analysis %s: %s%s", analysis.utf8_str().data(),
-                                  why.utf8_str().data(), readOnly ? " (the volume's medium cannot be written)" : "");
+                                  why.utf8_str().data(),
+                                  readOnly ? " (the volume's medium cannot be written)" : "");
     // No retry stores anything on such a medium: the clinician is told so, not the file system's words.
     if (readOnly)
         why = wxGetTranslation("The volume's medium cannot be written (a disc, or a key protected against "

@@ -138,7 +138,8 @@ bool ReadWhole(wxInputStream& stream, std::string& text) {
 // order; the blanks between elements do not count.
 bool SameTree(const wxXmlNode* first, const wxXmlNode* second) {
     const auto skipBlanks = [](const wxXmlNode* node) {
-        while (node != nullptr && node->GetType() == wxXML_TEXT_NODE && node->GetContent().Strip(wxString::both).empty())
+        while (node != nullptr && node->GetType() == wxXML_TEXT_NODE &&
+               node->GetContent().Strip(wxString::both).empty())
             node = node->GetNext();
         return node;
     };

@@ -152,7 +152,8 @@ TEST_F(DiscExport, AnIncompleteMediumIsToldByWhatItLacksAndNoCopyJobStarts) {
     const auto runs = m_Burner->Runs();
     ASSERT_EQ(runs.size(), 4u) << "query, the disc's data folder, shut-down, query: no copy job";
     const std::vector<std::string> errors = Logged(1);
-    const std::string told = "The export cannot be made without " + m_Installation->ProgramFolder() + "/LumetraSetup.exe.";
+    const std::string told =
+        "The export cannot be made without " + m_Installation->ProgramFolder() + "/LumetraSetup.exe.";
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], "ExportManager: invalid path " + m_Installation->ProgramFolder() + "/LumetraSetup.exe");
     EXPECT_EQ(errors[1], "ExportCD: Can't create xml config file");
@@ -287,8 +288,8 @@ TEST_F(BurnerExport, TwoExportsOfOneVolumeKeepBothVolumesOnTheDiscInTwoSessionsA
     EXPECT_EQ(volumes(earlier), std::vector<std::string>{"Doe"}) << "the first session's own tree";
     for (const std::string& slice : slices) {
         const std::string source = ReadFile(Patient() + "/" + slice);
-        for (const std::string& copy : {latest + "/Data/Doe/", latest + "/Data/Doe#1/", earlier + "/Data/Doe/",
-                                        drive + "/Data/Doe/", drive + "/Data/Doe#1/"})
+        for (const std::string& copy : {latest + "/Data/Doe/", latest + "/Data/Doe#1/",
+                                        earlier + "/Data/Doe/", drive + "/Data/Doe/", drive + "/Data/Doe#1/"})
             EXPECT_TRUE(ReadFile(copy + slice) == source) << copy << slice;
     }
 }
@@ -303,8 +304,9 @@ TEST_F(BurnerExport, AnImageOfRandomBytesIsToldByWhatItLacks) {
     OrvaneTest::WriteFile(Image(), noise);
     EXPECT_FALSE(ExportToDisc());
     EXPECT_EQ(m_Dialogs.Messages(),
-              std::vector<std::string>{"Disc export not available.\n\nno disc can be written: ORVANE_DISC_IMAGE names \"" +
-                                       Image() + "\", which holds no image that can take a further session"});
+              std::vector<std::string>{
+                  "Disc export not available.\n\nno disc can be written: ORVANE_DISC_IMAGE names \"" +
+                  Image() + "\", which holds no image that can take a further session"});
     EXPECT_EQ(ReadFile(Image()), noise);
 }
 
@@ -318,8 +320,9 @@ TEST_F(BurnerExport, WithNoWriterAndNoImageTheExportStopsWithItsMessageAndWrites
     fs::remove_all(staging);
     EXPECT_FALSE(ExportToDisc());
     // The burner's own words say why.
-    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Disc export not available.\n\nno disc can be written: "
-                                                             "this machine has no disc writer"});
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"Disc export not available.\n\nno disc can be written: "
+                                       "this machine has no disc writer"});
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.shown[0].title, "Disc export information");
     EXPECT_FALSE(fs::exists(staging)) << "no data staged";

@@ -266,7 +266,8 @@ TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
     const auto runs = burner.Runs();
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0], std::vector<std::string>{"-QueryAvailable"});
-    EXPECT_EQ(runs[1], std::vector<std::string>{"-ListFolder:\\Data\\"}) << "what the disc's data folder holds";
+    EXPECT_EQ(runs[1], std::vector<std::string>{"-ListFolder:\\Data\\"})
+        << "what the disc's data folder holds";
     EXPECT_EQ(runs[2], std::vector<std::string>{"-ShutDown"});
     EXPECT_EQ(runs[3], std::vector<std::string>{"-QueryAvailable"});
     ASSERT_EQ(runs[4].size(), 1u);

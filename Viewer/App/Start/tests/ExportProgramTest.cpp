@@ -333,23 +333,31 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
     const std::string disc = File("disc"), go = File("go"), fail = File("fail");
     fs::create_directories(disc);
     const std::string burner = File("burner");
-    OrvaneTest::WriteFile(burner,
-                          "#!/bin/sh\n"
-                          "case \"$1\" in\n"
-                          "-QueryAvailable) echo '<ResponseBuzzy DriverLetter=\"" + disc + "\" IsBuzzy=\"false\"/>'; exit 1 ;;\n"
-                          "-ListFolder:*) echo '<DiscFolder/>'; exit 1 ;;\n"
-                          "-ShutDown) exit 1 ;;\n"
-                          "-CopyFileCommand:*)\n"
-                          "  echo 'Progress: 40%'\n"
-                          "  n=0; while [ ! -e '" + go + "' ] && [ $n -lt 6000 ]; do sleep 0.1; n=$((n+1)); done\n"
-                          "  rm -f '" + go + "'\n"
-                          "  if [ -e '" + fail + "' ]; then\n"
-                          "    echo 'disc-burner: the disc was not written: xorriso failed (exit code 32): "
-                          "No space left on device' >&2; exit 0\n"
-                          "  fi\n"
-                          "  echo 'Progress: 100%'; echo 'The disc is written.'; exit 1 ;;\n"
-                          "esac\n"
-                          "exit 0\n");
+    OrvaneTest::WriteFile(
+        burner, "#!/bin/sh\n"
+                "case \"$1\" in\n"
+                "-QueryAvailable) echo '<ResponseBuzzy DriverLetter=\"" +
+                    disc +
+                    "\" IsBuzzy=\"false\"/>'; exit 1 ;;\n"
+                    "-ListFolder:*) echo '<DiscFolder/>'; exit 1 ;;\n"
+                    "-ShutDown) exit 1 ;;\n"
+                    "-CopyFileCommand:*)\n"
+                    "  echo 'Progress: 40%'\n"
+                    "  n=0; while [ ! -e '" +
+                    go +
+                    "' ] && [ $n -lt 6000 ]; do sleep 0.1; n=$((n+1)); done\n"
+                    "  rm -f '" +
+                    go +
+                    "'\n"
+                    "  if [ -e '" +
+                    fail +
+                    "' ]; then\n"
+                    "    echo 'disc-burner: the disc was not written: xorriso failed (exit code 32): "
+                    "No space left on device' >&2; exit 0\n"
+                    "  fi\n"
+                    "  echo 'Progress: 100%'; echo 'The disc is written.'; exit 1 ;;\n"
+                    "esac\n"
+                    "exit 0\n");
     ASSERT_EQ(::chmod(burner.c_str(), 0755), 0);
     Put(false, "Ombrel/Target", burner);
     Start({viewer, "-v", phantom});
@@ -374,7 +382,8 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
         bool fails;
         const char* endTitle;
         const char* shotName;
-    } runs[] = {{false, "Information", "viewer-disc-export-written"}, {true, "Error", "viewer-disc-export-failed"}};
+    } runs[] = {{false, "Information", "viewer-disc-export-written"},
+                {true, "Error", "viewer-disc-export-failed"}};
     for (const Run& run : runs) {
         if (run.fails)
             OrvaneTest::WriteFile(fail, "");
@@ -399,11 +408,12 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
         EXPECT_TRUE(WaitForWindowGone(std::string("^") + run.endTitle + "$", 30)) << "the message stays";
     }
     const std::string log = LogText(LogFolder());
-    EXPECT_NE(log.find("The disc export failed: The disc could not be written.\n\nthe disc was not written: xorriso "
-                       "failed (exit code 32): No space left on device"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find(
+            "The disc export failed: The disc could not be written.\n\nthe disc was not written: xorriso "
+            "failed (exit code 32): No space left on device"),
+        std::string::npos)
         << "the failure's cause is not logged";
 }
 
 } // namespace
-

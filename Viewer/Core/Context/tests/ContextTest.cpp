@@ -196,7 +196,8 @@ TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
 // part new to the document or an older parameters part replaced modify it. A tab's first view layout
 // alone does not: an analysis copied before the tab was ever shown lacks it.
 TEST_F(Context, OnlyAPartThatChangesTheDocumentModifiesIt) {
-    const wxString volume = "<VolumeContext version=\"2\"><Lut2D windowlevel=\"1000\"/><GraphicObjects/></VolumeContext>";
+    const wxString volume =
+        "<VolumeContext version=\"2\"><Lut2D windowlevel=\"1000\"/><GraphicObjects/></VolumeContext>";
     const wxString layout = "<LayoutContext version=\"1.3\"><AxialPosition pos=\"31\"/></LayoutContext>";
     {
         VeloContext context;
@@ -214,18 +215,21 @@ TEST_F(Context, OnlyAPartThatChangesTheDocumentModifiesIt) {
     } cases[] = {
         {"the same parts", volume, "4 Views", layout, false},
         {"the same parts laid out otherwise",
-         "<?xml version=\"1.0\"?>\n<VolumeContext version=\"2\">\n  <Lut2D windowlevel=\"1000\"/>\n  <GraphicObjects/>\n"
+         "<?xml version=\"1.0\"?>\n<VolumeContext version=\"2\">\n  <Lut2D windowlevel=\"1000\"/>\n  "
+         "<GraphicObjects/>\n"
          "</VolumeContext>\n",
          "4 Views", "<LayoutContext version=\"1.3\">\n <AxialPosition pos=\"31\"/>\n</LayoutContext>", false},
         {"another tab's first layout", volume, "Oblique Slicing", layout, false},
         {"a measure drawn",
-         "<VolumeContext version=\"2\"><Lut2D windowlevel=\"1000\"/><GraphicObjects><Measures/></GraphicObjects>"
+         "<VolumeContext version=\"2\"><Lut2D "
+         "windowlevel=\"1000\"/><GraphicObjects><Measures/></GraphicObjects>"
          "</VolumeContext>",
          "4 Views", layout, true},
-        {"another window level", "<VolumeContext version=\"2\"><Lut2D windowlevel=\"900\"/><GraphicObjects/></VolumeContext>",
+        {"another window level",
+         "<VolumeContext version=\"2\"><Lut2D windowlevel=\"900\"/><GraphicObjects/></VolumeContext>",
          "4 Views", layout, true},
-        {"another slice in the layout", volume, "4 Views", "<LayoutContext version=\"1.3\"><AxialPosition pos=\"30\"/></LayoutContext>",
-         true},
+        {"another slice in the layout", volume, "4 Views",
+         "<LayoutContext version=\"1.3\"><AxialPosition pos=\"30\"/></LayoutContext>", true},
     };
     for (const Case& c : cases) {
         VeloContext context;
