@@ -170,9 +170,10 @@ TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhe
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    // One analysis, made at the first opening, current, written back at each close and opened again.
+    // One analysis, made at the first opening, current, written back at the first close with the views'
+    // state and opened again; closed again with nothing changed, it is not written a second time.
     EXPECT_EQ(m_Archive.Calls("createAnalysis3D"), 1) << CallLog();
-    EXPECT_EQ(m_Archive.Calls("setAnalysis3DInfo"), 2) << CallLog();
+    EXPECT_EQ(m_Archive.Calls("setAnalysis3DInfo"), 1) << CallLog();
     const std::vector<std::string> children = m_Archive.Children(m_Volume);
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(m_Archive.KindOf(children.front()), "Analysis3D");
