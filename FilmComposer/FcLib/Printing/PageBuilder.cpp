@@ -49,6 +49,15 @@ bool HasEmptyCell(const TextColumn& column, size_t row) {
     return row < column.size() && column[row].text.empty();
 }
 
+// Under the frame's images, in its footer band, the scale at which they come out on the sheet: a frame
+// that fits them gives them a scale of its own, and whoever lays a ruler on the sheet must know it.
+void StateScale(ParameterFrameImage& frame) {
+    if (frame.GetImageContainer() == nullptr || !frame.ToggleFooterItem(TextNone))
+        return;
+    if (ParameterFrameText* item = frame.FindFooterItem(TextNone))
+        item->SetText("Scale " + wxString::FromCDouble(frame.GetZoom(), 2) + " : 1 (not true size)");
+}
+
 } // namespace
 
 std::shared_ptr<ParameterRoot>
@@ -105,6 +114,8 @@ bool BuildPage(const wxSize& pageSize, ParameterPage* page, DataObjectPool* pool
                 frame->SetImageContainer(container, {});
         frame->SetStartView(-1, -1);
         page->AppendChild(frame);
+        if (slot.statesScale)
+            StateScale(*frame);
     }
     return true;
 }

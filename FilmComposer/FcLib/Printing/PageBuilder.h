@@ -21,7 +21,7 @@ class ParameterRoot;
 // builder's columns (row r of every column is one line of the table), a cell's kind its alignment
 // (0 left, 2 right, any other centred) and a page frame an image slot (its view is the image's name,
 // its first and second counts the grid's rows and columns, its last two numbers the horizontal and
-// vertical alignments).
+// vertical alignments; one that states its scale writes it into the frame's footer band).
 using PageLayout = VeloCore::PrintPage;
 using TextTable = VeloCore::TextTable;
 using TextColumn = VeloCore::TextRow;

@@ -143,6 +143,8 @@ std::vector<PrintPage> BuildPrintPages(const PrintLayoutValues& layout, bool pag
                         Frame(layout, VeloViewType::Oblique, 0.0, 0.5, 1.0, 0.5, true)};
         second.frames = {Frame(layout, VeloViewType::Panoramic, 0.0, 0.0, 1.0, 0.5, false),
                          Frame(layout, VeloViewType::Axial, 0.0, 0.5, 1.0, 0.5, false)};
+        for (PageFrame& frame : second.frames)
+            frame.statesScale = true;
         for (const int viewType : {VeloViewType::Panoramic, VeloViewType::Oblique, VeloViewType::Axial})
             AddViewColumn(headers, layout, viewType, ImageCount(layout, viewType));
         pages = {first, second};

@@ -20,7 +20,8 @@ using TextRow = std::vector<TextCell>;
 using TextTable = std::vector<TextRow>;
 
 // One image slot of a page: the keyword of its view type (the UID of its image once bound, empty when
-// none was found), its rectangle as fractions of the page's image area, and the view's grid.
+// none was found), its rectangle as fractions of the page's image area, and the view's grid. A slot
+// that states its scale prints, under its images, the scale at which they came out on the sheet.
 struct PageFrame {
     std::string view;
     double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
@@ -30,6 +31,7 @@ struct PageFrame {
     int32_t secondCount = 1;
     int32_t reserved = 0;
     int32_t mode = 3;
+    bool statesScale = false;
 };
 
 struct PrintPage {
@@ -62,7 +64,9 @@ struct PrintLayoutValues {
 // the measurement unit and the product's name and version.
 PrintLayoutValues ReadPrintLayout(IVeloCanvas3D& canvas);
 // The pages of an in-process print: without the page pair one page laid out like the layout; with it
-// the two fixed pages in layout modes 4099 and 4100, and none in any other mode. Every page gets the
+// the two fixed pages in layout modes 4099 and 4100 (the first at true size, the second fitted to its
+// frames, each of which states its scale, since the sheet is measured with a ruler), and none in any
+// other mode. Every page gets the
 // information tables (with a column per 2D view) and the footer. GUI thread (translations).
 std::vector<PrintPage> BuildPrintPages(const PrintLayoutValues& layout, bool pagePair);
 

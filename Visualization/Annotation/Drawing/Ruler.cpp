@@ -121,6 +121,11 @@ void Ruler::SetMirrorVertically(const bool& mirror) {
         DiscardTicks();
 }
 
+void Ruler::SetMiddleKeptClear(const bool& clear) {
+    if (Change(m_MiddleKeptClear, clear))
+        DiscardTicks();
+}
+
 wxString Ruler::FormatLabel(double value) const {
     if (value < 0.0 && value + m_MinorSpacing > 0.0)
         value = 0.0;
@@ -146,6 +151,8 @@ void Ruler::AddTick(wxDC& dc, std::vector<Tick>& list, const wxFont& font, int p
         int x = std::max(position - w / 2, 0);
         if (x + w >= m_Length)
             x = std::max(m_Length - w, 0);
+        if (w > 0 && m_ClearTo > m_ClearFrom && x < m_ClearTo && x + w > m_ClearFrom && m_ClearFrom >= w)
+            x = m_ClearFrom - w;
         tick.labelX = x + m_Left;
         tick.labelY = m_NearEdge ? m_TickLength + m_Top + 4 : m_Bottom - (m_TickLength >> 1) - h - 6;
     } else {
@@ -164,6 +171,15 @@ void Ruler::BuildTicks(wxDC& dc) {
     m_TicksUpToDate = true;
     if (m_Length <= 0)
         return;
+    m_ClearFrom = m_ClearTo = 0;
+    if (m_MiddleKeptClear && IsHorizontal()) {
+        dc.SetFont(m_MajorFont);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent("W", &w, &h);
+        const int gap = std::max(2, static_cast<int>(h / 4));
+        m_ClearFrom = m_Length / 2 - gap;
+        m_ClearTo = m_Length / 2 + w + gap;
+    }
     m_MajorTicks.reserve(m_Length + 1);
     m_MinorTicks.reserve(m_Length + 1);
 

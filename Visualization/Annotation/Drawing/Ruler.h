@@ -53,6 +53,10 @@ public:
     void SetFirstUnitOnly(const bool& only);
     // Vertical rulers then count from the bottom.
     void SetMirrorVertically(const bool& mirror);
+    // A horizontal ruler's labels then stay off the middle of its edge, where a view's orientation
+    // letter of that edge begins (a capital's width of the major font from the middle on): a label
+    // that would cover it ends before it, where there is room.
+    void SetMiddleKeptClear(const bool& clear);
 
     int GetPlacement() const { return m_Placement; }
     int GetLength() const { return m_Length; }
@@ -104,6 +108,10 @@ private:
     bool m_ShowFirstTick = true;
     bool m_FirstUnitOnly = false;
     bool m_MirrorVertically = false;
+    bool m_MiddleKeptClear = false;
+    // The part of the edge kept clear, in pixels along the ruler, once the ticks are built.
+    int m_ClearFrom = 0;
+    int m_ClearTo = 0;
     int m_TickLength = 16;
     std::vector<Tick> m_MajorTicks;
     std::vector<Tick> m_MinorTicks;

@@ -345,6 +345,9 @@ bool wxGraphicProcessor::DrawRuler(const GraphicObjectRuler& object) {
         result = ruler.Draw(*m_DC);
     } else if (placement == PlacementTop || placement == PlacementBottom) {
         ruler.SetRange(0.0, m_Settings->GetWidth() * static_cast<double>(m_Settings->GetSpacingX()));
+        // The orientation letter of the edge begins at its middle: on a narrow image (a cross-section
+        // printed at true size) the label of the first unit would run into it.
+        ruler.SetMiddleKeptClear(true);
         ruler.SetPlacement(placement);
         result = ruler.Draw(*m_DC);
     }

@@ -205,6 +205,30 @@ TEST(PageBuilder, SlotTakesThePoolsImageOfItsNameAndStaysEmptyWithoutOne) {
     EXPECT_EQ(images[2]->GetImageContainer(), nullptr);
 }
 
+// A slot that states its scale prints, in its frame's footer band, the zoom its images came out at once
+// the band took its room (a picture of 100 mm square in a frame of 143 mm height: 1.43 without the band,
+// less with it); a slot without says nothing and has no band.
+TEST(PageBuilder, ASlotThatStatesItsScaleWritesTheZoomOfItsImagesUnderThem) {
+    auto frame = FcTest::Frame(1000, 1000, 0.1, 0.1);
+    frame->GetInfo().SetSourceName("1.2.840.9");
+    DataObjectPool pool;
+    pool.Add(FcTest::Container({frame}));
+    PageLayout layout;
+    layout.frames = {Slot("1.2.840.9", 0, 0, 1, 0.5), Slot("1.2.840.9", 0, 0.5, 1, 0.5)};
+    layout.frames[1].statesScale = true;
+    const auto root = BuildOne(layout, &pool);
+    const auto images = FramesOf<ParameterFrameImage>(root->GetChildren().front());
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0]->GetFooterBand(), nullptr);
+    const ParameterFrameText* stated = images[1]->FindFooterItem(TextNone);
+    ASSERT_NE(stated, nullptr);
+    const double zoom = images[1]->GetZoom();
+    EXPECT_LT(zoom, images[0]->GetZoom()) << "the band took room from the images";
+    EXPECT_EQ(stated->GetText(), "Scale " + wxString::FromCDouble(zoom, 2) + " : 1 (not true size)");
+    // The band's place is the frame's own, the image area's the page's.
+    EXPECT_EQ(images[1]->GetFooterBand()->GetRect().y, images[1]->GetImageArea().height) << "under the images";
+}
+
 TEST(PageBuilder, StateSaverPutsTheContextsDrawingStateBack) {
     wxBitmap bitmap(20, 20);
     wxMemoryDC dc(bitmap);

@@ -56,6 +56,8 @@ struct Handed {
 
 class PhantomPrint : public VeloTest::FreshStores {
 protected:
+    // The phantom's voxels along each axis (0.2 mm each).
+    virtual int PhantomSide() const { return Side; }
     void SetUp() override {
         FreshStores::SetUp();
         delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -63,7 +65,7 @@ protected:
             GTEST_SKIP() << "needs an X server of the test's own";
         RenderingTestSupport::PinGraphicsDriver();
         library = std::make_unique<ViewTest::PhantomInLibrary>();
-        ASSERT_TRUE(library->Load(File("patient"), Side));
+        ASSERT_TRUE(library->Load(File("patient"), PhantomSide()));
         arch = AutoArch::InstallArchAlgorithms();
         // The phantom's series is the patient of the file-system source, with one analysis.
         int32_t mode = IOWrapperManager::FileSystem;

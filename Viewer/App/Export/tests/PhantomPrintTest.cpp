@@ -3,8 +3,9 @@
 // stand-in. A layout's images go to the print program in the print folder, which it may delete; a
 // view's snapshot and the cross sections along the automatic arch are stored by the source, and the
 // print program gets the stored files, which it must keep. Without the print program a layout prints in
-// process through the film composer, here into a PDF file. The files are judged by xmllint, dcmdump,
-// dciodvfy, pdfinfo, pdftoppm and pdftotext; the screenshots stay beside the test.
+// process through the film composer, here into a PDF file, and the Curved Slicing layout's true-size
+// print measures on paper as its pages say. The files are judged by xmllint, dcmdump, dciodvfy, pdfinfo,
+// pdftoppm and pdftotext; the screenshots stay beside the test.
 #include "PhantomPrintFixture.h"
 
 #include "App/Export/FcWrapper.h"
@@ -19,8 +20,13 @@
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ObjectDescription.h"
 #include "DicomDump.h"
+#include "FcLib/Document/ParamImage.h"
+#include "FcLib/Document/ParamPage.h"
+#include "FcLib/Document/ParamRoot.h"
+#include "FcLib/Document/ParamText.h"
 #include "FcLib/Printing/FilmComposerPrinter.h"
 #include "FcLib/Printing/PrintEntry.h"
+#include "FcLib/Printing/Printouts.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "Image/NxImage.h"
@@ -39,8 +45,10 @@
 #include <wx/mstream.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -376,4 +384,194 @@ TEST_F(PhantomPrint, AMeasureOnASlicePrintsOnTheAnatomyItMarksInTheView) {
     const int below = GreenPixels(page, wxRect(cell.x, cell.y + cell.height / 2, cell.width, cell.height - cell.height / 2));
     EXPECT_GT(above, cell.width / 3) << "the measure's line is not printed in the upper half of its cell";
     EXPECT_EQ(below, 0) << "the measure's line printed mirrored, in the lower half of its cell";
+}
+
+
+namespace {
+
+// One image frame of a printed page as the film composer laid it out: its place on the sheet in
+// millimetres, the zoom of its images and the text its footer band printed (empty without a band).
+struct PrintedFrame {
+    wxRect rect;
+    double zoom = 0.0;
+    std::string footer;
+};
+
+std::vector<std::vector<PrintedFrame>> PrintedFrames(const FcLib::ParameterRoot& document) {
+    std::vector<std::vector<PrintedFrame>> pages;
+    for (const FcLib::ParameterPage* page : document.GetChildren()) {
+        pages.emplace_back();
+        for (const FcLib::ParameterFrame* child : page->GetChildren()) {
+            const auto* frame = dynamic_cast<const FcLib::ParameterFrameImage*>(child);
+            if (frame == nullptr)
+                continue;
+            PrintedFrame printed{frame->GetRect(), frame->GetZoom(), std::string()};
+            if (const FcLib::ParameterFrame* band = frame->GetFooterBand())
+                for (const FcLib::ParameterFrame* item : band->GetChildren())
+                    if (const auto* text = dynamic_cast<const FcLib::ParameterFrameText*>(item))
+                        printed.footer += text->GetText().utf8_string();
+            pages.back().push_back(printed);
+        }
+    }
+    return pages;
+}
+
+// The millimetre ticks a ruler draws along the bottom of an image in the rectangle of the rendered
+// page: thin white lines hanging from the image's edge, every one of them crossing the row just above
+// that edge, the row of the rectangle crossed by most of them. Their spacing in pixels:
+// the span from the first to the last over the millimetres between them (a tick lost under a drawing
+// counts by the gap it leaves); 0 with fewer than five ticks.
+double MillimetreTickSpacing(const wxImage& page, const wxRect& area, int& ticks) {
+    const auto white = [&page](int x, int y) {
+        return page.GetRed(x, y) > 235 && page.GetGreen(x, y) > 235 && page.GetBlue(x, y) > 235;
+    };
+    const wxRect inside = area.Intersect(wxRect(0, 0, page.GetWidth(), page.GetHeight()));
+    std::vector<double> best;
+    for (int y = inside.GetBottom(); y >= inside.y; --y) {
+        std::vector<double> centres;
+        for (int x = inside.x; x <= inside.GetRight();) {
+            if (!white(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x <= inside.GetRight() && white(x, y))
+                ++x;
+            // A line, not the white of a label or of the sheet beside the image.
+            if (x - start <= 4)
+                centres.push_back((start + x - 1) / 2.0);
+        }
+        if (centres.size() > best.size())
+            best = centres;
+    }
+    ticks = static_cast<int>(best.size());
+    if (best.size() < 5)
+        return 0.0;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < best.size(); ++i)
+        gaps.push_back(best[i] - best[i - 1]);
+    std::vector<double> sorted = gaps;
+    std::sort(sorted.begin(), sorted.end());
+    const double typical = sorted[sorted.size() / 2];
+    double steps = 0.0;
+    for (const double gap : gaps)
+        steps += std::max(1.0, std::round(gap / typical));
+    return (best.back() - best.front()) / steps;
+}
+
+// A word pdftotext found on a page, with its box in points.
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<Word> PageWords(const std::string& pdf, int page) {
+    std::vector<Word> words;
+    const std::string text = OrvaneTest::ToolOutput(
+        {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
+    pugi::xml_document document;
+    if (!document.load_string(text.c_str()))
+        return words;
+    for (const pugi::xpath_node& node : document.select_nodes("//word")) {
+        const pugi::xml_node word = node.node();
+        words.push_back({word.child_value(), word.attribute("xMin").as_double(), word.attribute("yMin").as_double(),
+                         word.attribute("xMax").as_double(), word.attribute("yMax").as_double()});
+    }
+    return words;
+}
+
+bool Overlap(const Word& a, const Word& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+class PhantomTrueSizePrint : public PhantomPrint {
+protected:
+    // A head of 25.6 mm: rulers of twenty millimetres and more at true size.
+    int PhantomSide() const override { return 128; }
+};
+
+} // namespace
+
+// The Curved Slicing tab printed at true size: the first page at 1:1, whose millimetre ticks lie one
+// millimetre of paper apart, the label of the first centimetre clear of the orientation letter of the
+// image's bottom edge (it had run into it on the narrow cross-section); the second page fitted to its
+// frames, each of which states the scale of its images under them ("Scale 2.05 : 1 (not true size)"),
+// the scale its rulers show on paper. Nothing had told that the second page was not at true size. The
+// ticks are measured on the PDF rendered by pdftoppm at 300 dpi; the scale is the one the page printed.
+TEST_F(PhantomTrueSizePrint, TheFirstPageMeasuresOneToOneAndTheSecondStatesTheScaleItsRulersShow) {
+    if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    Show(4100, {P::PL_Z});
+    ASSERT_TRUE(canvas->AutoCreatePanoramicLine(true, true)) << "no arch on the phantom";
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return LitShare(P::PL_PANO, 12) > 0.2; }, 20000))
+        << "the panoramic view shows the jaw unrolled along the arch";
+    constexpr int Dpi = 300;
+    const std::string pdf = File("true-size.pdf");
+    FcLib::FilmComposerPrinter filmComposer;
+    const Orvane::ServiceToken printerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
+    FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), Dpi);
+    std::vector<std::vector<PrintedFrame>> frames;
+    runner.SetDuringJob([&frames](wxPrintout& printout) {
+        if (const auto* composed = dynamic_cast<FcLib::AdvPrintout*>(&printout); composed && composed->GetDocument())
+            frames = PrintedFrames(*composed->GetDocument());
+    });
+    const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
+    ASSERT_TRUE(VeloCore::FcWrapper::PrintImages("Phantom", "True size", *canvas, true));
+    ASSERT_EQ(runner.PagesPrinted(), 2);
+    ASSERT_EQ(frames.size(), 2u);
+    const double pixelsPerMillimetre = Dpi / 25.4;
+    const auto inPixels = [pixelsPerMillimetre](const wxRect& mm) {
+        return wxRect(static_cast<int>(mm.x * pixelsPerMillimetre), static_cast<int>(mm.y * pixelsPerMillimetre),
+                      static_cast<int>(mm.width * pixelsPerMillimetre),
+                      static_cast<int>(mm.height * pixelsPerMillimetre));
+    };
+
+    const wxImage first = FcTest::RenderPage(pdf, File("true-size-1"), Dpi, 1);
+    ASSERT_TRUE(first.IsOk());
+    OrvaneTest::SaveScreenshot(first, "phantom-print-true-size-page-1");
+    ASSERT_EQ(frames[0].size(), 2u) << "the panoramic view and the cross-section";
+    for (const PrintedFrame& frame : frames[0]) {
+        EXPECT_DOUBLE_EQ(frame.zoom, 1.0);
+        EXPECT_EQ(frame.footer, "") << "the true-size page states no other scale";
+        int ticks = 0;
+        const double spacing = MillimetreTickSpacing(first, inPixels(frame.rect), ticks);
+        EXPECT_GE(ticks, 20) << "a ruler of twenty millimetres at least in the frame at " << frame.rect.y << " mm";
+        EXPECT_NEAR(spacing / pixelsPerMillimetre, 1.0, 0.01)
+            << ticks << " ticks " << spacing << " pixels apart at " << Dpi << " dpi, in the frame at " << frame.rect.y
+            << " mm";
+    }
+    // Each "10 mm" label clear of every orientation letter.
+    const std::vector<Word> words = PageWords(pdf, 1);
+    int labels = 0;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].text != "10" || words[i + 1].text != "mm")
+            continue;
+        ++labels;
+        const Word label{"10 mm", words[i].xMin, std::min(words[i].yMin, words[i + 1].yMin), words[i + 1].xMax,
+                         std::max(words[i].yMax, words[i + 1].yMax)};
+        for (const Word& word : words) {
+            if (word.text.size() == 1 && std::string("HFAPRLBM").find(word.text) != std::string::npos) {
+                EXPECT_FALSE(Overlap(label, word))
+                    << "the label at " << label.xMin << ", " << label.yMin << " pt runs into the letter " << word.text;
+            }
+        }
+    }
+    EXPECT_EQ(labels, 2) << "one labelled ruler in each frame of the first page";
+
+    const wxImage second = FcTest::RenderPage(pdf, File("true-size-2"), Dpi, 2);
+    ASSERT_TRUE(second.IsOk());
+    OrvaneTest::SaveScreenshot(second, "phantom-print-true-size-page-2");
+    ASSERT_EQ(frames[1].size(), 2u) << "the panoramic view and the axial view";
+    for (const PrintedFrame& frame : frames[1]) {
+        double stated = 0.0;
+        ASSERT_EQ(std::sscanf(frame.footer.c_str(), "Scale %lf : 1 (not true size)", &stated), 1)
+            << "the frame at " << frame.rect.y << " mm states no scale: \"" << frame.footer << "\"";
+        EXPECT_NEAR(stated, frame.zoom, 0.005) << "the scale stated is the images' zoom, to two decimals";
+        EXPECT_GT(std::abs(stated - 1.0), 0.05) << "the page fits its frames: not at true size";
+        int ticks = 0;
+        const double spacing = MillimetreTickSpacing(second, inPixels(frame.rect), ticks);
+        EXPECT_GE(ticks, 10) << "the frame at " << frame.rect.y << " mm";
+        EXPECT_NEAR(spacing / pixelsPerMillimetre / stated, 1.0, 0.01)
+            << ticks << " ticks " << spacing << " pixels apart at " << Dpi << " dpi, stated scale " << stated;
+    }
 }

@@ -88,6 +88,11 @@ TEST(PrintPages, ThePagePairGivesTheTwoFixedPagesOnlyInModes4099And4100) {
         EXPECT_EQ(Slots(pages[1]), (std::vector<std::string>{"Panoramic", "Axial"}));
         EXPECT_TRUE(pages[0].frames[0].flag);
         EXPECT_FALSE(pages[1].frames[1].flag);
+        // The true-size page says nothing of its scale; the fitted page states it under each image.
+        for (const VeloCore::PageFrame& frame : pages[0].frames)
+            EXPECT_FALSE(frame.statesScale);
+        for (const VeloCore::PageFrame& frame : pages[1].frames)
+            EXPECT_TRUE(frame.statesScale);
         EXPECT_DOUBLE_EQ(pages[1].frames[1].y, 0.5);
         EXPECT_EQ(Headings(pages[1]),
                   (std::vector<std::string>{"Exposure", "Dose", "Exam date", "Panoramic", "Oblique", "Axial"}));

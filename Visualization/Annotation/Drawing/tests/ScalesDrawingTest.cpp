@@ -259,6 +259,37 @@ TEST(RulerScale, MillimetreTicksAndLabelsAlongTheBottom) {
     EXPECT_EQ(major.front().labelX, 0);
 }
 
+// A narrow image (a cross-section printed at true size): the label of its first unit, centred over its
+// tick, runs into the middle of the edge, where the orientation letter of that edge begins. Kept clear,
+// the label ends before the middle; the tick stays where it is.
+TEST(RulerScale, ALabelKeptOffTheMiddleEndsBeforeItWhereTheOrientationLetterBegins) {
+    if (!g_GuiAvailable)
+        GTEST_SKIP() << "no X display";
+    Canvas canvas(10, 10);
+    const auto firstUnit = [&canvas](bool clear) {
+        Ruler ruler;
+        ruler.SetBounds(0, 0, 220, 60);
+        ruler.SetPlacement(3);
+        ruler.SetRange(0.0, 22.0);
+        ruler.SetUnits("mm");
+        ruler.SetMiddleKeptClear(clear);
+        ruler.BuildTicks(canvas.Dc());
+        return ruler.GetMajorTicks().at(1);
+    };
+    wxCoord w = 0, h = 0;
+    canvas.Dc().SetFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).Bold());
+    canvas.Dc().GetTextExtent("10 mm", &w, &h);
+    const Ruler::Tick centred = firstUnit(false);
+    ASSERT_EQ(centred.position, 100);
+    ASSERT_GT(centred.labelX + w, 110) << "the centred label reaches the middle";
+    const Ruler::Tick kept = firstUnit(true);
+    EXPECT_EQ(kept.position, 100);
+    EXPECT_EQ(kept.label, "10 mm");
+    EXPECT_LT(kept.labelX + w, 110);
+    EXPECT_GE(kept.labelX, 0);
+    EXPECT_EQ(kept.labelY, centred.labelY);
+}
+
 TEST(RulerScale, ARangeAcrossZeroAddsATickAtZero) {
     if (!g_GuiAvailable)
         GTEST_SKIP() << "no X display";
