@@ -49,9 +49,9 @@ DataObjectPool::DataObjectPool(const std::vector<ImageEntry>& images) : DataObje
 }
 
 DataObjectPool::DataObjectPool(const std::vector<wxString>& imagePaths, const std::vector<wxString>& overlayPaths,
-                               FileLoadingProgress& progress)
+                               FileLoadingProgress& progress, bool background)
     : DataObjectPool() {
-    LoadFileLists(imagePaths, overlayPaths, progress);
+    LoadFileLists(imagePaths, overlayPaths, progress, background);
 }
 
 DataObjectPool::~DataObjectPool() {
@@ -122,7 +122,7 @@ void DataObjectPool::LoadImageSet(const std::vector<ImageEntry>& images, FileLoa
 }
 
 void DataObjectPool::LoadFileLists(const std::vector<wxString>& imagePaths, const std::vector<wxString>& overlayPaths,
-                                   FileLoadingProgress& progress) {
+                                   FileLoadingProgress& progress, bool background) {
     LogConventions();
     progress.SetFileCount(static_cast<int>(imagePaths.size()));
     for (size_t i = 0; i < imagePaths.size(); ++i) {
@@ -130,7 +130,7 @@ void DataObjectPool::LoadFileLists(const std::vector<wxString>& imagePaths, cons
             throw FileLoadingCancelled();
         const wxString overlay = i < overlayPaths.size() ? overlayPaths[i] : wxString();
         LoadOne(static_cast<int>(i),
-                [&] { return std::make_shared<ImageContainer>(imagePaths[i], overlay, 0, true); });
+                [&] { return std::make_shared<ImageContainer>(imagePaths[i], overlay, 0, background); });
     }
 }
 

@@ -76,10 +76,11 @@ public:
     DataObjectPool();
     // The print set, in its order.
     explicit DataObjectPool(const std::vector<ImageEntry>& images);
-    // Image files with their overlay files (the same index pairs them); throws FileLoadingCancelled when
-    // the progress cancels.
+    // Image files with their overlay files (the same index pairs them), the frames of a multi-frame file
+    // decoded in the background unless told otherwise (a print draws every frame at once); throws
+    // FileLoadingCancelled when the progress cancels.
     DataObjectPool(const std::vector<wxString>& imagePaths, const std::vector<wxString>& overlayPaths,
-                   FileLoadingProgress& progress);
+                   FileLoadingProgress& progress, bool background = true);
     ~DataObjectPool();
     DataObjectPool(const DataObjectPool&) = delete;
     DataObjectPool& operator=(const DataObjectPool&) = delete;
@@ -133,7 +134,7 @@ public:
 private:
     void LoadImageSet(const std::vector<ImageEntry>& images, FileLoadingProgress& progress);
     void LoadFileLists(const std::vector<wxString>& imagePaths, const std::vector<wxString>& overlayPaths,
-                       FileLoadingProgress& progress);
+                       FileLoadingProgress& progress, bool background);
     void LogConventions() const;
     // Logs a failed construction and goes on.
     template <class Build>

@@ -10,10 +10,13 @@
 #include "Art/ArtProvider.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Document/FCArtProvider.h"
+#include "FcLib/Document/ImageInformation.h"
 #include "FcLib/Document/ParamRoot.h"
 #include "FcLib/Printing/Printouts.h"
+#include "FcLib/Printing/TemplateFile.h"
 #include "TraceLog/TraceLogFormatter.h"
 #include "Win32/MessageBox.h"
+#include "XmlCodec/VantelTiXmlDocument.h"
 
 namespace FcLib {
 
@@ -81,15 +84,20 @@ void PrintLayouts(const std::vector<ImageEntry>& images, const std::vector<PageL
     TellFailure(outcome);
 }
 
-void PrintTemplateFile(const wxFileName& file, DataObjectPool* pool) {
-    DataObjectPool::InitDisplayConventionsFromRegistry();
+PrintOutcome PrintTemplateFile(const wxFileName& file, DataObjectPool* pool) {
     // A template that is not there is not made: reading prints nothing and leaves the folder as it was.
-    if (!file.FileExists())
-        return;
-    TiXmlDocument document;
-    if (!document.LoadFile(std::string(file.GetFullPath().utf8_str()).c_str(), TIXML_DEFAULT_ENCODING))
-        return;
+    Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
+    if (!ReadTemplateFile(std::string(file.GetFullPath().utf8_str()), document))
+        return PrintOutcome::Failed;
+    return PrintTemplate(document, pool);
+}
+
+PrintOutcome PrintTemplate(const TiXmlDocument& document, DataObjectPool* pool) {
+    DataObjectPool::InitDisplayConventionsFromRegistry();
     auto root = std::make_unique<ParameterRoot>(&document, pool);
+    // The text frames were filled from the pool's first image while the pages were read, before the
+    // image frames had their images and zoom: a frame's footer would print the zoom of another image.
+    FillTextFramesFromImages(*root);
     Dummy observer;
     auto tree = std::make_unique<CtrlRoot>(root.get(), &observer, nullptr);
     wxPrinter printer;
@@ -101,6 +109,7 @@ void PrintTemplateFile(const wxFileName& file, DataObjectPool* pool) {
     tree.reset();
     root.reset();
     TellFailure(outcome);
+    return outcome;
 }
 
 } // namespace FcLib

@@ -6,6 +6,7 @@
 #include "FcLib/Printing/PageBuilder.h"
 #include "Services/ServiceSlot.h"
 
+class TiXmlDocument;
 class wxFileName;
 class wxPrinter;
 class wxPrintout;
@@ -38,8 +39,13 @@ Orvane::ServiceSlot<PrintJobRunner>& PrintJobRunners();
 // GUI thread; returns when the job has ended.
 void PrintLayouts(const std::vector<ImageEntry>& images, const std::vector<PageLayout>& layouts);
 
-// Prints a stored print template with the images of the pool (caller's) after the print dialog. A file
-// that is missing or cannot be read prints nothing, silently, and is not created. GUI thread.
-void PrintTemplateFile(const wxFileName& file, DataObjectPool* pool);
+// Prints a stored print template with the images of the pool (caller's) after the print dialog, its
+// image frames filled from the pool (by the image type a frame names, else its images in turn) and a
+// sheet more for each page of images a frame holds beyond its first. How the job ended; a file that is
+// missing or cannot be read prints nothing and answers Failed without a word (the reason is logged),
+// and is not created. A job that fails is told in a message box. GUI thread.
+PrintOutcome PrintTemplateFile(const wxFileName& file, DataObjectPool* pool);
+// The same for a template read already.
+PrintOutcome PrintTemplate(const TiXmlDocument& document, DataObjectPool* pool);
 
 } // namespace FcLib

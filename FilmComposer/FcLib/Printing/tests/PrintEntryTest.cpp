@@ -251,7 +251,7 @@ TEST(PrintEntry, AStoredTemplatePrintsItsPagesAndAMissingOneIsNeitherPrintedNorM
     const Installed installed(runner);
     DataObjectPool pool;
     const std::string missing = dir.File("missing.xml");
-    PrintTemplateFile(wxFileName(wxString::FromUTF8(missing)), &pool);
+    EXPECT_EQ(PrintTemplateFile(wxFileName(wxString::FromUTF8(missing)), &pool), PrintOutcome::Failed);
     EXPECT_FALSE(runner.Prepared()) << "no job for a template that is not there";
     EXPECT_FALSE(wxFileExists(wxString::FromUTF8(missing)));
 
@@ -261,8 +261,47 @@ TEST(PrintEntry, AStoredTemplatePrintsItsPagesAndAMissingOneIsNeitherPrintedNorM
         out << "<Layout><page w=\"210\" h=\"297\"><Frame type=\"text\" x=\"20\" y=\"10\" w=\"170\" h=\"10\">"
                "<TextProp text=\"Stored\"/></Frame></page><page w=\"210\" h=\"297\"/></Layout>";
     }
-    PrintTemplateFile(wxFileName(wxString::FromUTF8(stored)), &pool);
+    EXPECT_EQ(PrintTemplateFile(wxFileName(wxString::FromUTF8(stored)), &pool), PrintOutcome::Printed);
     EXPECT_EQ(runner.PagesPrinted(), 2);
+}
+
+// A stored template's image frame with a footer band that shows the zoom of its images: printed, the
+// band tells the zoom the frame gave them (a picture file larger than the frame, fitted into it less
+// the band), not that of the pool's first image as the pages were read, before the frames had their
+// images.
+TEST(PrintEntry, AStoredTemplatesFooterPrintsTheZoomItsFrameGaveItsImages) {
+    OrvaneTest::ScopedTempDir dir;
+    const std::string stored = dir.File("zoom.xml");
+    OrvaneTest::WriteFile(stored,
+                          "<template><page Dx=\"210\" Dy=\"297\"><Frame type=\"image\" x=\"10\" y=\"10\" w=\"80\" "
+                          "h=\"80\"><ImageProp scale=\"bestFit\"/><Frame h=\"8\" alignment=\"bottom\"><Frame "
+                          "type=\"text\" x=\"0\" y=\"0\" w=\"80\" h=\"8\"><TextProp TextType=\"ImageZoom\"/></Frame>"
+                          "</Frame></Frame></page></template>");
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    const std::string picture = dir.File("picture.dcm");
+    ASSERT_TRUE(FcTest::WriteMultiFrameDicom(picture, 1, 1000, 1000));
+    FromDataset::Dummy progress;
+    DataObjectPool pool({wxString::FromUTF8(picture)}, {wxString()}, progress, false);
+    FcTest::PdfPrintRunner runner(dir.File("zoom.pdf"), wxSize(210, 297), 72);
+    std::string printed;
+    double zoom = 0.0;
+    runner.SetDuringJob([&](wxPrintout& printout) {
+        auto* job = dynamic_cast<BasePrintout*>(&printout);
+        if (job == nullptr || job->GetCtrlRoot() == nullptr || job->GetCtrlRoot()->GetChildren().empty())
+            return;
+        const ParameterPage* page = job->GetCtrlRoot()->GetChildren().front()->GetDocumentPage();
+        for (const ParameterFrame* child : page->GetChildren())
+            if (const auto* frame = dynamic_cast<const ParameterFrameImage*>(child)) {
+                zoom = frame->GetZoom();
+                if (const ParameterFrameText* text = frame->FindFooterItem(TextImageZoom))
+                    printed = text->GetText().utf8_string();
+            }
+    });
+    const Installed installed(runner);
+    EXPECT_EQ(PrintTemplateFile(wxFileName(wxString::FromUTF8(stored)), &pool), PrintOutcome::Printed);
+    ASSERT_GT(zoom, 0.05);
+    ASSERT_LT(zoom, 0.9) << "fitted into the frame less its band";
+    EXPECT_EQ(printed, std::to_string(static_cast<int>(zoom * 100.0)) + "%");
 }
 
 namespace {
