@@ -67,6 +67,7 @@ DataDefinitionsFuzzTarget $root/testdata/data-definitions-corpus
 FileVersionFuzzTarget $root/testdata/file-version-corpus
 CopyCommandFuzzTarget $root/testdata/copy-command-corpus
 FolderListingFuzzTarget $root/testdata/folder-listing-corpus
+PrintCommandFuzzTarget $root/testdata/print-command-corpus
 LayoutTemplatesFuzzTarget $root/testdata/layout-templates-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus

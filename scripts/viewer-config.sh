@@ -2,8 +2,9 @@
 # Sourced by the commands that run the viewer of a Release build (scripts/run-viewer.sh,
 # scripts/run-browser.sh) with the build folder as its argument: writes the viewer's configuration of its
 # own, touching none of the user's settings. The machine-wide file beside the program names the root
-# with the rendering catalogue, the windowing presets and the annotation presets ("AppDataPath") and the
-# disc-burning program beside the viewer; the per-user settings in the local file beside it; a
+# with the rendering catalogue, the windowing presets and the annotation presets ("AppDataPath"), the
+# disc-burning program, and the print application with its folder of print templates, all beside the
+# viewer; the per-user settings in the local file beside it; a
 # machine-wide registry of its own under the build folder (exported as ORVANE_REGISTRY_MACHINE_DIR), in
 # which the implant library finds the same root.
 build=$1
@@ -31,9 +32,14 @@ cat > "$root/Tessaly/AnnotationPresets/AnnotationPresets.xml" <<'XML'
 XML
 escaped_root=$(printf '%s' "$root" | sed 's/[\\"]/\\&/g')
 escaped_burner=$(printf '%s' "$program_dir/disc-burner" | sed 's/[\\"]/\\&/g')
+escaped_folder=$(printf '%s' "$program_dir" | sed 's/[\\"]/\\&/g')
 # The disc-burning program beside the viewer ("Ombrel", "Target"): a disc export writes the disc in the
 # machine's writer, or the image file that ORVANE_DISC_IMAGE names.
 printf 'AppDataPath="%s"\n[Ombrel]\nTarget="%s"\n' "$escaped_root" "$escaped_burner" > "$program_dir/GlobalConfig.ini"
+# The print application beside the viewer ("FilmComposer": its folder and its name) and the print
+# templates installed beside it ("Shared", "TemplateDir"): a series of slices prints through it.
+printf '[FilmComposer]\nInstallDir="%s/"\nTarget="film-composer"\n[Shared]\nTemplateDir="%s/Templates"\n' \
+  "$escaped_folder" "$escaped_folder" >> "$program_dir/GlobalConfig.ini"
 [ -f "$program_dir/LocalConfig.ini" ] || : > "$program_dir/LocalConfig.ini"
 # The sample opens at once: the patient dialog offers no reformat step for its device family ("Others").
 if ! grep -q 'm_keywordreformatActivation' "$program_dir/LocalConfig.ini"; then

@@ -115,7 +115,20 @@ wxString Translated(const char* text) {
     return wxGetTranslation(text);
 }
 
-// The codecs and data adapters every program of the suite registers once.
+void RegisterImageHandlers() {
+    static std::once_flag once;
+    std::call_once(once, [] { wxInitAllImageHandlers(); });
+}
+
+// Creates the last folder of the path only (its parents must exist).
+bool MakeLastFolder(const wxString& folder) {
+    if (wxFileName::DirExists(folder))
+        return true;
+    return ::mkdir(folder.utf8_str(), 0777) == 0;
+}
+
+} // namespace
+
 void RegisterCodecsAndAdapters() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -132,20 +145,6 @@ void RegisterCodecsAndAdapters() {
         VeloCore::InstallImageClassifier();
     });
 }
-
-void RegisterImageHandlers() {
-    static std::once_flag once;
-    std::call_once(once, [] { wxInitAllImageHandlers(); });
-}
-
-// Creates the last folder of the path only (its parents must exist).
-bool MakeLastFolder(const wxString& folder) {
-    if (wxFileName::DirExists(folder))
-        return true;
-    return ::mkdir(folder.utf8_str(), 0777) == 0;
-}
-
-} // namespace
 
 ApplicationStartUp::ApplicationStartUp(const wxString& programFolder) : m_ProgramFolder(programFolder) {}
 

@@ -39,6 +39,10 @@ namespace Velo {
 class ArchiveWait;
 class VeloWxLogRedirection;
 
+// The codecs and data adapters every program of the suite reads images with, registered once for the
+// process: the viewer's start-up calls it, and so does the print application beside it.
+void RegisterCodecsAndAdapters();
+
 // The viewer's start-up and release, in their fixed order: the command line, the advanced settings, the
 // single-instance guard, the toolkit's log silenced, the file logger and the start records, languages
 // and help, the three configuration files, the input data, tool access, images and art, the

@@ -1,0 +1,272 @@
+// The print application of our own, which the viewer starts on a print command file (settings
+// "FilmComposer", "InstallDir" and "Target"):
+//   film-composer --Language=<name> --CommandFile=<file>
+// Reads the command file (the template, the images with their overlay files, what may be deleted) and
+// checks that the template, every image and every overlay file can be read whole; then puts the images
+// with their overlays into the film composer's image pool, fills the template's image frames with them
+// (by the image type a frame names, else in turn, a sheet more for each page of images a frame holds
+// beyond its first) and prints the pages through the toolkit's print dialog, whose file printer writes
+// a PDF. Once the job has ended, printed or not, it deletes what the command allows and nothing else.
+// Whatever cannot be read is named on the standard error and, where there is a display, in a message
+// box; nothing is printed or deleted then. Exit status: 0 printed, 1 cancelled in the print dialog,
+// 2 a command file missing, unreadable or malformed, 3 a template that cannot be read, 4 an image or an
+// overlay file that cannot be read, 5 no display for the print dialog, 6 a job that failed.
+#include "FilmComposer/PrintCommand.h"
+
+#include "App/Start/ApplicationStartUp.h"
+#include "Art/ArtProvider.h"
+#include "FcLib/Data/ConverterTools.h"
+#include "FcLib/Data/DataObjectPool.h"
+#include "FcLib/Data/ImageLoader.h"
+#include "FcLib/Data/XMLOverlayReader.h"
+#include "FcLib/Printing/PrintEntry.h"
+#include "FcLib/Printing/TemplateFile.h"
+#include "Image/NxImage.h"
+#include "Win32/MessageBox.h"
+#include "Win32/ProcessHeap.h"
+#include "Windows/MessageDialog.h"
+#include "XmlCodec/VantelTiXmlDocument.h"
+
+#include <tinyxml.h>
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Platform::FilmComposer::CommandImage;
+using Platform::FilmComposer::PrintCommand;
+
+enum Status : int {
+    Printed = 0,
+    Cancelled = 1,
+    BadCommand = 2,
+    BadTemplate = 3,
+    BadImage = 4,
+    NoDisplay = 5,
+    JobFailed = 6,
+};
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The reason a file cannot be opened for reading, or empty when it can: a regular file this process
+// may read.
+std::string UnreadableFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(status.st_mode))
+        return "it is no regular file";
+    if (::access(path.c_str(), R_OK) != 0)
+        return std::strerror(errno);
+    return std::string();
+}
+
+// Why the image cannot be printed, or empty: a DICOM image every frame of which decodes, or a picture
+// the codecs read. The pool would put a black or blank picture in the place of one that does not.
+std::string UnreadableImage(const std::string& path) {
+    if (std::string reason = UnreadableFile(path); !reason.empty())
+        return reason;
+    FcLib::ImageDataInfo info;
+    int columns = 0, rows = 0;
+    const bool dicom = FcLib::ReadImageInfo(wxString::FromUTF8(path), info, columns, rows);
+    const int frames = dicom ? std::max(info.m_FrameCount, 1) : 1;
+    const auto none = std::make_shared<NxImage>();
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::shared_ptr<NxImage> picture = FcLib::ImageLoader::LoadImage(path, frame, none);
+        if (picture == none || picture == nullptr || picture->width == 0 || picture->height == 0)
+            return dicom ? "the pixels of its frame " + std::to_string(frame + 1) + " of " + std::to_string(frames) +
+                               " cannot be decoded"
+                         : "it is neither a DICOM image nor a picture file";
+    }
+    return std::string();
+}
+
+std::string UnreadableOverlay(const std::string& path) {
+    if (std::string reason = UnreadableFile(path); !reason.empty())
+        return reason;
+    const FcLib::XMLOverlayReader reader(path);
+    return reader.IsLoaded() ? std::string() : "it is no overlay document of drawings";
+}
+
+// Why the template cannot be printed, or empty; the document read from it.
+std::string UnreadableTemplate(const std::string& path,
+                               Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument& document) {
+    if (std::string reason = UnreadableFile(path); !reason.empty())
+        return reason;
+    if (!FcLib::ReadTemplateFile(path, document))
+        return std::string("it is not well-formed XML") +
+               (document.ErrorDesc() != nullptr && *document.ErrorDesc() != '\0'
+                    ? " (" + std::string(document.ErrorDesc()) + ")"
+                    : std::string());
+    // The film composer makes a page of every child "page" of the document's first element.
+    const TiXmlElement* root = document.FirstChildElement();
+    for (const TiXmlElement* child = root != nullptr ? root->FirstChildElement() : nullptr; child != nullptr;
+         child = child->NextSiblingElement())
+        if (::strcasecmp(child->Value(), "page") == 0)
+            return std::string();
+    return "it holds no page";
+}
+
+// What the command allows deleted, now that the job has ended; a file that is no longer a regular
+// file is left.
+void DeleteAllowed(const PrintCommand& command) {
+    for (const std::string& file : Platform::FilmComposer::DeletableFiles(command)) {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            std::cerr << "film-composer: " << Quoted(file) << " is not deleted: it is no regular file" << std::endl;
+            continue;
+        }
+        if (::unlink(file.c_str()) != 0)
+            std::cerr << "film-composer: " << Quoted(file) << " cannot be deleted: " << std::strerror(errno)
+                      << std::endl;
+    }
+}
+
+// The toolkit brought up for the print dialog and the message boxes, with the suite's art and images;
+// false without a display.
+class Toolkit {
+public:
+    Toolkit(int& argc, char** argv) : m_Started(Start(argc, argv)) {
+        if (!m_Started)
+            return;
+        wxLog::EnableLogging(false);
+        wxInitAllImageHandlers();
+        m_Art = new VantelGUIFramework::Managers::ArtProvider;
+        wxArtProvider::Push(m_Art);
+        m_Boxes = std::make_unique<VantelGUIFramework::Advanced::MessageDialogHandler>();
+    }
+    ~Toolkit() {
+        if (!m_Started)
+            return;
+        m_Boxes.reset();
+        wxArtProvider::Delete(m_Art);
+        wxEntryCleanup();
+    }
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+
+    bool IsStarted() const { return m_Started; }
+
+private:
+    // A GUI application object of the toolkit's own: without one the toolkit starts no display.
+    static bool Start(int& argc, char** argv) {
+        wxApp::SetInstance(new wxApp);
+        return wxEntryStart(argc, argv);
+    }
+
+    bool m_Started;
+    wxArtProvider* m_Art = nullptr;
+    std::unique_ptr<VantelGUIFramework::Advanced::MessageDialogHandler> m_Boxes;
+};
+
+// Told on the standard error, and to the user in a box where the toolkit could start.
+int Refuse(int status, const std::string& message, const Toolkit* toolkit) {
+    std::cerr << "film-composer: " << message << std::endl;
+    if (toolkit != nullptr && toolkit->IsStarted())
+        Platform::Win32::ShowMessageBox("Nothing was printed: " + message + ".", "Print");
+    return status;
+}
+
+// The value of the option ("--CommandFile=<file>"), a pair of double quotes around it taken off.
+bool OptionValue(const std::string& argument, const std::string& option, std::string& value) {
+    if (argument.rfind(option, 0) != 0)
+        return false;
+    value = argument.substr(option.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return true;
+}
+
+// What cannot be read, with the status it ends with; empty when the job can run.
+struct Check {
+    int status = Printed;
+    std::string message;
+};
+
+Check CheckCommand(int argc, char** argv, PrintCommand& command,
+                   Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument& document) {
+    std::string commandFile;
+    bool given = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string value;
+        if (OptionValue(argv[i], "--CommandFile=", value)) {
+            commandFile = value;
+            given = true;
+        }
+    }
+    if (!given || commandFile.empty())
+        return {BadCommand, "no command file was given (--CommandFile=<file>)"};
+    std::string error;
+    if (!Platform::FilmComposer::ReadPrintCommandFile(commandFile, command, error))
+        return {BadCommand, "the command file " + Quoted(commandFile) + " cannot be read: " + error};
+    if (const std::string reason = UnreadableTemplate(command.templatePath, document); !reason.empty())
+        return {BadTemplate, "the template " + Quoted(command.templatePath) + " cannot be read: " + reason};
+    Velo::RegisterCodecsAndAdapters();
+    for (const CommandImage& image : command.images) {
+        if (const std::string reason = UnreadableImage(image.image); !reason.empty())
+            return {BadImage, "the image " + Quoted(image.image) + " cannot be read: " + reason};
+        if (image.overlay.empty())
+            continue;
+        if (const std::string reason = UnreadableOverlay(image.overlay); !reason.empty())
+            return {BadImage, "the overlay file " + Quoted(image.overlay) + " of the image " + Quoted(image.image) +
+                                  " cannot be read: " + reason};
+    }
+    return {};
+}
+
+int Print(const PrintCommand& command, const Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument& document) {
+    std::vector<wxString> images, overlays;
+    for (const CommandImage& image : command.images) {
+        images.push_back(wxString::FromUTF8(image.image));
+        overlays.push_back(wxString::FromUTF8(image.overlay));
+    }
+    FcLib::DataObjectPool::InitDisplayConventionsFromRegistry();
+    FcLib::FromDataset::Dummy progress;
+    FcLib::PrintOutcome outcome = FcLib::PrintOutcome::Failed;
+    {
+        // Every frame decoded before the pages are drawn: one still coming would print black.
+        FcLib::DataObjectPool pool(images, overlays, progress, false);
+        outcome = FcLib::PrintTemplate(document, &pool);
+    }
+    return outcome == FcLib::PrintOutcome::Printed     ? Printed
+           : outcome == FcLib::PrintOutcome::Cancelled ? Cancelled
+                                                       : JobFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Platform::Win32::ConfigureProcessHeap();
+    PrintCommand command;
+    Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
+    const Check check = CheckCommand(argc, argv, command, document);
+    // The toolkit takes the arguments it knows out of the list; ours are read already.
+    Toolkit toolkit(argc, argv);
+    if (check.status != Printed)
+        return Refuse(check.status, check.message, &toolkit);
+    if (!toolkit.IsStarted())
+        return Refuse(NoDisplay, "the print dialog needs a display, and there is none", nullptr);
+    const int status = Print(command, document);
+    if (status == JobFailed)
+        std::cerr << "film-composer: the pages of " << Quoted(command.templatePath) << " could not be printed"
+                  << std::endl;
+    DeleteAllowed(command);
+    return status;
+}

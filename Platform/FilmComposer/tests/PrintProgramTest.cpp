@@ -1,0 +1,365 @@
+// The print application run as the viewer runs it ("--Language=", "--CommandFile="), on command files,
+// templates, images and overlay files of the tests. With a display (an X server of the case's own) it
+// prints the template's pages filled with the images and their overlays through the toolkit's print
+// dialog, answered with keys as a user prints into a file; the PDF is judged by pdfinfo, pdftoppm and
+// pdftotext, and what the command allows is deleted, nothing else. What cannot be read is named on the
+// standard error with a status of its own, nothing printed and nothing deleted, with or without a
+// display (where it shows a message box too).
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "MultiFrameDicom.h"
+#include "ScopedTempDir.h"
+#include "ScopedVariable.h"
+#include "SpawnChild.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The frames of an image: each with a green text naming it (its image's name and its number from 1)
+// above a green line across it, as the viewer's overlay side files hold their drawings frame by frame.
+std::string OverlayOf(const std::string& name, int frames) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vantel><overlays version=\"1.0\">";
+    for (int i = 1; i <= frames; ++i)
+        text += "<overlay uid=\"" + name + std::to_string(i) +
+                "\"><Layers><Layer id=\"1\" name=\"drawings\"><GraphicObjects>"
+                "<GraphicObject type=\"text\" unit=\"pixel\" color=\"0,255,0\" value=\"" +
+                name + std::to_string(i) +
+                "\"><Point x=\"40\" y=\"60\"/></GraphicObject>"
+                "<GraphicObject type=\"polyline\" unit=\"pixel\" color=\"0,255,0\" penwidth=\"3\"><Point x=\"0\" "
+                "y=\"200\"/><Point x=\"599\" y=\"200\"/></GraphicObject>"
+                "</GraphicObjects></Layer></Layers></overlay>";
+    return text + "</overlays></vantel>\n";
+}
+
+// A page of a frame of several images, two by two, above a frame of one image, and the page's number.
+const char* const TwoFrames =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<template xmlns=\"urn:vantel-schema-filmcomposer\">"
+    "<HEADER><DATE>2026-12-31</DATE><xml_template version=\"1.1.0.0\" reportType=\"false\"/></HEADER>"
+    "<page index=\"0\" Dx=\"210\" Dy=\"297\" xBackgroundColor=\"#FFFFFFFF\">"
+    "<Frame index=\"1\" type=\"multi-image\" x=\"10\" y=\"20\" w=\"190\" h=\"120\" xBackgroundColor=\"#FF000000\">"
+    "<ImageProp scale=\"bestFit\" nb_col=\"2\" nb_row=\"2\"/></Frame>"
+    "<Frame index=\"2\" type=\"image\" x=\"10\" y=\"150\" w=\"190\" h=\"120\" xBackgroundColor=\"#FF000000\">"
+    "<ImageProp scale=\"bestFit\"/></Frame>"
+    "<Frame index=\"3\" type=\"text\" x=\"150\" y=\"280\" w=\"50\" h=\"8\"><TextProp TextType=\"PageNumber\" "
+    "FontName=\"DejaVu Sans\" FontSize=\"9\" TextAlignment=\"right\" TextColour=\"#FF000000\"/></Frame>"
+    "</page></template>\n";
+
+struct Image {
+    std::string image;
+    std::string overlay;
+};
+
+class PrintProgram : public ::testing::Test {
+protected:
+    // An image of that many frames of 600 x 400 grey samples, with the overlay file of its drawings.
+    Image WriteImage(const std::string& name, int frames) {
+        Image written{dir.File(name + ".dcm"), dir.File(name + ".xml")};
+        EXPECT_TRUE(FcTest::WriteMultiFrameDicom(written.image, static_cast<unsigned>(frames), 600, 400));
+        OrvaneTest::WriteFile(written.overlay, OverlayOf(name, frames));
+        return written;
+    }
+    std::string WriteTemplate(const std::string& text = TwoFrames) {
+        const std::string path = dir.File("two frames.rpt");
+        OrvaneTest::WriteFile(path, text);
+        return path;
+    }
+    // The command file as the viewer writes it.
+    std::string WriteCommand(const std::string& templatePath, const std::vector<Image>& images, bool deleteImages,
+                             const std::string& name = "command.xml") {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FilmComposerCommand version=\"1.0\">\n"
+                           " <template path=\"" + templatePath + "\"/>\n <screenshots deleteImages=\"" +
+                           (deleteImages ? "true" : "false") + "\" deleteOverlayFiles=\"true\">\n";
+        for (const Image& image : images)
+            text += "  <screenshot dcmfile=\"" + image.image + "\" overlayfile=\"" + image.overlay + "\"/>\n";
+        text += " </screenshots>\n <imagegallery><ScreenShots version=\"1.1\" deleteImages=\"false\" "
+                "deleteOverlayFiles=\"true\"/><Links version=\"1.0\"/></imagegallery>\n</FilmComposerCommand>\n";
+        const std::string path = dir.File(name);
+        OrvaneTest::WriteFile(path, text);
+        return path;
+    }
+    // The program on the command file, without a display; its status and what it wrote.
+    static OrvaneTest::ToolResult RunWithoutDisplay(const std::vector<std::string>& arguments) {
+        const OrvaneTest::ScopedVariable noDisplay("DISPLAY", nullptr);
+        const OrvaneTest::ScopedVariable noWayland("WAYLAND_DISPLAY", nullptr);
+        std::vector<std::string> command{ORVANE_FILM_COMPOSER};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
+    }
+    static std::vector<std::string> Started(const std::string& command) {
+        return {"--Language=en_GB", "--CommandFile=" + command};
+    }
+    // The program started in the test's folder, where the print dialog's file printer writes.
+    pid_t Start(const std::string& command) {
+        const fs::path kept = fs::current_path();
+        fs::current_path(dir.Path());
+        std::vector<std::string> arguments{ORVANE_FILM_COMPOSER};
+        for (const std::string& argument : Started(command))
+            arguments.push_back(argument);
+        const pid_t child = OrvaneTest::SpawnChild(arguments, -1, -1);
+        fs::current_path(kept);
+        return child;
+    }
+    // The program's end within a minute: its exit status, -1 when it ran on (it is killed then).
+    static int WaitForEnd(pid_t child) {
+        for (int i = 0; i < 600; ++i) {
+            int status = 0;
+            if (::waitpid(child, &status, WNOHANG) == child)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        return -1;
+    }
+    // The shown window of that title, once there (a minute at most); empty when none came.
+    static std::string WaitForWindow(const std::string& title) {
+        for (int i = 0; i < 300; ++i) {
+            const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", title});
+            if (!found.empty())
+                return found.substr(0, found.find('\n'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return std::string();
+    }
+    // The program's print dialog answered as a user prints into a file: its file printer, the only
+    // printer without a print system, chosen by the first Down in its list, then Return; the printer
+    // writes "output.pdf" into the program's working folder. The PDF once the program has ended.
+    std::string PrintThroughTheDialog(pid_t child, int& status) {
+        const std::string pdf = dir.File("output.pdf");
+        const std::string dialog = WaitForWindow("^Print$");
+        EXPECT_FALSE(dialog.empty()) << "the program showed no print dialog";
+        for (int attempt = 0; attempt < 3 && !dialog.empty() && !fs::exists(pdf); ++attempt) {
+            OrvaneTest::RunTool({"xdotool", "windowfocus", "--sync", dialog});
+            OrvaneTest::RunTool({"xdotool", "key", "Down"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            OrvaneTest::RunTool({"xdotool", "key", "Return"});
+            for (int i = 0; i < 150 && !fs::exists(pdf); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        status = WaitForEnd(child);
+        return pdf;
+    }
+
+    OrvaneTest::ScopedTempDir dir;
+};
+
+std::set<std::string> PageWords(const std::string& pdf, int page) {
+    const std::string text = OrvaneTest::ToolOutput(
+        {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!word.empty())
+                words.insert(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
+// The share of the rectangle's pixels that are grey, neither black nor white; and of those plainly green.
+struct Seen {
+    double grey = 0.0, green = 0.0;
+};
+Seen Look(const wxImage& page, const wxRect& area) {
+    int grey = 0, green = 0, all = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x) {
+            const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+            ++all;
+            grey += r > 15 && r < 240 && std::abs(r - g) < 8 && std::abs(r - b) < 8;
+            green += g > 150 && r < 100 && b < 100;
+        }
+    return all == 0 ? Seen() : Seen{double(grey) / all, double(green) / all};
+}
+
+wxImage Rendered(const std::string& pdf, const std::string& prefix, int page) {
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", "50", "-f", std::to_string(page), "-l", std::to_string(page),
+                              "-singlefile", "-png", pdf, prefix})
+             .Succeeded())
+        return wxImage();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    image.LoadFile(wxString::FromUTF8(prefix + ".png"), wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+} // namespace
+
+// Six frames in the frame of two by two, with the one image below: two sheets, the second with the last
+// two frames; the one image and the page number on each; every frame with its drawings, which the
+// PDF holds as text; the images' grey on the sheets. The command lets the overlay files go and keeps the
+// images, as for a series the viewer stored; then a command that lets the images go too.
+TEST_F(PrintProgram, PrintsTheTemplatesPagesFilledWithTheImagesAndTheirOverlaysAndDeletesWhatTheCommandAllows) {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    const Image series = WriteImage("S", 6);
+    const Image single = WriteImage("L", 1);
+    const std::string templatePath = WriteTemplate();
+    const std::string command = WriteCommand(templatePath, {series, single}, false);
+    int status = -1;
+    const std::string pdf = PrintThroughTheDialog(Start(command), status);
+    EXPECT_EQ(status, 0) << "printed";
+    ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
+    const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+
+    const std::set<std::string> first = PageWords(pdf, 1), second = PageWords(pdf, 2);
+    for (const char* word : {"S1", "S2", "S3", "S4", "L1"})
+        EXPECT_EQ(first.count(word), 1u) << word << " on the first sheet";
+    for (const char* word : {"S5", "S6", "L1"})
+        EXPECT_EQ(second.count(word), 1u) << word << " on the second sheet";
+    EXPECT_EQ(first.count("S5"), 0u);
+    EXPECT_EQ(second.count("S1"), 0u);
+
+    // At 50 dpi: the frame of several images from 20 to 140 mm, the frame of one from 150 to 270 mm.
+    const auto px = [](int mm) { return static_cast<int>(mm * 50 / 25.4); };
+    for (const int page : {1, 2}) {
+        const wxImage sheet = Rendered(pdf, dir.File("page" + std::to_string(page)), page);
+        ASSERT_TRUE(sheet.IsOk()) << page;
+        OrvaneTest::SaveScreenshot(sheet, "print-program-page-" + std::to_string(page));
+        const Seen several = Look(sheet, wxRect(px(10), px(20), px(190), page == 1 ? px(120) : px(60)));
+        const Seen one = Look(sheet, wxRect(px(10), px(150), px(190), px(120)));
+        EXPECT_GT(several.grey, 0.2) << "the series' frames on sheet " << page;
+        EXPECT_GT(one.grey, 0.2) << "the one image on sheet " << page;
+        EXPECT_GT(several.green, 0.001) << "the series' drawings on sheet " << page;
+        EXPECT_GT(one.green, 0.001) << "the one image's drawings on sheet " << page;
+    }
+
+    for (const Image& image : {series, single}) {
+        EXPECT_TRUE(fs::exists(image.image)) << "the command keeps the images: " << image.image;
+        EXPECT_FALSE(fs::exists(image.overlay)) << "the command lets the overlay files go: " << image.overlay;
+    }
+    EXPECT_TRUE(fs::exists(templatePath));
+    EXPECT_TRUE(fs::exists(command)) << "the command file is the viewer's: nothing lets it go";
+
+    // The images of a layout's print, written for the print alone, go as the command allows.
+    fs::remove(pdf);
+    const Image again = WriteImage("A", 1);
+    const std::string deleting = WriteCommand(templatePath, {again}, true, "deleting.xml");
+    const std::string printed = PrintThroughTheDialog(Start(deleting), status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::exists(printed));
+    EXPECT_FALSE(fs::exists(again.image));
+    EXPECT_FALSE(fs::exists(again.overlay));
+    EXPECT_TRUE(fs::exists(templatePath));
+}
+
+// Whatever cannot be read is named with the reason and its own status, before any dialog; nothing is
+// printed, and nothing is deleted although the command allows it.
+TEST_F(PrintProgram, NamesWhatItCannotReadEndsWithItsStatusAndDeletesNothing) {
+    const Image image = WriteImage("I", 2);
+    const std::string templatePath = WriteTemplate();
+    const std::string notXml = dir.File("not xml.rpt");
+    OrvaneTest::WriteFile(notXml, "<template><page>");
+    const std::string noPage = dir.File("no page.rpt");
+    OrvaneTest::WriteFile(noPage, "<template xmlns=\"urn:vantel-schema-filmcomposer\"><HEADER/></template>");
+    const std::string garbage = dir.File("garbage.dcm");
+    OrvaneTest::WriteFile(garbage, std::string(600, 'x'));
+    const std::string badOverlay = dir.File("bad overlay.xml");
+    OrvaneTest::WriteFile(badOverlay, "<vantel><overlays><overlay uid=\"1\"/>");
+    const std::string malformed = dir.File("malformed.xml");
+    OrvaneTest::WriteFile(malformed, "<FilmComposerCommand><template path=\"" + templatePath + "\"/>");
+    const std::string otherKind = dir.File("other kind.xml");
+    OrvaneTest::WriteFile(otherKind, "<vantel type=\"FileCopier\"/>");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string named;
+        std::string reason;
+    } cases[] = {
+        {"no command file given", {"--Language=en_GB"}, 2, "(--CommandFile=<file>)", "no command file"},
+        {"a missing command file", Started(dir.File("none.xml")), 2, dir.File("none.xml"), "No such file"},
+        {"a malformed command file", Started(malformed), 2, malformed, "not well formed"},
+        {"another kind of document", Started(otherKind), 2, otherKind, "no print command"},
+        {"a missing template", Started(WriteCommand(dir.File("gone.rpt"), {image}, true, "c1.xml")), 3,
+         dir.File("gone.rpt"), "No such file"},
+        {"a template that is not XML", Started(WriteCommand(notXml, {image}, true, "c2.xml")), 3, notXml,
+         "not well-formed XML"},
+        {"a template without a page", Started(WriteCommand(noPage, {image}, true, "c3.xml")), 3, noPage, "no page"},
+        {"a missing image",
+         Started(WriteCommand(templatePath, {image, {dir.File("gone.dcm"), ""}}, true, "c4.xml")), 4,
+         dir.File("gone.dcm"), "No such file"},
+        {"an image that is no image", Started(WriteCommand(templatePath, {image, {garbage, ""}}, true, "c5.xml")), 4,
+         garbage, "neither a DICOM image nor a picture"},
+        {"an overlay file that cannot be read",
+         Started(WriteCommand(templatePath, {{image.image, badOverlay}}, true, "c6.xml")), 4, badOverlay,
+         "no overlay document"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OrvaneTest::ToolResult result = RunWithoutDisplay(c.arguments);
+        EXPECT_EQ(result.status, c.status) << result.output;
+        // A file by its path between double quotes.
+        const std::string named = c.named.front() == '/' ? "\"" + c.named + "\"" : c.named;
+        EXPECT_NE(result.output.find(named), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(c.reason), std::string::npos) << result.output;
+        for (const std::string& kept : {image.image, image.overlay, garbage, badOverlay, templatePath})
+            EXPECT_TRUE(fs::exists(kept)) << kept;
+    }
+    EXPECT_FALSE(fs::exists(dir.File("gone.rpt"))) << "a missing template is not made";
+
+    // A command that can be printed, but no display for the print dialog.
+    const OrvaneTest::ToolResult result = RunWithoutDisplay(Started(WriteCommand(templatePath, {image}, true)));
+    EXPECT_EQ(result.status, 5) << result.output;
+    EXPECT_NE(result.output.find("needs a display"), std::string::npos) << result.output;
+    EXPECT_TRUE(fs::exists(image.image));
+    EXPECT_TRUE(fs::exists(image.overlay));
+}
+
+// Started by the viewer, the program's words on the standard error reach nobody: with a display it
+// tells them in a message box ("Print"), and ends with its status once the box is answered.
+TEST_F(PrintProgram, WithADisplayWhatItCannotReadIsToldInAMessageBox) {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    const Image image = WriteImage("I", 1);
+    const pid_t child = Start(WriteCommand(dir.File("gone.rpt"), {image}, true));
+    ASSERT_FALSE(WaitForWindow("^Print$").empty()) << "no message box";
+    wxRect shown;
+    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Print$", shown));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(shown), "print-program-message");
+    // Its OK button, centred at its bottom; a click that comes before the button knows the pointer is
+    // over it is lost, so once more while the box stays.
+    const wxPoint ok(shown.x + shown.width / 2, shown.GetBottom() - 12);
+    int status = -1;
+    for (int attempt = 0; attempt < 5 && status < 0; ++attempt) {
+        OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(ok.x), std::to_string(ok.y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        OrvaneTest::RunTool({"xdotool", "click", "1"});
+        for (int i = 0; i < 20; ++i) {
+            int raw = 0;
+            if (::waitpid(child, &raw, WNOHANG) == child) {
+                status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    if (status < 0)
+        status = WaitForEnd(child);
+    EXPECT_EQ(status, 3);
+    EXPECT_TRUE(fs::exists(image.image));
+}
