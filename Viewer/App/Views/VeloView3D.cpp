@@ -1352,15 +1352,11 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
             static_cast<const char*>(ViewTypeToString(parameter->m_ViewType).utf8_str()));
         return;
     }
-    VeloCore::PrintManager printer;
-    if (!printer.HasPrintApplication()) {
-        printer.PrintInProcess(parameter->m_Name, parameter->m_Description, m_Canvas, parameter->m_Direct);
-        return;
-    }
-    const wxString title = m_Maximised           ? wxString("Single View")
-                           : m_Object != nullptr ? wxString(m_Object->m_LayoutName)
-                                                 : wxString();
-    PrintLayout(*parameter, title);
+    // In process even where a print application is installed: the page follows the layout and the
+    // sheet chosen, carries the views' slab and spacing and, for the true-size print, its two pages,
+    // which no print template gives. The print application prints series of slices and the review.
+    VeloCore::PrintManager().PrintInProcess(parameter->m_Name, parameter->m_Description, m_Canvas,
+                                            parameter->m_Direct);
 }
 
 void VeloView3D::OnPrintGraphicObject(const VeloParamPrint* parameter, bool own) {

@@ -93,7 +93,9 @@ ToolExport::ToolExport(wxWindow* parent, wxWindowID id, const int& tabKind, cons
     m_Grid = new wxGridSizer(2, 3, 0, 0);
     if (kind != ReviewTab)
         m_Analyses = AddButton("Analyses", "Show the patient analyses", "wxART_FUNCTIONANALYSES");
-    if (printApplication && access.IsToolEnabled(kind, 8))
+    // A tab's views print in process whether a print application is installed or not, with their true
+    // size print (the view's print); only the review's images, which have no such print, go to it.
+    if (printApplication && access.IsToolEnabled(kind, 8) && kind == ReviewTab)
         m_FilmComposer = AddButton("Print", "Launch the film composer", "wxART_FUNCTIONPRINT");
     if (m_FilmComposer == nullptr && access.IsToolEnabled(kind, 9)) {
         const char* labels[2] = {"Print", "Print true size"};

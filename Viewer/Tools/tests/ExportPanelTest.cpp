@@ -143,9 +143,9 @@ TEST_F(ExportPanelOnScreen, TheButtonsFollowTheTabTheTablesAndWhatIsInstalled) {
     InstallPrintApplication();
     InstallBurner("<ResponseBuzzy IsBuzzy=\"false\"/>");
     Velo::ToolExport* full = MakePanel(0, true);
-    ASSERT_NE(full->GetFilmComposerButton(), nullptr);
-    EXPECT_EQ(full->GetFilmComposerButton()->GetLabel(), "Print");
-    EXPECT_EQ(full->GetPrintViewButton(), nullptr) << "the film composer instead of the view's print";
+    EXPECT_EQ(full->GetFilmComposerButton(), nullptr) << "a tab's views print in process";
+    ASSERT_NE(full->GetPrintViewButton(), nullptr) << "the view's print, with its true size, beside a print application";
+    EXPECT_EQ(full->GetPrintViewButton()->GetList()->GetItemCount(), 2u);
     ASSERT_NE(full->GetDiscUsbButton(), nullptr) << "disc and USB share one button";
     EXPECT_EQ(full->GetDiscUsbButton()->GetList()->GetItemCount(), 2u);
     EXPECT_EQ(full->GetDiscButton(), nullptr);
@@ -162,14 +162,17 @@ TEST_F(ExportPanelOnScreen, TheButtonsFollowTheTabTheTablesAndWhatIsInstalled) {
 
     Velo::ToolExport* review = MakePanel(4);
     EXPECT_EQ(review->GetAnalysesButton(), nullptr);
-    EXPECT_NE(review->GetFilmComposerButton(), nullptr);
+    ASSERT_NE(review->GetFilmComposerButton(), nullptr) << "the review's images print through the print application";
+    EXPECT_EQ(review->GetFilmComposerButton()->GetLabel(), "Print");
+    EXPECT_EQ(review->GetPrintViewButton(), nullptr);
 }
 
 TEST_F(ExportPanelOnScreen, PrintAndSlicingWaitForAnOrientedVolumeAndInAPanoramicLayoutForItsArch) {
     InstallPrintApplication();
     Velo::ToolExport* panel = MakePanel(1, true);
     ShowFrame();
-    VantelGUIFramework::Basics::Button* print = panel->GetFilmComposerButton();
+    ASSERT_NE(panel->GetPrintViewButton(), nullptr);
+    wxWindow* print = panel->GetPrintViewButton()->GetToggle();
     VantelGUIFramework::Basics::Button* slicing = panel->GetSlicingButton();
     ASSERT_NE(print, nullptr);
     ASSERT_NE(slicing, nullptr);

@@ -28,6 +28,10 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace SettingsTest;
 using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::CheckBox;
@@ -403,6 +407,28 @@ TEST_F(TemplatesPageTest, AStoredTemplateNotInstalledLeavesItsComboUnselectedAnd
     EXPECT_EQ(after.m_PrintTemplates["Review"], "Gone");
     EXPECT_EQ(after.m_PrintTemplates["ST Implants"], "A4 black - 1to1 - Curved") << "carried through";
     EXPECT_EQ(Heard(), std::vector<int>{31});
+}
+
+// The templates the build installs beside the viewer, in the folder its settings name: every row lists
+// them all and chooses its layout's default, each of which is there.
+TEST_F(TemplatesPageTest, TheBuildsTemplatesAreListedAndEveryLayoutsDefaultIsAmongThem) {
+    InstallPrinting({});
+    Put(false, "Shared/TemplateDir", ORVANE_BUILD_TEMPLATES);
+    auto* page = MakePage<VeloSettingsPageTemplates>(3);
+    ASSERT_NE(page, nullptr);
+    const VeloParamTemplates defaults;
+    for (const char* layout : {"4 Views", "Oblique Slicing", "TMJ Slicing", "Implants", "Review", "Single View"}) {
+        SCOPED_TRACE(layout);
+        BlackComboBox* combo = page->GetPrintTemplateCombo(layout);
+        ASSERT_NE(combo, nullptr);
+        std::vector<std::string> listed;
+        for (unsigned i = 0; i < combo->GetCount(); ++i)
+            listed.push_back(combo->GetString(i).utf8_string());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (std::vector<std::string>{"A4 black - 1to1 - 4views", "A4 black - 1to1 - Curved",
+                                                     "A4 black - 1to1 - Single View", "A4 white - Custom - Full"}));
+        EXPECT_EQ(Selected(combo), defaults.m_PrintTemplates.at(layout));
+    }
 }
 
 TEST_F(TemplatesPageTest, AnEmptyTemplateFolderLeavesTheCombosEmptyWithAnErrorInTheLog) {

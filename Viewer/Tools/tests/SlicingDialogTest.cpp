@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -230,6 +231,25 @@ TEST_F(SlicingOnScreen, TheDialogStaysOpenWhenItsPrintFailsAndReviewIsOffWhenSta
     auto* standAlone = new Velo::SlicingDialog(m_Frame, wxID_ANY, "Slicing Tool");
     EXPECT_FALSE(standAlone->GetReviewButton()->IsEnabled());
     standAlone->Destroy();
+}
+
+// The templates the build installs beside the viewer: the panel lists them and chooses the Curved
+// Slicing tab's own; the dialog's Print is offered. The list had been empty, its Print disabled.
+TEST_F(SlicingOnScreen, TheBuildsTemplatesAreListedWithTheTabsOwnChosenAndPrintIsOffered) {
+    InstallPrintProgram();
+    Put(false, "Shared/TemplateDir", ORVANE_BUILD_TEMPLATES);
+    auto* dialog = new Velo::SlicingDialog(m_Frame, wxID_ANY, "Slicing Tool", wxDefaultPosition, wxSize(900, 650));
+    dialog->SetInput(m_Parameters, m_Print, VeloCore::SlicingTool::Presets());
+    EXPECT_TRUE(dialog->GetPrintButton()->IsEnabled());
+    auto* templates = dialog->GetSlicingPanel()->GetTemplateCombo();
+    std::vector<std::string> listed = Items(templates);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"A4 black - 1to1 - 4views", "A4 black - 1to1 - Curved",
+                                                 "A4 black - 1to1 - Single View", "A4 white - Custom - Full"}));
+    ASSERT_NE(templates->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(templates->GetString(static_cast<unsigned>(templates->GetSelection())), "A4 black - 1to1 - Curved");
+    dialog->Destroy();
+    PumpEvents(50);
 }
 
 TEST_F(SlicingOnScreen, TheApplicationManagerOpensItOnMostOfTheMainFrame) {

@@ -69,6 +69,11 @@ public:
     int layoutMode = 0;
 
     void Call(const char* name) { calls.emplace_back(name); }
+    // The in-process print's pages read the layout's grids.
+    void GetViewGridCounts(int, int& first, int& second) const override {
+        const_cast<RecordingCanvas*>(this)->Call("GetViewGridCounts");
+        first = second = 1;
+    }
     void Call(const char* name, bool apply) {
         calls.emplace_back(name);
         applied.push_back(apply);
@@ -934,6 +939,25 @@ TEST_F(Printing, TheReviewPrintStartsThePrintProgramOnACommandFileOfThePrivateFo
     const std::size_t overlay = text.str().find("overlayfile=\"" + folder + "/");
     ASSERT_NE(overlay, std::string::npos) << text.str();
     std::filesystem::remove(command);
+}
+
+// A tab's print, true size or not, prints in process beside a print application: its pages are laid out
+// from the layout's views (their grids read), and the print application is not given the layout.
+TEST_F(Printing, ATabsPrintStaysInProcessBesideAPrintApplication) {
+    InstallPrintProgram();
+    Reopen();
+    VeloGraphicalObject object;
+    const auto view = std::unique_ptr<VeloView3D>(new VeloView3D(frame, &object, &canvas, 479));
+    view->Initialize();
+    canvas.layoutMode = 4100;
+    for (const bool trueSize : {false, true}) {
+        SCOPED_TRACE(trueSize);
+        canvas.Clear();
+        VeloParamPrint print;
+        print.m_Direct = trueSize;
+        view->OnPrint(&print, true);
+        EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), "GetViewGridCounts"), canvas.calls.end());
+    }
 }
 
 TEST_F(Printing, ASlicedPrintPostsItsResultEvenWhenItFailedAndAnExtractionNamesOneView) {
