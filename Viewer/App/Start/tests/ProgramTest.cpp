@@ -37,6 +37,7 @@
 #include <locale>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -1146,6 +1147,163 @@ TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     const wxImage shown = WaitForPicture(frame, reviewed);
     OrvaneTest::SaveScreenshot(shown, "viewer-slicing-review-shown");
     EXPECT_TRUE(reviewed(shown)) << "the review tab does not show the new slices";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The frame numbers the stored series' overlay file gives its slices, frame by frame: the text of each
+// frame's "index" layer.
+std::vector<std::string> StoredSliceNumbers(const std::string& overlays) {
+    std::vector<std::string> numbers;
+    const std::string layer = "name=\"index\"", value = "value=\"";
+    for (std::size_t at = overlays.find(layer); at != std::string::npos; at = overlays.find(layer, at + 1)) {
+        const std::size_t end = overlays.find("</Layer>", at);
+        const std::size_t text = overlays.find(value, at);
+        if (text == std::string::npos || text > end)
+            continue;
+        const std::size_t start = text + value.size();
+        numbers.push_back(overlays.substr(start, overlays.find('"', start) - start));
+    }
+    return numbers;
+}
+
+} // namespace
+
+// The series of slices across the arch printed as a new user prints it on a build: the advanced mode,
+// an arch drawn on the Curved Slicing tab, the slicing tool's dialog and its "Print", with the print
+// application and the templates the build installs beside the viewer. The print application prints the
+// series through its print dialog (its file printer writes "output.pdf" into its working folder, the
+// viewer's): the Curved Slicing tab's template lays the slices out at true size under the two
+// localizers, every slice with the number its overlay gives it, on as many sheets as they need. The
+// template list had been empty and Print disabled: no print application, no template.
+TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationTheBuildInstalls) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    // As the build's settings name them (scripts/viewer-config.sh): the program and the templates
+    // beside the viewer.
+    const std::string folder = std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path().string();
+    Put(false, "FilmComposer/InstallDir", folder + "/");
+    Put(false, "FilmComposer/Target", "film-composer");
+    Put(false, "Shared/TemplateDir", folder + "/Templates");
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(printed);
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-series-print-before");
+    std::filesystem::current_path(kept);
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
+    ASSERT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
+    const wxPoint side(notebook.x, notebook.y + 35);
+    wxPoint slicing;
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
+            if (ShowsButtonEnabled(shot, side + at))
+                slicing = side + at;
+        return slicing != wxPoint();
+    });
+    ASSERT_NE(slicing, wxPoint()) << "no slicing tool enabled";
+    PointerTo(frame, slicing);
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-series-print-dialog");
+    // "Print", the middle one of the three buttons centred under the dialog.
+    const wxPoint print = dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(print.x), std::to_string(print.y)});
+    XDoTool({"click", "1"});
+
+    // The print application's print dialog: its file printer, then Print.
+    std::string shown;
+    for (int i = 0; i < 600 && shown.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+        shown = found.substr(0, found.find('\n'));
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), "viewer-series-print-print-dialog");
+    ASSERT_FALSE(shown.empty()) << "the print application showed no print dialog";
+    const std::string pdf = printed + "/output.pdf";
+    for (int attempt = 0; attempt < 3 && !std::filesystem::exists(pdf); ++attempt) {
+        XDoTool({"windowfocus", "--sync", shown});
+        XDoTool({"key", "Down"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"key", "Return"});
+        for (int i = 0; i < 150 && !std::filesystem::exists(pdf); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "nothing was printed";
+    std::string info;
+    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    }
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+    EXPECT_GE(pages, 1);
+
+    // The stored series: the file whose overlay file holds most frames.
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    std::vector<std::string> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(captures))
+        if (entry.path().extension() == ".xml") {
+            const std::vector<std::string> found = StoredSliceNumbers(OrvaneTest::ReadFile(entry.path().string()));
+            if (found.size() > numbers.size())
+                numbers = found;
+        }
+    ASSERT_GE(numbers.size(), 10u) << "the series stored under " << captures;
+
+    // Every slice's number printed in the slices' frame (below the localizers, 84 mm from the top of
+    // the sheet), and the slices' grey on every sheet.
+    std::multiset<std::string> printedNumbers;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string words = OrvaneTest::ToolOutput(
+            {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
+        const std::string yMin = "yMin=\"", open = ">";
+        std::vector<std::string> below;
+        for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1)) {
+            const double y = std::atof(words.c_str() + words.find(yMin, at) + yMin.size());
+            const std::size_t text = words.find(open, at) + 1;
+            if (y > 84.0 * 72.0 / 25.4)
+                below.push_back(words.substr(text, words.find('<', text) - text));
+        }
+        // Less the rulers' labels ("10 mm").
+        for (std::size_t i = 0; i < below.size(); ++i)
+            if (below[i] != "mm" && (i + 1 == below.size() || below[i + 1] != "mm"))
+                printedNumbers.insert(below[i]);
+        ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-f", std::to_string(page), "-l", std::to_string(page),
+                                         "-singlefile", "-png", pdf, printed + "/page"})
+                        .Succeeded());
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage sheet;
+        ASSERT_TRUE(sheet.LoadFile(wxString::FromUTF8(printed + "/page.png"), wxBITMAP_TYPE_PNG));
+        OrvaneTest::SaveScreenshot(sheet, "viewer-series-print-page-" + std::to_string(page));
+        const int top = sheet.GetHeight() * 84 / 297;
+        int grey = 0, samples = 0;
+        for (int y = top; y < sheet.GetHeight(); ++y)
+            for (int x = 0; x < sheet.GetWidth(); ++x) {
+                const int r = sheet.GetRed(x, y), g = sheet.GetGreen(x, y), b = sheet.GetBlue(x, y);
+                ++samples;
+                grey += r > 30 && r < 220 && std::abs(r - g) < 8 && std::abs(r - b) < 8;
+            }
+        EXPECT_GT(grey, samples / 50) << "the slices' grey on sheet " << page;
+    }
+    for (const std::string& number : numbers)
+        EXPECT_EQ(printedNumbers.count(number), static_cast<std::size_t>(std::count(numbers.begin(), numbers.end(), number)))
+            << "slice " << number << " printed with its number";
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);
