@@ -51,29 +51,17 @@ bool Read(const std::string& text, PrintCommand& command, std::string& error) {
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
-    if (!parsed) {
-        error = std::string("the XML is not well formed (") + parsed.description() + " at byte " +
-                std::to_string(parsed.offset) + ")";
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto elements = std::count_if(document.begin(), document.end(),
+                                        [](const pugi::xml_node& node) { return node.type() == pugi::node_element; });
+    if (!parsed || elements != 1) {
+        error = std::string("the XML is not well formed (") +
+                (!parsed ? parsed.description() + std::string(" at byte ") + std::to_string(parsed.offset)
+                         : std::string("more than one root element")) +
+                ")";
         return false;
     }
-    // One root element, nothing but blanks beside it (the fragment mode keeps what lies there).
-    pugi::xml_node root;
-    const char* fault = nullptr;
-    for (const pugi::xml_node node : document.children()) {
-        if (node.type() == pugi::node_element && root)
-            fault = "more than one root element";
-        else if (node.type() == pugi::node_element)
-            root = node;
-        else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-            fault = "text outside the root element";
-    }
-    if (!root && fault == nullptr)
-        fault = "no root element";
-    if (fault != nullptr) {
-        error = std::string("the XML is not well formed (") + fault + ")";
-        return false;
-    }
+    const pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), "FilmComposerCommand") != 0) {
         error = "it is no print command (a \"FilmComposerCommand\" document)";
         return false;
