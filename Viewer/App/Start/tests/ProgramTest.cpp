@@ -139,6 +139,17 @@ protected:
     // Shows the Custom Slicing tab of the lit phantom once its axial view is lit (a failure when it does
     // not light); its picture.
     wxImage ShowTheCustomSlicingTab(const LitPhantom& lit);
+    // On the program started on the Curved Slicing tab in the advanced mode: an arch drawn around the
+    // head, then the Export panel's slicing tool once the views took the arch in; the slicing dialog's
+    // place, once it shows (empty, with a failure, when something did not come). The pictures go under
+    // the name followed by "-arch", "-tool" and "-dialog".
+    wxRect OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, const std::string& shotName);
+    // Answers the print dialog that shows (a minute at most) as a user prints into a file: the dialog's
+    // file printer, the only printer there is without a print system, chosen by the first Down in its
+    // list, then Return; the printer writes "output.pdf" into the working folder of the program that
+    // shows the dialog, the folder given. What pdfinfo tells of the document once it reads whole; empty,
+    // with a failure, when no dialog showed or nothing was printed. The screen goes under the name.
+    static std::string PrintIntoTheFile(const std::string& folder, const std::string& shotName);
 
     // The radio buttons of the preferences' view orientation page, from the dialog's top left corner.
     static wxPoint BackToFace() { return {256, 252}; }
@@ -1095,6 +1106,87 @@ bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
 
 } // namespace
 
+wxRect Program::OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, const std::string& shotName) {
+    const wxRect& frame = start.lit.frame;
+    const wxRect notebook = start.lit.geometry.SizerRect();
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
+    OrvaneTest::SaveScreenshot(arch, shotName + "-arch");
+    if (!ShowsACut(arch, views.panoramic)) {
+        ADD_FAILURE() << "no panoramic image along the drawn arch";
+        return wxRect();
+    }
+    // The slicing tool, enabled once the views took the arch in.
+    const wxPoint side(notebook.x, notebook.y + 35);
+    wxPoint slicing;
+    const wxImage ready = WaitForPicture(frame, [&](const wxImage& shot) {
+        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
+            if (ShowsButtonEnabled(shot, side + at))
+                slicing = side + at;
+        return slicing != wxPoint();
+    });
+    OrvaneTest::SaveScreenshot(ready, shotName + "-tool");
+    if (slicing == wxPoint()) {
+        ADD_FAILURE() << "no slicing tool enabled";
+        return wxRect();
+    }
+    PointerTo(frame, slicing);
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (dialog.IsEmpty()) {
+        ADD_FAILURE() << "no slicing dialog";
+        return wxRect();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), shotName + "-dialog");
+    return dialog;
+}
+
+std::string Program::PrintIntoTheFile(const std::string& folder, const std::string& shotName) {
+    std::string dialog;
+    for (int i = 0; i < 300 && dialog.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+        dialog = found.substr(0, found.find('\n'));
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), shotName);
+    if (dialog.empty()) {
+        ADD_FAILURE() << "no print dialog";
+        return std::string();
+    }
+    const std::string pdf = folder + "/output.pdf";
+    for (int attempt = 0; attempt < 3 && !std::filesystem::exists(pdf); ++attempt) {
+        XDoTool({"windowfocus", "--sync", dialog});
+        XDoTool({"key", "Down"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"key", "Return"});
+        for (int i = 0; i < 150 && !std::filesystem::exists(pdf); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (!std::filesystem::exists(pdf)) {
+        ADD_FAILURE() << "nothing was printed";
+        return std::string();
+    }
+    // The file is complete once the dialog has gone and the document reads whole (the printing program
+    // may still be writing it).
+    for (int i = 0; i < 150; ++i) {
+        wxRect shown;
+        if (!FindWindow("^Print$", shown))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    std::string info;
+    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    }
+    return info;
+}
+
 // In the advanced mode, an arch drawn on the Curved Slicing tab, then the slices made by the slicing
 // tool's dialog and its "Review" button: the review tab opens on the new cross sections, and the program
 // goes on (the dialog stored them and nothing showed them; opening the review then ended the program
@@ -1106,31 +1198,8 @@ TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
-    const CurvedViews& views = start.views;
-    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
-    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
-    OrvaneTest::SaveScreenshot(arch, "viewer-slicing-review-arch");
-    ASSERT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
-
-    // The slicing tool, enabled once the views took the arch in.
-    const wxPoint side(notebook.x, notebook.y + 35);
-    wxPoint slicing;
-    const wxImage ready = WaitForPicture(frame, [&](const wxImage& shot) {
-        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
-            if (ShowsButtonEnabled(shot, side + at))
-                slicing = side + at;
-        return slicing != wxPoint();
-    });
-    OrvaneTest::SaveScreenshot(ready, "viewer-slicing-review-tool");
-    ASSERT_NE(slicing, wxPoint()) << "no slicing tool enabled";
-    PointerTo(frame, slicing);
-    XDoTool({"click", "1"});
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-slicing-review-dialog");
+    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-slicing-review");
+    ASSERT_FALSE(dialog.IsEmpty());
     // "Review", the last of the three buttons centred under the dialog.
     const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
     XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
@@ -1198,58 +1267,16 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
-    const CurvedViews& views = start.views;
-    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
-    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
-    ASSERT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
-    const wxPoint side(notebook.x, notebook.y + 35);
-    wxPoint slicing;
-    WaitForPicture(frame, [&](const wxImage& shot) {
-        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
-            if (ShowsButtonEnabled(shot, side + at))
-                slicing = side + at;
-        return slicing != wxPoint();
-    });
-    ASSERT_NE(slicing, wxPoint()) << "no slicing tool enabled";
-    PointerTo(frame, slicing);
-    XDoTool({"click", "1"});
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-series-print-dialog");
+    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-series-print");
+    ASSERT_FALSE(dialog.IsEmpty());
     // "Print", the middle one of the three buttons centred under the dialog.
     const wxPoint print = dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20);
     XDoTool({"mousemove", std::to_string(print.x), std::to_string(print.y)});
     XDoTool({"click", "1"});
-
-    // The print application's print dialog: its file printer, then Print.
-    std::string shown;
-    for (int i = 0; i < 600 && shown.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
-        shown = found.substr(0, found.find('\n'));
-    }
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), "viewer-series-print-print-dialog");
-    ASSERT_FALSE(shown.empty()) << "the print application showed no print dialog";
+    // The print application's print dialog.
+    const std::string info = PrintIntoTheFile(printed, "viewer-series-print-print-dialog");
+    ASSERT_FALSE(info.empty());
     const std::string pdf = printed + "/output.pdf";
-    for (int attempt = 0; attempt < 3 && !std::filesystem::exists(pdf); ++attempt) {
-        XDoTool({"windowfocus", "--sync", shown});
-        XDoTool({"key", "Down"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool({"key", "Return"});
-        for (int i = 0; i < 150 && !std::filesystem::exists(pdf); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << "nothing was printed";
-    std::string info;
-    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
-        if (i > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
-    }
     int pages = 0;
     ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
     EXPECT_GE(pages, 1);
@@ -1846,41 +1873,9 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     XDoTool({"mousemove", std::to_string(side.x + 105), std::to_string(side.y + 587)});
     XDoTool({"click", "1"});
-    std::string dialog;
-    for (int i = 0; i < 300 && dialog.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const std::string found =
-            OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
-        dialog = found.substr(0, found.find('\n'));
-    }
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)),
-                               "viewer-custom-print-dialog");
-    ASSERT_FALSE(dialog.empty()) << "the print button opened no print dialog";
-    // The dialog's only printer without a print system, the file printer, then Print.
+    const std::string info = PrintIntoTheFile(printed, "viewer-custom-print-dialog");
+    ASSERT_FALSE(info.empty()) << "the print button printed nothing";
     const std::string pdf = printed + "/output.pdf";
-    for (int attempt = 0; attempt < 3 && !std::filesystem::exists(pdf); ++attempt) {
-        XDoTool({"windowfocus", "--sync", dialog});
-        XDoTool({"key", "Down"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool({"key", "Return"});
-        for (int i = 0; i < 150 && !std::filesystem::exists(pdf); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << "nothing was printed";
-    // The file is complete once the program has its frame alone again.
-    for (int i = 0; i < 150; ++i) {
-        wxRect shown;
-        if (!FindWindow("^Print$", shown))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    // And it reads as a whole document (the print program may still be writing it).
-    std::string info;
-    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
-        if (i > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
-    }
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-singlefile", "-png", pdf, printed + "/page"})
                     .Succeeded());
