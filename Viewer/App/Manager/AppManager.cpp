@@ -348,6 +348,11 @@ int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis
     return result;
 }
 
+void AppManager::CloseAnalysis() {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->CloseAnalysis();
+}
+
 void AppManager::PrepareNewVolume() {
     // The patient dialog's one call as it opens a volume: the implant update check starts there too, or
     // no check ran and the update button was never enabled.

@@ -97,8 +97,11 @@ public:
     // when it did not show: no main frame, no dialogs installed, or no file chosen). After OK the
     // snapshot manager publishes what the load produced.
     int OpenPatient(const wxString& volumePath, const wxString& analysis);
-    // Before a volume is read: the main frame saves the open analysis and builds its tabs anew, and the
-    // implant library's update check starts (ResetMainFrame).
+    // Before a volume is read: the main frame stores and closes the open analysis, while the volume
+    // it was drawn on is still there.
+    void CloseAnalysis();
+    // As a volume is read: the main frame closes the open analysis (when still open) and builds its
+    // tabs anew, and the implant library's update check starts (ResetMainFrame).
     void PrepareNewVolume();
     // The main frame's tabs take the analysis's context document; false when it cannot be read or there
     // is no main frame.

@@ -332,7 +332,7 @@ void MainFrame::OnGraphicObjectCreated(const VeloParamGraphicObject*, bool) {
 }
 
 void MainFrame::ResetForPatient() {
-    SaveContext(m_ContextPath);
+    CloseAnalysis();
     // The previous patient's pictures leave the gallery before the new tabs are built.
     VeloCore::SnapshotManager::GetInstance().Clear(true);
     BuildTabs();
@@ -446,6 +446,11 @@ bool MainFrame::ShowGallery(bool show) {
 
 bool MainFrame::IsGalleryShown() const {
     return m_Gallery != nullptr && m_Gallery->IsShown();
+}
+
+void MainFrame::CloseAnalysis() {
+    SaveContext(m_ContextPath);
+    m_ContextPath.clear();
 }
 
 bool MainFrame::SaveContext(const wxString& analysis) {

@@ -60,8 +60,12 @@ public:
     // minimised.
     static VeloParamWnd StoredGeometry(const wxRect& rect, bool maximised, bool minimised);
 
-    // Rebuilds the tabs for a newly loaded volume, after saving the previous patient's context.
+    // Rebuilds the tabs for a newly loaded volume, after closing the previous patient's analysis.
     void ResetForPatient();
+    // Stores the open analysis (the tabs' state and the objects drawn on the volume) and forgets it, so
+    // that nothing stores into it afterwards; nothing when no analysis is open. A new volume's read
+    // begins by letting the open volume go, and its objects with it: the analysis is closed before.
+    void CloseAnalysis();
     // The view of the shown tab builds its content.
     void ActivateCurrentTab();
     // The tabs take their state from the analysis's context document, read through the data source,

@@ -316,8 +316,11 @@ void PatientDialog::StartLoading() {
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
     if (source == nullptr || !source->GetVolumeFilePaths(files))
         files.clear();
-    // The read starts first: the dialog's new look and the main frame's reset for the new patient are
-    // made on the GUI thread while it runs (its end comes back through the event loop only).
+    // The open analysis is stored before the read starts, which lets the open volume go and the objects
+    // drawn on it with it. The read starts next: the dialog's new look and the main frame's reset for
+    // the new patient are made on the GUI thread while it runs (its end comes back through the event
+    // loop only).
+    AppManager::GetInstance().CloseAnalysis();
     m_LoadNumber = m_Loading->Start(m_VolumeName, std::move(files), [this](int number) { OnLoadingFinished(number); });
     // The main frame behind the dialog changes all through the load (its new tabs, the statuses, the
     // volume set up for the views, the shown tab's views), each change a repaint of the whole frame

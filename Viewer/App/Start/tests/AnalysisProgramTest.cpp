@@ -1,0 +1,588 @@
+// The real program on the test's own X server, driven with xdotool as a clinician keeps work in
+// analyses: what is drawn in an analysis is in its document (read back through the data source) when the
+// analyses dialog opens another one, and in its views when it is opened again, from each view it was
+// drawn in.
+#include "Windows/FrameGeometry.h"
+
+#include "DataSources/IOFSWrapper.h"
+#include "PhantomVolume.h"
+
+#include "GuiTest.h"
+#include "SpawnChild.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
+
+namespace {
+
+constexpr int Side = 128;
+
+// The program as the tests find it once the volume shows whole: the frame's place, its parts, the views'
+// areas and the frame's picture then; an empty frame when none showed.
+struct Lit {
+    wxRect frame;
+    FrameGeometry geometry;
+    ViewAreas areas;
+    wxImage shot;
+};
+
+void MoveTo(const wxPoint& screen) {
+    XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
+}
+
+void ClickAt(const wxPoint& screen) {
+    MoveTo(screen);
+    XDoTool({"click", "1"});
+}
+
+// The pointer off the views, so that no tooltip covers them.
+void PointerAway(const wxRect& frame) {
+    MoveTo(wxPoint(frame.x + frame.width - 10, frame.y + frame.height - 10));
+}
+
+// The frame's picture once it has stopped changing over three looks (a minute at most).
+wxImage Settled(const wxRect& frame) {
+    wxImage last = OrvaneTest::GrabScreen(frame);
+    for (int i = 0, equal = 0; i < 300 && equal < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        wxImage next = OrvaneTest::GrabScreen(frame);
+        equal = ViewerTest::SamePicture(next, last) ? equal + 1 : 0;
+        last = next;
+    }
+    return last;
+}
+
+// Where the side bar's panels (Display, Tools, Export) begin in the frame's picture, from the top: each
+// title bar starts with a line of (84, 84, 84) over its darker gradient. Their places follow the tab
+// (the slicing tabs' Display panel has a second row) and the objects list the Tools panel shows.
+std::vector<int> PanelTops(const wxImage& shot, const wxPoint& side) {
+    std::vector<int> tops;
+    const int x = side.x + 148;
+    for (int y = side.y; y + 1 < shot.GetHeight(); ++y)
+        if (shot.GetRed(x, y) == 84 && shot.GetGreen(x, y) == 84 && shot.GetBlue(x, y) == 84 &&
+            shot.GetRed(x, y + 1) == 62 && shot.GetBlue(x, y + 1) == 62)
+            tops.push_back(y);
+    return tops;
+}
+
+// A kind of object drawn with a tool of the Tools panel's grid (its row and column) and ended as its
+// user ends it, and the colour it is drawn in.
+struct Tool {
+    const char* name;
+    int row, column;
+    bool doubleClickEnds;
+    bool (*colour)(int r, int g, int b);
+};
+
+bool MeasureGreen(int r, int g, int b) {
+    return g > 150 && r < 100 && b < 100;
+}
+
+// The canals' default orange (1, 0.5, 0), not the orientation letters' (255, 158, 63).
+bool CanalOrange(int r, int g, int b) {
+    return r > 200 && g > 90 && g < 170 && b < 60;
+}
+
+const Tool Length{"length", 0, 1, false, MeasureGreen};
+const Tool Angle{"angle", 0, 2, false, MeasureGreen};
+const Tool Canal{"canal", 1, 0, true, CanalOrange};
+// A TMJ segment, on the Custom Slicing tab, in the red the axial view draws it with.
+const Tool Tmj{"TMJ segment", 1, 0, false, [](int r, int g, int b) { return r > 150 && g < 90 && b < 90; }};
+
+int PixelsOf(const wxImage& shot, const wxRect& area, bool (*colour)(int, int, int)) {
+    int count = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            count += colour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
+    return count;
+}
+
+// The pixels of the rectangle that differ clearly between the two pictures.
+int ChangedPixels(const wxImage& shot, const wxImage& before, const wxRect& area) {
+    int changed = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            changed += std::abs(shot.GetRed(x, y) - before.GetRed(x, y)) +
+                                   std::abs(shot.GetGreen(x, y) - before.GetGreen(x, y)) +
+                                   std::abs(shot.GetBlue(x, y) - before.GetBlue(x, y)) >
+                               90
+                           ? 1
+                           : 0;
+    return changed;
+}
+
+// The analyses of the volume as the data source reads them (the viewer's own reader, not its files'
+// names): each document by the name in its header.
+std::map<std::string, std::string> StoredAnalyses(const std::string& volumeFile) {
+    std::map<std::string, std::string> documents;
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(volumeFile)), "Lumetra Imaging", "3.5.7.0");
+    IOWrapper::UidList analyses;
+    EXPECT_TRUE(source.GetAnalysis3DUIDList(analyses)) << "the data source lists no analysis";
+    for (const wxString& uid : analyses) {
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        EXPECT_TRUE(source.GetAnalysis3DContents(uid, content, description)) << uid.utf8_str().data();
+        std::string text(content.GetLength(), '\0');
+        content.CopyTo(text.data(), text.size());
+        const std::size_t name = text.find("<Name>"), end = text.find("</Name>");
+        EXPECT_NE(name, std::string::npos) << "an analysis without its name:\n" << text;
+        if (name != std::string::npos && end != std::string::npos)
+            documents[text.substr(name + 6, end - name - 6)] = text;
+    }
+    return documents;
+}
+
+// The times the text holds the piece.
+int Count(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+// A scanner for which the arch is computed as the Curved Slicing tab opens.
+PhantomVolume::Device ArchScanner() {
+    PhantomVolume::Device device;
+    device.manufacturer = "Bellmoor";
+    device.model = "Cone 3D";
+    return device;
+}
+
+class AnalysisProgram : public ViewerTest::ProgramInstallation {
+protected:
+    // The 128^3 phantom (of the scanner's) written into the patient's folder; its first file.
+    void Phantom(const PhantomVolume::Device& device = PhantomVolume::Device()) {
+        m_Phantom = WritePhantom(File("patient"), Side, Side, Side, device);
+        ASSERT_FALSE(m_Phantom.empty());
+    }
+
+    // Starts the program on the phantom written last and waits for the frame to show it whole, the
+    // picture kept under the name.
+    Lit Start(const std::string& shotName) {
+        Put(true, "Tessaly/Advance/Unique Instance", "1");
+        // The phantom opens at once, without the reformat step.
+        OfferReformat(false);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+        EXPECT_GT(m_Child, 0);
+        Lit lit;
+        lit.frame = ViewerTest::WaitForLoadedFrame(m_Child);
+        if (lit.frame.IsEmpty())
+            return lit;
+        lit.geometry = ViewerTest::MaximisedGeometry(lit.frame);
+        lit.areas = ViewerTest::FrameViews(lit.geometry);
+        lit.shot = ViewerTest::ShootOnceTheVolumeShows(lit.frame, lit.areas, shotName);
+        return lit;
+    }
+
+    void CloseAndExpectStatusZero(const Lit& lit) {
+        ClickAt(ViewerTest::CloseButtonOnScreen(lit.frame));
+        int status = 0;
+        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30))
+            << "the program still runs after the click";
+        m_Child = -1;
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    // The top left corner of the tab page's side bar in the frame's picture.
+    static wxPoint SideBar(const Lit& lit) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        return wxPoint(notebook.x, notebook.y + 35);
+    }
+
+    // Where a panel of the side bar begins in the frame's picture as it shows now (0 Display, 1 Tools,
+    // 2 Export); -1, with a failure, when the side bar does not show it.
+    static int PanelTop(const Lit& lit, int panel) {
+        const std::vector<int> tops = PanelTops(Settled(lit.frame), SideBar(lit));
+        EXPECT_GT(tops.size(), static_cast<std::size_t>(panel))
+            << "the side bar shows " << tops.size() << " panels";
+        return tops.size() > static_cast<std::size_t>(panel) ? tops[panel] : -1;
+    }
+
+    // A tool's button of the Tools panel's grid on the screen, the panel beginning at that height.
+    static wxPoint ToolButton(const Lit& lit, int toolsTop, const Tool& tool) {
+        return lit.frame.GetPosition() +
+               wxPoint(SideBar(lit).x + 38 + 66 * tool.column, toolsTop + 48 + 57 * tool.row);
+    }
+
+    // Whether the Tools panel beginning at that height shows its title greyed, as the side bar does from
+    // an object's first point on until it is ended.
+    static bool ToolsGreyed(const Lit& lit, const wxImage& shot, int toolsTop) {
+        const wxRect title(SideBar(lit).x + 8, toolsTop + 3, 60, 12);
+        int brightest = 0;
+        for (int y = title.y; y <= title.GetBottom(); ++y)
+            for (int x = title.x; x <= title.GetRight(); ++x)
+                brightest = std::max(brightest, static_cast<int>(shot.GetRed(x, y)));
+        return brightest < 200;
+    }
+
+    // Chooses the tool (its button drawn pressed once the views took its mode) and draws with it in the
+    // view through the points (fractions of the view), ending as its user ends it; the frame's first
+    // picture that shows the object's colour in the view, where it showed none before.
+    static wxImage Draw(const Lit& lit, const Tool& tool, const wxRect& view,
+                        const std::vector<wxRealPoint>& points) {
+        const wxImage before = Settled(lit.frame);
+        const int already = PixelsOf(before, view, tool.colour);
+        const int toolsTop = PanelTop(lit, 1);
+        const wxPoint button = ToolButton(lit, toolsTop, tool);
+        ClickAt(button);
+        const wxPoint corner = button - lit.frame.GetPosition() - wxPoint(18, 18);
+        WaitForPicture(lit.frame, [&corner](const wxImage& shot) {
+            return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+        });
+        const auto at = [&](const wxRealPoint& point) {
+            return lit.frame.GetPosition() + wxPoint(view.x + static_cast<int>(view.width * point.x),
+                                                     view.y + static_cast<int>(view.height * point.y));
+        };
+        // Into the view first: the view the pointer entered is the one that takes the clicks.
+        MoveTo(at(wxRealPoint(0.5, 0.5)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The views take the tool's creation mode when they next draw, which on a busy machine comes
+        // after the button shows pressed: the first point is clicked again until it was taken, as the
+        // side bar greys or the rubber band from it follows the pointer to the next point (half-way there
+        // the view's picture changes; the first line a view draws may take long).
+        const wxPoint first = at(points[0]), next = at(points[1]);
+        const wxPoint half = (first + next) / 2 - lit.frame.GetPosition();
+        const wxRect halfWay(half.x - 4, half.y - 4, 9, 9);
+        bool taken = false;
+        for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
+            ClickAt(first);
+            MoveTo(next);
+            for (int look = 0; look < 25 && !taken; ++look) {
+                const wxImage shot = OrvaneTest::GrabScreen(lit.frame);
+                taken = shot.IsOk() &&
+                        (ToolsGreyed(lit, shot, toolsTop) || ChangedPixels(shot, before, halfWay) >= 3);
+                if (!taken)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        }
+        if (!taken)
+            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame),
+                                       std::string("analyses-untaken-") + tool.name);
+        EXPECT_TRUE(taken) << "the " << tool.name << "'s first click was never taken";
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            // Apart from the click before by more than the toolkit's double-click time (400 ms), so that
+            // two points are never taken for a double click.
+            std::this_thread::sleep_for(std::chrono::milliseconds(450));
+            MoveTo(at(points[i]));
+            if (i + 1 == points.size() && tool.doubleClickEnds)
+                XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+            else
+                XDoTool({"click", "1"});
+        }
+        PointerAway(lit.frame);
+        // Ended: the side bar is given back.
+        const auto drawn = [&](const wxImage& shot) {
+            return PixelsOf(shot, view, tool.colour) > already + 40 && !ToolsGreyed(lit, shot, toolsTop);
+        };
+        const wxImage shown = WaitForPicture(lit.frame, drawn);
+        EXPECT_TRUE(drawn(shown)) << "the " << tool.name << " is not drawn in its view";
+        return shown;
+    }
+
+    // Clicks a button of the analyses dialog (from its top left corner) until the dialog's picture
+    // changes, a few seconds each time: a click that reaches a button before it knows the pointer is
+    // over it is lost.
+    static void ClickInTheDialog(const wxRect& dialog, const wxPoint& button,
+                                 const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+            ClickAt(dialog.GetPosition() + button);
+            for (int look = 0; look < 20 && !done(); ++look)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    // Export > Analyses: opens the analyses dialog; when a name is given, creates an analysis of that
+    // name ("Create", the name typed over the default, OK); then opens the analysis of the list's row
+    // (0 the first analysis made) with OK, and waits for the volume to show whole again under it, the
+    // picture kept under the name.
+    Lit OpenAnalysis(const Lit& lit, int row, const std::string& created, const std::string& shotName) {
+        PointerAway(lit.frame);
+        ClickAt(lit.frame.GetPosition() + wxPoint(SideBar(lit).x + 37, PanelTop(lit, 2) + 46));
+        wxRect dialog;
+        for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Patient Analyses$", dialog); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Lit opened;
+        EXPECT_TRUE(OrvaneTest::FindShownWindow("^Patient Analyses$", dialog)) << "no analyses dialog";
+        if (dialog.IsEmpty())
+            return opened;
+        const auto grey = [&dialog](const wxPoint& at, int level) {
+            const wxImage shot = OrvaneTest::GrabScreen(dialog);
+            return shot.IsOk() && shot.GetRed(at.x, at.y) == level && shot.GetGreen(at.x, at.y) == level;
+        };
+        // The rows of the list, 75 pixels apart on (38, 38, 38); the editor's fields on (63, 63, 63).
+        const auto rowAt = [](int index) { return wxPoint(150, 50 + 75 * index); };
+        const wxPoint nameField(300, 56), create(103, 235), ok(302, 235);
+        if (!created.empty()) {
+            ClickInTheDialog(dialog, create, [&] { return grey(nameField, 63); });
+            EXPECT_TRUE(grey(nameField, 63)) << "no editor after Create";
+            ClickAt(dialog.GetPosition() + nameField);
+            XDoTool({"key", "ctrl+a"});
+            XDoTool({"type", created});
+            const wxPoint newRow = rowAt(row);
+            ClickInTheDialog(dialog, ok, [&] { return grey(newRow, 38); });
+            EXPECT_TRUE(grey(newRow, 38)) << "no row for the analysis created";
+        }
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName + "-dialog");
+        wxRect still;
+        for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow("^Patient Analyses$", still);
+             ++attempt) {
+            ClickAt(dialog.GetPosition() + rowAt(row));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ClickAt(dialog.GetPosition() + ok);
+            for (int look = 0; look < 20 && OrvaneTest::FindShownWindow("^Patient Analyses$", still); ++look)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_FALSE(OrvaneTest::FindShownWindow("^Patient Analyses$", still))
+            << "the analyses dialog stays after OK";
+        PointerAway(lit.frame);
+        // The patient dialog loads the volume again, under the analysis chosen.
+        opened.frame = ViewerTest::WaitForLoadedFrame(m_Child);
+        if (opened.frame.IsEmpty())
+            return opened;
+        opened.geometry = ViewerTest::MaximisedGeometry(opened.frame);
+        opened.areas = ViewerTest::FrameViews(opened.geometry);
+        opened.shot = ViewerTest::ShootOnceTheVolumeShows(opened.frame, opened.areas, shotName);
+        return opened;
+    }
+
+    std::string m_Phantom;
+};
+
+// The measures (of every kind) of an analysis's document.
+int Measures(const std::string& document) {
+    return Count(document, "objecttype=\"e_Measure2D_");
+}
+
+} // namespace
+
+// A length drawn in the analysis the volume opens with ("Analysis"); Export > Analyses, Create "Second",
+// opened, an angle drawn in it; then "Analysis" opened again, and "Second" again. At each switch the
+// document of the analysis left holds its object (read back through the data source: the documents
+// written at a switch held the views' layout only, the volume's objects gone before they were stored),
+// the other none, and the views show the object of the analysis opened, not the other's.
+TEST_F(AnalysisProgram,
+       EachAnalysisKeepsItsDrawingInItsDocumentAndItsViewsAcrossSwitchesOfTheAnalysesDialog) {
+    Phantom();
+    const Lit lit = Start("analyses-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    // The length across the upper part of the head, the angle in its lower part.
+    const wxRect upper(axial.x, axial.y, axial.width, axial.height / 2);
+    const wxRect lower(axial.x, axial.y + axial.height / 2, axial.width, axial.height / 2);
+    const auto lengthShown = [&upper](const wxImage& shot) {
+        return PixelsOf(shot, upper, MeasureGreen) > 40;
+    };
+    const auto angleShown = [&lower](const wxImage& shot) {
+        return PixelsOf(shot, lower, MeasureGreen) > 40;
+    };
+    OrvaneTest::SaveScreenshot(Draw(lit, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}), "analyses-length");
+
+    const Lit second = OpenAnalysis(lit, 1, "Second", "analyses-second");
+    ASSERT_FALSE(second.frame.IsEmpty());
+    std::map<std::string, std::string> stored = StoredAnalyses(m_Phantom);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Segment\""), 1)
+        << "the length is not in its analysis once another is opened:\n"
+        << stored["Analysis"];
+    EXPECT_EQ(Measures(stored["Second"]), 0);
+    EXPECT_FALSE(lengthShown(second.shot)) << "the new analysis shows the other's length";
+    OrvaneTest::SaveScreenshot(Draw(second, Angle, axial, {{0.35, 0.8}, {0.5, 0.65}, {0.65, 0.8}}),
+                               "analyses-angle");
+
+    const Lit first = OpenAnalysis(second, 0, "", "analyses-first-again");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    stored = StoredAnalyses(m_Phantom);
+    EXPECT_EQ(Count(stored["Second"], "objecttype=\"e_Measure2D_Angle\""), 1)
+        << "the angle is not in its analysis once another is opened:\n"
+        << stored["Second"];
+    EXPECT_EQ(Count(stored["Second"], "objecttype=\"e_Measure2D_Segment\""), 0);
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Segment\""), 1);
+    const wxImage withTheLength = WaitForPicture(first.frame, lengthShown);
+    OrvaneTest::SaveScreenshot(withTheLength, "analyses-first-again-drawn");
+    EXPECT_TRUE(lengthShown(withTheLength)) << "the analysis opened again does not show its length";
+    EXPECT_FALSE(angleShown(withTheLength)) << "it shows the other analysis's angle";
+
+    const Lit secondAgain = OpenAnalysis(first, 1, "", "analyses-second-again");
+    ASSERT_FALSE(secondAgain.frame.IsEmpty());
+    const wxImage withTheAngle = WaitForPicture(secondAgain.frame, angleShown);
+    OrvaneTest::SaveScreenshot(withTheAngle, "analyses-second-again-drawn");
+    EXPECT_TRUE(angleShown(withTheAngle)) << "the analysis opened again does not show its angle";
+    EXPECT_FALSE(lengthShown(withTheAngle)) << "it shows the other analysis's length";
+    stored = StoredAnalyses(m_Phantom);
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Segment\""), 1)
+        << "the length is lost from its analysis at the second switch:\n"
+        << stored["Analysis"];
+    CloseAndExpectStatusZero(secondAgain);
+    stored = StoredAnalyses(m_Phantom);
+    EXPECT_EQ(Count(stored["Second"], "objecttype=\"e_Measure2D_Angle\""), 1)
+        << "the angle is not kept at the close";
+    EXPECT_EQ(Measures(stored["Analysis"]), 1);
+}
+
+namespace {
+
+// Where an object is drawn: the tab (0 the 4 Views tab), the view as the tab lays it out, the tool and
+// the points (fractions of the view), and the words of the analysis's document that keep it.
+struct Place {
+    const char* name;
+    int tab;
+    wxRect (*view)(const ViewAreas& areas);
+    const Tool* tool;
+    std::vector<wxRealPoint> points;
+    const char* stored;
+};
+
+// A view at fractions of the canvas, as the layout descriptions place them, under its strip.
+wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height) {
+    const wxRect& canvas = areas.canvas;
+    return ViewAreas::View(
+        wxRect(canvas.x + static_cast<int>(canvas.width * x), canvas.y + static_cast<int>(canvas.height * y),
+               static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
+}
+
+const Place Places[] = {
+    {"the 4 Views tab's axial view",
+     0,
+     [](const ViewAreas& a) { return ViewAreas::View(a.Quarter(0, 0)); },
+     &Length,
+     {{0.35, 0.4}, {0.65, 0.4}},
+     "objecttype=\"e_Measure2D_Segment\" pipelinetype=\"PL_Z\""},
+    {"the 4 Views tab's coronal view",
+     0,
+     [](const ViewAreas& a) { return ViewAreas::View(a.Quarter(0, 1)); },
+     &Angle,
+     {{0.35, 0.6}, {0.5, 0.45}, {0.65, 0.6}},
+     "objecttype=\"e_Measure2D_Angle\" pipelinetype=\"PL_Y\""},
+    {"the 4 Views tab's sagittal view",
+     0,
+     [](const ViewAreas& a) { return ViewAreas::View(a.Quarter(1, 1)); },
+     &Canal,
+     {{0.3, 0.62}, {0.5, 0.58}, {0.7, 0.62}},
+     "<Canal objecttype=\"e_RootCanal\""},
+    {"the panoramic view",
+     1,
+     [](const ViewAreas& a) { return LayoutView(a, 0.3, 0.0, 0.7, 0.5); },
+     &Length,
+     {{0.42, 0.6}, {0.58, 0.6}},
+     "objecttype=\"e_Measure2D_Segment\" pipelinetype=\"PL_PANO\""},
+    {"the cross-section view",
+     1,
+     [](const ViewAreas& a) { return LayoutView(a, 0.3, 0.5, 0.7, 0.5); },
+     &Length,
+     {{0.45, 0.4}, {0.6, 0.4}},
+     "objecttype=\"e_Measure2D_Segment\" pipelinetype=\"PL_PATH\""},
+    {"the Custom Slicing tab's axial view",
+     2,
+     [](const ViewAreas& a) { return LayoutView(a, 0.3, 0.0, 0.4, 0.5); },
+     &Tmj,
+     {{0.25, 0.35}, {0.39, 0.35}},
+     "<Segment objecttype=\"e_Segment_Tmj\""},
+    {"the Oblique Slicing tab's axial view",
+     3,
+     [](const ViewAreas& a) { return ViewAreas::View(a.Quarter(0, 0)); },
+     &Length,
+     {{0.4, 0.45}, {0.6, 0.45}},
+     "objecttype=\"e_Measure2D_Segment\" pipelinetype=\"PL_O"},
+};
+
+// The box of the points (fractions of the view), 20 pixels wider on each side.
+wxRect Around(const wxRect& view, const std::vector<wxRealPoint>& points) {
+    wxRect box;
+    for (const wxRealPoint& point : points) {
+        const wxRect at(view.x + static_cast<int>(view.width * point.x),
+                        view.y + static_cast<int>(view.height * point.y), 1, 1);
+        box = box.IsEmpty() ? at : box.Union(at);
+    }
+    return box.Inflate(20).Intersect(view);
+}
+
+// The analysis holds the object of each place, and the arch the Curved Slicing tab computed.
+void ExpectEveryPlaceStored(const std::string& document, const std::string& when) {
+    for (const Place& place : Places)
+        EXPECT_EQ(Count(document, place.stored), 1) << "what was drawn in " << place.name << ", " << when;
+    EXPECT_EQ(Count(document, "<Resample objecttype=\"e_Resample_Arch\""), 1) << "the arch, " << when;
+}
+
+} // namespace
+
+// On a scanner's phantom whose arch is computed as the Curved Slicing tab opens, an object drawn in
+// each view it can be drawn in (a length in the axial view, an angle in the coronal one, a canal in the
+// sagittal one of the 4 Views tab, a length in the panoramic and in the cross-section view of the Curved
+// Slicing tab, a TMJ segment in the Custom Slicing tab's axial view, a length in the Oblique Slicing
+// tab's axial view): each is in the analysis's document once the analyses dialog opens another one, is
+// drawn in its view again when the analysis is opened again, and again after the viewer is closed and
+// the volume opened anew.
+TEST_F(AnalysisProgram, WhatIsDrawnInEachViewIsStoredAndComesBackInThatViewAfterASwitchAndAReopen) {
+    Phantom(ArchScanner());
+    const Lit lit = Start("analyses-views-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect notebook = lit.geometry.SizerRect();
+    int tab = 0;
+    const auto show = [&](const Lit& on, int wanted) {
+        if (wanted != tab)
+            ViewerTest::ClickTab(on.frame, notebook, wanted);
+        tab = wanted;
+    };
+    for (const Place& place : Places) {
+        SCOPED_TRACE(place.name);
+        show(lit, place.tab);
+        OrvaneTest::SaveScreenshot(Draw(lit, *place.tool, place.view(lit.areas), place.points),
+                                   std::string("analyses-views-drawn-") + place.tool->name + "-" +
+                                       std::to_string(&place - Places));
+    }
+    // Each view of a shown analysis draws its object again, where it was drawn (the view's letters and
+    // marks left out).
+    const auto expectEveryPlaceShown = [&](const Lit& on, const std::string& when) {
+        for (const Place& place : Places) {
+            SCOPED_TRACE(place.name);
+            show(on, place.tab);
+            const wxRect where = Around(place.view(on.areas), place.points);
+            const auto drawn = [&](const wxImage& shot) {
+                return PixelsOf(shot, where, place.tool->colour) > 40;
+            };
+            const wxImage shot = WaitForPicture(on.frame, drawn);
+            OrvaneTest::SaveScreenshot(shot,
+                                       "analyses-views-" + when + "-" + std::to_string(&place - Places));
+            EXPECT_TRUE(drawn(shot)) << "the " << place.tool->name << " is not drawn in its view " << when;
+        }
+    };
+
+    tab = 0;
+    const Lit second = OpenAnalysis(lit, 1, "Second", "analyses-views-second");
+    ASSERT_FALSE(second.frame.IsEmpty());
+    tab = 0;
+    ExpectEveryPlaceStored(StoredAnalyses(m_Phantom)["Analysis"], "once another analysis is opened");
+    const Lit back = OpenAnalysis(second, 0, "", "analyses-views-back");
+    ASSERT_FALSE(back.frame.IsEmpty());
+    tab = 0;
+    expectEveryPlaceShown(back, "back");
+    CloseAndExpectStatusZero(back);
+    ExpectEveryPlaceStored(StoredAnalyses(m_Phantom)["Analysis"], "at the close");
+
+    const Lit reopened = Start("analyses-views-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    tab = 0;
+    expectEveryPlaceShown(reopened, "reopened");
+    CloseAndExpectStatusZero(reopened);
+    ExpectEveryPlaceStored(StoredAnalyses(m_Phantom)["Analysis"], "at the next close");
+}
