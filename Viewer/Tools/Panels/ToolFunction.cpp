@@ -553,6 +553,15 @@ void ToolFunction::OnModeChanged(int mode, bool active) {
         list = GetObjectsList(Modes::GetModeKind(mode));
     } else if (m_ShownList >= 0 && static_cast<std::size_t>(m_ShownList) < m_ListColumn->GetItemCount()) {
         list = dynamic_cast<ObjectsList*>(m_ListColumn->GetItem(static_cast<std::size_t>(m_ShownList))->GetWindow());
+    } else if (m_ListColumn != nullptr) {
+        // None shown yet, but rows there (a reopened analysis's objects, each of which returns to the
+        // selection mode as it is listed): the list that holds some, that of the first object listed, as
+        // a new analysis shows the list of the object it drew.
+        for (std::size_t i = 0; i < m_ListColumn->GetItemCount() && list == nullptr; ++i) {
+            auto* filled = dynamic_cast<ObjectsList*>(m_ListColumn->GetItem(i)->GetWindow());
+            if (filled != nullptr && filled->GetList()->GetItemCount() > 0)
+                list = filled;
+        }
     }
     ShowObjectsList(list, mode != Modes::None && active);
     AppManager::GetInstance().Log(3, "Mouse mode switch from %s to %s", Modes::GetModeName(m_CurrentMode),

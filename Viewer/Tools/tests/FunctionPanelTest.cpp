@@ -378,6 +378,26 @@ TEST_F(FunctionPanelOnScreen, FoldingThePanelHidesTheModesListAndMakesTheModeIna
     EXPECT_TRUE(panel->GetObjectsList(1)->IsShown());
 }
 
+// A reopened analysis's objects come loaded (55) before the panel showed any list, then the views go
+// back to the inactive mode: its lists hold their rows, and the selection mode shows the list of the
+// first object listed (none showed: the list to show was the one shown last, and none had been), as it
+// shows a new object's list once it is drawn.
+TEST_F(FunctionPanelOnScreen, TheSelectionModeShowsTheRowsOfAReopenedAnalysis) {
+    Velo::ToolFunction* panel = MakePanel(0);
+    ShowFrame();
+    for (const int type : {0x1000, 0x101, 0x104})
+        Create(type, type, 0, "", 0, 0, Id::GraphicObjectLoaded);
+    Notify(Id::InteractionMode, VeloParamInteractionMode(0, 4));
+    EXPECT_EQ(Rows(1), 2);
+    EXPECT_EQ(Rows(11), 1);
+    EXPECT_FALSE(panel->GetObjectsList(11)->IsShown()) << "the inactive mode shows no list";
+    ClickOn(panel->GetModeButton(Modes::Select));
+    EXPECT_EQ(panel->GetCurrentMode(), Modes::Select);
+    EXPECT_TRUE(panel->GetObjectsList(11)->IsShown()) << "the canals' list, of the first object listed";
+    EXPECT_FALSE(panel->GetObjectsList(1)->IsShown());
+    EXPECT_TRUE(panel->GetCollapseArrow()->GetValue()) << "a shown list unfolds the panel";
+}
+
 TEST_F(FunctionPanelOnScreen, ANewRegionStaysTheOnlyOneShownAndImplantsDescribeThemselvesInTheUsersUnit) {
     MakePanel(1, true);
     Create(1, 0x40001, 0, "ROI #1");

@@ -1,7 +1,7 @@
 // The real program on the test's own X server, driven with xdotool as a clinician keeps work in
 // analyses: what is drawn in an analysis is in its document (read back through the data source) when the
 // analyses dialog opens another one, and in its views when it is opened again, from each view it was
-// drawn in.
+// drawn in; a reopened analysis lists its objects in the Tools panel.
 #include "Windows/FrameGeometry.h"
 
 #include "DataSources/IOFSWrapper.h"
@@ -585,4 +585,48 @@ TEST_F(AnalysisProgram, WhatIsDrawnInEachViewIsStoredAndComesBackInThatViewAfter
     expectEveryPlaceShown(reopened, "reopened");
     CloseAndExpectStatusZero(reopened);
     ExpectEveryPlaceStored(StoredAnalyses(m_Phantom)["Analysis"], "at the next close");
+}
+
+// A length, an angle and a canal drawn in the axial view, the viewer closed and the volume opened again:
+// the selection mode shows the Tools panel's list of the reopened objects (none showed: the list to show
+// was the one last shown, and no list had been), with a row for the length and one for the angle under
+// Measurement, and a row for the canal under Canal, as when they were drawn.
+TEST_F(AnalysisProgram, AReopenedAnalysisListsEachOfItsObjectsInTheToolsPanel) {
+    Phantom();
+    const Lit lit = Start("analyses-rows-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    Draw(lit, Length, axial, {{0.35, 0.3}, {0.65, 0.3}});
+    Draw(lit, Angle, axial, {{0.35, 0.55}, {0.5, 0.45}, {0.65, 0.55}});
+    OrvaneTest::SaveScreenshot(Draw(lit, Canal, axial, {{0.3, 0.75}, {0.5, 0.7}, {0.7, 0.75}}),
+                               "analyses-rows-drawn");
+    CloseAndExpectStatusZero(lit);
+
+    const Lit reopened = Start("analyses-rows-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    const int toolsTop = PanelTop(reopened, 1);
+    const Tool selection{"selection", 0, 0, false, MeasureGreen};
+    ClickAt(ToolButton(reopened, toolsTop, selection));
+    PointerAway(reopened.frame);
+    const wxPoint side = SideBar(reopened);
+    // The rows' colour swatches, 30 pixels apart under the list's title with its kind chooser.
+    const auto swatch = [&](int row) { return wxRect(side.x + 42, toolsTop + 242 + 30 * row, 7, 7); };
+    const auto listed = [&](const wxImage& shot) { return PixelsOf(shot, swatch(0), MeasureGreen) > 10; };
+    const wxImage measures = WaitForPicture(reopened.frame, listed);
+    OrvaneTest::SaveScreenshot(measures, "analyses-rows-measurement");
+    EXPECT_TRUE(listed(measures)) << "no row of the reopened length under Measurement";
+    EXPECT_GT(PixelsOf(measures, swatch(1), MeasureGreen), 10)
+        << "no row of the reopened angle under Measurement";
+    EXPECT_EQ(PixelsOf(measures, swatch(2), [](int r, int g, int b) { return r + g + b > 120; }), 0)
+        << "a third row under Measurement";
+
+    // The list's kind chooser: Measurement, Implant, Canal.
+    ClickAt(reopened.frame.GetPosition() + wxPoint(side.x + 163, toolsTop + 211));
+    ClickAt(reopened.frame.GetPosition() + wxPoint(side.x + 62, toolsTop + 232 + 2 * 15));
+    PointerAway(reopened.frame);
+    const auto canalListed = [&](const wxImage& shot) { return PixelsOf(shot, swatch(0), CanalOrange) > 10; };
+    const wxImage canals = WaitForPicture(reopened.frame, canalListed);
+    OrvaneTest::SaveScreenshot(canals, "analyses-rows-canal");
+    EXPECT_TRUE(canalListed(canals)) << "no row of the reopened canal under Canal";
+    CloseAndExpectStatusZero(reopened);
 }

@@ -330,12 +330,11 @@ namespace {
 
 // The Tools panel's buttons, from the side bar's top left corner: the selection tool of the 4 Views tab
 // (the Display panel's fourth button pushes it 58 pixels down on the Curved Slicing tab) and its length
-// measure; on the Curved Slicing tab the arrow that folds out the objects list at the Tools panel's header,
-// the list's family box, the "Implant" entry of its list and the first row's "Center at implant" button.
+// measure; on the Curved Slicing tab the objects list's family box, the "Implant" entry of its list and the
+// first row's "Center at implant" button.
 const wxPoint SelectionTool(38, 158);
 const wxPoint LengthMeasureTool(105, 158);
 const wxPoint CurvedDown(0, 58);
-const wxPoint ObjectsListArrow(193, 178);
 const wxPoint FamilyBox(162, 380);
 const wxPoint ImplantFamily(60, 415);
 const wxPoint CentreAtImplant(105, 417);
@@ -416,10 +415,8 @@ TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSect
     ASSERT_LE(std::abs(DrawnIn(dragged, pano.view).implantBox.x - before.implantBox.x - travel.x), 4)
         << "the implant was not dragged along the arch";
 
-    // The objects list folded out, its implants shown, the implant's row's centring button.
-    click(side + ObjectsListArrow);
-    PointerAway(frame);
-    Settled(frame);
+    // The objects list, which the selection mode of the reopened analysis folded out, its implants shown,
+    // the implant's row's centring button.
     click(side + FamilyBox);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     click(side + ImplantFamily);
