@@ -277,6 +277,17 @@ std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
     return rows;
 }
 
+wxImage Settled(const wxRect& frame) {
+    wxImage last = OrvaneTest::GrabScreen(frame);
+    for (int i = 0, equal = 0; i < 300 && equal < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        wxImage next = OrvaneTest::GrabScreen(frame);
+        equal = SamePicture(next, last) ? equal + 1 : 0;
+        last = next;
+    }
+    return last;
+}
+
 void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
     const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * index, notebook.y + 20);
     XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});

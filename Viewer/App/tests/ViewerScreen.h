@@ -129,6 +129,9 @@ void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
 std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
                          const std::function<bool(int, int, int)>& matches);
 
+// The frame's picture once it has stopped changing over three looks (a minute at most).
+wxImage Settled(const wxRect& frame);
+
 // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
 // moves the pointer off the tabs, so that no tooltip covers the views; a failure when the tab is not
 // drawn selected within a minute.

@@ -204,6 +204,13 @@ std::string ImplantElement(double x, double y, double z) {
     return element.str();
 }
 
+PhantomVolume::Device ArchScanner() {
+    PhantomVolume::Device device;
+    device.manufacturer = "Bellmoor";
+    device.model = "Cone 3D";
+    return device;
+}
+
 std::string WritePhantomSeries(const std::string& folder, int columns, int rows, int slices,
                                const PhantomVolume::Device& device) {
     std::filesystem::create_directories(folder);

@@ -70,6 +70,9 @@ std::string WritePhantomSeries(const std::string& folder, int columns = 32, int 
 // An implant of 10 mm by 4 mm upright at the voxel (x, y, z), as an analysis stores it.
 std::string ImplantElement(double x, double y, double z);
 
+// A scanner of the phantom's for which the arch is computed as the Curved Slicing tab opens.
+PhantomVolume::Device ArchScanner();
+
 // A viewer installation of the test's own: fresh settings stores (registry hives in a folder of the
 // test), a program folder, a configuration root holding the three configuration files, "AppDataPath"
 // naming it, the single-instance check off, and the user's state and home folders in the test's folder.

@@ -2,8 +2,6 @@
 // analyses: what is drawn in an analysis is in its document (read back through the data source) when the
 // analyses dialog opens another one, and in its views when it is opened again, from each view it was
 // drawn in; a reopened analysis lists its objects in the Tools panel.
-#include "Windows/FrameGeometry.h"
-
 #include "DataSources/IOFSWrapper.h"
 #include "PhantomVolume.h"
 
@@ -14,7 +12,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -27,7 +24,6 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
-using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -36,14 +32,10 @@ namespace {
 
 constexpr int Side = 128;
 
-// The program as the tests find it once the volume shows whole: the frame's place, its parts, the views'
-// areas and the frame's picture then; an empty frame when none showed.
-struct Lit {
-    wxRect frame;
-    FrameGeometry geometry;
-    ViewAreas areas;
-    wxImage shot;
-};
+// The program as the tests find it once it shows the volume whole; an empty frame when none showed.
+using Lit = ViewerTest::ShownVolume;
+using ViewerTest::ArchScanner;
+using ViewerTest::Settled;
 
 void MoveTo(const wxPoint& screen) {
     XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
@@ -57,18 +49,6 @@ void ClickAt(const wxPoint& screen) {
 // The pointer off the views, so that no tooltip covers them.
 void PointerAway(const wxRect& frame) {
     MoveTo(wxPoint(frame.x + frame.width - 10, frame.y + frame.height - 10));
-}
-
-// The frame's picture once it has stopped changing over three looks (a minute at most).
-wxImage Settled(const wxRect& frame) {
-    wxImage last = OrvaneTest::GrabScreen(frame);
-    for (int i = 0, equal = 0; i < 300 && equal < 3; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        wxImage next = OrvaneTest::GrabScreen(frame);
-        equal = ViewerTest::SamePicture(next, last) ? equal + 1 : 0;
-        last = next;
-    }
-    return last;
 }
 
 // Where the side bar's panels (Display, Tools, Export) begin in the frame's picture, from the top: each
@@ -159,14 +139,6 @@ int Count(const std::string& text, const std::string& piece) {
     return count;
 }
 
-// A scanner for which the arch is computed as the Curved Slicing tab opens.
-PhantomVolume::Device ArchScanner() {
-    PhantomVolume::Device device;
-    device.manufacturer = "Bellmoor";
-    device.model = "Cone 3D";
-    return device;
-}
-
 class AnalysisProgram : public ViewerTest::ProgramInstallation {
 protected:
     // The 128^3 phantom (of the scanner's) written into the patient's folder; its first file.
@@ -183,16 +155,11 @@ protected:
         OfferReformat(false);
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
         EXPECT_GT(m_Child, 0);
-        Lit lit;
-        lit.frame = ViewerTest::WaitForLoadedFrame(m_Child);
-        if (lit.frame.IsEmpty())
-            return lit;
-        lit.geometry = ViewerTest::MaximisedGeometry(lit.frame);
-        lit.areas = ViewerTest::FrameViews(lit.geometry);
-        lit.shot = ViewerTest::ShootOnceTheVolumeShows(lit.frame, lit.areas, shotName);
-        return lit;
+        return ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), shotName);
     }
 
+    // Clicks the frame's close button and expects the program to end with status 0 within half a
+    // minute.
     void CloseAndExpectStatusZero(const Lit& lit) {
         ClickAt(ViewerTest::CloseButtonOnScreen(lit.frame));
         int status = 0;
@@ -237,7 +204,7 @@ protected:
 
     // Chooses the tool (its button drawn pressed once the views took its mode) and draws with it in the
     // view through the points (fractions of the view), ending as its user ends it; the frame's first
-    // picture that shows the object's colour in the view, where it showed none before.
+    // picture that shows more of the object's colour in the view than before, the object ended.
     static wxImage Draw(const Lit& lit, const Tool& tool, const wxRect& view,
                         const std::vector<wxRealPoint>& points) {
         const wxImage before = Settled(lit.frame);
@@ -321,10 +288,9 @@ protected:
         wxRect dialog;
         for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Patient Analyses$", dialog); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        Lit opened;
         EXPECT_TRUE(OrvaneTest::FindShownWindow("^Patient Analyses$", dialog)) << "no analyses dialog";
         if (dialog.IsEmpty())
-            return opened;
+            return Lit();
         const auto grey = [&dialog](const wxPoint& at, int level) {
             const wxImage shot = OrvaneTest::GrabScreen(dialog);
             return shot.IsOk() && shot.GetRed(at.x, at.y) == level && shot.GetGreen(at.x, at.y) == level;
@@ -356,13 +322,7 @@ protected:
             << "the analyses dialog stays after OK";
         PointerAway(lit.frame);
         // The patient dialog loads the volume again, under the analysis chosen.
-        opened.frame = ViewerTest::WaitForLoadedFrame(m_Child);
-        if (opened.frame.IsEmpty())
-            return opened;
-        opened.geometry = ViewerTest::MaximisedGeometry(opened.frame);
-        opened.areas = ViewerTest::FrameViews(opened.geometry);
-        opened.shot = ViewerTest::ShootOnceTheVolumeShows(opened.frame, opened.areas, shotName);
-        return opened;
+        return ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), shotName);
     }
 
     std::string m_Phantom;

@@ -51,6 +51,7 @@
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ArchScanner;
 using ViewerTest::DotRows;
 using ViewerTest::ImplantElement;
 using ViewerTest::ShootOnceTheVolumeShows;
@@ -1040,14 +1041,6 @@ int RedLinePixels(const wxImage& shot, const wxRect& axial) {
         for (int x = axial.x; x < axial.GetRight(); ++x)
             red += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90 ? 1 : 0;
     return red;
-}
-
-// A scanner for which the automatic arch line is offered.
-PhantomVolume::Device ArchScanner() {
-    PhantomVolume::Device device;
-    device.manufacturer = "Bellmoor";
-    device.model = "Cone 3D";
-    return device;
 }
 
 } // namespace

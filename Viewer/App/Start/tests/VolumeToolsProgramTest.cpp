@@ -37,6 +37,7 @@ namespace {
 constexpr int Side = 128;
 
 using Lit = ViewerTest::ShownVolume;
+using ViewerTest::Settled;
 
 class VolumeTools : public ViewerTest::ProgramInstallation {
 protected:
@@ -76,18 +77,6 @@ protected:
 
     std::string m_Phantom;
 };
-
-// The frame's picture once it has stopped changing over three looks (a minute at most).
-wxImage Settled(const wxRect& frame) {
-    wxImage last = OrvaneTest::GrabScreen(frame);
-    for (int i = 0, equal = 0; i < 300 && equal < 3; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        wxImage next = OrvaneTest::GrabScreen(frame);
-        equal = ViewerTest::SamePicture(next, last) ? equal + 1 : 0;
-        last = next;
-    }
-    return last;
-}
 
 // The mean grey of the axial view's slice in the picture.
 double AxialMean(const Lit& lit, const wxImage& shot) {
