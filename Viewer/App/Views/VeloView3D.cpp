@@ -274,14 +274,16 @@ void VeloView3D::Initialize() {
         return;
     }
     g_FirstLayout = true;
-    m_Initialized = true;
-    SetFocus();
     if (m_SharesCanvas) {
-        // The shared canvas moves into the view initialized last.
+        // The shared canvas moves into the view initialized last. It still holds the layout of the tab
+        // shown before, which the move resizes: what that layout reports then (the review's split of its
+        // list, say) is no state of this tab's, so the view takes it only once it holds the canvas.
         m_Canvas->SetToolBarHandler(this);
         m_Canvas->SetIntegratedToolsHandler(this);
         TakeCanvasWindow();
     }
+    m_Initialized = true;
+    SetFocus();
     if (m_Object != nullptr) {
         VeloParameters current;
         m_Object->GetParameters(current);

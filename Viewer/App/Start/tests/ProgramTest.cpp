@@ -2639,6 +2639,7 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnArch, ProgramTabRoundTrip, ::testing::B
                              return info.param ? "WithTheAutomaticArch" : "WithoutAnArch";
                          });
 
+
 // The scout tool of the Curved Slicing tab, opened from the Display panel's fourth button and cancelled:
 // the tab's axial view still shows the slice it was scrolled to (not the volume's first slice, black at
 // 0.0 mm), position text included, the 4 Views tab's axial view its own, and the analysis written at the
@@ -2837,6 +2838,99 @@ wxRect ReviewArea(const ViewAreas& areas, const wxRect& thumbnails) {
 }
 
 } // namespace
+
+namespace {
+
+// The axial position the analysis keeps for the layout of that type ("LYT_PANORAMIC"...); -1 without.
+int StoredAxialPosition(const std::string& analysis, const std::string& layoutType) {
+    const std::size_t layout = analysis.find("<LayoutType type=\"" + layoutType + "\"/>");
+    if (layout == std::string::npos)
+        return -1;
+    const std::size_t end = analysis.find("</VisuLayout>", layout);
+    const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
+    if (axialAt == std::string::npos || axialAt > end)
+        return -1;
+    return std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
+}
+
+} // namespace
+
+// The 4 Views tab's and the Curved Slicing tab's axial views scrolled off their middle slices, then a
+// snapshot shown on the Review tab by a double click on its thumbnail: each tab taken again shows the
+// slice it showed before, and the analysis written at the close keeps both. The shared canvas, moved
+// into a tab while it still held the review's layout, had stored the review's split as that tab's
+// layout: the tab came back on the volume's first slice (0.0 mm), which the analysis kept.
+TEST_F(Program, TheOtherTabsKeepTheirSlicesWhenAPictureIsShownOnTheReview) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-review-keeps-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The views over the open gallery, whose thumbnails lie in the rectangle.
+    const wxRect thumbnail(0, frame.height - 180, 140, 160);
+    ViewAreas overTheGallery = lit.areas;
+    overTheGallery.canvas.height = thumbnail.y - 40 - overTheGallery.canvas.y;
+    const wxRect fourViewsAxial = ViewAreas::View(overTheGallery.Quarter(0, 0));
+    const wxRect curvedAxial = CurvedSlicingViews(overTheGallery).axial;
+    const auto meanOf = [](const wxImage& shot, const wxRect& view) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(view)).middleMean;
+    };
+    const auto scroll = [&](const wxRect& view, int steps) {
+        PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
+        XDoTool({"click", "--repeat", std::to_string(steps), "--delay", "30", "5"});
+        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+        return GrabSettled(frame, notebook);
+    };
+    // The gallery opened first by its bar's arrow under the side bar, as the views keep their size from
+    // then on.
+    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+    XDoTool({"click", "1"});
+    const double fourViewsBefore = meanOf(scroll(fourViewsAxial, 43), fourViewsAxial);
+    ASSERT_GT(fourViewsBefore, 0.0) << "no axial view on the 4 Views tab";
+    ClickTab(frame, notebook, 1);
+    const wxImage curvedOpened = GrabSettled(frame, notebook);
+    const wxImage curvedScrolled = scroll(curvedAxial, 20);
+    OrvaneTest::SaveScreenshot(curvedScrolled, "viewer-review-keeps-curved-scrolled");
+    const double curvedBefore = meanOf(curvedScrolled, curvedAxial);
+    ASSERT_GT(curvedBefore, 0.0) << "no axial view on the Curved Slicing tab";
+    ASSERT_GT(std::abs(curvedBefore - meanOf(curvedOpened, curvedAxial)), 3.0) << "the scroll changed no slice";
+
+    ClickTab(frame, notebook, 0);
+    GrabSettled(frame, notebook);
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
+    const wxImage gallery = WaitForPicture(frame, [&thumbnail](const wxImage& shot) {
+        return FindMeasureOnHead(shot, thumbnail).skull.height > 30;
+    });
+    const wxRect head = FindMeasureOnHead(gallery, thumbnail).skull;
+    ASSERT_GT(head.height, 30) << "no thumbnail in the gallery";
+
+    const struct {
+        int tab;
+        const char* name;
+        wxRect view;
+        double before;
+    } tabs[] = {{0, "four-views", fourViewsAxial, fourViewsBefore}, {1, "curved", curvedAxial, curvedBefore}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, head)) << "the double click opened no review";
+        OrvaneTest::SaveScreenshot(GrabSettled(frame, notebook), std::string("viewer-review-keeps-reviewed-") + tab.name);
+        ClickTab(frame, notebook, tab.tab);
+        const wxImage back = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(back, std::string("viewer-review-keeps-back-on-") + tab.name);
+        const double after = meanOf(back, tab.view);
+        EXPECT_LE(std::abs(after - tab.before), 3.0 + 0.03 * tab.before)
+            << "the axial view's mean grey " << after << " after the review, " << tab.before << " before";
+    }
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string document = OrvaneTest::ReadFile(analysis);
+    ExpectTheScrolledFourViewsAxialSliceStored(document);
+    const int curved = StoredAxialPosition(document, "LYT_PANORAMIC");
+    EXPECT_GT(curved, 0) << "the analysis keeps the Curved Slicing tab's first slice, or none";
+    EXPECT_LT(curved, 60) << "the analysis keeps the Curved Slicing tab's middle slice, not the one scrolled to";
+}
 
 LitPhantom Program::ReopenWithAnImplantByTheArch(const std::string& prefix, double z) {
     const LitPhantom first = StartOnTheLitPhantom(prefix + "-first", ArchScanner());
