@@ -230,6 +230,39 @@ void ImageCollectionBuilder::ShowCrossSectionAsItsView(Group& group) {
         group.firstOrientation = shown;
 }
 
+void ImageCollectionBuilder::PutFirstRowOnTop(Group& group) {
+    VeloParamViewOrientation orientation;
+    orientation.Load(wxString());
+    const int side = SideOfRowOrientationCode(OrientationCodes(group.firstOrientation, group.secondOrientation).first);
+    const std::vector<std::shared_ptr<NxImage>> before = group.images;
+    std::vector<DisplayFlip> flips(group.images.size());
+    for (std::size_t i = 0; i < group.images.size(); ++i) {
+        if (!group.images[i])
+            continue;
+        // A picture whose view shows it turned has its first row on top already: it keeps its rows and
+        // its objects are turned. Told by the rule by which the review and the gallery tell the rows of
+        // a stored picture, so that they take it as it is meant.
+        if (!group.directions.empty() && !StoredBottomRowFirst(group.directions[i], side, orientation)) {
+            const int height = group.images[i]->height;
+            std::string mirrored;
+            if (i < group.overlays.size() && Annotation::MirrorOverlayTopBottom(group.overlays[i], height, mirrored))
+                group.overlays[i] = mirrored;
+            if (i < group.visualizations.size() && ReviewInfo::MirrorTopBottom(group.visualizations[i], height, mirrored))
+                group.visualizations[i] = mirrored;
+            continue;
+        }
+        // The first pixel moves to the old last row, the columns run the other way: the same plane.
+        std::shared_ptr<NxImage> turned = RowsReversed(*group.images[i]);
+        if (!turned)
+            continue;
+        flips[i].topBottom = 1;
+        group.images[i] = turned;
+    }
+    ShiftOriginsForFlips(before, flips, group.directions, {group.spacingY, group.spacingY, group.spacingY},
+                         group.positions);
+    FlipDirections(flips, group.directions);
+}
+
 ImageCollectionBuilder::ImageCollectionBuilder(bool crossSectionOutput) : m_CrossSectionOutput(crossSectionOutput) {}
 
 ImageCollectionBuilder::~ImageCollectionBuilder() = default;
@@ -312,20 +345,8 @@ void ImageCollectionBuilder::AddImageGroup(const Group& cut, const wxString& vol
     Group group = cut;
     // A picture of the 3D view is captured top row first already (it has no geometry to place its rows).
     if (m_FirstRowOnTop && !Is3DView(group.viewTypes.front()) &&
-        (group.directions.empty() || group.directions.size() == group.images.size())) {
-        // The first pixel moves to the old last row, the columns run the other way: the same plane.
-        std::vector<DisplayFlip> flips(group.images.size());
-        for (std::size_t i = 0; i < group.images.size(); ++i) {
-            std::shared_ptr<NxImage> turned = group.images[i] ? RowsReversed(*group.images[i]) : nullptr;
-            if (!turned)
-                continue;
-            flips[i].topBottom = 1;
-            group.images[i] = turned;
-        }
-        ShiftOriginsForFlips(cut.images, flips, group.directions,
-                             {group.spacingY, group.spacingY, group.spacingY}, group.positions);
-        FlipDirections(flips, group.directions);
-    }
+        (group.directions.empty() || group.directions.size() == group.images.size()))
+        PutFirstRowOnTop(group);
     if (m_CrossSectionsAsShown && Is2DView(group.viewTypes.front()))
         ShowCrossSectionAsItsView(group);
     const int viewType = group.viewTypes.front();

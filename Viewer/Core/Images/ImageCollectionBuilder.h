@@ -52,8 +52,11 @@ public:
     bool IsCrossSectionOutput() const { return m_CrossSectionOutput; }
     // The images handed over with their first row at the top of the view they were cut from, their
     // geometry turned with them: what the 2D drawing of a print takes (its overlays count from the
-    // view's bottom edge, its pictures' first row is their top), and what a stored picture holds, as a
-    // DICOM image's first row is its top. The library's images have their first row at the bottom.
+    // picture's bottom edge, its pictures' first row is their top), and what a stored picture holds, as
+    // a DICOM image's first row is its top. The library's images have their first row at the bottom of
+    // their view, unless the view shows them turned (an axial slice, its first row at the front, shown
+    // front on top): such an image keeps its rows, and its overlay and review objects are turned instead,
+    // so that each image's objects count their rows from its picture's bottom.
     void SetFirstRowOnTop(bool onTop) { m_FirstRowOnTop = onTop; }
     // The cross-sections of the arch (arch side codes 7 or 8 with 5) handed over as their view shows
     // them, the cheek on the side the buccal-lingual setting asks: where the library's image has it on
@@ -128,6 +131,9 @@ private:
 
     void AddImageGroup(const Group& group, const wxString& volumeName, const wxString& label, bool slicedImages,
                        const std::array<double, 3>& spacing);
+    // The group's images with their first row at the top of the view they were cut from, as
+    // SetFirstRowOnTop says.
+    static void PutFirstRowOnTop(Group& group);
     // The group's images turned as SetCrossSectionsAsShown says, when they are cross-sections of the arch.
     static void ShowCrossSectionAsItsView(Group& group);
     void AssignImageIdsAndReferences();

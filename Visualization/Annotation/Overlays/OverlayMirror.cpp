@@ -22,17 +22,32 @@ std::string Attribute(const TiXmlElement& element, const char* name) {
     return text;
 }
 
-// The point's x at width - x, in the form it was written in: the boxes and arcs keep whole pixels, the
-// points and vertices reals.
-void MirrorX(TiXmlElement& point, int width) {
-    std::string x;
-    if (GetAttributeText(&point, "x", x) != 0)
+// Which way a picture was mirrored: its columns put in the other order (left to right, x at extent - x)
+// or its rows (top to bottom, y at extent - y).
+struct Axis {
+    const char* coordinate;
+    const char* orientation;
+    const char* direction;
+    // The text anchors in the order of the origin codes, each taken to its mirror image.
+    int textOrigins[4];
+};
+
+constexpr Axis LeftRight{"x", "orientationx", "directionx",
+                         {TextOriginTopRight, TextOriginTopLeft, TextOriginBottomRight, TextOriginBottomLeft}};
+constexpr Axis TopBottom{"y", "orientationy", "directiony",
+                         {TextOriginBottomLeft, TextOriginBottomRight, TextOriginTopLeft, TextOriginTopRight}};
+
+// The point's coordinate at extent - it, in the form it was written in: the boxes and arcs keep whole
+// pixels, the points and vertices reals.
+void MirrorCoordinate(TiXmlElement& point, const char* name, int extent) {
+    std::string value;
+    if (GetAttributeText(&point, name, value) != 0)
         return;
     int64_t whole = 0;
-    if (x.find_first_of(".eE") == std::string::npos && Integer64FromText(x, whole))
-        point.SetAttribute("x", std::to_string(static_cast<int64_t>(width) - whole));
+    if (value.find_first_of(".eE") == std::string::npos && Integer64FromText(value, whole))
+        point.SetAttribute(name, std::to_string(static_cast<int64_t>(extent) - whole));
     else
-        point.SetAttribute("x", RealText(width - ReadRealAttribute(&point, "x", 0.0)));
+        point.SetAttribute(name, RealText(extent - ReadRealAttribute(&point, name, 0.0)));
 }
 
 std::vector<TiXmlElement*> Points(TiXmlElement& object) {
@@ -57,40 +72,39 @@ void Swap(TiXmlElement& first, TiXmlElement& second, const char* name) {
     second.SetAttribute(name, value);
 }
 
-// A text anchored at a left corner is anchored at the right one, so that it stays on the side of its
+// A text anchored at a corner is anchored at the mirrored one, so that it stays on the side of its
 // point where it was.
-void MirrorTextOrigin(TiXmlElement& object) {
+void MirrorTextOrigin(TiXmlElement& object, const Axis& axis) {
     std::string name;
     if (GetAttributeText(&object, "textorigin", name) != 0)
         return;
-    const int swapped[] = {TextOriginTopRight, TextOriginTopLeft, TextOriginBottomRight, TextOriginBottomLeft};
     const int code = TextOriginFromName(name, -1);
     if (code >= TextOriginTopLeft && code <= TextOriginBottomRight)
-        object.SetAttribute("textorigin", TextOriginToName(swapped[code]));
+        object.SetAttribute("textorigin", TextOriginToName(axis.textOrigins[code]));
 }
 
-void MirrorObject(TiXmlElement& object, int width) {
+void MirrorObject(TiXmlElement& object, const Axis& axis, int extent) {
     if (Attribute(object, "unit") != "pixel")
         return;
     const std::vector<TiXmlElement*> points = Points(object);
     for (TiXmlElement* point : points)
-        MirrorX(*point, width);
+        MirrorCoordinate(*point, axis.coordinate, extent);
     const std::string type = Attribute(object, "type");
-    // A box is written by its corner and the opposite one: the left one is the mirrored right one.
+    // A box is written by its corner and the opposite one: the first one is the mirrored second one.
     if ((type == "rectangle" || type == "ellipse") && points.size() >= 2)
-        Swap(*points[0], *points[1], "x");
+        Swap(*points[0], *points[1], axis.coordinate);
     // Centre, start, end: mirrored, the arc would run the other way round.
     if (type == "arc" && points.size() >= 3) {
         Swap(*points[1], *points[2], "x");
         Swap(*points[1], *points[2], "y");
     }
     if (type == "gridorient") {
-        NegateReal(object, "orientationx", false);
-        NegateReal(object, "directionx", false);
+        NegateReal(object, axis.orientation, false);
+        NegateReal(object, axis.direction, false);
     }
     NegateReal(object, "angle", true);
     if (type == "text")
-        MirrorTextOrigin(object);
+        MirrorTextOrigin(object, axis);
 }
 
 TiXmlElement* LayersElement(TiXmlDocument& document) {
@@ -100,9 +114,7 @@ TiXmlElement* LayersElement(TiXmlDocument& document) {
     return root->ValueStr() == "Layers" ? root : root->FirstChildElement("Layers");
 }
 
-} // namespace
-
-bool MirrorOverlayLeftRight(const std::string& layers, int width, std::string& mirrored) {
+bool MirrorOverlay(const std::string& layers, const Axis& axis, int extent, std::string& mirrored) {
     if (!Codec::IsNestingAcceptable(layers))
         return false;
     TiXmlDocument document;
@@ -119,13 +131,23 @@ bool MirrorOverlayLeftRight(const std::string& layers, int width, std::string& m
              objects = objects->NextSiblingElement("GraphicObjects"))
             for (TiXmlElement* object = objects->FirstChildElement("GraphicObject"); object != nullptr;
                  object = object->NextSiblingElement("GraphicObject"))
-                MirrorObject(*object, width);
+                MirrorObject(*object, axis, extent);
     }
     TiXmlPrinter printer;
     if (!document.Accept(&printer))
         return false;
     mirrored = printer.CStr();
     return true;
+}
+
+} // namespace
+
+bool MirrorOverlayLeftRight(const std::string& layers, int width, std::string& mirrored) {
+    return MirrorOverlay(layers, LeftRight, width, mirrored);
+}
+
+bool MirrorOverlayTopBottom(const std::string& layers, int height, std::string& mirrored) {
+    return MirrorOverlay(layers, TopBottom, height, mirrored);
 }
 
 } // namespace Annotation

@@ -22,16 +22,21 @@ namespace {
 
 constexpr int LineLength = 2048;
 
-void MirrorX(pugi::xml_node point, int width) {
-    pugi::xml_attribute x = point.attribute("x");
-    if (x)
-        x.set_value(Foundations::Common::DoubleToString(width - VisuUtils::ReadDoubleAttribute(x, 0.0), '.').c_str());
+// Which way a picture was mirrored: its columns put in the other order (x at extent - x) or its rows
+// (y at extent - y).
+enum class Axis { LeftRight, TopBottom };
+
+void MirrorCoordinate(pugi::xml_node point, Axis axis, int extent) {
+    pugi::xml_attribute value = point.attribute(axis == Axis::LeftRight ? "x" : "y");
+    if (value)
+        value.set_value(
+            Foundations::Common::DoubleToString(extent - VisuUtils::ReadDoubleAttribute(value, 0.0), '.').c_str());
 }
 
-void MirrorPoints(pugi::xml_node object, int width) {
+void MirrorPoints(pugi::xml_node object, Axis axis, int extent) {
     for (pugi::xml_node child : object.children()) {
         if (std::strcmp(child.name(), "Point") == 0 || std::strcmp(child.name(), "LabelPositioner") == 0)
-            MirrorX(child, width);
+            MirrorCoordinate(child, axis, extent);
     }
 }
 
@@ -46,8 +51,8 @@ void ReplaceContent(pugi::xml_node node, const std::string& text) {
     VisuUtils::AppendXmlText(node, text);
 }
 
-// The outlines of an overlay, every surface point at width - x.
-std::string MirroredOutlines(const std::string& text, int width) {
+// The outlines of an overlay, every surface point mirrored.
+std::string MirroredOutlines(const std::string& text, Axis axis, int extent) {
     using Visualization::Entities::VisuPolyData;
     Visualization::Entities::VisuPolyDataCollection read, mirrored;
     read.Read(text);
@@ -64,7 +69,8 @@ std::string MirroredOutlines(const std::string& text, int width) {
             for (vtkIdType p = 0; p < points->GetNumberOfPoints(); ++p) {
                 double at[3];
                 points->GetPoint(p, at);
-                at[0] = width - at[0];
+                const int along = axis == Axis::LeftRight ? 0 : 1;
+                at[along] = extent - at[along];
                 points->SetPoint(p, at);
             }
             points->Modified();
@@ -73,6 +79,42 @@ std::string MirroredOutlines(const std::string& text, int width) {
         mirrored.Add(item);
     }
     return mirrored.Write();
+}
+
+bool Mirror(const std::string& document, Axis axis, int extent, std::string& mirrored) {
+    std::string objects;
+    if (!Read(document, objects))
+        return false;
+    pugi::xml_document parsed;
+    if (!parsed.load_buffer(objects.data(), objects.size()))
+        return false;
+    const pugi::xml_node root = parsed.document_element();
+    for (pugi::xml_node kind : root.children()) {
+        const std::string name = kind.name();
+        for (pugi::xml_node object : kind.children()) {
+            if (std::strcmp(object.name(), "Global") == 0)
+                continue;
+            if (name == "Measures" || name == "Notes") {
+                MirrorPoints(object, axis, extent);
+            } else if (name == "Overlays") {
+                if (pugi::xml_node data = object.child("Data"); data && data.first_child())
+                    ReplaceContent(data, MirroredOutlines(ChildText(data), axis, extent));
+            } else if (name == "Grids") {
+                std::string layers;
+                pugi::xml_node grid = object.child("NxGrid");
+                const bool mirroredLayers =
+                    grid && grid.first_child() &&
+                    (axis == Axis::LeftRight ? Annotation::MirrorOverlayLeftRight(ChildText(grid), extent, layers)
+                                             : Annotation::MirrorOverlayTopBottom(ChildText(grid), extent, layers));
+                if (mirroredLayers)
+                    ReplaceContent(grid, layers);
+            }
+        }
+    }
+    VisuUtils::StringXmlWriter writer;
+    parsed.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    mirrored = Write(writer.text);
+    return true;
 }
 
 } // namespace
@@ -105,36 +147,11 @@ bool Read(const std::string& document, std::string& objectsDocument) {
 }
 
 bool MirrorLeftRight(const std::string& document, int width, std::string& mirrored) {
-    std::string objects;
-    if (!Read(document, objects))
-        return false;
-    pugi::xml_document parsed;
-    if (!parsed.load_buffer(objects.data(), objects.size()))
-        return false;
-    const pugi::xml_node root = parsed.document_element();
-    for (pugi::xml_node kind : root.children()) {
-        const std::string name = kind.name();
-        for (pugi::xml_node object : kind.children()) {
-            if (std::strcmp(object.name(), "Global") == 0)
-                continue;
-            if (name == "Measures" || name == "Notes") {
-                MirrorPoints(object, width);
-            } else if (name == "Overlays") {
-                if (pugi::xml_node data = object.child("Data"); data && data.first_child())
-                    ReplaceContent(data, MirroredOutlines(ChildText(data), width));
-            } else if (name == "Grids") {
-                std::string layers;
-                pugi::xml_node grid = object.child("NxGrid");
-                if (grid && grid.first_child() &&
-                    Annotation::MirrorOverlayLeftRight(ChildText(grid), width, layers))
-                    ReplaceContent(grid, layers);
-            }
-        }
-    }
-    VisuUtils::StringXmlWriter writer;
-    parsed.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    mirrored = Write(writer.text);
-    return true;
+    return Mirror(document, Axis::LeftRight, width, mirrored);
+}
+
+bool MirrorTopBottom(const std::string& document, int height, std::string& mirrored) {
+    return Mirror(document, Axis::TopBottom, height, mirrored);
 }
 
 } // namespace ReviewInfo

@@ -19,5 +19,9 @@ bool Read(const std::string& document, std::string& objectsDocument);
 // that the objects lie on the same anatomy in the mirrored picture. False, the output untouched, when
 // the document does not read.
 bool MirrorLeftRight(const std::string& document, int width, std::string& mirrored);
+// The same across an image of that many rows whose rows were put in the other order (its picture
+// mirrored top to bottom): the objects' points, label places and outlines at height - y, the grids'
+// layers by Annotation::MirrorOverlayTopBottom.
+bool MirrorTopBottom(const std::string& document, int height, std::string& mirrored);
 
 } // namespace ReviewInfo

@@ -3410,6 +3410,265 @@ SagittalSeen SeenSagittal(const wxImage& shot, const wxRect& area) {
 
 } // namespace
 
+namespace {
+
+// Where the drawings lie on the head in a picture: the head's box (the rows and the columns of the
+// rectangle that hold a tenth of the most grey pixels one of them holds, so that labels beside it do not
+// count) and, inside it, the mean place of the canal's orange pixels and of the bright grey ones (the
+// teeth), in parts of the box's width and height from its top left corner ((-1, -1) without such
+// pixels), and whether the measure's green lies around each of two places given in the same parts.
+struct DrawingsOnTheHead {
+    wxRect head;
+    wxRealPoint canal{-1.0, -1.0}, bright{-1.0, -1.0};
+    int measureEnds = 0;
+};
+
+bool CanalOrange(int r, int g, int b) {
+    return r > 200 && g > 90 && g < 170 && b < 60;
+}
+
+bool Grey(int r, int g, int b) {
+    return std::abs(r - g) < 8 && std::abs(r - b) < 8;
+}
+
+wxRect HeadBox(const wxImage& picture, const wxRect& area) {
+    const wxRect inside = area.Intersect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
+    std::vector<int> rows(static_cast<std::size_t>(std::max(inside.height, 0))),
+        columns(static_cast<std::size_t>(std::max(inside.width, 0)));
+    for (int y = inside.y; y <= inside.GetBottom(); ++y)
+        for (int x = inside.x; x <= inside.GetRight(); ++x) {
+            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+            if (r > 40 && r < 200 && Grey(r, g, b))
+                ++rows[static_cast<std::size_t>(y - inside.y)], ++columns[static_cast<std::size_t>(x - inside.x)];
+        }
+    const auto span = [](const std::vector<int>& counts) {
+        const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+        int first = -1, last = -1;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (most > 0 && counts[i] * 10 >= most)
+                first = first < 0 ? static_cast<int>(i) : first, last = static_cast<int>(i);
+        return std::make_pair(first, last);
+    };
+    const auto [top, bottom] = span(rows);
+    const auto [left, right] = span(columns);
+    // The phantom's head is about round: anything else (a bar of the window) is none.
+    const int width = right - left + 1, height = bottom - top + 1;
+    if (top < 0 || left < 0 || width < 30 || height < 30 || width * 10 < height * 7 || height * 10 < width * 7)
+        return wxRect();
+    return wxRect(inside.x + left, inside.y + top, width, height);
+}
+
+DrawingsOnTheHead FindDrawingsOnTheHead(const wxImage& picture, const wxRect& area,
+                                        const std::vector<wxRealPoint>& measureEnds = {}) {
+    DrawingsOnTheHead found;
+    found.head = HeadBox(picture, area);
+    if (found.head.IsEmpty())
+        return found;
+    double sums[2][2] = {}, counts[2] = {};
+    for (int y = found.head.y; y <= found.head.GetBottom(); ++y)
+        for (int x = found.head.x; x <= found.head.GetRight(); ++x) {
+            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+            const int kind = CanalOrange(r, g, b) ? 0 : r > 200 && Grey(r, g, b) ? 1 : -1;
+            if (kind < 0)
+                continue;
+            sums[kind][0] += (x - found.head.x + 0.5) / found.head.width;
+            sums[kind][1] += (y - found.head.y + 0.5) / found.head.height;
+            ++counts[kind];
+        }
+    wxRealPoint* means[] = {&found.canal, &found.bright};
+    for (int kind = 0; kind < 2; ++kind)
+        if (counts[kind] > 0)
+            *means[kind] = wxRealPoint(sums[kind][0] / counts[kind], sums[kind][1] / counts[kind]);
+    // Around each end, a twentieth of the head's size each way.
+    const int reach = std::max(2, found.head.height / 20);
+    for (const wxRealPoint& end : measureEnds) {
+        const wxPoint at(found.head.x + static_cast<int>(found.head.width * end.x),
+                         found.head.y + static_cast<int>(found.head.height * end.y));
+        found.measureEnds +=
+            ViewerTest::MeasureGreenPixels(picture, wxRect(at.x - reach, at.y - reach, 2 * reach + 2, 2 * reach + 2)) > 0;
+    }
+    return found;
+}
+
+std::string PlaceText(const wxRealPoint& point) {
+    std::ostringstream text;
+    text << "(" << point.x << ", " << point.y << ")";
+    return text.str();
+}
+
+// The drawings of `seen` where the view had them on the head: the measure's green at both its ends, the
+// canal where `shown` has it, in parts of the head's box.
+void ExpectTheDrawingsWhereTheViewShowedThem(const DrawingsOnTheHead& seen, const DrawingsOnTheHead& shown,
+                                             const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_GT(seen.head.height, 20) << "no head";
+    EXPECT_EQ(seen.measureEnds, 2) << "the measure's green lies not at its ends";
+    const std::string why = "the canal lies at " + PlaceText(seen.canal) + " of the head, the view showed it at " +
+                            PlaceText(shown.canal);
+    EXPECT_NEAR(seen.canal.x, shown.canal.x, 0.06) << why;
+    EXPECT_NEAR(seen.canal.y, shown.canal.y, 0.06) << why;
+}
+
+// The DICOM files of the snapshot's burned copies: those in the sub-folders of the captures folder.
+std::vector<std::string> BurnedCopies(const std::filesystem::path& captures) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& folder : std::filesystem::directory_iterator(captures, error))
+        if (folder.is_directory())
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path(), error))
+                if (entry.path().extension() == ".dcm")
+                    files.push_back(entry.path().string());
+    return files;
+}
+
+} // namespace
+
+// An axial slice at the teeth with a measure from the teeth on the picture's left into the middle and a
+// nerve canal across the back, then the view's snapshot, taken with the burned copies on: the stored slice
+// (read by DCMTK's dcmj2pnm) holds the teeth in its upper rows as the view shows them; the burned copy, the
+// gallery's thumbnail and the review tab show the measure and the canal where the view showed them on the
+// head, the burned copy the measure's end points on the pixels of the points clicked. The slice had been
+// stored turned against the view with its drawings as drawn: the thumbnail and the review, turning the
+// picture upright by its geometry, showed the drawings mirrored, the measure across the back. The same
+// file rewritten as the earlier builds stored it (first row at the back) shows upright as before.
+TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDrawnOn) {
+    for (const char* tool : {"dcmj2pnm", "dcmdjpeg", "dcmdump", "dcmodify"})
+        if (!OrvaneTest::HaveTool(tool))
+            GTEST_SKIP() << tool << " (DCMTK) is not installed";
+    Put(true, "Tessaly/Advance/Cross Section Additional Output", "sc");
+    const AxialStart start = StartOnTheAxialView("viewer-axial-snapshot-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect& axial = start.axial;
+    // Down to the teeth.
+    PointerTo(frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2));
+    XDoTool({"click", "--repeat", "24", "--delay", "30", "5"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxImage teeth = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(teeth, "viewer-axial-snapshot-teeth");
+    const wxRect head = FindDrawingsOnTheHead(teeth, axial).head;
+    ASSERT_GT(head.height, 100) << "no head in the axial view";
+    const auto at = [&head](double x, double y) {
+        return wxPoint(head.x + static_cast<int>(head.width * x), head.y + static_cast<int>(head.height * y));
+    };
+    const auto clickAt = [&frame](const wxPoint& point, bool ending) {
+        PointerTo(frame, point);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool(ending ? std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"}
+                       : std::vector<std::string>{"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    const wxRealPoint ends[] = {{0.2, 0.22}, {0.5, 0.45}};
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    PointerTo(frame, at(0.5, 0.5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxRealPoint& end : ends)
+        clickAt(at(end.x, end.y), false);
+    // The first click on the panel after a drawing may only give it the focus: once more when the button
+    // does not show pressed within ten seconds.
+    const auto canalChosen = [&] { return ShowsToolPressed(OrvaneTest::GrabScreen(frame), frame, start.side, CanalTool); };
+    const wxPoint canalButton = start.side + CanalTool;
+    XDoTool({"mousemove", std::to_string(canalButton.x), std::to_string(canalButton.y)});
+    XDoTool({"click", "1"});
+    for (int i = 0; i < 100 && !canalChosen(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!canalChosen())
+        ChooseTool(frame, start.side, CanalTool);
+    PointerTo(frame, at(0.5, 0.5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    clickAt(at(0.45, 0.7), false);
+    clickAt(at(0.6, 0.8), false);
+    clickAt(at(0.75, 0.7), true);
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const std::vector<wxRealPoint> measureEnds(std::begin(ends), std::end(ends));
+    const auto bothDrawn = [](const DrawingsOnTheHead& found) { return found.measureEnds == 2 && found.canal.x > 0.0; };
+    const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
+        return bothDrawn(FindDrawingsOnTheHead(shot, axial, measureEnds));
+    });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-axial-snapshot-drawn");
+    const DrawingsOnTheHead shown = FindDrawingsOnTheHead(drawn, axial, measureEnds);
+    ASSERT_TRUE(bothDrawn(shown)) << "no measure or no canal in the axial view";
+    ASSERT_GT(shown.canal.y, 0.6);
+
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    const auto read = [this](const std::string& file, const std::string& name) {
+        const std::string png = File(name + ".png");
+        wxImage picture;
+        EXPECT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", "+Wm", file, png}).Succeeded()) << file;
+        EXPECT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
+        OrvaneTest::SaveScreenshot(picture, "viewer-axial-snapshot-" + name);
+        return picture;
+    };
+    const wxImage slice = read(stored, "stored");
+    const DrawingsOnTheHead plain = FindDrawingsOnTheHead(slice, wxRect(wxPoint(), slice.GetSize()));
+    EXPECT_LT(plain.bright.y, 0.5) << "the stored slice holds the teeth at " << PlaceText(plain.bright) << " of the head";
+    std::vector<std::string> copies;
+    for (int i = 0; i < 100 && copies.empty(); ++i) {
+        copies = BurnedCopies(captures);
+        if (copies.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(copies.size(), 1u) << "no burned copy beside the snapshot";
+    const wxImage burned = read(copies.front(), "burned");
+    ExpectTheDrawingsWhereTheViewShowedThem(
+        FindDrawingsOnTheHead(burned, wxRect(wxPoint(), burned.GetSize()), measureEnds), shown, "the burned copy");
+
+    // The gallery opened by its bar's arrow under the side bar, then the review by a double click.
+    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+    XDoTool({"click", "1"});
+    // The first thumbnail's picture, inside its cell's frame and under its bar; the review's view left of
+    // its scroll bar.
+    const wxRect thumbnail(4, frame.height - 152, 128, 118);
+    wxRect review = ReviewArea(lit.areas, wxRect(0, frame.height - 180, 140, 160));
+    review.width -= 20;
+    const auto drawingsShown = [&](const wxRect& area, const std::string& name) {
+        const wxImage shot = WaitForPicture(frame, [&](const wxImage& picture) {
+            return FindDrawingsOnTheHead(picture, area, measureEnds).canal.x > 0.0;
+        });
+        OrvaneTest::SaveScreenshot(shot, "viewer-axial-snapshot-" + name);
+        return FindDrawingsOnTheHead(shot, area, measureEnds);
+    };
+    const DrawingsOnTheHead small = drawingsShown(thumbnail, "gallery");
+    ExpectTheDrawingsWhereTheViewShowedThem(small, shown, "the thumbnail");
+    ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, small.head)) << "the double click opened no review";
+    ExpectTheDrawingsWhereTheViewShowedThem(drawingsShown(review, "reviewed"), shown, "the review");
+    if (HasFatalFailure())
+        return;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The slice rewritten as the earlier builds stored it, first row at the back, its geometry turned with
+    // it: the thumbnail and the review show it upright, the teeth in front.
+    ASSERT_EQ(RewriteStoredSlice(stored, File("earlier"), true), "");
+    EXPECT_GT(FindDrawingsOnTheHead(read(stored, "earlier"), wxRect(wxPoint(), slice.GetSize())).bright.y, 0.5)
+        << "not stored as the earlier builds stored it";
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-axial-snapshot-earlier-start");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    const auto teethIn = [](const wxImage& picture, const wxRect& area) {
+        return FindDrawingsOnTheHead(picture, area).bright.y > 0.0;
+    };
+    // The gallery, open at the close, opens again with the volume.
+    if (!teethIn(OrvaneTest::GrabScreen(again.frame), thumbnail)) {
+        PointerTo(again.frame, wxPoint(notebook.x + 190, again.frame.height - 46));
+        XDoTool({"click", "1"});
+    }
+    const auto teethShown = [&](const wxRect& area, const std::string& name) {
+        const wxImage shot =
+            WaitForPicture(again.frame, [&](const wxImage& picture) { return teethIn(picture, area); });
+        OrvaneTest::SaveScreenshot(shot, "viewer-axial-snapshot-earlier-" + name);
+        return FindDrawingsOnTheHead(shot, area);
+    };
+    const DrawingsOnTheHead earlier = teethShown(thumbnail, "gallery");
+    EXPECT_LT(earlier.bright.y, 0.5) << "the thumbnail shows the teeth at " << PlaceText(earlier.bright) << " of the head";
+    ASSERT_TRUE(ReviewTheThumbnail(again.frame, notebook, earlier.head)) << "the double click opened no review";
+    const DrawingsOnTheHead reviewed = teethShown(review, "reviewed");
+    EXPECT_LT(reviewed.bright.y, 0.5) << "the review shows the teeth at " << PlaceText(reviewed.bright) << " of the head";
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
 // The sagittal view's snapshot reviewed from the gallery as the viewer stores it now (first row on top,
 // as every DICOM image), as it stored it before (first row at the bottom, its columns going up) and as
 // another system might store the same plane (first row on top, the picture seen from the other side,

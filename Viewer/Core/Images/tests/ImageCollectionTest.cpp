@@ -367,14 +367,14 @@ std::string DumpedText(const std::string& path, const std::string& tag) {
 
 // The x of the points of every object in the side file's overlays (the measures' layer) and in its
 // review information (the measures), in order.
-std::vector<double> OverlayXs(const std::string& sideFile, bool review) {
+std::vector<double> OverlayXs(const std::string& sideFile, bool review, const char* coordinate = "x") {
     std::vector<double> xs;
     pugi::xml_document document;
     if (!document.load_string(sideFile.c_str()))
         return xs;
     if (!review) {
         for (const pugi::xpath_node& point : document.select_nodes("//overlay//GraphicObject/Point"))
-            xs.push_back(point.node().attribute("x").as_double());
+            xs.push_back(point.node().attribute(coordinate).as_double());
         return xs;
     }
     std::ostringstream info;
@@ -384,7 +384,7 @@ std::vector<double> OverlayXs(const std::string& sideFile, bool review) {
     if (!ReviewInfo::Read(info.str(), objects) || !read.load_string(objects.c_str()))
         return xs;
     for (const pugi::xpath_node& point : read.select_nodes("//Measure/Point"))
-        xs.push_back(point.node().attribute("x").as_double());
+        xs.push_back(point.node().attribute(coordinate).as_double());
     return xs;
 }
 
@@ -424,12 +424,72 @@ double RedColumn(const NxImage& image) {
 
 } // namespace
 
+// A slice stored top row first as its view shows it. The library's sagittal image has its first row at
+// the bottom of its view (its rows go up the head): stored, its rows come in the other order, the first
+// pixel at the old last row and the columns running the other way, its measure where it was (the overlays
+// count their rows from the picture's bottom). The axial view shows the library's image turned, its first
+// row (the front) on top: the file keeps its rows and geometry, and the measure of row 6 from the
+// library's bottom lies at 24 - 6 in the overlay and in the review information. The axial slice had been
+// stored upside down against its view, its measure still counted from the other edge.
+TEST_F(ImageCollection, ASliceIsStoredTopRowFirstAsItsViewShowsItWithItsMeasureOnTheSamePixels) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump is missing";
+    const struct {
+        const char* name;
+        int pipeline;
+        Vector3d row, column;
+        bool rowsTurned;
+        std::vector<double> position, directions;
+    } cases[] = {
+        {"sagittal", P::PL_X, Vector3d(0, 1, 0), Vector3d(0, 0, 1), true, {0.0, 0.0, 12.5}, {0, 1, 0, 0, 0, -1}},
+        {"axial", P::PL_Z, Vector3d(1, 0, 0), Vector3d(0, 1, 0), false, {0.0, 0.0, 1.0}, {1, 0, 0, 0, 1, 0}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        VisuImageContainer slice = Image(c.pipeline, 1, false, RedLine(2, 8));
+        slice.SetGeometry(Vector3d(0, 0, 1), c.row, c.column);
+        slice.SetThirdName(MeasureReviewInfo());
+        ImageCollectionBuilder builder(false);
+        builder.SetFirstRowOnTop(true);
+        const std::string folder = dir.File("slice" + std::to_string(i));
+        fs::create_directories(folder);
+        const PrintImageMap files = builder.WriteImageFiles("Volume", "", folder, {slice}, false, 0.5, 0.5, 0.5);
+        ASSERT_EQ(files.size(), 1u);
+        const std::string& path = files.begin()->first;
+
+        NxImage stored;
+        ASSERT_TRUE(DicomImageLoader::LoadFile(path, stored, 0, 0, false, nullptr));
+        const std::shared_ptr<NxImage> library = Slice();
+        bool asExpected = true;
+        for (int y = 0; y < Side && asExpected; ++y)
+            for (int x = 0; x < Side && asExpected; ++x) {
+                const int fromY = c.rowsTurned ? Side - 1 - y : y;
+                asExpected = reinterpret_cast<const uint16_t*>(stored.GetPlane(0) + y * stored.GetPitch())[x] ==
+                             reinterpret_cast<const uint16_t*>(library->GetPlane(0) + fromY * library->GetPitch())[x];
+            }
+        EXPECT_TRUE(asExpected) << "the stored rows are not the library's " << (c.rowsTurned ? "turned" : "as they came");
+        const std::vector<double> position = Dumped(path, "0020,0032"), directions = Dumped(path, "0020,0037");
+        ASSERT_EQ(position.size(), 3u);
+        ASSERT_EQ(directions.size(), 6u);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(position[k], c.position[k], 1e-6) << "position " << k;
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_NEAR(directions[k], c.directions[k], 1e-9) << "direction " << k;
+        const std::vector<double> rows(2, c.rowsTurned ? 6.0 : 18.0);
+        const std::string overlay = files.begin()->second.overlay.GetText();
+        EXPECT_EQ(OverlayXs(overlay, false, "y"), rows) << "the overlay's measure";
+        EXPECT_EQ(OverlayXs(overlay, true, "y"), rows) << "the review's measure";
+        EXPECT_EQ(OverlayXs(overlay, true), (std::vector<double>{2.0, 8.0})) << "the review's measure";
+    }
+}
+
 // A cross-section of the arch stored as its view shows it. The library's image of the cross-section shows
 // the cheek on its right (arch side code 8) or left (7); the view shows it on the left with buccal to
 // lingual, on the right with lingual to buccal. Where the two differ, the stored file holds the columns in
 // the other order, its first pixel at the old last column and its rows running the other way (the same
-// plane, every pixel where it lay: Image Position and Orientation, Patient Orientation "R\A" in place of
-// "L\A"), and its side file's measure in the overlay and in the review information at 24 - x. The burned
+// plane, every pixel where it lay: Image Position and Orientation, Patient Orientation "R\F" in place of
+// "L\F"; the rows, going up the head in the library's image, are stored top row first), and its side file's measure in the overlay and in the review information at 24 - x. The burned
 // copy shows it as the view does, its measure over the same pixels, whatever the stored file does (it had
 // been turned by the left-right setting, as no side came with the view's image). Without the request, or
 // without an arch side code, the file keeps the library's columns.
@@ -455,6 +515,8 @@ TEST_F(ImageCollection, ACrossSectionOfTheArchIsStoredAsItsViewShowsIt) {
         orientation.m_BuccalToLingual = c.buccalToLingual;
         orientation.Save(wxString());
         VisuImageContainer section = Image(P::PL_PATH, 1, false, RedLine(2, 8));
+        // Across the arch, up the head.
+        section.SetGeometry(Vector3d(0, 0, 1), Vector3d(1, 0, 0), Vector3d(0, 0, 1));
         section.SetThirdName(MeasureReviewInfo());
         section.SetFramePair(c.code, c.code != 0 ? 5 : 0);
         ImageCollectionBuilder builder(true);
@@ -483,11 +545,11 @@ TEST_F(ImageCollection, ACrossSectionOfTheArchIsStoredAsItsViewShowsIt) {
         ASSERT_EQ(position.size(), 3u);
         ASSERT_EQ(directions.size(), 6u);
         EXPECT_NEAR(position[0], c.stored ? 11.5 : 0.0, 1e-6);
-        EXPECT_NEAR(position[1], 11.5, 1e-6);
-        EXPECT_NEAR(position[2], 1.0, 1e-6);
+        EXPECT_NEAR(position[1], 0.0, 1e-6);
+        EXPECT_NEAR(position[2], 12.5, 1e-6);
         EXPECT_NEAR(directions[0], c.stored ? -1.0 : 1.0, 1e-9);
-        EXPECT_NEAR(directions[4], -1.0, 1e-9);
-        EXPECT_EQ(DumpedText(path, "0020,0020"), c.stored ? "R\\A" : "L\\A");
+        EXPECT_NEAR(directions[5], -1.0, 1e-9);
+        EXPECT_EQ(DumpedText(path, "0020,0020"), c.stored ? "R\\F" : "L\\F");
         const std::vector<double> mirrored = {22.0, 16.0}, kept = {2.0, 8.0};
         EXPECT_EQ(OverlayXs(entry.overlay.GetText(), false), c.stored ? mirrored : kept) << "the overlay's measure";
         EXPECT_EQ(OverlayXs(entry.overlay.GetText(), true), c.stored ? mirrored : kept) << "the review's measure";

@@ -20,10 +20,12 @@ std::string Layer(const std::string& attributes, const std::string& objects) {
     return "<Layer " + attributes + "><GraphicObjects>" + objects + "</GraphicObjects></Layer>";
 }
 
-// The object's element after mirroring the layers document that holds it in a layer of id 1.
-std::unique_ptr<TiXmlDocument> MirroredDocument(const std::string& layers) {
+// The object's element after mirroring the layers document that holds it in a layer of id 1 (left to
+// right unless told).
+std::unique_ptr<TiXmlDocument> MirroredDocument(const std::string& layers,
+                                                bool (*mirror)(const std::string&, int, std::string&) = MirrorOverlayLeftRight) {
     std::string mirrored;
-    if (!MirrorOverlayLeftRight(layers, Width, mirrored)) {
+    if (!mirror(layers, Width, mirrored)) {
         ADD_FAILURE() << "refused: " << layers;
         return nullptr;
     }
@@ -92,6 +94,49 @@ TEST(OverlayMirror, EveryObjectInPixelsLandsWhereTheMirroredPictureHoldsItsPlace
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(PointTexts(object), c.points);
         EXPECT_EQ(AttributeOf(object, c.attribute), c.value);
+    }
+}
+
+// The same objects in a picture whose rows were put in the other order: a point at y lands at 100 - y, a
+// box keeps its size (its corners' rows swap), an arc its sweep, a turned box its turn the other way, an
+// oriented grid its vectors mirrored top to bottom, a text its anchor below where it was above.
+TEST(OverlayMirror, EveryObjectInPixelsLandsWhereThePictureMirroredTopToBottomHoldsItsPlace) {
+    const struct {
+        const char* name;
+        std::string object;
+        std::vector<std::string> points;
+        const char* attribute;
+        const char* value;
+    } cases[] = {
+        {"a measure's line", R"(<GraphicObject type="note" unit="pixel" color="0,255,0" label="3.8mm">)"
+                             R"(<Point x="77.9328" y="63.3542"/><Point x="58.9806" y="20"/></GraphicObject>)",
+         {"77.9328,36.6458", "58.9806,80"}, "label", "3.8mm"},
+        {"a box", R"(<GraphicObject type="rectangle" unit="pixel" color="1,2,3" angle="30.00">)"
+                  R"(<Point x="10" y="20"/><Point x="40" y="50"/></GraphicObject>)",
+         {"10,50", "40,80"}, "angle", "-30.00"},
+        {"an arc", R"(<GraphicObject type="arc" unit="pixel" color="1,2,3">)"
+                   R"(<Point x="50" y="50"/><Point x="60" y="50"/><Point x="50" y="60"/></GraphicObject>)",
+         {"50,50", "50,40", "60,50"}, "type", "arc"},
+        {"an oriented grid", R"(<GraphicObject type="gridorient" unit="pixel" color="1,2,3" orientationx="0.6")"
+                             R"( orientationy="0.8" directionx="-1" directiony="0.5"><Point x="30" y="40"/>)"
+                             R"(</GraphicObject>)",
+         {"30,60"}, "orientationy", "-0.8"},
+        {"a text", R"(<GraphicObject type="text" unit="pixel" color="1,2,3" textorigin="topright" value="7">)"
+                   R"(<Point x="5" y="6"/></GraphicObject>)",
+         {"5,94"}, "textorigin", "bottomright"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document =
+            MirroredDocument("<Layers>" + Layer(R"(id="3" name="measures")", c.object) + "</Layers>", MirrorOverlayTopBottom);
+        ASSERT_NE(document, nullptr);
+        const TiXmlElement* object = Object(*document);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(PointTexts(object), c.points);
+        EXPECT_EQ(AttributeOf(object, c.attribute), c.value);
+        if (std::string(c.name) == "an oriented grid") {
+            EXPECT_EQ(AttributeOf(object, "directiony"), "-0.5");
+        }
     }
 }
 

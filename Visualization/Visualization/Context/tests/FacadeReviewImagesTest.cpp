@@ -96,12 +96,9 @@ TEST(ReviewInfoTest, CraftedPayloadsAreRefusedBeforeAnythingLargeIsAllocated) {
         << "white space around the payload is no damage";
 }
 
-// The objects of an image stored with its columns in the other order (the picture of 128 columns
-// mirrored): the measure's points and its label, the note's points, the overlay's outlines and the
-// grid's layers lie at 128 - x, their rows where they were, and the document reads back as one measure,
-// one note, one overlay and one grid. A payload that does not read is refused.
-TEST(ReviewInfoTest, AMirroredPictureKeepsEachObjectOnItsAnatomy) {
-    constexpr int Width = 128;
+// A measure with its label's place, an overlay of two outline points, a grid of one point and a note,
+// as the review information of an image holds them.
+std::string OneOfEachReviewObject() {
     auto outline = vtkSmartPointer<vtkPolyData>::New();
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->InsertNextPoint(10.0, 20.0, 0.0);
@@ -109,7 +106,7 @@ TEST(ReviewInfoTest, AMirroredPictureKeepsEachObjectOnItsAnatomy) {
     outline->SetPoints(points);
     Visualization::Entities::VisuPolyDataCollection outlines;
     outlines.Add(Visualization::Entities::VisuPolyData(outline));
-    const std::string objects =
+    return
         R"(<GraphicObjects version="2"><Measures version="1.1"><Global visibility="1"/>)"
         R"(<Measure objecttype="e_Measure2D_Segment" pipelinetype="PL_PATH" active="1" visibility="1" R="0" G="1")"
         R"( B="0" viewindex="0"><Point x="77.9328" y="63.3542" z="0"/><Point x="58.9806" y="63.3542" z="0"/>)"
@@ -125,6 +122,15 @@ TEST(ReviewInfoTest, AMirroredPictureKeepsEachObjectOnItsAnatomy) {
         R"( visibility="1" R="1" G="1" B="0" viewindex="0" label="1" shape="Rectangle" layouttype="LYT_PANORAMIC">)"
         R"(<Text>cheek</Text><Point x="100" y="10" z="0"/><Point x="90" y="20" z="0"/></Note></Notes>)"
         R"(</GraphicObjects>)";
+}
+
+// The objects of an image stored with its columns in the other order (the picture of 128 columns
+// mirrored): the measure's points and its label, the note's points, the overlay's outlines and the
+// grid's layers lie at 128 - x, their rows where they were, and the document reads back as one measure,
+// one note, one overlay and one grid. A payload that does not read is refused.
+TEST(ReviewInfoTest, AMirroredPictureKeepsEachObjectOnItsAnatomy) {
+    constexpr int Width = 128;
+    const std::string objects = OneOfEachReviewObject();
     std::string mirrored = "untouched";
     ASSERT_TRUE(ReviewInfo::MirrorLeftRight(ReviewInfo::Write(objects), Width, mirrored));
     std::string read;
@@ -161,6 +167,37 @@ TEST(ReviewInfoTest, AMirroredPictureKeepsEachObjectOnItsAnatomy) {
     mirrored = "untouched";
     EXPECT_FALSE(ReviewInfo::MirrorLeftRight("<reviewInfo version=\"1\">@@@@</reviewInfo>", Width, mirrored));
     EXPECT_EQ(mirrored, "untouched");
+}
+
+// The same objects of an image stored with its rows in the other order (128 rows): each point, label
+// place, outline point and grid point at 128 - y, its column where it was.
+TEST(ReviewInfoTest, APictureMirroredTopToBottomKeepsEachObjectOnItsAnatomy) {
+    constexpr int Height = 128;
+    std::string mirrored;
+    ASSERT_TRUE(ReviewInfo::MirrorTopBottom(ReviewInfo::Write(OneOfEachReviewObject()), Height, mirrored));
+    std::string read;
+    ASSERT_TRUE(ReviewInfo::Read(mirrored, read));
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(read.c_str())) << read;
+    const auto pointsOf = [&document](const char* query) {
+        std::vector<std::string> found;
+        for (const pugi::xpath_node& node : document.select_nodes(query))
+            found.push_back(std::string(node.node().attribute("x").value()) + "," + node.node().attribute("y").value());
+        return found;
+    };
+    EXPECT_EQ(pointsOf("//Measure/Point"), (std::vector<std::string>{"77.9328,64.6458", "58.9806,64.6458"}));
+    EXPECT_EQ(pointsOf("//Measure/LabelPositioner"), std::vector<std::string>{"70,78"});
+    EXPECT_EQ(pointsOf("//Note/Point"), (std::vector<std::string>{"100,118", "90,108"}));
+    EXPECT_EQ(pointsOf("//NxGrid//Point"), std::vector<std::string>{"8,119"});
+    Visualization::Entities::VisuPolyDataCollection turned;
+    turned.Read(VisuUtils::NodeToString(document.select_node("//Overlay/Data").node().first_child()));
+    ASSERT_EQ(turned.GetCount(), 1);
+    vtkPolyData* surface = turned.GetItem(0).GetPolyData(0);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->GetNumberOfPoints(), 2);
+    EXPECT_DOUBLE_EQ(surface->GetPoint(0)[1], 108.0);
+    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[0], 30.5);
+    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[1], 88.0);
 }
 
 using FacadeReviewTest = FacadeTest;
