@@ -50,9 +50,11 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
 int StoredCheekSide(const DicomInfo& info, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= info.orientations.size())
         return 0;
-    return VeloCore::StoredCrossSectionSide(info.viewKind == 4, info.patientOrientationRow, index, info.frameCount,
-                                            &info.orientations[static_cast<std::size_t>(index)].values, info.isLeft,
-                                            info.isRight);
+    std::vector<std::array<double, 6>> directions;
+    for (const auto& orientation : info.orientations)
+        directions.push_back(orientation.values);
+    return VeloCore::StoredCrossSectionSide(info.viewKind == 4, info.patientOrientationRow, index, directions,
+                                            info.isLeft, info.isRight);
 }
 
 bool StoredBottomRowFirst(const DicomInfo& info, int index, bool frontToBack, bool headToFeet, bool leftToRight,

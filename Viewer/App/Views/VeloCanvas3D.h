@@ -502,6 +502,8 @@ private:
     std::vector<IntegrationEntry> m_Integrations;
     VeloParam3DScene m_Scene;
     VeloParamReview m_Review;
+    // Per image handed to the library for review, in order: whether it went in with its rows reversed.
+    std::vector<bool> m_ReviewRowsReversed;
     bool m_3DToolsFlag = false;
     std::string m_LayoutContextText;
     bool m_ContextRestore = false;

@@ -14,10 +14,13 @@
 #include "Core/Parameters/VeloParamViewOrientation.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
+#include "Annotation/Overlays/OverlayMirror.h"
 #include "DataTypes/ImageType.h"
 #include "ImageBridge/WxImageConversion.h"
 #include "Image/NxImage.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Documents/ReviewInfo.h"
+#include "Visualization/GraphicObjects/Overlay.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -95,7 +98,27 @@ bool FirstRowAtTheBottom(const VeloCore::ImageOrientation& orientation, int rowO
 // from: a frame whose first row is its picture's top goes in with its rows reversed and its geometry
 // turned with them (the columns run the other way from the old last row), as the image lists turn and
 // letter each picture by its geometry.
-bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images) {
+// The library draws the position grids of a reviewed image counting their rows from the image's top,
+// its other drawings from its bottom, where the stored drawings count all their rows from: the grids of
+// an image that goes in with its rows reversed are turned with it, and turned back when the review's
+// drawings are stored again.
+void TurnGrids(VisuImageContainer& image) {
+    if (!image.GetImage()) {
+        return;
+    }
+    const int height = image.GetImage()->height;
+    std::string turned;
+    if (Annotation::MirrorOverlayTopBottom(image.GetSecondName(), height, turned,
+                                           Visualization::GraphicObjects::DrawsLayerFromTheImageTop)) {
+        image.SetSecondName(turned);
+    }
+    if (ReviewInfo::MirrorGridsTopBottom(image.GetThirdName(), height, turned)) {
+        image.SetThirdName(turned);
+    }
+}
+
+bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images,
+                    std::vector<bool>& rowsReversed) {
     VeloCore::DCMReaderGeneric reader;
     if (!reader.Read(entry.imagePath)) {
         return false;
@@ -111,6 +134,10 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
     const std::vector<VeloCore::ImagePosition> positions = reader.GetPositions();
     const std::vector<VeloCore::ImageOrientation> orientations = reader.GetOrientations();
     const int pipeline = ReviewPipeline(entry.viewType);
+    std::vector<std::array<double, 6>> allDirections;
+    for (const VeloCore::ImageOrientation& orientation : orientations) {
+        allDirections.push_back(orientation.values);
+    }
     for (std::size_t f = 0; f < frames.size(); ++f) {
         VisuImageContainer container;
         std::shared_ptr<NxImage> image = frames[f].image;
@@ -151,14 +178,17 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
             // the side the view orientation asks, as the cross-section view did.
             const int cheek = VeloCore::StoredCrossSectionSide(
                 reader.GetViewImageType() == Orvane::DataModule::ImageType::Transversal, reader.GetPatientOrientationRow(),
-                static_cast<int>(f), static_cast<int>(reader.GetFrameCount()), &orientations[f].values,
-                reader.IsLeft(), reader.IsRight());
+                static_cast<int>(f), allDirections, reader.IsLeft(), reader.IsRight());
             if (cheek != 0) {
                 container.SetFramePair(cheek == 1 ? 7 : 8, 5);
             }
         }
         container.SetName(std::to_string(index));
+        if (reversed) {
+            TurnGrids(container);
+        }
         images.push_back(container);
+        rowsReversed.push_back(reversed);
     }
     return true;
 }
@@ -178,10 +208,12 @@ bool VeloCanvas3D::SetImagesForReview(const VeloParamReview& review) {
         return false;
     }
     VisuImageCollection images;
+    m_ReviewRowsReversed.clear();
     for (std::size_t i = 0; i < review.m_Entries.size(); ++i) {
         const VeloParamReview::Entry& entry = review.m_Entries[i];
-        const bool added = IsDicomPath(entry.imagePath) ? AddDicomFrames(entry, i, images)
+        const bool added = IsDicomPath(entry.imagePath) ? AddDicomFrames(entry, i, images, m_ReviewRowsReversed)
                                                         : AddPlainImage(entry.imagePath, images);
+        m_ReviewRowsReversed.resize(images.size(), false);
         if (!added) {
             return false;
         }
@@ -205,6 +237,11 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
         return false;
     }
     review.m_Entries.clear();
+    for (std::size_t k = 0; k < images.size() && k < m_ReviewRowsReversed.size(); ++k) {
+        if (m_ReviewRowsReversed[k]) {
+            TurnGrids(images[k]);
+        }
+    }
     for (std::size_t i = 0; i < m_Review.m_Entries.size(); ++i) {
         const VeloParamReview::Entry& entry = m_Review.m_Entries[i];
         const std::string name = std::to_string(i);

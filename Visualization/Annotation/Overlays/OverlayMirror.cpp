@@ -114,7 +114,8 @@ TiXmlElement* LayersElement(TiXmlDocument& document) {
     return root->ValueStr() == "Layers" ? root : root->FirstChildElement("Layers");
 }
 
-bool MirrorOverlay(const std::string& layers, const Axis& axis, int extent, std::string& mirrored) {
+bool MirrorOverlay(const std::string& layers, const Axis& axis, int extent, std::string& mirrored,
+                   const std::function<bool(int, const std::string&)>& chosen) {
     if (!Codec::IsNestingAcceptable(layers))
         return false;
     TiXmlDocument document;
@@ -126,6 +127,10 @@ bool MirrorOverlay(const std::string& layers, const Axis& axis, int extent, std:
          layer = layer->NextSiblingElement("Layer")) {
         bool treatmentFree = false;
         if (ReadBoolAttribute(layer, "treatmentfree", treatmentFree) && treatmentFree)
+            continue;
+        int id = -1;
+        layer->QueryIntAttribute("id", &id);
+        if (chosen && !chosen(id, Attribute(*layer, "name")))
             continue;
         for (TiXmlElement* objects = layer->FirstChildElement("GraphicObjects"); objects != nullptr;
              objects = objects->NextSiblingElement("GraphicObjects"))
@@ -143,11 +148,16 @@ bool MirrorOverlay(const std::string& layers, const Axis& axis, int extent, std:
 } // namespace
 
 bool MirrorOverlayLeftRight(const std::string& layers, int width, std::string& mirrored) {
-    return MirrorOverlay(layers, LeftRight, width, mirrored);
+    return MirrorOverlay(layers, LeftRight, width, mirrored, nullptr);
 }
 
 bool MirrorOverlayTopBottom(const std::string& layers, int height, std::string& mirrored) {
-    return MirrorOverlay(layers, TopBottom, height, mirrored);
+    return MirrorOverlay(layers, TopBottom, height, mirrored, nullptr);
+}
+
+bool MirrorOverlayTopBottom(const std::string& layers, int height, std::string& mirrored,
+                            const std::function<bool(int, const std::string&)>& chosen) {
+    return MirrorOverlay(layers, TopBottom, height, mirrored, chosen);
 }
 
 } // namespace Annotation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The overlay of an image whose columns (or rows) were put in the other order (its picture mirrored):
@@ -20,5 +21,8 @@ bool MirrorOverlayLeftRight(const std::string& layers, int width, std::string& m
 // and end swapped, turned objects their angle negated, texts their anchor on the other side vertically,
 // oriented grids their vectors mirrored.
 bool MirrorOverlayTopBottom(const std::string& layers, int height, std::string& mirrored);
+// The same in the layers the chooser takes (by their id and name) only.
+bool MirrorOverlayTopBottom(const std::string& layers, int height, std::string& mirrored,
+                            const std::function<bool(int layerId, const std::string& layerName)>& chosen);
 
 } // namespace Annotation

@@ -66,8 +66,9 @@ void ReplaceLayer(VisuImageContainer& image, const std::string& name, const std:
     image.SetSecondName(written.str());
 }
 
+// The image's height, from which its overlays and grids count the rows of what they draw from its top.
 int SizeValue(const VisuImageContainer& image) {
-    return image.GetImage()->width;
+    return image.GetImage()->height;
 }
 
 } // namespace

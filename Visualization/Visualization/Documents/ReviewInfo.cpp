@@ -81,7 +81,7 @@ std::string MirroredOutlines(const std::string& text, Axis axis, int extent) {
     return mirrored.Write();
 }
 
-bool Mirror(const std::string& document, Axis axis, int extent, std::string& mirrored) {
+bool Mirror(const std::string& document, Axis axis, int extent, bool gridsOnly, std::string& mirrored) {
     std::string objects;
     if (!Read(document, objects))
         return false;
@@ -92,7 +92,7 @@ bool Mirror(const std::string& document, Axis axis, int extent, std::string& mir
     for (pugi::xml_node kind : root.children()) {
         const std::string name = kind.name();
         for (pugi::xml_node object : kind.children()) {
-            if (std::strcmp(object.name(), "Global") == 0)
+            if (std::strcmp(object.name(), "Global") == 0 || (gridsOnly && name != "Grids"))
                 continue;
             if (name == "Measures" || name == "Notes") {
                 MirrorPoints(object, axis, extent);
@@ -147,11 +147,15 @@ bool Read(const std::string& document, std::string& objectsDocument) {
 }
 
 bool MirrorLeftRight(const std::string& document, int width, std::string& mirrored) {
-    return Mirror(document, Axis::LeftRight, width, mirrored);
+    return Mirror(document, Axis::LeftRight, width, false, mirrored);
 }
 
 bool MirrorTopBottom(const std::string& document, int height, std::string& mirrored) {
-    return Mirror(document, Axis::TopBottom, height, mirrored);
+    return Mirror(document, Axis::TopBottom, height, false, mirrored);
+}
+
+bool MirrorGridsTopBottom(const std::string& document, int height, std::string& mirrored) {
+    return Mirror(document, Axis::TopBottom, height, true, mirrored);
 }
 
 } // namespace ReviewInfo

@@ -23,5 +23,7 @@ bool MirrorLeftRight(const std::string& document, int width, std::string& mirror
 // mirrored top to bottom): the objects' points, label places and outlines at height - y, the grids'
 // layers by Annotation::MirrorOverlayTopBottom.
 bool MirrorTopBottom(const std::string& document, int height, std::string& mirrored);
+// The same for the grids' layers only, the other objects as they are.
+bool MirrorGridsTopBottom(const std::string& document, int height, std::string& mirrored);
 
 } // namespace ReviewInfo

@@ -116,6 +116,10 @@ void ReadOverlayDrawings(const std::string& layerXml, int imageHeight,
     }
 }
 
+bool DrawsLayerFromTheImageTop(int layerId, const std::string& layerName) {
+    return (layerId == 2 && layerName != "objects") || layerName == "grids";
+}
+
 Overlay::Pimpl::Pimpl() : GraphicObjectPimpl("Overlay") {}
 
 Overlay::Pimpl::~Pimpl() = default;

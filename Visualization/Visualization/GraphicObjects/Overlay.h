@@ -76,4 +76,9 @@ public:
     OverlayCollection SelectByPipeline(int pipelineType) const;
 };
 
+// Whether an overlay draws the layer of that id and name, and counts its rows from the image's top (as
+// the position grids of sliced images are written): layer 2 unless it is named "objects", and the layer
+// named "grids". Every other drawing of an image counts its rows from its bottom.
+bool DrawsLayerFromTheImageTop(int layerId, const std::string& layerName);
+
 } // namespace Visualization::GraphicObjects

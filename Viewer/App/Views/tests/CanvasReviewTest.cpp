@@ -5,6 +5,7 @@
 #include "DicomFixtures.h"
 
 #include "Core/Layouts/LayoutManager.h"
+#include "Core/Overlays/OverlayReader.h"
 #include "Core/Overlays/OverlaySideFile.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -15,6 +16,8 @@
 #include "Visualization/Layouts/View2DOrientation.h"
 
 #include <wx/image.h>
+
+#include <pugixml.hpp>
 
 #include <cstdint>
 #include <iterator>
@@ -214,6 +217,55 @@ TEST_F(CanvasReview, AStoredSliceShowsItsTopRowAtTheTopWhicheverRowItStoredFirst
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(FirstSamples(*image), cases[i].bottomFirst);
     }
+}
+
+// An axial slice stored top row first (its first row at the front, as the viewer stores it and as its
+// view shows it) with a measure and a position grid on its first row, as every stored drawing counts
+// its rows from the picture's bottom: the frame reaches the library with its rows reversed, the library
+// draws the grids counting their rows from the image's top and the rest from its bottom, so the grid
+// goes in turned (at 2 - 1.5 of its two rows) and the measure as it was; the review's drawings stored
+// again give the grid back where the file had it. The grids had gone in as they were, mirrored against
+// the slice (a localizer's arch and slice marks across the back of the head).
+TEST_F(CanvasReview, AReversedFrameTakesItsPositionGridsAlongAndGivesThemBackAsStored) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    VeloCanvas3D* canvas = MakeCanvas();
+    const std::string path = dir.File("axial.dcm");
+    ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(path, ImagesTest::CtDump(Instances[0])));
+    const auto layer = [](const char* name, int id) {
+        return std::string("<Layer id=\"") + std::to_string(id) + "\" name=\"" + name +
+               "\"><GraphicObjects><GraphicObject type=\"polyline\" unit=\"pixel\" color=\"1,2,3\">"
+               "<Point x=\"0.5\" y=\"1.5\"/><Point x=\"1.5\" y=\"1.5\"/></GraphicObject></GraphicObjects></Layer>";
+    };
+    const std::string drawn = "<Layers>" + layer("grids", 4) + layer("measures", 3) + "</Layers>";
+    VeloParamReview review;
+    review.AddEntry(path, Document(path, drawn, 400, 40), 0x201000);
+    ASSERT_TRUE(canvas->SetImagesForReview(review));
+    ASSERT_EQ(library.reviewImages.size(), 1u);
+    const auto rowsOf = [](const std::string& layers, const char* name) {
+        std::vector<double> rows;
+        pugi::xml_document document;
+        if (!document.load_string(layers.c_str()))
+            return rows;
+        const std::string query = std::string("//Layer[@name='") + name + "']//Point";
+        for (const pugi::xpath_node& point : document.select_nodes(query.c_str()))
+            rows.push_back(point.node().attribute("y").as_double());
+        return rows;
+    };
+    const VisuImageContainer& given = library.reviewImages[0];
+    EXPECT_EQ(FirstSamples(given).size(), 2u);
+    EXPECT_EQ(rowsOf(given.GetSecondName(), "grids"), (std::vector<double>{0.5, 0.5})) << "the grid";
+    EXPECT_EQ(rowsOf(given.GetSecondName(), "measures"), (std::vector<double>{1.5, 1.5})) << "the measure";
+
+    library.reviewedImages.push_back(given);
+    VeloParamReview reviewed;
+    ASSERT_TRUE(canvas->GetReviewedImages(reviewed));
+    ASSERT_EQ(reviewed.m_Entries.size(), 1u);
+    VeloCore::OverlayReader stored;
+    ASSERT_TRUE(stored.LoadText(reviewed.m_Entries[0].document));
+    const std::string frame = std::string(Instances[0]) + ".0";
+    EXPECT_EQ(rowsOf(stored.GetOverlay(frame), "grids"), (std::vector<double>{1.5, 1.5})) << "the grid stored again";
+    EXPECT_EQ(rowsOf(stored.GetOverlay(frame), "measures"), (std::vector<double>{1.5, 1.5})) << "the measure stored again";
 }
 
 // The geometry of a frame handed to the library describes it as the library holds it: a frame whose

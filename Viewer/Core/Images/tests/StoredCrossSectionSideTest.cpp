@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 struct Case {
@@ -30,17 +34,46 @@ TEST(StoredCrossSectionSide, TheRowLettersTellOnWhichSideTheCheekLies) {
 // file's side of the head only for the last frame, whose side it is.
 TEST(StoredCrossSectionSide, OnlyAnArchCrossSectionThatStatesItsDirectionsIsTold) {
     using VeloCore::StoredCrossSectionSide;
+    const std::array<double, 6> forwards{-0.1, -0.99, 0.0, 0.0, 0.0, -1.0};
     const std::array<double, 6> backwards{0.1, 0.99, 0.0, 0.0, 0.0, -1.0};
     const std::array<double, 6> leftwards{0.99, 0.1, 0.0, 0.0, 0.0, -1.0};
-    EXPECT_EQ(StoredCrossSectionSide(true, "A", 0, 1, &backwards, false, false), 2) << "the first frame";
-    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, 3, &backwards, false, false), 1) << "a later frame";
-    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, 3, nullptr, false, false), 0) << "no directions";
-    EXPECT_EQ(StoredCrossSectionSide(true, "", 0, 1, &backwards, false, false), 0) << "a file without letters";
-    EXPECT_EQ(StoredCrossSectionSide(false, "A", 0, 1, &backwards, false, false), 0) << "not a cross-section";
-    EXPECT_EQ(StoredCrossSectionSide(true, "L", 0, 1, &leftwards, true, false), 2) << "one frame on its side";
-    EXPECT_EQ(StoredCrossSectionSide(true, "L", 2, 3, &leftwards, true, false), 2) << "the last frame on its side";
-    EXPECT_EQ(StoredCrossSectionSide(true, "L", 0, 3, &leftwards, true, false), 0) << "the first of three";
-    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, 3, &leftwards, true, false), 0) << "a middle frame to the side";
+    const std::vector<std::array<double, 6>> one{backwards}, turning{forwards, backwards, backwards},
+        toTheSide{leftwards}, threeToTheSide{leftwards, leftwards, leftwards};
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 0, {forwards}, false, false), 2) << "the first frame";
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, turning, false, false), 1) << "a later frame";
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 1, {}, false, false), 0) << "no directions";
+    EXPECT_EQ(StoredCrossSectionSide(true, "", 0, one, false, false), 0) << "a file without letters";
+    EXPECT_EQ(StoredCrossSectionSide(false, "A", 0, one, false, false), 0) << "not a cross-section";
+    EXPECT_EQ(StoredCrossSectionSide(true, "L", 0, toTheSide, true, false), 2) << "one frame on its side";
+    EXPECT_EQ(StoredCrossSectionSide(true, "L", 2, threeToTheSide, true, false), 2) << "the last frame on its side";
+    EXPECT_EQ(StoredCrossSectionSide(true, "L", 0, threeToTheSide, false, false), 0) << "three of no known side";
+}
+
+// A series of cross-sections cut along the arch from its front to the patient's left: the rows of the
+// first slices run to the face, those of the later ones turn to the left, where a slice cannot name the
+// side of the head it lies on; the first and the last frames tell their sides. Every frame shows the
+// cheek on the side the first one does, as the cross-section view showed them all (the slices to the
+// side had none, and were lettered left and right instead); a frame whose rows run against its
+// neighbour's shows it on the other side.
+TEST(StoredCrossSectionSide, EverySliceOfASeriesAlongTheArchTakesTheSideOfTheSlicesItTurnsFrom) {
+    using VeloCore::StoredCrossSectionSide;
+    std::vector<std::array<double, 6>> series;
+    constexpr int Slices = 25;
+    for (int i = 0; i < Slices; ++i) {
+        // From the face (-y) turning to the patient's left (+x), the columns down the head.
+        const double angle = 1.5 * i / (Slices - 1);
+        series.push_back({std::sin(angle), -std::cos(angle), 0.0, 0.0, 0.0, -1.0});
+    }
+    for (const bool lastOnItsSide : {false, true})
+        for (int frame = 0; frame < Slices; ++frame)
+            EXPECT_EQ(StoredCrossSectionSide(true, "A", frame, series, lastOnItsSide, false), 2)
+                << "frame " << frame << (lastOnItsSide ? " of a file on the left" : "");
+    std::vector<std::array<double, 6>> turned = series;
+    for (int i = 18; i < Slices; ++i)
+        for (int c = 0; c < 3; ++c)
+            turned[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] *= -1.0;
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 17, turned, false, false), 2);
+    EXPECT_EQ(StoredCrossSectionSide(true, "A", 20, turned, false, false), 1) << "rows running against the last";
 }
 
 } // namespace
