@@ -425,9 +425,10 @@ void View2DRepresentations::Pimpl::Build(View2DListItem* item) {
         annotations.SetZoom(list->GetScale());
     annotations.SetSize(item->GetWidth(), item->GetHeight());
     if (imageList) {
+        // Each image shown carries its number, -1 as well (the slice before the middle one of a series).
         const double position = container ? container->GetStackPosition() : 0.0;
         annotations.SetSlice(position, -1.0);
-        annotations.SetSliceTextVisible(position != -1.0);
+        annotations.SetSliceTextVisible(container.has_value());
         annotations.SetUnitsShown(false);
         if (kind == View2DList::StackKind)
             annotations.SetZoomTextVisible(false);

@@ -8,6 +8,9 @@
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Layouts/View2DRepresentations.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Layouts/LayoutImagesSource.h"
+#include "VisuCore/Layouts/VisuImageCollection.h"
 
 #include "RenderingTestSupport.h"
 
@@ -143,6 +146,36 @@ TEST(View2DRepresentations, TheTextsFollowTheListsScaleAndTheItemsSlicePosition)
     // The zoom is written on the current slice only.
     EXPECT_FALSE(representations.GetAnnotations(0)->GetActor(0)->GetVisibility());
     EXPECT_TRUE(centre->GetActor(0)->GetVisibility());
+}
+
+// Each image of a review's image list is numbered by its place in its series, the one before the
+// middle too (its number, -1, had been taken for none and left out); an item without an image has none.
+TEST(View2DRepresentations, EachImageOfAnImageListShowsItsNumberMinusOneToo) {
+    VisuImageCollection images;
+    for (const int position : {-1, 0, 1}) {
+        VisuImageContainer image;
+        image.SetViewType(PipelineType::PL_STACK);
+        image.SetStackPosition(position);
+        images.push_back(image);
+    }
+    LayoutImagesSource::Instance().SetImages(images);
+    View2DList list{View2DList::StackKind, false, true, nullptr};
+    list.SetViewport(0, 0, 300, 300);
+    list.SetLayout(1, 5, 5);
+    list.Update();
+    View2DRepresentations representations(&list, 0);
+    for (int index = 0; index < list.GetItemCount(); ++index) {
+        const int offset = list.GetItem(index)->GetOffset();
+        SCOPED_TRACE(offset);
+        Annotations2D* texts = representations.GetAnnotations(index);
+        ASSERT_NE(texts, nullptr);
+        const bool shown = offset >= -1 && offset <= 1;
+        EXPECT_EQ(texts->GetActor(1)->GetVisibility() != 0, shown);
+        if (shown) {
+            EXPECT_EQ(texts->GetText(1).substr(0, std::to_string(offset).size()), std::to_string(offset));
+        }
+    }
+    LayoutImagesSource::Instance().SetImages({});
 }
 
 TEST(View2DRepresentations, AnItemThatGoesTakesItsLayersWithIt) {
