@@ -18,8 +18,17 @@ class DataCrossSectionSC;
 class IOFSWrapper : public IOWrapperBase {
 public:
     enum FileObjectType : int32_t {
-        VolumeType = 0, Analysis3DType, OverlayType, LocalizerType, CrossectionType, SnapshotType,
-        XRayGuideType, SurgicalGuideType, ToothSegmentationType, VirtualModelType, GenericMeshType,
+        VolumeType = 0,
+        Analysis3DType,
+        OverlayType,
+        LocalizerType,
+        CrossectionType,
+        SnapshotType,
+        XRayGuideType,
+        SurgicalGuideType,
+        ToothSegmentationType,
+        VirtualModelType,
+        GenericMeshType,
     };
 
     // Opens the volume of a DICOM file or of an analysis file.
@@ -36,16 +45,20 @@ public:
     bool GetVolumeGeneralInfo(ObjectDescription& description) override;
     bool GetVolumeFileNames(FileNameList& files) override;
     bool GetVolumeFilePaths(std::vector<std::string>& paths) override;
-    bool CreateVolume(const wxString& parentVolumeUid, const FileNameList& files, const ObjectDescription& description,
-                      wxString& reference) override;
+    bool CreateVolume(const wxString& parentVolumeUid, const FileNameList& files,
+                      const ObjectDescription& description, wxString& reference) override;
     bool GetDefaultAnalysis3D(wxString& uid) override;
     bool SetDefaultAnalysis3D(const wxString& uid) override;
     bool GetAnalysis3DUIDList(UidList& uids) override;
-    bool CreateAnalysis3D(wxInputStream& content, const ObjectDescription& description, wxString& uid) override;
+    bool CreateAnalysis3D(wxInputStream& content, const ObjectDescription& description,
+                          wxString& uid) override;
     bool DeleteAnalysis3D(const wxString& uid) override;
-    bool GetAnalysis3DContents(const wxString& uid, wxOutputStream& content, ObjectDescription& description) override;
-    bool SetAnalysis3DContents(const wxString& uid, wxInputStream& content, const ObjectDescription& description) override;
-    bool CreateCrossSection(const wxString& analysisUid, const ClientDataPtr& payload, wxString& uid) override;
+    bool GetAnalysis3DContents(const wxString& uid, wxOutputStream& content,
+                               ObjectDescription& description) override;
+    bool SetAnalysis3DContents(const wxString& uid, wxInputStream& content,
+                               const ObjectDescription& description) override;
+    bool CreateCrossSection(const wxString& analysisUid, const ClientDataPtr& payload,
+                            wxString& uid) override;
     bool UpdateCrossSection(const wxString& uid, ClientData* payload) override;
     bool GetCrossSection(const wxString& uid, ClientDataPtr& payload) override;
     bool RemoveCrossSection(const wxString& uid, FileNameList& removedFiles) override;
@@ -89,6 +102,10 @@ public:
     // to look at its analyses alone (a browser's scan of a medium) reads no file header.
     const wxString& GetSeriesUid() const;
     FilePathManager& GetFileTable() { return *m_Files; }
+    // The volume opened could not be read after all: the file table the opening made in the volume's
+    // folder goes, and nothing more is written there (the folder is left as it was). A table that was
+    // there before stays.
+    void ForgetFailedOpening();
 
 private:
     // The error text: the place and the system's words for the error number.
@@ -105,16 +122,18 @@ private:
     bool VolumeFile(wxFileName& file);
     bool GetSubFolder(const wxString& name, wxString& folder);
     bool TransferFile(const wxFileName& source, const wxFileName& target);
-    bool TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored, bool rename);
+    bool TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored,
+                                  bool rename);
     // The copies of TransferFilesToNewFolder under the files' own names, made on the worker threads.
     bool CopyFilesInto(const FileNameList& files, const wxString& folder, FileNameList& stored);
     bool InsideVolumeTree(const wxFileName& file) const;
 
     bool RegisterObject(const wxFileName& file, const wxString& type, const wxString& parent, wxString& uid);
-    bool RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent, wxString& uid);
+    bool RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent,
+                           wxString& uid);
     bool DeleteObject(const wxString& uid);
-    bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay, const wxFileName& target,
-                               wxFileName& storedImage, wxFileName& storedOverlay);
+    bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay,
+                               const wxFileName& target, wxFileName& storedImage, wxFileName& storedOverlay);
     bool StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload, wxString& uid);
     bool StoreCrossSectionSC(const wxString& analysisUid, DataCrossSectionSC& payload, wxString& uid);
     bool StoreScFiles(const FileNameList& files, const wxFileName& reference, FileNameList& stored);
@@ -125,7 +144,8 @@ private:
     bool UpdateCrossSectionSC(const wxString& uid, DataCrossSectionSC& payload);
     wxString FindXrayOfScFiles(const FileNameList& slices);
     bool IsXrayCrossSectionPath(const wxFileName& path) const;
-    bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis, const wxString& targetAnalysis);
+    bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis,
+                           const wxString& targetAnalysis);
     bool WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable);
 
     std::unique_ptr<FilePathManager> m_Files;
@@ -136,6 +156,8 @@ private:
     // While a copy builds its new folder, which nobody reads yet, the table is written once, at the end.
     bool m_DeferSaves = false;
     wxFileName m_Registry;
+    // The opening found no table in the volume's folder.
+    bool m_TableMadeByOpening = false;
 };
 
 // Header reads of the file-system source: false and an empty text when the file cannot be read.

@@ -5,6 +5,8 @@
 #include <wx/cmdline.h>
 #include <wx/tokenzr.h>
 
+#include <memory>
+
 namespace Velo {
 
 bool IsCrossSectionOutputRequested(const wxString& stored, bool optionGiven, const wxString& optionValue) {
@@ -18,7 +20,9 @@ bool IsCrossSectionOutputRequested(const wxString& stored, bool optionGiven, con
     return false;
 }
 
-bool ParseCommandLine(const std::vector<wxString>& arguments, CommandLineValues& values, bool showUsage) {
+namespace {
+
+const wxCmdLineEntryDesc* Description() {
     static const wxCmdLineEntryDesc description[] = {
         {wxCMD_LINE_SWITCH, "h", "help", "Show this help message", wxCMD_LINE_VAL_NONE,
          wxCMD_LINE_OPTION_HELP},
@@ -31,13 +35,38 @@ bool ParseCommandLine(const std::vector<wxString>& arguments, CommandLineValues&
         {wxCMD_LINE_PARAM, nullptr, nullptr, "input file", wxCMD_LINE_VAL_STRING,
          wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
         wxCMD_LINE_DESC_END};
+    return description;
+}
+
+// A parser over copies of the arguments, which it points into: kept alive with it.
+struct Parser {
+    explicit Parser(const std::vector<wxString>& arguments) : copies(arguments) {
+        for (wxString& argument : copies)
+            argv.push_back(const_cast<wxChar*>(argument.wx_str()));
+        argv.push_back(nullptr);
+        parser = std::make_unique<wxCmdLineParser>(static_cast<int>(copies.size()), argv.data());
+        parser->SetDesc(Description());
+    }
+    std::vector<wxString> copies;
     std::vector<wxChar*> argv;
-    std::vector<wxString> copies(arguments);
-    for (wxString& argument : copies)
-        argv.push_back(const_cast<wxChar*>(argument.wx_str()));
-    argv.push_back(nullptr);
-    wxCmdLineParser parser(static_cast<int>(copies.size()), argv.data());
-    parser.SetDesc(description);
+    std::unique_ptr<wxCmdLineParser> parser;
+};
+
+} // namespace
+
+bool IsHelpRequested(const std::vector<wxString>& arguments) {
+    Parser parsing(arguments);
+    return parsing.parser->Parse(false) == -1;
+}
+
+wxString CommandLineUsage(const std::vector<wxString>& arguments) {
+    Parser parsing(arguments);
+    return parsing.parser->GetUsageString();
+}
+
+bool ParseCommandLine(const std::vector<wxString>& arguments, CommandLineValues& values, bool showUsage) {
+    Parser parsing(arguments);
+    wxCmdLineParser& parser = *parsing.parser;
     if (parser.Parse(showUsage) != 0)
         return false;
     CommandLineValues found;

@@ -26,6 +26,12 @@ struct CommandLineValues {
 bool ParseCommandLine(const std::vector<wxString>& arguments, CommandLineValues& values,
                       bool showUsage = true);
 
+// Whether the arguments ask for the help switch ("-h", "--help") and its usage text (the options, one a
+// line): the program prints it on its standard output before the toolkit starts and ends with status 0,
+// a display or none.
+bool IsHelpRequested(const std::vector<wxString>& arguments);
+wxString CommandLineUsage(const std::vector<wxString>& arguments);
+
 // Whether the stored list, with the option's value appended when the option was given, holds the piece
 // "sc" (any case; pieces are split at every "," and not trimmed).
 bool IsCrossSectionOutputRequested(const wxString& stored, bool optionGiven, const wxString& optionValue);

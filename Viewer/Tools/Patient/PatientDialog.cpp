@@ -10,6 +10,7 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Context/VeloAnalyses.h"
+#include "Core/Images/InputFileCheck.h"
 #include "Core/MedicalObjects/MakerEquipmentTables.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Notification/VeloGraphicalObject.h"
@@ -17,6 +18,7 @@
 #include "Core/Parameters/VeloParamContext.h"
 #include "Core/Parameters/VeloParamMPR.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
+#include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/MedicalObjectInfo.h"
@@ -66,8 +68,9 @@ PatientDialog::LoadingMaker& Maker() {
 // A red or white text box of the error and question rows: read-only, several lines, no border, no
 // vertical scroll bar.
 wxTextCtrl* MessageBox(wxWindow* parent, const wxColour& colour) {
-    auto* box = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                               wxTE_READONLY | wxTE_MULTILINE | wxTE_NO_VSCROLL | wxBORDER_NONE | wxTE_CENTRE);
+    auto* box =
+        new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                       wxTE_READONLY | wxTE_MULTILINE | wxTE_NO_VSCROLL | wxBORDER_NONE | wxTE_CENTRE);
     VeloDesign::Arts::GetInstance().ApplyTextStyle(box);
     box->SetForegroundColour(colour);
     box->SetBackgroundColour(*wxBLACK);
@@ -139,8 +142,8 @@ PatientDialog::PatientDialog(wxWindow* parent)
     // The skin draws no title: "Patient" only names the window for the window system (and for the
     // tools that watch the viewer's windows from outside).
     // Made at the size of its loading step: shaped and centred once, not again as the load starts.
-    : ModalDialog(parent, wxID_ANY, "Patient", wxDefaultPosition, wxSize(DefaultWidth, DefaultHeight), NoCover,
-                  "PatientDialog"),
+    : ModalDialog(parent, wxID_ANY, "Patient", wxDefaultPosition, wxSize(DefaultWidth, DefaultHeight),
+                  NoCover, "PatientDialog"),
       m_Loading(Maker() ? Maker()() : std::make_unique<LoadingThread>()),
       m_Object(std::make_unique<VeloGraphicalObject>()) {
     VeloCore::ResetPatientInfoRecord(m_PatientInformation);
@@ -274,9 +277,9 @@ void PatientDialog::Load(const wxString& volumeName, const wxString& analysisNam
         paths.ReadString("DirCtrlDefault", stored, true);
         start = wxFileName::DirName(stored);
     }
-    wxFileDialog chooser(GetParent(), T("Please open a new file to start"), start.GetPath(), start.GetFullName(),
-                         "images files|*.dcm;*.vol", wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition,
-                         wxDefaultSize, "filedlg");
+    wxFileDialog chooser(GetParent(), T("Please open a new file to start"), start.GetPath(),
+                         start.GetFullName(), "images files|*.dcm;*.vol", wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                         wxDefaultPosition, wxDefaultSize, "filedlg");
     // The toolkit's own chooser keeps a name of its own otherwise.
     chooser.SetName("filedlg");
     if (chooser.ShowModal() != wxID_OK || chooser.GetPath().empty()) {
@@ -331,7 +334,8 @@ void PatientDialog::StartLoading() {
     AppManager::GetInstance().PrepareNewVolume();
     // No thread to read on: nothing will come to move the dialog on.
     if (m_LoadNumber == 0) {
-        ShowError(LoadingErrorText(VeloCore::DCMReader::StatusNoVolume, false));
+        ForgetFailedOpening();
+        ShowError(LoadingErrorText(VeloCore::DCMReader::StatusNoVolume, false) + InputText());
         return;
     }
     // While the series loads, the GUI thread makes what the first views need whatever the volume: the
@@ -375,9 +379,11 @@ void PatientDialog::OnLoadingFinished(int number) {
         wxString text = LoadingErrorText(status, modalityNotRecognised);
         if (!m_Loading->GetFailure().empty())
             text += wxS("\n") + wxString::FromUTF8(m_Loading->GetFailure());
+        else
+            text += InputText();
+        ForgetFailedOpening();
         ShowError(text);
-    }
-    else if (!m_AnalysisName.empty())
+    } else if (!m_AnalysisName.empty())
         OpenAnalysis(m_AnalysisName, false);
     else if (IsReformatEnabled(m_EquipmentCode))
         ShowReformat();
@@ -390,18 +396,20 @@ void PatientDialog::AnnounceVolume() {
     const VeloMedicalObject* object = MedicalObjectRegistry::Find(m_VolumeName);
     if (dynamic_cast<const VeloMedicalObject3DInfo*>(object) != nullptr) {
         m_EquipmentCode = object->EquipmentCode();
-        AppManager::GetInstance().Log(1, "Manufacturer = %s ; Model = %s,", Utf8(MakerKey(object->MakerCode())).c_str(),
+        AppManager::GetInstance().Log(1, "Manufacturer = %s ; Model = %s,",
+                                      Utf8(MakerKey(object->MakerCode())).c_str(),
                                       Utf8(EquipmentKey(object->EquipmentCode())).c_str());
     } else {
         m_EquipmentCode = 0;
     }
-    VeloMediator::GetInstance().Request(this, VeloNotificationId::MedicalObject, VeloParamMedicalObject(m_VolumeName));
+    VeloMediator::GetInstance().Request(this, VeloNotificationId::MedicalObject,
+                                        VeloParamMedicalObject(m_VolumeName));
 }
 
 void PatientDialog::ShowReformat() {
     if (m_ReformatPanel == nullptr && m_Column != nullptr) {
-        m_ReformatPanel = new VeloCore::ReformatTool::ReformatPanel(this, wxID_ANY, wxDefaultPosition,
-                                                                     wxDefaultSize, wxTAB_TRAVERSAL, "ReformatPanel");
+        m_ReformatPanel = new VeloCore::ReformatTool::ReformatPanel(
+            this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ReformatPanel");
         m_Column->Insert(ReformatRow, m_ReformatPanel, 1, wxEXPAND | wxALL, 5);
     }
     SetMode(Reformat);
@@ -445,12 +453,14 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
             return false;
         case -2:
             m_Answer = false;
-            ShowQuestion(T("Correspondence between volume and analysis can not be guaranteed. Would you like to "
-                           "continue anyway?\n(A new analysis will be created otherwise.)"));
+            ShowQuestion(
+                T("Correspondence between volume and analysis can not be guaranteed. Would you like to "
+                  "continue anyway?\n(A new analysis will be created otherwise.)"));
             return false;
         case -1:
             m_Answer = true;
-            ShowQuestion(T("Volume and analysis do not match. Would you like to open this volume with a new analysis?"));
+            ShowQuestion(T(
+                "Volume and analysis do not match. Would you like to open this volume with a new analysis?"));
             return false;
         default:
             ShowError(T("Unknown error."));
@@ -513,6 +523,21 @@ void PatientDialog::CloseDialog(bool quit) {
     }
     if (!m_PatientInformation.warnings.empty())
         AppManager::GetInstance().ShowPatientInformation(m_PatientInformation);
+}
+
+void PatientDialog::ForgetFailedOpening() {
+    // A volume that does not open leaves its folder as it was.
+    if (auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper()))
+        files->ForgetFailedOpening();
+}
+
+wxString PatientDialog::InputText() const {
+    std::vector<std::string> files;
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (source == nullptr || !source->GetVolumeFilePaths(files) || files.empty())
+        return wxString();
+    const wxString why = VeloCore::WhyNoVolume(files);
+    return wxS("\n") + wxString::FromUTF8(files.front()) + (why.empty() ? wxString() : wxS("\n") + why);
 }
 
 void PatientDialog::ShowError(const wxString& text) {

@@ -5,10 +5,12 @@
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,6 +118,146 @@ TEST_F(ProgramFailure,
     ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_NE(WEXITSTATUS(status), 0) << "a volume that could not be opened ends the program as a success";
+}
+
+namespace {
+
+// The names in the folder, sorted.
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// Inputs named on the command line that are no volume: the program's warning (a box at the start, or the
+// patient dialog's red text for what the file system takes as a volume and the load refuses) names the
+// file and says what is wrong with it, its OK ends the program with status 1, and the input's folder is
+// left as it was (a load that failed had written the folder's file table into it). The warnings had said
+// "Invalid input data, aborting." with the path alone, or "Invalid DICOM file : ..." with no file at all,
+// and the box's ends had given status 255.
+TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEndsWithStatusOne) {
+    for (const char* tool : {"dcmodify", "dcmmkdir"})
+        if (!OrvaneTest::HaveTool(tool))
+            GTEST_SKIP() << tool << " (DCMTK) is not installed";
+    const std::string slices = WritePhantom(File("phantom"), 32, 32, 8);
+    ASSERT_FALSE(slices.empty());
+    // Each input in a folder of its own; "" where the case makes the path itself.
+    const auto folderWith = [&](const std::string& name, const std::string& file) {
+        const std::string folder = File(name);
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(slices, folder + "/" + file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return folder + "/" + file;
+    };
+    const std::string text = File("text") + "/notes.txt";
+    std::filesystem::create_directories(File("text"));
+    OrvaneTest::WriteFile(text, "not a DICOM file\n");
+    const std::string textDcm = File("text-dcm") + "/notes.dcm";
+    std::filesystem::create_directories(File("text-dcm"));
+    OrvaneTest::WriteFile(textDcm, "not a DICOM file either\n");
+    const std::string medium = File("medium");
+    folderWith("medium", "IM000001");
+    ASSERT_TRUE(
+        OrvaneTest::RunTool({"dcmmkdir", "+I", "+id", medium, "+D", medium + "/DICOMDIR", "-Pgp", "IM000001"})
+            .Succeeded());
+    const std::string unreadable = folderWith("unreadable", "slice.dcm");
+    ::chmod(unreadable.c_str(), 0);
+    const std::string ct = folderWith("ct", "slice.dcm");
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmodify", "-nb", "-m", "(0018,0050)=1.5", ct}).Succeeded());
+    const std::string mr = folderWith("mr", "slice.dcm");
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmodify", "-nb", "-m", "(0008,0060)=MR", "-m",
+                                     "(0008,0016)=1.2.840.10008.5.1.4.1.1.4", mr})
+                    .Succeeded());
+    const struct {
+        const char* name;
+        std::string input;
+        const char* why;
+        // Told by the patient dialog once the load failed.
+        bool patientDialog;
+    } cases[] = {
+        {"a text file", text, "This is not a DICOM file.", false},
+        {"a text file named .dcm", textDcm, "This is not a DICOM file.", true},
+        {"a DICOMDIR", medium + "/DICOMDIR", "This is a DICOMDIR", false},
+        {"a folder", medium, "This is a folder", false},
+        {"a missing file", File("nowhere") + "/slice.dcm", "The file does not exist.", false},
+        {"a file nobody may read", unreadable, "The file cannot be read: Permission denied.", false},
+        {"one CT slice", ct, "This file holds one image, not a volume.", true},
+        {"one MR slice", mr, "This file holds one image, not a volume.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = std::filesystem::path(c.input).parent_path().string();
+        const std::vector<std::string> before = Listing(folder);
+        std::error_code error;
+        std::filesystem::remove_all(LogFolder(), error);
+        std::vector<std::string> command = {ORVANE_VIEWER_PROGRAM, "-v", c.input};
+        // The superuser reads a file whatever its mode says: the program runs without the two
+        // capabilities that pass over the modes, as the file's owner, whom its mode refuses.
+        if (c.input == unreadable && ::geteuid() == 0)
+            command.insert(command.begin(), {"setpriv", "--bounding-set", "-dac_override,-dac_read_search"});
+        m_Child = OrvaneTest::SpawnChild(command, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        wxRect box;
+        // The start's box, or the patient dialog's warning for a file the file system takes as a volume's.
+        const char* const warning = "^(Warning|Patient)$";
+        ASSERT_TRUE(WaitForWindow(warning, box)) << "no warning; the program ended with status " << m_Status;
+        if (c.patientDialog) {
+            wxImage shot;
+            for (int i = 0; i < 150 && WarningRedPixels(shot = OrvaneTest::GrabScreen(box),
+                                       wxRect(box.GetSize())) <= 100;
+                 ++i)
+                PumpEvents(200);
+        } else {
+            PumpEvents(1000);
+        }
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                   std::string("program-no-volume-") + std::to_string(&c - cases));
+        // The warning, logged as shown, names the file on the line under its first and says why next.
+        const std::string log = LogText(LogFolder());
+        EXPECT_NE(log.find("\n" + c.input + "\n" + c.why), std::string::npos) << log;
+        // OK, at the middle of the box's or the dialog's bottom.
+        for (int attempt = 0; attempt < 3 && m_Child > 0; ++attempt) {
+            if (!OrvaneTest::FindShownWindow(warning, box))
+                break;
+            Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 24));
+            for (int i = 0; i < 50 && m_Child > 0; ++i) {
+                int status = 0;
+                if (Ended(m_Child, status)) {
+                    m_Child = -1;
+                    m_Status = status;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+        const int status = WaitForEnd();
+        ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        if (std::filesystem::is_directory(folder)) {
+            EXPECT_EQ(Listing(folder), before) << "the input's folder changed";
+        }
+    }
+}
+
+// The help switch prints the options on the standard output and ends with status 0 before the toolkit
+// starts, with no display to start it on (it had printed only the toolkit's "Unable to initialize
+// GTK+" and ended with 255).
+TEST(ProgramHelp, TheHelpSwitchPrintsTheOptionsWithoutADisplay) {
+    for (const char* option : {"-h", "--help"}) {
+        SCOPED_TRACE(option);
+        OrvaneTest::ScopedVariable noDisplay("DISPLAY", nullptr);
+        const OrvaneTest::ToolResult run = OrvaneTest::RunTool({ORVANE_VIEWER_PROGRAM, option});
+        EXPECT_TRUE(run.Succeeded()) << run.output;
+        for (const char* shown :
+             {"--language", "--tarvosref", "--hlplang", "--verbose", "--cross-section-additional-output"})
+            EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("GTK"), std::string::npos) << run.output;
+    }
 }
 
 // The viewer on a volume whose analyses lie on a small file system of their own: a tmpfs mounted over the
