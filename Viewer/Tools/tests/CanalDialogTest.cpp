@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/uiaction.h>
 
 using OrvaneTest::PumpEvents;
@@ -68,6 +69,29 @@ TEST_F(CanalDialogTest, ADiameterNotOfferedComesBackUnchangedAfterOk) {
 
     answers.answer = [](wxDialog*) { return wxID_CANCEL; };
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
+// Shown, the control area has room for each offered diameter's whole text, as the box draws it (one
+// pixel in, after a margin of one): it had been laid out before its entries were filled in, and "2.5 mm"
+// showed as "2.5 " and the stem of the "m".
+TEST_F(CanalDialogTest, TheDiameterBoxShowsEachOfferedValueWhole) {
+    auto* dialog = new CanalDialog(nullptr, wxID_ANY, "Nerve canal properties");
+    dialog->SetDiameter(2.5);
+    dialog->Show();
+    ASSERT_TRUE(PumpEventsUntil([dialog] { return dialog->IsShownOnScreen(); }));
+    PumpEvents(200);
+    auto* combo = dialog->GetDiameterCombo();
+    wxClientDC dc(combo);
+    dc.SetFont(combo->GetFont());
+    const int area = combo->GetTextRect().width;
+    for (unsigned i = 0; i < combo->GetCount(); ++i) {
+        const wxString text = combo->GetString(i);
+        EXPECT_LE(dc.GetTextExtent(text).x + 2, area) << text << " in " << combo->GetSize().x << " pixels";
+    }
+    PumpEvents(100);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(dialog->GetScreenPosition(), dialog->GetSize())),
+                               "canal-diameter-box");
+    dialog->Destroy();
 }
 
 TEST_F(CanalDialogTest, TheLastPickedEntryIsTheDiameter) {
