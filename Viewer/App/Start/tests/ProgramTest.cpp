@@ -1043,11 +1043,27 @@ int RedLinePixels(const wxImage& shot, const wxRect& axial) {
     return red;
 }
 
+// Whether the slider under the axial view shows: a grey line across more than half the view in its
+// bottom rows, where nothing else is drawn but the zoom's and the side's letters.
+bool ShowsTheAxialSlider(const wxImage& shot, const wxRect& axial) {
+    for (int y = std::max(axial.y, axial.GetBottom() - 30); y <= axial.GetBottom(); ++y) {
+        int grey = 0;
+        for (int x = axial.x; x <= axial.GetRight(); ++x) {
+            const int r = shot.GetRed(x, y);
+            grey += r >= 90 && r == shot.GetGreen(x, y) && r == shot.GetBlue(x, y) ? 1 : 0;
+        }
+        if (grey * 2 > axial.width)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // An arch drawn with xdotool in the Curved Slicing tab's axial view (the Tools panel's arch mode, points
 // clicked around the head, a double click on the last): the panoramic view unrolls the phantom along it
-// and the cross-sections cut it, both black before.
+// and the cross-sections cut it, both black before. The slider under the axial view, with which the
+// teeth are found before the arch is drawn, shows while the tab has no arch and goes once it has one.
 TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-curved-before-arch");
     const LitPhantom& lit = start.lit;
@@ -1061,18 +1077,38 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "a panoramic image without an arch";
     EXPECT_FALSE(ShowsACut(tab, views.crossSection)) << "cross-sections without an arch";
     EXPECT_EQ(RedLinePixels(tab, views.axial), 0) << "an arch before one was drawn";
+    EXPECT_TRUE(ShowsTheAxialSlider(tab, views.axial)) << "no slider under the axial view without an arch";
 
     // The arch around the head, in front of the axial view's middle.
     DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
 
-    // The cuts come before the views have taken the new object in whole: the picture with both.
+    // The cuts come before the views have taken the new object in whole: the picture with both, once
+    // the slider has gone.
     const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
-        return ShowCuts(shot, {views.panoramic, views.crossSection}) && RedLinePixels(shot, views.axial) > 100;
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) &&
+               RedLinePixels(shot, views.axial) > 100 && !ShowsTheAxialSlider(shot, views.axial);
     });
     OrvaneTest::SaveScreenshot(arch, "viewer-curved-drawn-arch");
     EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
     EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the drawn arch";
     EXPECT_GT(RedLinePixels(arch, views.axial), 100) << "no arch in the axial view";
+    EXPECT_FALSE(ShowsTheAxialSlider(arch, views.axial))
+        << "the slider under the axial view stays with an arch";
+
+    // Without it, the wheel over the axial view moves its slice: the position at its top left changes.
+    const wxRect position(views.axial.x, views.axial.y, 90, 30);
+    const wxImage settled = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(settled, "viewer-curved-arch-settled");
+    XDoTool({"mousemove", std::to_string(frame.x + views.axial.x + views.axial.width / 2),
+             std::to_string(frame.y + views.axial.y + views.axial.height / 2)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    XDoTool({"click", "--repeat", "3", "--delay", "200", "4"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10),
+             std::to_string(frame.y + frame.height - 10)});
+    const wxImage wheeled = WaitForPicture(
+        frame, [&](const wxImage& shot) { return ChangedPixels(shot, settled, position) > 10; });
+    OrvaneTest::SaveScreenshot(wheeled, "viewer-curved-arch-wheeled");
+    EXPECT_GT(ChangedPixels(wheeled, settled, position), 10) << "the wheel left the axial view's slice";
 }
 
 // A phantom of a scanner for which the automatic arch line is offered: with the automatic arch left on
