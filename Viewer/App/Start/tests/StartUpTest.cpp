@@ -205,7 +205,8 @@ TEST_F(StartUp, AnInputFileOpensTheFileSystemSourceAndThePatientDialogLoadsIt) {
 TEST_F(StartUp, AnInputThatIsNoVolumeEndsTheStartUpWithItsBox) {
     const std::string missing = File("nothing-here.dcm");
     EXPECT_FALSE(Start({wxString::FromUTF8(missing)}));
-    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Invalid input data, aborting.\n" + missing});
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"Invalid input data, aborting.\n" + missing + "\nThe file does not exist."});
 }
 
 TEST_F(StartUp, ASecondInstanceOfTheUserIsRefused) {
