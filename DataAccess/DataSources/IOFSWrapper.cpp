@@ -254,8 +254,12 @@ FileNameList IOFSWrapper::CollectVolumeFiles(const wxFileName& volumeFile) {
 
 void IOFSWrapper::Open(const wxFileName& input) {
     PersistenceLog& log = PersistenceLog::Instance();
+    // No name is no volume asked for (the holder's first source, before the start names one): only a
+    // named file that is not there is a failure to open.
+    if (input.GetFullPath().empty())
+        return;
     const wxFileName file = FilePathManager::FullPath(input);
-    if (input.GetFullPath().empty() || !FileExists(file)) {
+    if (!FileExists(file)) {
         log.Print(0, "Cannot open volume %s", Path(input).c_str());
         return;
     }
@@ -271,7 +275,12 @@ void IOFSWrapper::Open(const wxFileName& input) {
     m_Registry = wxFileName(volumeFile.GetPath(), "FilesManager", "xml");
     const bool registryExisted = FileExists(m_Registry);
     m_TableMadeByOpening = !registryExisted;
-    const bool loaded = m_Files->Load(m_Registry);
+    // A folder opened for the first time has no table yet: nothing failed to load.
+    bool loaded = false;
+    if (registryExisted)
+        loaded = m_Files->Load(m_Registry);
+    else
+        m_Files->Clear();
     wxString uid;
     if (!loaded || !m_Files->FindUidByPath(volumeFile, uid)) {
         const FileNameList files = CollectVolumeFiles(volumeFile);

@@ -204,6 +204,16 @@ TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {
     EXPECT_EQ(0, capture.logger.SeverityOf("Cannot open volume"));
 }
 
+// The holder's first source, on no name, and the first opening of a folder, which has no file table
+// yet, are no failures: nothing is logged at the error or the critical level.
+TEST_F(FileSystemSource, NoNameAndAFolderWithoutATableLogNoFailure) {
+    { IOFSWrapper none(wxFileName(), wxString(), wxString()); }
+    IOFSWrapper source(Volume(), "V", "1");
+    ASSERT_FALSE(source.GetVolumeUID().empty());
+    for (const auto& line : capture.logger.lines)
+        EXPECT_GT(line.severity, 1) << line.message;
+}
+
 TEST_F(FileSystemSource, ChecksSetTheirErrorCodes) {
     IOFSWrapper source(Volume(), "V", "1");
     const std::string base = "/" + std::string(255, 'x');

@@ -414,10 +414,12 @@ bool wxImplantEditPanel::SaveThumbnail(const wxString& templateText, const std::
 }
 
 void wxImplantEditPanel::SaveImplant() {
-    if (m_EditMode)
-        wxLogError(SaveEditedImplant() ? "Success in edit implant" : "Error in edit implant");
+    // A log line's level says what happened: a stored implant is news, a refused one an error.
+    const bool saved = m_EditMode ? SaveEditedImplant() : SaveNewImplant();
+    if (saved)
+        wxLogInfo(m_EditMode ? "Success in edit implant" : "Success in add implant");
     else
-        wxLogError(SaveNewImplant() ? "Success in add implant" : "Error in add implant");
+        wxLogError(m_EditMode ? "Error in edit implant" : "Error in add implant");
 }
 
 ImplantModelDescription wxImplantEditPanel::Saved(const ImplantModelDescription& current) {

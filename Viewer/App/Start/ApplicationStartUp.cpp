@@ -99,6 +99,16 @@ namespace {
 
 using Foundations::TraceLog::LogEntry;
 
+// A record that frames a run (its start, its end) is news, not a failure, and is written whatever the
+// logging level lets through.
+void WriteRunRecord(Foundations::TraceLog::FileLogger& logger, const std::string& text) {
+    const int32_t information = Foundations::TraceLog::SeverityInformation;
+    const int32_t threshold = logger.GetThreshold(information);
+    logger.SetThreshold(information, 0);
+    logger.Information(LogEntry("MAIN", "", text, information));
+    logger.SetThreshold(information, threshold);
+}
+
 // The program-wide file logger, for the visualization library's log callback (a plain function).
 std::atomic<Foundations::TraceLog::FileLogger*> g_FileLogger{nullptr};
 
@@ -380,7 +390,7 @@ void ApplicationStartUp::LogStartOfRun(const std::vector<wxString>& arguments) {
     std::ostringstream from;
     from << "From directory " << '"' << Utf8(wxGetCwd()) << '"' << "\n";
     for (const std::ostringstream* record : {&entering, &with, &from})
-        m_FileLogger->Critical(LogEntry("MAIN", "", record->str(), Foundations::TraceLog::SeverityCritical));
+        WriteRunRecord(*m_FileLogger, record->str());
 }
 
 bool ApplicationStartUp::LoadRenderingConfig() {
@@ -576,9 +586,8 @@ void ApplicationStartUp::Release() {
         return;
     m_Released = true;
     if (m_FileLogger) {
-        m_FileLogger->Critical(
-            LogEntry("MAIN", "", "Exiting application " + Utf8(AppManager::GetInstance().GetProductName()),
-                     Foundations::TraceLog::SeverityCritical));
+        WriteRunRecord(*m_FileLogger,
+                       "Exiting application " + Utf8(AppManager::GetInstance().GetProductName()));
     }
     IOWrapperManager::Instance().Release();
     VeloWndManager::DeleteInstance();

@@ -633,8 +633,8 @@ void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume) {
     if (!m_LayoutText.empty()) {
         context.AddPart(wxString::FromUTF8(m_LayoutText), LayoutPart, type, m_LayoutName);
     }
-    VeloCore::AppManager::GetInstance().Log(1, "Add \"%s - %s\" part into context file", type.utf8_str().data(),
-                                            m_LayoutName.utf8_str().data());
+    VeloCore::AppManager::GetInstance().Log(3, "Add \"%s - %s\" part into context file",
+                                            type.utf8_str().data(), m_LayoutName.utf8_str().data());
 }
 
 void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume) {
@@ -651,8 +651,8 @@ void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume)
             ApplyParameters(parameters, false);
             ImportGraphicObjects(parameters);
         }
-        VeloCore::AppManager::GetInstance().Log(1, "Load context \"%s - %s\" from context", type.utf8_str().data(),
-                                                m_LayoutName.utf8_str().data());
+        VeloCore::AppManager::GetInstance().Log(3, "Load context \"%s - %s\" from context",
+                                                type.utf8_str().data(), m_LayoutName.utf8_str().data());
     }
     if (withVolume) {
         wxString volume;

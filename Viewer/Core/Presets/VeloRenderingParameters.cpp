@@ -11,8 +11,10 @@
 
 namespace {
 
+// The catalogue names no default (an installation may ship none): the views go on with their own, a
+// warning and no error.
 void LogMissing(const char* text) {
-    VeloCore::AppManager::GetInstance().Log(1, text);
+    VeloCore::AppManager::GetInstance().Log(2, text);
 }
 
 // folder/name; empty when the folder is not known or the name would leave it.

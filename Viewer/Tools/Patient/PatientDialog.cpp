@@ -396,7 +396,7 @@ void PatientDialog::AnnounceVolume() {
     const VeloMedicalObject* object = MedicalObjectRegistry::Find(m_VolumeName);
     if (dynamic_cast<const VeloMedicalObject3DInfo*>(object) != nullptr) {
         m_EquipmentCode = object->EquipmentCode();
-        AppManager::GetInstance().Log(1, "Manufacturer = %s ; Model = %s,",
+        AppManager::GetInstance().Log(3, "Manufacturer = %s ; Model = %s,",
                                       Utf8(MakerKey(object->MakerCode())).c_str(),
                                       Utf8(EquipmentKey(object->EquipmentCode())).c_str());
     } else {

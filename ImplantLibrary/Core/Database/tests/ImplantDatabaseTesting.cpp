@@ -44,9 +44,18 @@ std::string LogRecords::Text() {
     return m_Text;
 }
 
-void LogRecords::DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) {
+void LogRecords::DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) {
     const std::lock_guard<std::mutex> guard(m_Lock);
     m_Text += text.utf8_string() + "\n";
+    m_Records.emplace_back(level, text.utf8_string());
+}
+
+int LogRecords::LevelOf(const std::string& text) {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    for (const auto& record : m_Records)
+        if (record.second.find(text) != std::string::npos)
+            return static_cast<int>(record.first);
+    return -1;
 }
 
 Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,

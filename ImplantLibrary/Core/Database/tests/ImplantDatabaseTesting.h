@@ -3,6 +3,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,8 @@ public:
     ~LogRecords() override;
     // The records so far, one a line.
     std::string Text();
+    // The level of the first record holding the text; -1 without one.
+    int LevelOf(const std::string& text);
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override;
@@ -43,6 +47,7 @@ private:
     wxLog* m_Previous;
     std::mutex m_Lock;
     std::string m_Text;
+    std::vector<std::pair<wxLogLevel, std::string>> m_Records;
 };
 
 // A personal implant model of the given names, measures and colour.

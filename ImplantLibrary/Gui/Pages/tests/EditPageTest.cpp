@@ -126,7 +126,8 @@ TEST_F(EditPage, ACreatedImplantIsCheckedAsItIsFilledInSavedAndEditedBackIntoThe
     EXPECT_DOUBLE_EQ(0.0, stored.m_HeadLength);
     EXPECT_DOUBLE_EQ(4.0, stored.m_UpperDiameter);
     EXPECT_FALSE(stored.m_SystemFlag);
-    EXPECT_NE(std::string::npos, m_Log->Text().find("Success in add implant"));
+    // A success is logged as news, not as an error.
+    EXPECT_EQ(wxLOG_Info, m_Log->LevelOf("Success in add implant")) << m_Log->Text();
 
     // Edited: the reference stays, the diameter changes.
     wxImplantListEx& list = *dialog->GetLibraryPanel()->GetList();
@@ -148,7 +149,7 @@ TEST_F(EditPage, ACreatedImplantIsCheckedAsItIsFilledInSavedAndEditedBackIntoThe
     Click(Edit().m_okButton);
     ASSERT_TRUE(Stored("New", stored));
     EXPECT_DOUBLE_EQ(5.0, stored.m_UpperDiameter);
-    EXPECT_NE(std::string::npos, m_Log->Text().find("Success in edit implant"));
+    EXPECT_EQ(wxLOG_Info, m_Log->LevelOf("Success in edit implant")) << m_Log->Text();
 }
 
 TEST_F(EditPage, CancelLeavesTheEditPageWithoutSavingAndAnAbsentMeasureLoadsEmpty) {

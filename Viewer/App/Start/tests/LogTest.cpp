@@ -72,11 +72,11 @@ TEST_F(RunLog, ARunIsFramedByItsStartAndEndRecords) {
     Exit();
     const std::string log = Log();
     for (const char* record :
-         {"[Critical] [MAIN] [] Entering application Lumetra Imaging v3.5.7\n",
-          "[Critical] [MAIN] [] \nWith command line \n\targc:3\n\targv[0]:velo2-bellmoor\n\targv[1]:-v\n"
+         {"[Information] [MAIN] [] Entering application Lumetra Imaging v3.5.7\n",
+          "[Information] [MAIN] [] \nWith command line \n\targc:3\n\targv[0]:velo2-bellmoor\n\targv[1]:-v\n"
           "\targv[2]:--language=en\n",
-          "[Critical] [MAIN] [] From directory \"",
-          "[Critical] [MAIN] [] Exiting application Lumetra Imaging\n"})
+          "[Information] [MAIN] [] From directory \"",
+          "[Information] [MAIN] [] Exiting application Lumetra Imaging\n"})
         EXPECT_NE(log.find(record), std::string::npos) << record << "\nin\n" << log;
     EXPECT_LT(log.find("Entering application"), log.find("Exiting application"));
     EXPECT_EQ(log.rfind("[MAIN]"), log.find("[MAIN] [] Exiting")) << "the exit record is the last";

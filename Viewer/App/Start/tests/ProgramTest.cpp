@@ -358,10 +358,12 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
     const std::string log = LogText(LogFolder());
-    EXPECT_NE(log.find("[Critical] [MAIN] [] Entering application Lumetra Imaging v3.5.7"), std::string::npos)
+    EXPECT_NE(log.find("[Information] [MAIN] [] Entering application Lumetra Imaging v3.5.7"),
+              std::string::npos)
         << log;
     EXPECT_NE(log.find("\targv[2]:" + first), std::string::npos) << log;
-    EXPECT_NE(log.find("[Critical] [MAIN] [] Exiting application Lumetra Imaging"), std::string::npos) << log;
+    EXPECT_NE(log.find("[Information] [MAIN] [] Exiting application Lumetra Imaging"), std::string::npos)
+        << log;
 }
 
 // The first start on a machine makes the implant database in the library folder of the configuration
@@ -3051,6 +3053,91 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     EXPECT_NEAR(stored[0][0] - 58, travel.x / pixelsPerVoxel, 0.1 * travel.x / pixelsPerVoxel) << "voxels across";
     EXPECT_NEAR(stored[0][1] - 24, travel.y / pixelsPerVoxel, 0.1 * travel.y / pixelsPerVoxel) << "voxels down";
     EXPECT_NEAR(stored[0][2], 64, 1e-6) << "the implant left its depth";
+}
+
+namespace {
+
+// The lines of the log at the error or the critical level.
+std::string ErrorLines(const std::string& log) {
+    std::istringstream lines(log);
+    std::string line, found;
+    while (std::getline(lines, line))
+        if (line.find("[Error]") != std::string::npos || line.find("[Critical]") != std::string::npos)
+            found += line + "\n";
+    return found;
+}
+
+} // namespace
+
+// A clinician's session that goes well, logged (-v): the arch scanner's phantom opened, its arch
+// computed on the Curved Slicing tab and the viewer closed; opened again with an implant by the arch, the
+// implant moved in the Curved Slicing tab's axial view, a length measured in the 4 Views tab's axial
+// view, the viewer closed. Nothing is logged at the error or the critical level: every start had logged
+// "Cannot open volume" at the critical level for the volume it then opened.
+TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoErrors) {
+    const LitPhantom lit = ReopenWithAnImplantByTheArch("viewer-quiet-log", 64);
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+
+    // The implant grabbed by its position mark and moved.
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    ChooseTool(frame, side, SelectionTool + wxPoint(0, 58));
+    const wxImage placed = WaitForPicture(
+        frame, [&](const wxImage& shot) { return ImplantBluePixels(shot, views.axial).count > 20; });
+    const ColourSpot before = ImplantBluePixels(placed, views.axial);
+    ASSERT_GT(before.count, 20) << "the implant is not drawn in the axial view";
+    const wxPoint grabbed(static_cast<int>(before.centre.x + 0.5), static_cast<int>(before.centre.y + 0.5));
+    PointerTo(frame, grabbed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    PointerTo(frame, grabbed + wxPoint(15, 10));
+    PointerTo(frame, grabbed + wxPoint(30, 20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
+        const ColourSpot spot = ImplantBluePixels(shot, views.axial);
+        return spot.count > 20 &&
+               std::hypot(spot.centre.x - before.centre.x, spot.centre.y - before.centre.y) > 10;
+    });
+    OrvaneTest::SaveScreenshot(moved, "viewer-quiet-log-moved");
+    const ColourSpot after = ImplantBluePixels(moved, views.axial);
+    EXPECT_GT(std::hypot(after.centre.x - before.centre.x, after.centre.y - before.centre.y), 10)
+        << "the implant was not moved";
+
+    // Back on the 4 Views tab, a length across the middle of the head in the axial view.
+    ClickTab(frame, notebook, 0);
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const GreyPicture head = ViewerTest::ShownSlice(GrabSettled(frame, notebook).GetSubImage(axial));
+    ASSERT_GT(head.box.width, 0) << "no head in the axial view";
+    ChooseTool(frame, side, LengthMeasureTool);
+    const int row = axial.y + axial.height / 2;
+    const int from = axial.x + head.box.x + head.box.width / 4;
+    const int to = axial.x + head.box.x + head.box.width * 3 / 4;
+    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const int x : {from, to}) {
+        PointerTo(frame, wxPoint(x, row));
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
+    const wxImage measured = WaitForPicture(frame, [&alongTheLine](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
+    });
+    OrvaneTest::SaveScreenshot(measured, "viewer-quiet-log-measured");
+    EXPECT_GT(ViewerTest::MeasureGreenPixels(measured, alongTheLine), alongTheLine.width / 2)
+        << "no measure drawn";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find("Entering application"), std::string::npos) << "no log was written";
+    EXPECT_EQ(ErrorLines(log), "");
 }
 
 namespace {

@@ -265,7 +265,8 @@ TEST_F(StartUp, VersionDigitsChooseHowManyNumbersTheHeaderShows) {
 }
 
 TEST_F(StartUp, TheLoggingLevelChoosesWhichRecordsAreWritten) {
-    // Warnings, information and the critical start records: the information is the language switch.
+    // Warnings, information and the start records, written at any level: the information is the language
+    // switch.
     const struct Case {
         const char* level;
         bool warnings;
@@ -281,9 +282,10 @@ TEST_F(StartUp, TheLoggingLevelChoosesWhichRecordsAreWritten) {
         m_StartUp->Release();
         m_StartUp.reset();
         const std::string log = LogText(LogFolder());
-        EXPECT_NE(log.find("[Critical] [MAIN] [] Entering application"), std::string::npos) << c.level << "\n"
-                                                                                            << log;
-        EXPECT_NE(log.find("[Critical] [MAIN] [] Exiting application"), std::string::npos) << c.level;
+        EXPECT_NE(log.find("[Information] [MAIN] [] Entering application"), std::string::npos)
+            << c.level << "\n"
+            << log;
+        EXPECT_NE(log.find("[Information] [MAIN] [] Exiting application"), std::string::npos) << c.level;
         EXPECT_EQ(log.find("wasn't found!") != std::string::npos, c.warnings) << c.level;
         EXPECT_EQ(log.find("Localization en") != std::string::npos, c.information) << c.level;
     }

@@ -182,8 +182,9 @@ TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
     wxString layout;
     ASSERT_TRUE(context.ReadPart(layout, "VisuLayout", "Implantology", "4 Views"));
     EXPECT_NE(layout.Find("step=\"2\""), wxNOT_FOUND) << layout;
-    EXPECT_NE(std::find(events.begin(), events.end(), "log1:Add \"Implantology - 4 Views\" part into context file"),
-              events.end());
+    EXPECT_NE(
+        std::find(events.begin(), events.end(), "log3:Add \"Implantology - 4 Views\" part into context file"),
+        events.end());
 
     VeloGraphicalObject reloaded;
     reloaded.m_LayoutName = "4 Views";
