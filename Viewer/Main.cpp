@@ -4,15 +4,15 @@
 // implant library's dialogs and models, the film composer's in-process printer; the tokens dropped
 // once the toolkit's entry has returned), then the toolkit's entry with the viewer's application
 // object.
-#include "App/Export/IFilmComposerPrinter.h"
 #include "App/Implants/ImplantModels.h"
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
 #include "App/Start/CommandLine.h"
+#include "App/Export/IFilmComposerPrinter.h"
 #include "App/Views/VeloViewServices.h"
 #include "FcLib/Printing/FilmComposerPrinter.h"
-#include "Tools/Gallery/ImageGallery.h"
 #include "Tools/Pages/TabPages.h"
+#include "Tools/Gallery/ImageGallery.h"
 #include "Tools/Services/ToolDialogs.h"
 #include "VisuWx/WxRenderingSupport.h"
 #include "Win32/ProcessHeap.h"
@@ -38,16 +38,13 @@ int main(int argc, char** argv) {
     const Orvane::ServiceToken galleryInstalled = Velo::Services::ImageGallery().Install(&gallery);
     // The implant library's dialogs, which the views open, for the whole run; uninstalled at exit.
     KitImplantDialogs implantDialogs;
-    const Orvane::ServiceToken implantDialogsInstalled =
-        Velo::Services::ImplantDialogs().Install(&implantDialogs);
+    const Orvane::ServiceToken implantDialogsInstalled = Velo::Services::ImplantDialogs().Install(&implantDialogs);
     // The implant library's models and stored mesh texts, which the data importer and the views read.
     ImplantModels implantModels;
-    const Orvane::ServiceToken implantModelsInstalled =
-        Velo::Services::ImplantModels().Install(&implantModels);
+    const Orvane::ServiceToken implantModelsInstalled = Velo::Services::ImplantModels().Install(&implantModels);
     // Without a print application a view prints in process, through the film composer.
     FcLib::FilmComposerPrinter filmComposer;
-    const Orvane::ServiceToken filmComposerInstalled =
-        VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
+    const Orvane::ServiceToken filmComposerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
     // The options are printed before the toolkit starts, which needs a display.
     std::vector<wxString> arguments;
     for (int i = 0; i < argc; ++i)

@@ -29,8 +29,7 @@ using namespace FsFiles;
 
 namespace {
 
-bool ReadHeaderField(const wxFileName& file, wxString& out,
-                     const std::string& (DicomReader::*field)() const) {
+bool ReadHeaderField(const wxFileName& file, wxString& out, const std::string& (DicomReader::*field)() const) {
     out.clear();
     if (!FileExists(file))
         return false;
@@ -44,8 +43,7 @@ bool ReadHeaderField(const wxFileName& file, wxString& out,
 }
 
 wxString FolderName(const wxString& folder) {
-    return wxFileName::DirName(folder).GetDirs().empty() ? wxString()
-                                                         : wxFileName::DirName(folder).GetDirs().back();
+    return wxFileName::DirName(folder).GetDirs().empty() ? wxString() : wxFileName::DirName(folder).GetDirs().back();
 }
 
 wxString ParentFolder(const wxString& folder) {
@@ -76,8 +74,7 @@ bool ReadPatientId(const wxFileName& file, wxString& id) {
     return ReadHeaderField(file, id, &DicomReader::GetPatientId);
 }
 
-IOFSWrapper::IOFSWrapper(const wxFileName& file, const wxString& applicationName,
-                         const wxString& applicationVersion)
+IOFSWrapper::IOFSWrapper(const wxFileName& file, const wxString& applicationName, const wxString& applicationVersion)
     : IOWrapperBase(wxString(), applicationName, applicationVersion),
       m_Files(std::make_unique<FilePathManager>(applicationName, applicationVersion)) {
     Open(file);
@@ -92,9 +89,9 @@ IOFSWrapper::~IOFSWrapper() {
 }
 
 wxString IOFSWrapper::GetTypeName(int32_t type) {
-    static const char* const names[] = {
-        "Volume",    "Analysis3D",    "Overlay",           "Localizer",    "Crossection", "Snapshot",
-        "XRayGuide", "SurgicalGuide", "ToothSegmentation", "VirtualModel", "GenericMesh"};
+    static const char* const names[] = {"Volume",   "Analysis3D",    "Overlay",       "Localizer",
+                                        "Crossection", "Snapshot",   "XRayGuide",     "SurgicalGuide",
+                                        "ToothSegmentation", "VirtualModel", "GenericMesh"};
     if (type < 0 || type >= static_cast<int32_t>(sizeof names / sizeof names[0]))
         return wxString();
     return names[type];
@@ -401,8 +398,8 @@ bool IOFSWrapper::GetVolumeGeneralInfo(ObjectDescription& description) {
     return true;
 }
 
-bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder,
-                                           FileNameList& stored, bool rename) {
+bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored,
+                                           bool rename) {
     if (files.empty())
         return false;
     const wxString parent = ParentFolder(targetFolder);
@@ -422,8 +419,7 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
                 ReadInstanceUid(file, instanceUid);
                 target = wxFileName(targetFolder, instanceUid, "dcm");
             }
-            if (CheckPathLength(target) ||
-                CheckFreeSpace(target, static_cast<int32_t>(file.GetSize().GetLo()))) {
+            if (CheckPathLength(target) || CheckFreeSpace(target, static_cast<int32_t>(file.GetSize().GetLo()))) {
                 ok = false;
                 break;
             }
@@ -479,8 +475,7 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
                 return;
             struct stat status {};
             uint64_t available = 0;
-            const int64_t bytes =
-                ::stat(copy.from.c_str(), &status) == 0 ? static_cast<int64_t>(status.st_size) : 0;
+            const int64_t bytes = ::stat(copy.from.c_str(), &status) == 0 ? static_cast<int64_t>(status.st_size) : 0;
             if (!FileUtilsUTF8::AvailableSpace(copy.folder, available) ||
                 (bytes > 0 && available < static_cast<uint64_t>(bytes))) {
                 copy.outcome = NotEnoughSpace;
@@ -510,8 +505,8 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
     return false;
 }
 
-bool IOFSWrapper::CreateVolume(const wxString&, const FileNameList& files,
-                               const ObjectDescription& description, wxString& reference) {
+bool IOFSWrapper::CreateVolume(const wxString&, const FileNameList& files, const ObjectDescription& description,
+                               wxString& reference) {
     SetErrorCode(NoError);
     wxFileName volume;
     if (files.empty() || !VolumeFile(volume) || !FolderExists(volume.GetPath()) ||
@@ -547,8 +542,7 @@ bool IOFSWrapper::GetVolumeList(VolumeList& volumes) {
         if (files.empty())
             continue;
         DicomReader reader;
-        if (!reader.Load(Path(files.front()), 0) || W(reader.GetPatientId()) != patientId ||
-            !reader.IsGuide())
+        if (!reader.Load(Path(files.front()), 0) || W(reader.GetPatientId()) != patientId || !reader.IsGuide())
             continue;
         if (reader.IsMesh())
             guideMeshes[reader.GetReferencedSeriesUid()].push_back(files.front().GetFullPath());
@@ -577,8 +571,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         FileNameList files;
         FileNameList stored;
         temporary = wxFileName(ParentFolder(destination.GetFullPath()), "").GetPathWithSep() + ".tmp";
-        listed =
-            source.GetVolumeFileNames(files) && TransferFilesToNewFolder(files, temporary, stored, false);
+        listed = source.GetVolumeFileNames(files) && TransferFilesToNewFolder(files, temporary, stored, false);
         if (listed && !stored.empty())
             toOpen = stored.front();
     } else {

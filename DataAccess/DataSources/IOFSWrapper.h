@@ -18,17 +18,8 @@ class DataCrossSectionSC;
 class IOFSWrapper : public IOWrapperBase {
 public:
     enum FileObjectType : int32_t {
-        VolumeType = 0,
-        Analysis3DType,
-        OverlayType,
-        LocalizerType,
-        CrossectionType,
-        SnapshotType,
-        XRayGuideType,
-        SurgicalGuideType,
-        ToothSegmentationType,
-        VirtualModelType,
-        GenericMeshType,
+        VolumeType = 0, Analysis3DType, OverlayType, LocalizerType, CrossectionType, SnapshotType,
+        XRayGuideType, SurgicalGuideType, ToothSegmentationType, VirtualModelType, GenericMeshType,
     };
 
     // Opens the volume of a DICOM file or of an analysis file.
@@ -45,20 +36,16 @@ public:
     bool GetVolumeGeneralInfo(ObjectDescription& description) override;
     bool GetVolumeFileNames(FileNameList& files) override;
     bool GetVolumeFilePaths(std::vector<std::string>& paths) override;
-    bool CreateVolume(const wxString& parentVolumeUid, const FileNameList& files,
-                      const ObjectDescription& description, wxString& reference) override;
+    bool CreateVolume(const wxString& parentVolumeUid, const FileNameList& files, const ObjectDescription& description,
+                      wxString& reference) override;
     bool GetDefaultAnalysis3D(wxString& uid) override;
     bool SetDefaultAnalysis3D(const wxString& uid) override;
     bool GetAnalysis3DUIDList(UidList& uids) override;
-    bool CreateAnalysis3D(wxInputStream& content, const ObjectDescription& description,
-                          wxString& uid) override;
+    bool CreateAnalysis3D(wxInputStream& content, const ObjectDescription& description, wxString& uid) override;
     bool DeleteAnalysis3D(const wxString& uid) override;
-    bool GetAnalysis3DContents(const wxString& uid, wxOutputStream& content,
-                               ObjectDescription& description) override;
-    bool SetAnalysis3DContents(const wxString& uid, wxInputStream& content,
-                               const ObjectDescription& description) override;
-    bool CreateCrossSection(const wxString& analysisUid, const ClientDataPtr& payload,
-                            wxString& uid) override;
+    bool GetAnalysis3DContents(const wxString& uid, wxOutputStream& content, ObjectDescription& description) override;
+    bool SetAnalysis3DContents(const wxString& uid, wxInputStream& content, const ObjectDescription& description) override;
+    bool CreateCrossSection(const wxString& analysisUid, const ClientDataPtr& payload, wxString& uid) override;
     bool UpdateCrossSection(const wxString& uid, ClientData* payload) override;
     bool GetCrossSection(const wxString& uid, ClientDataPtr& payload) override;
     bool RemoveCrossSection(const wxString& uid, FileNameList& removedFiles) override;
@@ -122,18 +109,16 @@ private:
     bool VolumeFile(wxFileName& file);
     bool GetSubFolder(const wxString& name, wxString& folder);
     bool TransferFile(const wxFileName& source, const wxFileName& target);
-    bool TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored,
-                                  bool rename);
+    bool TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored, bool rename);
     // The copies of TransferFilesToNewFolder under the files' own names, made on the worker threads.
     bool CopyFilesInto(const FileNameList& files, const wxString& folder, FileNameList& stored);
     bool InsideVolumeTree(const wxFileName& file) const;
 
     bool RegisterObject(const wxFileName& file, const wxString& type, const wxString& parent, wxString& uid);
-    bool RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent,
-                           wxString& uid);
+    bool RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent, wxString& uid);
     bool DeleteObject(const wxString& uid);
-    bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay,
-                               const wxFileName& target, wxFileName& storedImage, wxFileName& storedOverlay);
+    bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay, const wxFileName& target,
+                               wxFileName& storedImage, wxFileName& storedOverlay);
     bool StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload, wxString& uid);
     bool StoreCrossSectionSC(const wxString& analysisUid, DataCrossSectionSC& payload, wxString& uid);
     bool StoreScFiles(const FileNameList& files, const wxFileName& reference, FileNameList& stored);
@@ -144,8 +129,7 @@ private:
     bool UpdateCrossSectionSC(const wxString& uid, DataCrossSectionSC& payload);
     wxString FindXrayOfScFiles(const FileNameList& slices);
     bool IsXrayCrossSectionPath(const wxFileName& path) const;
-    bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis,
-                           const wxString& targetAnalysis);
+    bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis, const wxString& targetAnalysis);
     bool WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable);
 
     std::unique_ptr<FilePathManager> m_Files;

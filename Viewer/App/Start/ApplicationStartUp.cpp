@@ -1,24 +1,24 @@
 #include "App/Start/ApplicationStartUp.h"
 
-#include "App/Containers/VeloViewContainerRegistry.h"
 #include "App/Export/ExportManager.h"
 #include "App/Export/PrintManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Languages/VeloLocalisation.h"
 #include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
-#include "App/Manager/IViewerDialogs.h"
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Notifier/VeloVisuNotifier.h"
 #include "App/Start/VeloWxLogRedirection.h"
+#include "App/Containers/VeloViewContainerRegistry.h"
 #include "App/Views/ISharedCanvas.h"
 #include "App/Views/VeloCanvas3D.h"
+#include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/ArchiveWait.h"
 #include "App/Windows/MainFrame.h"
-#include "App/Windows/MessageBoxes.h"
 #include "App/Windows/VeloWndManager.h"
+#include "App/Windows/MessageBoxes.h"
 #include "Art/ArtProvider.h"
 #include "Bmp/NxImageCodecBmp.h"
 #include "Core/Access/AccessController.h"
@@ -44,6 +44,7 @@
 #include "DataSources/DataSourcesServices.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ImageClassifier.h"
+#include "Manager/CImplantManager.h"
 #include "Dicom/NxImageCodecDicom.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "FileUtils/FileLogger.h"
@@ -51,7 +52,6 @@
 #include "Jpeg/NxImageCodecJpeg.h"
 #include "Jpeg2000/NxImageCodecJpeg2000.h"
 #include "JpegLs/NxImageCodecJpegLs.h"
-#include "Manager/CImplantManager.h"
 #include "Png/NxImageCodecPng.h"
 #include "Pnm/NxImageCodecPnm.h"
 #include "Tiff/NxImageCodecTiff.h"
@@ -195,8 +195,7 @@ void ApplicationStartUp::InstallProgramServices() {
     m_VisuListeners = std::make_unique<VeloVisuListeners>();
     m_Services.Add(VeloCore::Services::VisuListeners().Install(m_VisuListeners.get()));
     // The loaded volumes fill the visualization library's volume.
-    m_MedicalObjects =
-        std::make_unique<VeloMedicalObjectRegistry>([] { return std::make_unique<VeloMedicalObject3D>(); });
+    m_MedicalObjects = std::make_unique<VeloMedicalObjectRegistry>([] { return std::make_unique<VeloMedicalObject3D>(); });
     m_Services.Add(VeloCore::Services::MedicalObjects().Install(m_MedicalObjects.get()));
     // The tabs' views share one canvas; the library's reports find their view through its containers.
     m_Services.Add(Velo::Services::SharedCanvas().Install(&VeloCanvas3D::SharedCanvases()));
@@ -303,8 +302,7 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
 
 void ApplicationStartUp::ShowOptimizationDialog(wxWindow* frame) {
     IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
-    wxWindow* dialog =
-        dialogs != nullptr ? dialogs->CreateOptimizationDialog(frame, "Optimization Dialog") : nullptr;
+    wxWindow* dialog = dialogs != nullptr ? dialogs->CreateOptimizationDialog(frame, "Optimization Dialog") : nullptr;
     if (dialog == nullptr)
         return;
     dialog->Move(wxPoint(0, 0));
@@ -467,8 +465,7 @@ bool ApplicationStartUp::LoadInputData() {
     IOWrapper::IOWrapperBase* source = sources.GetWrapper();
     // A fetch the clinician cancelled ends the start-up without a warning of invalid data.
     if (source->GetVolumeUID().empty() && ArchiveWait::IsCancelling()) {
-        manager.Log(2, "Opening %s was cancelled while the archive server did not answer",
-                    Utf8(input).c_str());
+        manager.Log(2, "Opening %s was cancelled while the archive server did not answer", Utf8(input).c_str());
         return false;
     }
     if (source->GetVolumeUID().empty()) {

@@ -53,13 +53,13 @@ bool CanalDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     SetForegroundColour(*wxWHITE);
 
     auto* heading = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, title, wxDefaultPosition,
-                                                               wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+                                                              wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     arts.ApplyTextStyle(heading);
     sizer->Add(heading, 0, wxEXPAND | wxALL, 5);
     sizer->Add(VeloDesign::CreateSeparator(this, wxHORIZONTAL), 0, wxEXPAND, 0);
 
-    m_Diameters = new VantelGUIFramework::Basics::BlackComboBox(this, wxID_ANY, wxDefaultPosition,
-                                                                wxDefaultSize, 0, "BlackComboBox");
+    m_Diameters = new VantelGUIFramework::Basics::BlackComboBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                                                "BlackComboBox");
     m_Diameters->SetCursor(wxCursor(wxCURSOR_HAND));
     arts.ApplyTextStyle(m_Diameters);
     FillDiameters();

@@ -68,9 +68,8 @@ PatientDialog::LoadingMaker& Maker() {
 // A red or white text box of the error and question rows: read-only, several lines, no border, no
 // vertical scroll bar.
 wxTextCtrl* MessageBox(wxWindow* parent, const wxColour& colour) {
-    auto* box =
-        new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                       wxTE_READONLY | wxTE_MULTILINE | wxTE_NO_VSCROLL | wxBORDER_NONE | wxTE_CENTRE);
+    auto* box = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                               wxTE_READONLY | wxTE_MULTILINE | wxTE_NO_VSCROLL | wxBORDER_NONE | wxTE_CENTRE);
     VeloDesign::Arts::GetInstance().ApplyTextStyle(box);
     box->SetForegroundColour(colour);
     box->SetBackgroundColour(*wxBLACK);
@@ -142,8 +141,8 @@ PatientDialog::PatientDialog(wxWindow* parent)
     // The skin draws no title: "Patient" only names the window for the window system (and for the
     // tools that watch the viewer's windows from outside).
     // Made at the size of its loading step: shaped and centred once, not again as the load starts.
-    : ModalDialog(parent, wxID_ANY, "Patient", wxDefaultPosition, wxSize(DefaultWidth, DefaultHeight),
-                  NoCover, "PatientDialog"),
+    : ModalDialog(parent, wxID_ANY, "Patient", wxDefaultPosition, wxSize(DefaultWidth, DefaultHeight), NoCover,
+                  "PatientDialog"),
       m_Loading(Maker() ? Maker()() : std::make_unique<LoadingThread>()),
       m_Object(std::make_unique<VeloGraphicalObject>()) {
     VeloCore::ResetPatientInfoRecord(m_PatientInformation);
@@ -277,9 +276,9 @@ void PatientDialog::Load(const wxString& volumeName, const wxString& analysisNam
         paths.ReadString("DirCtrlDefault", stored, true);
         start = wxFileName::DirName(stored);
     }
-    wxFileDialog chooser(GetParent(), T("Please open a new file to start"), start.GetPath(),
-                         start.GetFullName(), "images files|*.dcm;*.vol", wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-                         wxDefaultPosition, wxDefaultSize, "filedlg");
+    wxFileDialog chooser(GetParent(), T("Please open a new file to start"), start.GetPath(), start.GetFullName(),
+                         "images files|*.dcm;*.vol", wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition,
+                         wxDefaultSize, "filedlg");
     // The toolkit's own chooser keeps a name of its own otherwise.
     chooser.SetName("filedlg");
     if (chooser.ShowModal() != wxID_OK || chooser.GetPath().empty()) {
@@ -383,7 +382,8 @@ void PatientDialog::OnLoadingFinished(int number) {
             text += InputText();
         ForgetFailedOpening();
         ShowError(text);
-    } else if (!m_AnalysisName.empty())
+    }
+    else if (!m_AnalysisName.empty())
         OpenAnalysis(m_AnalysisName, false);
     else if (IsReformatEnabled(m_EquipmentCode))
         ShowReformat();
@@ -402,14 +402,13 @@ void PatientDialog::AnnounceVolume() {
     } else {
         m_EquipmentCode = 0;
     }
-    VeloMediator::GetInstance().Request(this, VeloNotificationId::MedicalObject,
-                                        VeloParamMedicalObject(m_VolumeName));
+    VeloMediator::GetInstance().Request(this, VeloNotificationId::MedicalObject, VeloParamMedicalObject(m_VolumeName));
 }
 
 void PatientDialog::ShowReformat() {
     if (m_ReformatPanel == nullptr && m_Column != nullptr) {
-        m_ReformatPanel = new VeloCore::ReformatTool::ReformatPanel(
-            this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ReformatPanel");
+        m_ReformatPanel = new VeloCore::ReformatTool::ReformatPanel(this, wxID_ANY, wxDefaultPosition,
+                                                                     wxDefaultSize, wxTAB_TRAVERSAL, "ReformatPanel");
         m_Column->Insert(ReformatRow, m_ReformatPanel, 1, wxEXPAND | wxALL, 5);
     }
     SetMode(Reformat);
@@ -453,14 +452,12 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
             return false;
         case -2:
             m_Answer = false;
-            ShowQuestion(
-                T("Correspondence between volume and analysis can not be guaranteed. Would you like to "
-                  "continue anyway?\n(A new analysis will be created otherwise.)"));
+            ShowQuestion(T("Correspondence between volume and analysis can not be guaranteed. Would you like to "
+                           "continue anyway?\n(A new analysis will be created otherwise.)"));
             return false;
         case -1:
             m_Answer = true;
-            ShowQuestion(T(
-                "Volume and analysis do not match. Would you like to open this volume with a new analysis?"));
+            ShowQuestion(T("Volume and analysis do not match. Would you like to open this volume with a new analysis?"));
             return false;
         default:
             ShowError(T("Unknown error."));
