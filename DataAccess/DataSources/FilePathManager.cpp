@@ -807,7 +807,12 @@ bool FilePathManager::Load(const wxFileName& file) {
         if (!loaded)
             Clear();
     }
-    IOWRAPPER_LOG_OUTCOME(loaded, "%successfull xml file load : %s", Utf8(file.GetFullName()).c_str());
+    if (!loaded && !wxFileName::FileExists(file.GetFullPath())) {
+        // A folder opened for the first time has no table yet: nothing failed to load.
+        PersistenceLog::Instance().Print(3, "No xml file to load yet : %s", Utf8(file.GetFullName()).c_str());
+    } else {
+        IOWRAPPER_LOG_OUTCOME(loaded, "%successfull xml file load : %s", Utf8(file.GetFullName()).c_str());
+    }
     return loaded;
 }
 

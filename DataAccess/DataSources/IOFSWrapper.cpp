@@ -272,12 +272,7 @@ void IOFSWrapper::Open(const wxFileName& input) {
     m_Registry = wxFileName(volumeFile.GetPath(), "FilesManager", "xml");
     const bool registryExisted = FileExists(m_Registry);
     m_TableMadeByOpening = !registryExisted;
-    // A folder opened for the first time has no table yet: nothing failed to load.
-    bool loaded = false;
-    if (registryExisted)
-        loaded = m_Files->Load(m_Registry);
-    else
-        m_Files->Clear();
+    const bool loaded = m_Files->Load(m_Registry);
     wxString uid;
     if (!loaded || !m_Files->FindUidByPath(volumeFile, uid)) {
         const FileNameList files = CollectVolumeFiles(volumeFile);

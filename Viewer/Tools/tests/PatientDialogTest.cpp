@@ -468,9 +468,13 @@ TEST_F(PatientDialogOnScreen, AFailedReadShowsItsStatusAndAnUnrecognisedModality
         wxImage shot;
         WaitForMode(PatientDialog::Error);
         Shoot(volumeSeries ? "patient-dialog-not-isotropic" : "patient-dialog-modality", shot);
-        Check("message", [volumeSeries](PatientDialog& dialog) {
-            EXPECT_EQ(U(dialog.GetErrorText()), volumeSeries ? "Invalid DICOM file : non isotropic volume."
-                                                             : "Invalid DICOM file : Modality doesn't recognized.");
+        // The status's words, then the series' first file on a line of its own.
+        const std::string first = "\n" + File("patient") + "/ct1.dcm";
+        Check("message", [volumeSeries, first](PatientDialog& dialog) {
+            EXPECT_EQ(U(dialog.GetErrorText()),
+                      (volumeSeries ? "Invalid DICOM file : non isotropic volume."
+                                    : "Invalid DICOM file : Modality doesn't recognized.") +
+                          first);
             EXPECT_EQ(U(dialog.GetTitleText()), "Warning");
             EXPECT_EQ(U(dialog.GetText()), "Unable to continue...");
             EXPECT_FALSE(dialog.GetCancelButton()->IsShown());
@@ -512,8 +516,9 @@ TEST_F(PatientDialogOnScreen, ALoadWhoseThreadCannotStartShowsTheErrorMode) {
         });
     });
     WaitForMode(PatientDialog::Error);
-    Check("message", [](PatientDialog& dialog) {
-        EXPECT_EQ(U(dialog.GetErrorText()), "Invalid DICOM file : Can't load the volume.");
+    const std::string first = File("patient") + "/ct1.dcm";
+    Check("message", [first](PatientDialog& dialog) {
+        EXPECT_EQ(U(dialog.GetErrorText()), "Invalid DICOM file : Can't load the volume.\n" + first);
     });
     Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
     ASSERT_TRUE(StartOn(Phantom()));

@@ -166,7 +166,7 @@ TEST_F(RenderingCatalogue, ThePaletteFallsBackToTheDefaultFileOnlyWithoutAManufa
         Events log;
     };
     const std::string missing =
-        "log1:VeloRenderingParameters::GetDefaultPalette unable to find manufacturer default palette";
+        "log2:VeloRenderingParameters::GetDefaultPalette unable to find manufacturer default palette";
     const Case cases[] = {
         {"Acme", Document(MakeSet(40)), {}},
         {"Other", "", {missing}}, // its default's file is missing: no fall-back
@@ -201,7 +201,7 @@ TEST_F(RenderingCatalogue, ThePaletteFallsBackToTheDefaultFileOnlyWithoutAManufa
     Scanner("Plain", "");
     EXPECT_EQ(parameters.GetDefaultPalette(), "");
     EXPECT_EQ(events,
-              (Events{"log1:VeloRenderingParameters::GetDefaultColorSetData unable to find default palette",
+              (Events{"log2:VeloRenderingParameters::GetDefaultColorSetData unable to find default palette",
                       missing}));
 }
 
