@@ -474,8 +474,12 @@ void VisuGraphicObjectSet::StoreCurrentClipSurface() {
     if (!m_Document.HasCurrentObject())
         return;
     const GraphicObjectRef current = m_Document.GetCurrentObject();
-    if (const auto* surface = dynamic_cast<const GraphicObjects::ClipSurface*>(&current.Get()))
-        m_Document.GetClipSurfaces().Add(*surface);
+    const auto* surface = dynamic_cast<const GraphicObjects::ClipSurface*>(&current.Get());
+    if (surface == nullptr)
+        return;
+    m_Document.GetClipSurfaces().Add(*surface);
+    // Its completion, which follows, reports the new region as every other new object is reported.
+    m_Document.AttachObject(m_Document.GetObjectById(surface->GetId()));
 }
 
 IGraphicObjectSet::ClipSurface* VisuGraphicObjectSet::EntryOf(const GraphicObjects::ClipSurface& surface) {

@@ -774,12 +774,13 @@ bool View2DObjectsManipulator::Pimpl::ClipDoubleClick(const Hit& hit, int x, int
                           &lastX, &lastY, nullptr);
         // The first click of the double click put a point beside the first one: the contour closes
         // on the first point instead.
-        if (std::hypot(lastX - firstX, lastY - firstY) < CloseDistancePixels) {
+        if (std::hypot(lastX - firstX, lastY - firstY) < CloseDistancePixels)
             surface.RemoveLastContourPoint(pipelineType);
-            if (surface.CanCloseContour())
-                surface.CloseContour(SliceNormal(hit.item));
-        }
     }
+    // A double click ends the contour wherever it is, as it ends a polyline: the contour closes back
+    // to its first point.
+    if (!contour.IsEmpty() && !contour.IsClosed() && surface.CanCloseContour())
+        surface.CloseContour(SliceNormal(hit.item));
     if (!surface.IsValid() || !IsOnImage(hit.item, x, y))
         return false;
     StoreContour(surface, hit.item);
@@ -818,6 +819,8 @@ View2DObjectsManipulator::View2DObjectsManipulator(View2DList* list, int pipelin
     list->ScaleChanged.Connect(&p, &Pimpl::OnScaleChanged);
     list->ViewChanged.Connect(&p, &Pimpl::OnViewChanged);
     AddDependency(&p.driver.GetRepresentation());
+    // The clip contours traced in the lists of the scalpel's layout show there, and nowhere else.
+    p.driver.GetRepresentation().SetClipSurfaceFlag(list->IsEditable());
 
     // The image lists edit the review layout's objects, the slice lists the loaded volume's.
     GO::VisuGraphicObjects document = GO::GraphicObjectsSource::Instance().GetGraphicObjects();

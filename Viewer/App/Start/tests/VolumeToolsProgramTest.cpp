@@ -284,6 +284,146 @@ TEST_F(VolumeTools, TheScalpelHidesTheCropToolAndTheCutPlanesWhileItWorksAndGive
     CloseAndExpectStatusZero(lit);
 }
 
+// The pixels of a picture's rectangle whose red, green and blue all pass the bound: white text.
+int WhitePixels(const wxImage& shot, const wxRect& area, int bound = 180) {
+    int count = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            count += shot.GetRed(x, y) > bound && shot.GetGreen(x, y) > bound && shot.GetBlue(x, y) > bound ? 1 : 0;
+    return count;
+}
+
+// Both scalpels driven to their OK on the 4 Views tab, with the Advanced preference that the cut kind
+// needs. The traced kind: a square outline double-clicked to its end in the dialog's axial view, another
+// in its coronal view, each drawn there, then OK. The cut kind, chosen from the scalpel's list: the
+// inside clipping pressed, a polyline double-clicked to its end in the dialog's 3D scene, then OK. After
+// each OK the window is given back as it was: the Tools panel lists the region under its name, the Tools
+// and Export panels are enabled again, the plane views show the slices they showed before and the tabs
+// switch. The analysis stored at the close keeps both regions. (The traced outlines were drawn nowhere
+// and closed only on the first point, so that OK stayed disabled; a kept region was never announced, so
+// that the panels stayed greyed and the list empty.)
+TEST_F(VolumeTools, EachScalpelEndsWithItsOkListsItsRegionAndGivesTheWindowBack) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    Phantom();
+    const Lit lit = Start("viewer-scalpels-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxPoint side = SideBar(lit);
+    const wxPoint sideInShot = side - frame.GetPosition();
+    const wxRect planes[] = {ViewAreas::View(lit.areas.Quarter(0, 0)), ViewAreas::View(lit.areas.Quarter(0, 1)),
+                             ViewAreas::View(lit.areas.Quarter(1, 1))};
+    const char* const planeNames[] = {"axial", "coronal", "sagittal"};
+    PointerAway(frame);
+    const wxImage before = Settled(frame);
+    OrvaneTest::SaveScreenshot(before, "viewer-scalpels-before");
+
+    // The dialog covers nine tenths of the frame, centred, its buttons centred under its views.
+    const wxRect dialog(frame.width / 20, frame.height / 20, frame.width * 9 / 10, frame.height * 9 / 10);
+    const wxRect dialogViews(dialog.x + 10, dialog.y + 60, dialog.width - 20, dialog.height - 140);
+    const auto onScreen = [&frame](const wxPoint& inShot) { return frame.GetPosition() + inShot; };
+    const auto doubleClick = [](const wxPoint& screen) {
+        XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
+        XDoTool({"click", "--repeat", "2", "1"});
+    };
+    // A polyline through the corners of the rectangle, the last one double-clicked.
+    const auto trace = [&](const wxRect& inShot) {
+        for (const wxPoint& corner : {inShot.GetTopLeft(), inShot.GetTopRight(), inShot.GetBottomRight()})
+            Click(onScreen(corner));
+        doubleClick(onScreen(inShot.GetBottomLeft()));
+    };
+    const auto opened = [&](const wxImage& shot) { return DifferingShare(shot, before, dialogViews) > 0.25; };
+    const auto planesAsBefore = [&](const wxImage& shot) {
+        for (const wxRect& plane : planes)
+            if (DifferingShare(shot, before, plane) > 0.01)
+                return false;
+        return true;
+    };
+    // The window given back once the dialog has gone, with that many regions listed.
+    const auto expectTheWindowBack = [&](const std::string& name, int regions) {
+        SCOPED_TRACE(name);
+        PointerAway(frame);
+        WaitForPicture(frame, planesAsBefore);
+        const wxImage after = Settled(frame);
+        OrvaneTest::SaveScreenshot(after, "viewer-scalpels-" + name + "-after");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LT(DifferingShare(after, before, planes[i]), 0.01)
+                << DifferingShare(after, before, planes[i]) * 100 << " % of the " << planeNames[i]
+                << " view differ from what it showed before the scalpel";
+        // The panels' titles in white, as an enabled panel draws them (a disabled one in grey).
+        EXPECT_GT(WhitePixels(after, wxRect(sideInShot + wxPoint(4, 110), wxSize(50, 16))), 20)
+            << "the Tools panel is disabled";
+        EXPECT_GT(WhitePixels(after, wxRect(sideInShot + wxPoint(4, 481), wxSize(55, 16))), 20)
+            << "the Export panel is disabled";
+        // Each region's row under the list's title names it in white.
+        for (int row = 0; row < 3; ++row) {
+            const wxRect text(sideInShot + wxPoint(55, 347 + 23 * row), wxSize(90, 16));
+            EXPECT_EQ(WhitePixels(after, text) > 15, row < regions) << "the list's row " << row + 1;
+        }
+        ViewerTest::ClickTab(frame, lit.geometry.SizerRect(), 1);
+        ViewerTest::ClickTab(frame, lit.geometry.SizerRect(), 0);
+    };
+
+    // The traced kind, the scalpel's first mode. The dialog's views: the axial slab top left, the coronal
+    // one under it.
+    Click(side + wxPoint(105, 217));
+    PointerAway(frame);
+    const wxImage traced = WaitForPicture(frame, opened);
+    ASSERT_TRUE(opened(traced)) << "no region-of-interest dialog";
+    const wxRect axialSlab(dialogViews.x, dialogViews.y, dialogViews.width / 2, dialogViews.height / 2);
+    const wxRect coronalSlab(dialogViews.x, dialogViews.y + dialogViews.height / 2, dialogViews.width / 2,
+                             dialogViews.height / 2);
+    for (const wxRect& slab : {axialSlab, coronalSlab}) {
+        const wxPoint centre(slab.x + slab.width / 2, slab.y + slab.height / 2);
+        trace(wxRect(centre.x - 60, centre.y - 60, 120, 100));
+        PointerAway(frame);
+        const auto drawn = [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, slab) > 300; };
+        const wxImage outlined = WaitForPicture(frame, drawn);
+        EXPECT_TRUE(drawn(outlined)) << "the outline traced is not drawn, " << ViewerTest::MeasureGreenPixels(outlined, slab)
+                                     << " pixels of it";
+    }
+    const wxImage outlines = Settled(frame);
+    OrvaneTest::SaveScreenshot(outlines, "viewer-scalpels-traced");
+    Click(onScreen(wxPoint(dialog.x + dialog.width / 2 + 21, dialog.GetBottom() - 21)));
+    expectTheWindowBack("traced", 1);
+
+    // The cut kind: the second entry of the list under the scalpel's button, which opens its dialog.
+    const wxImage listClosed = Settled(frame);
+    Click(side + wxPoint(105, 246));
+    const wxRect list(sideInShot + wxPoint(82, 254), wxSize(108, 106));
+    const wxImage listShown =
+        WaitForPicture(frame, [&](const wxImage& shot) { return DifferingShare(shot, listClosed, list) > 0.3; });
+    OrvaneTest::SaveScreenshot(listShown, "viewer-scalpels-modes");
+    Click(side + wxPoint(140, 337));
+    PointerAway(frame);
+    const wxImage cutting = WaitForPicture(frame, opened);
+    ASSERT_TRUE(opened(cutting)) << "no region-of-interest dialog of cuts";
+    OrvaneTest::SaveScreenshot(cutting, "viewer-scalpels-cut-dialog");
+    // The inside clipping, the first toggle of the second row of the tool column; Undo under it, enabled
+    // once a cut is made.
+    Click(onScreen(dialog.GetPosition() + wxPoint(33, 126)));
+    const wxRect undo(dialog.x + 18, dialog.y + 166, 26, 26);
+    const wxRect scene(dialog.x + 300, dialog.y + 45, dialog.width - 310, dialog.height - 110);
+    const wxPoint middle(scene.x + scene.width / 2, scene.y + scene.height / 2);
+    trace(wxRect(middle.x - 200, middle.y - 150, 400, 300));
+    PointerAway(frame);
+    const auto cut = [&](const wxImage& shot) { return DifferingShare(shot, cutting, undo) > 0.05; };
+    const wxImage made = WaitForPicture(frame, cut);
+    OrvaneTest::SaveScreenshot(made, "viewer-scalpels-cut");
+    EXPECT_TRUE(cut(made)) << "no cut made (Undo stays disabled)";
+    Click(onScreen(wxPoint(dialog.x + dialog.width / 2 + 72, dialog.GetBottom() - 21)));
+    expectTheWindowBack("cut", 2);
+
+    CloseAndExpectStatusZero(lit);
+    const std::string folder = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+    const std::vector<std::string> names = OrvaneTest::FileNames(folder);
+    ASSERT_EQ(names.size(), 1u);
+    const std::string stored = OrvaneTest::ReadFile(folder + "/" + names.front());
+    std::size_t count = 0;
+    for (std::size_t at = stored.find("<ClipSurface "); at != std::string::npos; at = stored.find("<ClipSurface ", at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u) << "the regions stored with the analysis";
+}
+
 // An analysis as an older version kept it: its version before 6.0.0.0, the 4 Views tab's state and the
 // volume's objects in a parameter set of that tab, with the analysis's identity and the volume's
 // reference. In voxels of the 128^3 phantom: a length across the middle axial slice, a root canal

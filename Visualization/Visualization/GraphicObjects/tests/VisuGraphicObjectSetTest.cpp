@@ -236,9 +236,12 @@ TEST_F(ObjectSet, TheFacadeWorksOnTheDocumentsClipSurfaces) {
     EXPECT_FALSE(active->IsValid());
     active->Redo();
     active->SetName("lower jaw");
+    Relays relays(set, document);
     set.StoreCurrentClipSurface();
     active->Finish();
     EXPECT_EQ(set.GetObjectIds(O::e_ClipSurface), std::vector<int>{made.GetId()});
+    // Kept and finished, the region is announced as every new object is (the application lists it).
+    EXPECT_EQ(relays.calls, std::vector<std::string>{"set.ObjectAdded(" + std::to_string(made.GetId()) + ")"});
     set.ClearCurrentObject();
     EXPECT_EQ(set.GetActiveClipSurface(), nullptr);
 

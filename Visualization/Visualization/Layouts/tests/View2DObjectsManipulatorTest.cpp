@@ -12,6 +12,7 @@
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectKind.h"
+#include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/Measure2D.h"
 #include "Visualization/GraphicObjects/Measure2DCollection.h"
@@ -162,9 +163,13 @@ protected:
     ClipContours() : ObjectsInput(View2DList::Oblique1Kind, PipelineType::PL_O1) {}
 };
 
-TEST_F(ClipContours, ADoubleClickClosesTheContourWhenItsEndsAreCloserThanTenPixels) {
-    for (const int distance : {9, 10}) {
-        SCOPED_TRACE(std::to_string(distance) + " pixels");
+// A double click ends the contour as it ends a polyline, wherever it is: its first press put a point
+// there, which stays unless it lies within ten pixels of the first point (the contour then closes on the
+// first point itself). Closed, the surface is valid and its end is reported. The contour is drawn in the
+// list's view while it is traced and once it is closed (the scalpel's lists draw clip surfaces).
+TEST_F(ClipContours, ADoubleClickClosesTheContourWhereverItIsAndTheListDrawsIt) {
+    for (const int distance : {9, 10, 120}) {
+        SCOPED_TRACE(std::to_string(distance) + " pixels from the first point");
         document.ClearCurrentObject();
         manipulator.reset();
         Events().PointerEvent(D::PointerEnter, 200, 200);
@@ -178,21 +183,21 @@ TEST_F(ClipContours, ADoubleClickClosesTheContourWhenItsEndsAreCloserThanTenPixe
         ClipSurface surface = document.GetActiveClipSurface();
         ASSERT_EQ(surface.GetContour(PipelineType::PL_O1).GetNumberOfPoints(), 4);
         EXPECT_EQ(notes.CallsOf("OnObjectInfo").size(), 1u) << "the contour's start is reported once";
+        list.Update();
+        EXPECT_FALSE(surface.GetPimpl().CollectOwnProps(item->GetLayerRenderer(1)).empty())
+            << "the contour being traced is not drawn";
 
         Events().ButtonEvent(D::DoubleClick, D::LeftButton, 100 + distance, 170);
+        EXPECT_TRUE(Events().IsEventConsumed());
         const Visualization::Entities::Line contour = surface.GetContour(PipelineType::PL_O1);
-        if (distance < 10) {
-            EXPECT_TRUE(Events().IsEventConsumed());
-            EXPECT_TRUE(contour.IsClosed());
-            EXPECT_EQ(contour.GetNumberOfPoints(), 4) << "three points, the first again at the end";
-            EXPECT_TRUE(surface.IsValid());
-            EXPECT_EQ(notes.CallsOf("OnObjectInfo").back().rfind("OnObjectInfo(1,", 0), 0u);
-        } else {
-            EXPECT_FALSE(Events().IsEventConsumed());
-            EXPECT_FALSE(contour.IsClosed());
-            EXPECT_EQ(contour.GetNumberOfPoints(), 4);
-            EXPECT_EQ(notes.CallsOf("OnObjectInfo").size(), 1u) << "no end reported";
-        }
+        EXPECT_TRUE(contour.IsClosed());
+        EXPECT_EQ(contour.GetNumberOfPoints(), distance < 10 ? 4 : 5)
+            << "the corners, then the first point again at the end";
+        EXPECT_TRUE(surface.IsValid());
+        EXPECT_EQ(notes.CallsOf("OnObjectInfo").back().rfind("OnObjectInfo(1,", 0), 0u);
+        list.Update();
+        EXPECT_FALSE(surface.GetPimpl().CollectOwnProps(item->GetLayerRenderer(1)).empty())
+            << "the closed contour is not drawn";
     }
 }
 
