@@ -54,6 +54,7 @@ XmlListFuzzTarget $root/testdata/xml-list-corpus
 ImplantCatalogueFuzzTarget $root/testdata/implant-catalogue-corpus
 LibraryConfigurationFuzzTarget $root/testdata/library-configuration-corpus
 UpdateServerFuzzTarget $root/testdata/update-server-corpus
+PersonalArchiveFuzzTarget $root/testdata/personal-archive-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 VolumeReaderFuzzTarget $root/testdata/volume-reader-corpus
 GconvConfigurationFuzzTarget $root/testdata/gconv-configuration-corpus

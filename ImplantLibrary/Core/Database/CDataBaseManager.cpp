@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include "Catalogue/ImplantCatalogSerializer.h"
@@ -195,10 +196,24 @@ bool CDataBaseManager::deleteManufacturer(const std::string& name) {
     return m_DataBase != nullptr && m_DataBase->RemoveManufacturer(name);
 }
 
-bool CDataBaseManager::ImportItem(const ImplantCatalogItem& item) {
+bool CDataBaseManager::HoldsModel(const Description& description) {
+    ImplantSearchCriteria criteria(true);
+    criteria.m_ManufacturerName = description.m_ManufacturerName;
+    criteria.m_BrandName = description.m_BrandName;
+    criteria.m_ModelName = description.m_ModelName;
+    criteria.ignoreManufacturer = criteria.ignoreBrand = criteria.ignoreModel = false;
+    criteria.exactManufacturer = criteria.exactBrand = criteria.exactModel = true;
+    return m_DataBase->CountImplants(criteria) > 0;
+}
+
+bool CDataBaseManager::ImportItem(const ImplantCatalogItem& item, std::string& refusal) {
     const Description& description = item.m_Description;
     if (description.m_ModelStatus == "delete") {
-        return deleteImplant(description, true);
+        if (deleteImplant(description, true)) {
+            return true;
+        }
+        refusal = wxGetTranslation("cannot be deleted from the library").utf8_string();
+        return false;
     }
     if (description.m_ModelStatus == "update") {
         if (updateImplant(description)) {
@@ -209,12 +224,16 @@ bool CDataBaseManager::ImportItem(const ImplantCatalogItem& item) {
         }
         if (Cached(description) != m_Cache.end()) {
             wxLogError("DATABASEMANAGER::cannot update implant in data base");
+            refusal = wxGetTranslation("cannot be updated in the library").utf8_string();
             return false;
         }
         // Not in the cache: added as new.
     }
     if (!addImplant(description)) {
         wxLogError("DATABASEMANAGER::cannot add implant in data base");
+        refusal = (HoldsModel(description) ? wxGetTranslation("already in the library")
+                                           : wxGetTranslation("cannot be added to the library"))
+                      .utf8_string();
         return false;
     }
     if (description.m_AbutmentFlag && !m_DataBase->SaveAbutment(description, item.m_Abutment)) {
@@ -223,7 +242,7 @@ bool CDataBaseManager::ImportItem(const ImplantCatalogItem& item) {
     return true;
 }
 
-bool CDataBaseManager::importLibrary(const ImplantCatalogList& items) {
+bool CDataBaseManager::importLibrary(const ImplantCatalogList& items, CatalogImportReport* report) {
     Guard guard(m_Lock);
     if (m_DataBase == nullptr) {
         wxLogError("DATABASEMANAGER::cannot find a database");
@@ -235,10 +254,28 @@ bool CDataBaseManager::importLibrary(const ImplantCatalogList& items) {
     m_DataBase->BeginTransaction();
     // Every item is tried; one that failed fails the catalogue, so that its file is kept.
     bool imported = true;
+    int taken = 0;
     for (const ImplantCatalogItem& item : items) {
-        imported = ImportItem(item) && imported;
+        std::string refusal;
+        const bool done = ImportItem(item, refusal);
+        imported = done && imported;
+        taken += done ? 1 : 0;
+        if (report == nullptr) {
+            continue;
+        }
+        if (done) {
+            ++report->taken;
+        } else {
+            const Description& model = item.m_Description;
+            report->problems.push_back(model.m_ManufacturerName + " " + model.m_BrandName + " " + model.m_ModelName +
+                                      ": " + refusal);
+        }
     }
     m_DataBase->CommitTransaction();
+    // A catalogue of which nothing went in leaves the library as it was, its manufacturer's version too.
+    if (taken == 0) {
+        return false;
+    }
     const Description& first = items.front().m_Description;
     const bool versioned = m_DataBase->SetManufacturerVersion(first.m_ManufacturerName, first.m_CatalogueVersion);
     return imported && versioned;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Catalogue/ImplantCatalogItem.h"
 #include "Database/IDataDestImplant.h"
@@ -10,6 +11,14 @@
 #include "Database/InterfaceDataBase.h"
 
 namespace ImplantLibrary {
+
+// What an import did with a catalogue: how many items the database took, and one line for each item it
+// refused, naming the model and why ("Own Mine M1: already in the library"), or for a text that gave
+// no item.
+struct CatalogImportReport {
+    int taken = 0;
+    std::vector<std::string> problems;
+};
 
 // The implant manager's handle on its database: the file's path, the cache of catalogue items (the rows
 // of the last search made into it, kept in step by the adds, updates and deletions made through it),
@@ -79,9 +88,11 @@ public:
     bool deleteManufacturer(const std::string& name);
     ImplantCatalogList& getCache() { return m_Cache; }
 
-    // The items of one catalogue, each tried once in one transaction, then the first item's
-    // manufacturer version recorded. True only when every item went in and the version was recorded.
-    bool importLibrary(const ImplantCatalogList& items);
+    // The items of one catalogue, each tried once in one transaction, then, when any went in, the first
+    // item's manufacturer version recorded. True only when every item went in and the version was
+    // recorded.
+    // With a report, what became of the items goes there too.
+    bool importLibrary(const ImplantCatalogList& items, CatalogImportReport* report = nullptr);
     // The catalogue file read whole, then importLibrary; nothing imported when it cannot be read or does
     // not read as a catalogue to its end.
     bool importXmlCatalog(const std::string& path);
@@ -89,8 +100,10 @@ public:
 private:
     bool FileOpens(bool forWriting) const;
     ImplantCatalogList::iterator Cached(const Description& description);
-    // The import of one item, by its status.
-    bool ImportItem(const ImplantCatalogItem& item);
+    // The import of one item, by its status; when refused, why (translated).
+    bool ImportItem(const ImplantCatalogItem& item, std::string& refusal);
+    // Whether the database holds a model of the description's names.
+    bool HoldsModel(const Description& description);
 
     std::recursive_mutex m_Lock;
     std::string m_Path;

@@ -18,6 +18,7 @@ class Settings;
 namespace ImplantLibrary {
 
 class CDataBaseManager;
+struct CatalogImportReport;
 
 // The implant library's one entry for the viewer: the library folder "Implant Library" under the
 // suite's configuration root ("AppDataPath" of the machine-wide store "Classes/VANTEL"), its
@@ -120,8 +121,9 @@ public:
     // The pairs of the folder's ".config".
     std::map<std::string, std::string> GetConfiguration();
 
-    // One catalogue text into the database; false, logged, when it does not read or is refused.
-    bool ImportCatalog(const std::string& text);
+    // One catalogue text into the database; false, logged, when it does not read or is refused. With a
+    // report, what became of the text and its items goes there too.
+    bool ImportCatalog(const std::string& text, CatalogImportReport* report = nullptr);
     // The versions above the installed one downloaded (all or none), then their catalogues imported in
     // order, the progress advanced by the weight. True, nothing done, when the version is not above the
     // installed one (their leading integers).

@@ -67,13 +67,22 @@ void RemovePendingFile(const std::string& path) {
 
 } // namespace
 
-bool CImplantManager::ImportCatalog(const std::string& text) {
+bool CImplantManager::ImportCatalog(const std::string& text, CatalogImportReport* report) {
     ImplantCatalogList items;
+    const auto problem = [report](const char* reason) {
+        if (report != nullptr) {
+            report->problems.push_back(wxGetTranslation(reason).utf8_string());
+        }
+    };
     if (!ImplantCatalogSerializer::DeserializeText(text, items)) {
         wxLogError("ImplantCatalogSerializer::Deserialize");
+        problem("not an implant catalogue");
         return false;
     }
-    if (m_DataBaseManager == nullptr || !m_DataBaseManager->importLibrary(items)) {
+    if (items.empty()) {
+        problem("holds no implant");
+    }
+    if (m_DataBaseManager == nullptr || !m_DataBaseManager->importLibrary(items, report)) {
         wxLogError("CDataBaseManager::importLibrary");
         return false;
     }

@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <vector>
+
 #include "Catalogue/ImplantCatalogSerializer.h"
 #include "Database/CDataBaseManager.h"
 #include "FileUtils/FileUtilsUTF8.h"
@@ -14,6 +16,16 @@ namespace ImplantLibrary {
 namespace {
 
 const char* const UserCatalogFile = "userCatalog.xml";
+
+// The path as the user names it within the folder they chose: without the folder.
+std::string WithinFolder(const std::string& path, const std::string& folder) {
+    std::string prefix = folder;
+    while (!prefix.empty() && (prefix.back() == '/' || prefix.back() == '\\')) {
+        prefix.pop_back();
+    }
+    prefix += '/';
+    return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+}
 
 } // namespace
 
@@ -63,15 +75,47 @@ bool CImplantManager::ImportPersonalImplants(const std::string& folder) {
     SetMessage(wxGetTranslation("Import in progress..."));
     ImplantFileList list;
     list.AddFolder(folder);
-    bool result = true;
+    // What could not be imported, one line each: the file (by its name within the folder), the entry
+    // of an archive, the model, and why.
+    std::vector<wxString> problems;
+    const auto report = [&problems, &folder](const std::string& source, const std::string& reason) {
+        wxLogError("cannot import the personal implants of %s: %s", wxString::FromUTF8(source),
+                   wxString::FromUTF8(reason));
+        problems.push_back(wxString::FromUTF8(WithinFolder(source, folder) + ": " + reason));
+    };
+    for (const ImplantFileList::Problem& problem : list.Problems()) {
+        report(problem.name, problem.reason);
+    }
+    bool result = problems.empty();
+    int taken = 0;
     const double step = list.Entries().empty() ? 0.0 : 0.9 / static_cast<double>(list.Entries().size());
     for (const ImplantFileList::Entry& entry : list.Entries()) {
-        result = ImportCatalog(entry.text) && result;
+        CatalogImportReport imported;
+        result = ImportCatalog(entry.text, &imported) && result;
+        taken += imported.taken;
+        const std::string source = entry.file == entry.name ? entry.file : entry.file + ": " + entry.name;
+        for (const std::string& problem : imported.problems) {
+            report(source, problem);
+        }
         progress += step;
         SetProgress(progress);
     }
+    wxString message = wxGetTranslation("Finished importing.");
+    if (list.Entries().empty() && problems.empty()) {
+        message += "\n" + wxGetTranslation("No implant catalogue (.xml file, or .zip archive of an export) in this "
+                                           "folder.");
+    } else {
+        message += "\n" + wxString::Format(wxGetTranslation("Catalogues found: %d, implants imported: %d."),
+                                           static_cast<int>(list.Entries().size()), taken);
+    }
+    if (!problems.empty()) {
+        message += "\n" + wxGetTranslation("Not imported:");
+        for (const wxString& problem : problems) {
+            message += "\n" + problem;
+        }
+    }
     SetProgress(1.0);
-    SetMessage(wxGetTranslation("Finished importing."));
+    SetMessage(message);
     NotifyWorkFinished();
     return result;
 }

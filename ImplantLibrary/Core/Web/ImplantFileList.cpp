@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include <wx/intl.h>
 #include <wx/strconv.h>
 #include <wx/string.h>
 
@@ -80,7 +81,7 @@ bool ImplantFileList::AddFile(const std::string& path) {
     if (!FileUtilsUTF8::Exists(path) || FileUtilsUTF8::IsDirectory(path)) {
         return false;
     }
-    Entry entry{path, std::string()};
+    Entry entry{path, std::string(), path};
     if (!readLibraryFile(path, entry.text)) {
         return false;
     }
@@ -93,7 +94,9 @@ bool ImplantFileList::AddFolder(const std::string& folder) {
         return false;
     }
     for (const std::string& path : FilesOf(folder, "xml")) {
-        AddFile(path);
+        if (!AddFile(path)) {
+            m_Problems.push_back({path, wxGetTranslation("cannot be read").utf8_string()});
+        }
     }
     for (const std::string& path : FilesOf(folder, "zip")) {
         AddZipEntries(path);
@@ -105,13 +108,22 @@ bool ImplantFileList::AddZipEntries(const std::string& archive) {
     if (!FileUtilsUTF8::Exists(archive) || FileUtilsUTF8::IsDirectory(archive)) {
         return false;
     }
+    const auto problem = [this, &archive](const wxString& reason, const std::string& entry = std::string()) {
+        m_Problems.push_back({entry.empty() ? archive : archive + ": " + entry, reason.utf8_string()});
+    };
     std::string bytes;
     if (!Platform::Win32::ReadFileContents(archive, bytes, MaxArchiveSize)) {
+        problem(wxGetTranslation("cannot be read, or is too large for an implant archive"));
         return true;
     }
+    // Every zip archive starts with a local file header (or, empty, with the end record).
+    const bool zipped = bytes.compare(0, 2, "PK") == 0;
     ZipArchiveReader reader(std::move(bytes));
     std::vector<std::pair<std::string, std::string>> entries;
+    // Whether the archive names a catalogue entry, read or not.
+    bool catalogue = false;
     if (!reader.IsOpen()) {
+        problem(zipped ? wxGetTranslation("is a damaged zip archive") : wxGetTranslation("is not a zip archive"));
         return true;
     }
     if (!reader.ReadAll(entries)) {
@@ -130,14 +142,26 @@ bool ImplantFileList::AddZipEntries(const std::string& archive) {
             std::string content;
             if (std::count_if(names.begin(), names.end(), same) == 1 && reader.ReadEntry(name, content)) {
                 entries.emplace_back(name, std::move(content));
+            } else if (EndsWith(name, ".xml")) {
+                problem(wxGetTranslation("cannot be read"), name);
+                catalogue = true;
             }
         }
     }
     for (const auto& [name, content] : entries) {
         std::string text;
-        if (EndsWith(name, ".xml") && AsUtf8(content, text)) {
-            m_Entries.push_back({name, JoinedLines(text)});
+        if (!EndsWith(name, ".xml")) {
+            continue;
         }
+        catalogue = true;
+        if (AsUtf8(content, text)) {
+            m_Entries.push_back({name, JoinedLines(text), archive});
+        } else {
+            problem(wxGetTranslation("cannot be read"), name);
+        }
+    }
+    if (!catalogue) {
+        problem(wxGetTranslation("holds no implant catalogue (no .xml entry)"));
     }
     return true;
 }

@@ -13,21 +13,32 @@ namespace ImplantLibrary {
 // archive it refuses gives no entry. Texts are UTF-8.
 class ImplantFileList {
 public:
-    // A name (a file path or an entry's name) and its text.
+    // A name (a file path or an entry's name) and its text, and the file it came from (the path, or
+    // the entry's archive).
     struct Entry {
         std::string name;
         std::string text;
+        std::string file;
+    };
+
+    // A file, or an archive's entry ("archive: entry"), that gave no catalogue text, and why
+    // (translated): the import tells the user.
+    struct Problem {
+        std::string name;
+        std::string reason;
     };
 
     // The file read as a library file (enciphered, else plain; Catalogue/FileEncrypt.h); false,
     // nothing appended, when it is missing or does not read.
     bool AddFile(const std::string& path);
-    // The folder's plain "*.xml" files (not hidden; those that read), then the catalogue entries of its
-    // "*.zip" files, each folder listing in name order; false when it is no folder.
+    // The folder's plain "*.xml" files (not hidden; those that read, the others kept as problems), then
+    // the catalogue entries of its "*.zip" files, each folder listing in name order; false when it is no
+    // folder.
     bool AddFolder(const std::string& folder);
     // Every entry of the archive whose name ends in ".xml" exactly (letter case counts), its lines
     // joined without their line ends, UTF-8 unless a byte order mark names UTF-16; false only when the
-    // file does not exist.
+    // file does not exist. A file that is no archive, a damaged one, one without such an entry and an
+    // entry that does not read are each kept as a problem.
     bool AddZipEntries(const std::string& archive);
     // The first text as the archive's one entry "userCatalog.xml", deflated and stamped with the time
     // of the call, written whole at the path. False, no file made, for an empty list or when the archive
@@ -35,9 +46,11 @@ public:
     bool WriteZip(const std::string& archive) const;
 
     const std::vector<Entry>& Entries() const { return m_Entries; }
+    const std::vector<Problem>& Problems() const { return m_Problems; }
 
 private:
     std::vector<Entry> m_Entries;
+    std::vector<Problem> m_Problems;
 };
 
 } // namespace ImplantLibrary

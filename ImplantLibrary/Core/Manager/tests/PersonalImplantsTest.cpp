@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sstream>
 
 #include "Catalogue/ImplantCatalogSerializer.h"
 #include "ExternalTool.h"
@@ -51,16 +53,26 @@ TEST(ImplantFileList, TakesTheFoldersCataloguesThenTheXmlEntriesOfItsArchives) {
                                                        {"C.XML", "<upper/>"},
                                                        {"u.xml", std::string("\xFF\xFE<\0u\0/\0>\0", 10)}}));
     OrvaneTest::WriteFile(folder.File("damaged.zip"), "PK\x03\x04 no archive");
+    OrvaneTest::WriteFile(folder.File("foreign.zip"), "a text, not an archive");
+    OrvaneTest::WriteFile(folder.File("plain.zip"), ZipOf({{"readme.txt", "read me"}}));
     ImplantFileList list;
     EXPECT_FALSE(list.AddFolder(folder.File("missing")));
     EXPECT_TRUE(list.Entries().empty());
     ASSERT_TRUE(list.AddFolder(folder.Path()));
     EXPECT_THAT(Names(list), ElementsAre("a.xml", "c.xml", "u.xml"));
+    EXPECT_EQ(folder.File("b.zip"), list.Entries()[1].file) << "an entry's archive";
+    // What gave no catalogue, and why, for the import to tell.
+    std::vector<std::string> problems;
+    for (const ImplantFileList::Problem& problem : list.Problems())
+        problems.push_back(fs::path(problem.name).filename().string() + ": " + problem.reason);
+    EXPECT_THAT(problems, ElementsAre("damaged.zip: is a damaged zip archive", "foreign.zip: is not a zip archive",
+                                      "plain.zip: holds no implant catalogue (no .xml entry)"));
     EXPECT_EQ("<c>  one  two</c>", list.Entries()[1].text);
     EXPECT_EQ("<u/>", list.Entries()[2].text);
     EXPECT_FALSE(list.AddZipEntries(folder.File("missing.zip")));
     EXPECT_TRUE(list.AddZipEntries(folder.File("damaged.zip")));
     EXPECT_EQ(3u, list.Entries().size());
+    EXPECT_EQ(4u, list.Problems().size());
 
     ImplantFileList empty;
     EXPECT_FALSE(empty.WriteZip(folder.File("empty.zip")));
@@ -117,6 +129,76 @@ TEST_F(ManagerTest, ImportsTheXmlFilesAndArchiveEntriesOfAFolderAndExportsThePer
     EXPECT_TRUE(lint->Succeeded());
     EXPECT_NE(std::string::npos, entry.find("name=\"A\""));
     EXPECT_NE(std::string::npos, entry.find("name=\"C\""));
+}
+
+// Every row of every table of the library's database, table by table.
+std::string AllRows(const std::function<std::string(const std::string&)>& sql) {
+    std::string rows;
+    std::istringstream tables(sql("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;"));
+    for (std::string table; std::getline(tables, table);)
+        if (!table.empty())
+            rows += table + ":\n" + sql("SELECT * FROM \"" + table + "\" ORDER BY 1;");
+    return rows;
+}
+
+// The last message the observer was told.
+std::string LastMessage(const std::vector<Notification>& notifications) {
+    std::string last;
+    for (const Notification& notification : notifications)
+        if (!notification.message.empty())
+            last = notification.message;
+    return last;
+}
+
+// A folder holding an archive cut short, a text named as an archive and a real export whose one implant
+// the library already holds: the import ends saying what it found and naming each file it could not
+// take, with the reason (the first two had gone by without a word, the third with a log line only); the
+// library's rows are as they were.
+TEST_F(ManagerTest, AnImportNamesEachFileItCouldNotReadOrAddAndLeavesTheLibraryAsItWas) {
+    if (!HaveSqlcipher()) {
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+    }
+    PrepareLibraryFolder();
+    const std::string first = m_Folder.File("first");
+    fs::create_directories(first);
+    OrvaneTest::WriteFile(first + "/a.xml", PersonalCatalogue("A"));
+    CImplantManager manager;
+    ASSERT_TRUE(manager.ImportPersonalImplants(first));
+    const std::string import = m_Folder.File("import");
+    fs::create_directories(import);
+    ASSERT_TRUE(manager.ExportPersonalImplants(import + "/personal.zip"));
+    const std::string exported = OrvaneTest::ReadFile(import + "/personal.zip");
+    ASSERT_GT(exported.size(), 200u);
+    OrvaneTest::WriteFile(import + "/broken.zip", exported.substr(0, 200));
+    OrvaneTest::WriteFile(import + "/foreign.zip", "a text file, not an archive\n");
+    const auto sql = [this](const std::string& statement) { return Sql(statement); };
+    const std::string before = AllRows(sql);
+    ASSERT_NE(std::string::npos, before.find("|A|")) << before;
+
+    PostingObserver observer;
+    manager.Register(&observer);
+    EXPECT_FALSE(manager.ImportPersonalImplants(import)) << "an import with problems is no success";
+    manager.Unregister(&observer);
+    const std::string told = LastMessage(observer.Handle());
+    EXPECT_EQ("Finished importing.\n"
+              "Catalogues found: 1, implants imported: 0.\n"
+              "Not imported:\n"
+              "broken.zip: is a damaged zip archive\n"
+              "foreign.zip: is not a zip archive\n"
+              "personal.zip: userCatalog.xml: Own Mine A: already in the library",
+              told);
+    EXPECT_EQ(before, AllRows(sql)) << "the library changed";
+
+    // A folder without catalogue says so.
+    const std::string empty = m_Folder.File("empty");
+    fs::create_directories(empty);
+    PostingObserver nothing;
+    manager.Register(&nothing);
+    EXPECT_TRUE(manager.ImportPersonalImplants(empty));
+    manager.Unregister(&nothing);
+    const std::string none = LastMessage(nothing.Handle());
+    EXPECT_EQ("Finished importing.\nNo implant catalogue (.xml file, or .zip archive of an export) in this folder.",
+              none);
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "WizardTesting.h"
 
 #include <wx/filepicker.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 using ImplantGuiTest::ModalAnswers;
 using ImplantLibrary::OptionsPanel;
@@ -102,13 +104,26 @@ TEST_F(WizardFlow, AnImportPathNamingAFileIsRefused) {
     EXPECT_EQ(&page, wizard->GetCurrentPage());
     EXPECT_EQ(0, Manager().jobs);
 
-    // An existing folder starts the import and shows the progress with "Hide".
-    static_cast<wxDirPickerCtrl*>(page.GetPicker())->SetPath(wxString::FromUTF8(m_Folder.File("")));
+    // An existing folder typed into the field takes the complaint back at once; Next then starts the
+    // import and shows the progress with "Hide".
+    wxTextCtrl* field = page.GetPicker()->GetTextCtrl();
+    ASSERT_NE(nullptr, field);
+    field->ChangeValue(wxString());
+    ClickOnWindow(field);
+    const std::string folder = m_Folder.File("");
+    wxUIActionSimulator().Text(folder.c_str());
+    EXPECT_TRUE(PumpEventsUntil([field, &folder] { return field->GetValue() == wxString::FromUTF8(folder); }, 10000))
+        << "typed: " << field->GetValue();
+    EXPECT_EQ("", page.GetError()) << "the complaint stays under an existing folder";
     ClickOnWindow(wizard->GetNextButton());
     EXPECT_EQ("", page.GetError());
     EXPECT_EQ(1, Manager().jobs);
     EXPECT_EQ(wizard->GetProgressPage(), wizard->GetCurrentPage());
     EXPECT_TRUE(WaitForWorkDone());
+    // The page ends saying what the folder held: the file that is no catalogue, and why.
+    EXPECT_EQ("Finished importing.\nCatalogues found: 1, implants imported: 0.\nNot imported:\n"
+              "a-file.xml: not an implant catalogue",
+              wizard->GetProgressPage()->GetMessage().utf8_string());
 }
 
 TEST_F(WizardFlow, PreviousFromTheExportPageReturnsToTheOptionsPage) {
