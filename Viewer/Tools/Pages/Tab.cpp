@@ -11,11 +11,13 @@
 #include "Tools/Strips/Tool2DView.h"
 #include "Tools/Strips/Tool3DView.h"
 
+#include "Controls/ScrollBar.h"
 #include "Controls/StaticText.h"
 #include "Controls/ToggleButton.h"
 #include "Windows/Panel.h"
 #include "Windows/ScrolledWin.h"
 
+#include <algorithm>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -216,7 +218,27 @@ void Tab::OnToolLayoutChanged() {
     if (m_Stack == nullptr)
         return;
     m_Stack->FitInside();
+    FitSideBarWidth();
     m_Stack->Refresh();
+}
+
+void Tab::FitSideBarWidth() {
+    wxSizer* content = m_Stack->GetScrolledWindow()->GetSizer();
+    if (content == nullptr || m_Stack->GetVerticalBar() == nullptr || !m_Splitter->IsSplit())
+        return;
+    // Decided by the heights alone: the horizontal bar that a too narrow stack shows must not decide.
+    const wxSize panels = content->GetMinSize();
+    const bool scrolls = panels.y > m_Stack->GetClientSize().y;
+    const int border = m_SideBar->GetClientSize().x - m_Stack->GetSize().x;
+    const int wanted =
+        std::max(SideBarWidth, panels.x + (scrolls ? m_Stack->GetVerticalBar()->GetBestSize().x : 0) + border);
+    const int current = m_Splitter->GetSashPosition();
+    if (m_FittedSash == 0)
+        m_FittedSash = current;
+    if (wanted != current && (current < wanted || current == m_FittedSash)) {
+        m_Splitter->SetSashPosition(wanted);
+        m_FittedSash = wanted;
+    }
 }
 
 bool Tab::Create3DTools(wxPanel* panel, VeloCore::IIntegratedToolsNotificationHanlder* handler) {

@@ -61,6 +61,9 @@ protected:
 
 private:
     void CreateToolPanels(int tabKind);
+    // The side bar as wide as its panels, and as the vertical scroll bar beside them while they are
+    // taller than the bar: the panels are never cut at its right edge.
+    void FitSideBarWidth();
     VantelGUIFramework::Basics::Panel* CreateGalleryBar();
     void OnGalleryToggle(wxCommandEvent& event);
 
@@ -69,6 +72,8 @@ private:
     wxWindow* m_View = nullptr;
     VantelGUIFramework::Advanced::ScrolledWin* m_Stack = nullptr;
     VantelGUIFramework::Basics::ToggleButton* m_GalleryToggle = nullptr;
+    // The sash's place as the side bar was last fitted; the user's own place is kept.
+    int m_FittedSash = 0;
 };
 
 } // namespace Velo

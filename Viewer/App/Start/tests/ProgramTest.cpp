@@ -701,6 +701,56 @@ TEST_F(Program, TheSideBarsPanelsFitItsWidthOnEveryTab) {
     }
 }
 
+// With the Advanced preference, the Display panel's MPR and 3D sections both open make the side bar's
+// panels taller than the bar on this screen: the bar then scrolls downward only, its vertical scroll
+// bar beside the panels, which keep at least their width, their frames' right edges showing with the
+// bar's background beside them (the scroll bar had covered the edges and every value's last digit, the
+// 3D opacity's "100" reading "10", and a horizontal bar had come).
+TEST_F(Program, WithBothDisplaySectionsOpenTheSideBarScrollsDownwardBesideItsPanels) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-side-bar-sections-closed");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const int top = notebook.y + 35;
+    const wxImage closed = GrabSettled(frame, notebook);
+    // A row of the Display panel under its title: its frame's right edge is the first pixel from the
+    // bar's right that is not the side bar's own background.
+    const wxColour background = PixelOf(closed, notebook.x + 2, top + 200);
+    const int row = top + 40;
+    int edge = notebook.x + 209;
+    while (edge > notebook.x + 150 && PixelOf(closed, edge, row) == background)
+        --edge;
+    ASSERT_GT(edge, notebook.x + 150) << "no Display panel";
+    const wxColour frameColour = PixelOf(closed, edge, row);
+
+    // The MPR and 3D toggles, the first two of the Display panel's row.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, top);
+    for (const int x : {38, 104}) {
+        XDoTool({"mousemove", std::to_string(side.x + x), std::to_string(side.y + 55)});
+        XDoTool({"click", "1"});
+    }
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    const wxRect tools(notebook.x, top + 300, 210, 300);
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        int changed = 0;
+        for (int y = tools.y; y < tools.GetBottom(); y += 2)
+            for (int x = tools.x; x < tools.GetRight(); x += 2)
+                changed += PixelOf(shot, x, y) != PixelOf(closed, x, y) ? 1 : 0;
+        return changed > 2000;
+    });
+    const wxImage open = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(open, "viewer-side-bar-sections-open");
+    OrvaneTest::SaveScreenshot(open.GetSubImage(wxRect(notebook.x, top, 240, 420)).Scale(480, 840, wxIMAGE_QUALITY_NEAREST),
+                               "viewer-side-bar-sections-open-zoom");
+    int shown = -1;
+    for (int x = notebook.x + 150; x < notebook.x + 260; ++x)
+        if (PixelOf(open, x, row) == frameColour)
+            shown = x;
+    EXPECT_GE(shown, edge) << "the Display panel's right edge is covered, or the panel narrower";
+    EXPECT_EQ(PixelOf(open, shown + 1, row), background) << "no background beside the panel's right edge";
+}
+
 // The Tools panel's scalpel opens the region-of-interest dialog over the layout: its own views of the
 // volume show the phantom, and once it is cancelled the layout's plane views show their slices through
 // the grey levels they had before (the dialog's fresh state had windowed the shared volume anew, at
