@@ -544,6 +544,9 @@ void VeloViewContainer::CreateSliceChoosers(bool withSplit) {
             m_SplitSecondValues.push_back(split.second);
         }
         m_SplitChooser->SetSelection(0);
+        // Its drop button is an empty picture: the control shows itself by its current item, which
+        // the toolkit measured no room for before the items came.
+        m_SplitChooser->InvalidateBestSize();
         m_ToolBar->AddControl(m_SplitChooser, 4);
         UpdateChooserStates();
 

@@ -98,6 +98,28 @@ TEST_F(Test, PlaneStripsShowTheirViewColourInTheCorner) {
     }
 }
 
+// The split chooser, whose drop button is an empty picture, shows its current item, the grid's
+// picture and its label, in room made for them: it had been a gap of the button's width, blank.
+TEST_F(Test, TheSplitChooserShowsItsCurrentItemInsteadOfAnEmptyGap) {
+    if (!HasPrivateDisplay())
+        GTEST_SKIP() << "needs an X server of its own";
+    VeloViewContainer* axial = Make(VeloViewType::Axial, 0x4);
+    ASSERT_NE(axial->GetSplitChooser(), nullptr);
+    const wxImage strip = ShowStrip(m_Frame, axial);
+    SaveScreenshot(strip, "axial-strip-split");
+    VantelGUIFramework::Basics::BlackComboBox* split = axial->GetSplitChooser();
+    const wxRect area = split->GetRect();
+    int labelWidth = 0;
+    split->GetTextExtent(split->GetString(0), &labelWidth, nullptr);
+    EXPECT_GE(area.width, split->GetItemBitmap(0).GetWidth() + labelWidth) << "no room for the picture and the label";
+    // Lit pixels of the picture and of the label "1x1" within the chooser.
+    int lit = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            lit += strip.GetRed(x, y) + strip.GetGreen(x, y) + strip.GetBlue(x, y) > 150 ? 1 : 0;
+    EXPECT_GT(lit, 20) << "the split chooser shows nothing";
+}
+
 TEST_F(Test, ThreeDStripShowsSnapshotThenMaximiseWhenItsMaskAsksOnlyThose) {
     VeloViewContainer* view = Make(VeloViewType::View3D, 0x1 | 0x40);
     VeloViewContainerToolBar* strip = view->GetToolBar();
