@@ -1163,6 +1163,74 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     EXPECT_GT(ChangedPixels(wheeled, settled, position), 10) << "the wheel left the axial view's slice";
 }
 
+namespace {
+
+// The cross-section line's end marker at the top of the panoramic view, a blue triangle: the middle of
+// its blue pixels in the view's first rows; (-1, -1) when there is none.
+wxPoint CrossSectionMarker(const wxImage& shot, const wxRect& panoramic) {
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = panoramic.y; y < panoramic.y + 24; ++y)
+        for (int x = panoramic.x; x < panoramic.GetRight(); ++x)
+            if (shot.GetBlue(x, y) > 200 && shot.GetRed(x, y) < 40 && shot.GetGreen(x, y) > 90 && shot.GetGreen(x, y) < 170) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+    return count > 10 ? wxPoint(static_cast<int>(sumX / count), static_cast<int>(sumY / count)) : wxPoint(-1, -1);
+}
+
+} // namespace
+
+// The cross-section line's end marker, its triangle, dragged along the panoramic view with the left
+// button, as the axial view's marker is dragged along the arch: the cross-section moves to where it was
+// dropped, the cross-section view showing another cut; a middle click elsewhere in the view moves it
+// there.
+TEST_F(Program, TheCrossSectionMarkerDraggedInThePanoramicViewMovesTheCrossSection) {
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-curved-marker-before-arch");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, lit.geometry.SizerRect(), views.axial, ArchAroundTheHead,
+                             Ending::DoubleClickOnTheLastPoint);
+    WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) && CrossSectionMarker(shot, views.panoramic).x >= 0;
+    });
+    const wxImage before = GrabSettled(frame, lit.geometry.SizerRect());
+    OrvaneTest::SaveScreenshot(before, "viewer-curved-marker-before");
+    const wxPoint marker = CrossSectionMarker(before, views.panoramic);
+    ASSERT_GE(marker.x, 0) << "no cross-section marker in the panoramic view";
+
+    // Pressed on the triangle, dragged a fifth of the view to the left in steps, released.
+    const wxPoint from = frame.GetPosition() + marker;
+    const int drop = marker.x - views.panoramic.width / 5;
+    XDoTool({"mousemove", std::to_string(from.x), std::to_string(from.y)});
+    XDoTool({"mousedown", "1"});
+    for (int step = 1; step <= 5; ++step)
+        XDoTool({"mousemove", std::to_string(from.x - (marker.x - drop) * step / 5), std::to_string(from.y)});
+    XDoTool({"mouseup", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    const auto moved = [&](const wxImage& shot) { return std::abs(CrossSectionMarker(shot, views.panoramic).x - drop) <= 6; };
+    WaitForPicture(frame, moved);
+    const wxImage after = GrabSettled(frame, lit.geometry.SizerRect());
+    OrvaneTest::SaveScreenshot(after, "viewer-curved-marker-after");
+    EXPECT_NEAR(CrossSectionMarker(after, views.panoramic).x, drop, 6) << "the marker stayed at " << marker.x;
+    int changed = 0;
+    for (int y = views.crossSection.y; y < views.crossSection.GetBottom(); y += 2)
+        for (int x = views.crossSection.x; x < views.crossSection.GetRight(); x += 2)
+            changed += PixelOf(after, x, y) != PixelOf(before, x, y) ? 1 : 0;
+    EXPECT_GT(changed, 500) << "the cross-section view shows the same cut";
+
+    const int clicked = marker.x + views.panoramic.width / 5;
+    XDoTool({"mousemove", std::to_string(frame.x + clicked), std::to_string(frame.y + views.panoramic.y + views.panoramic.height / 2)});
+    XDoTool({"click", "2"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    const wxImage middle = WaitForPicture(
+        frame, [&](const wxImage& shot) { return std::abs(CrossSectionMarker(shot, views.panoramic).x - clicked) <= 6; });
+    OrvaneTest::SaveScreenshot(middle, "viewer-curved-marker-middle-click");
+    EXPECT_NEAR(CrossSectionMarker(middle, views.panoramic).x, clicked, 6) << "a middle click moved nothing";
+}
+
 // A phantom of a scanner for which the automatic arch line is offered: with the automatic arch left on
 // (the default), the Curved Slicing tab computes the phantom's arch as it opens; with it off, the Tools
 // panel's Auto-Arch entry computes it. Either way the panoramic view unrolls the jaw and the
