@@ -3,7 +3,9 @@
 #include "Core/Config/VeloConfigPaths.h"
 #include "Languages/Translations.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 namespace {
 
@@ -42,13 +44,32 @@ void VeloLocalisation::Init(const wxString& programFolder) {
     VantelGUIFramework::SelectLanguage(VantelGUIFramework::GetDefaultLanguageCode());
 }
 
-void VeloLocalisation::SetLanguage(const wxString& name) {
+bool VeloLocalisation::SetLanguage(const wxString& name) {
     wxString code = name.Upper();
     if (code == "EN")
         code = "EN_GB";
     else if (code == "FR")
         code = "FR_FR";
+    const wxLanguageInfo* info = code.empty() ? nullptr : wxLocale::FindLanguageInfo(code);
+    const bool available = info != nullptr && VantelGUIFramework::IsLanguageAvailable(info->CanonicalName);
     VantelGUIFramework::SelectLanguage(code);
+    return available;
+}
+
+wxString VeloLocalisation::GetAvailableLanguages() const {
+    wxArrayString found;
+    wxDir folder;
+    wxString name;
+    if (wxDir::Exists(m_LanguagesFolder) && folder.Open(m_LanguagesFolder)) {
+        for (bool more = folder.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = folder.GetNext(&name))
+            if (VantelGUIFramework::HasLanguageCatalogues(name))
+                found.Add(name);
+    }
+    found.Sort();
+    wxString codes;
+    for (const wxString& code : found)
+        codes += (codes.empty() ? "" : ", ") + code;
+    return codes;
 }
 
 wxString VeloLocalisation::GetLanguage() const {

@@ -15,8 +15,10 @@ public:
     // language when it is available, else the system's reduced to an available one ("en" at worst).
     void Init(const wxString& programFolder);
     // Upper-cased, "EN" read as "EN_GB" and "FR" as "FR_FR"; selected when available, else the system's
-    // language (not reported).
-    void SetLanguage(const wxString& name);
+    // language. Whether the language asked for had its catalogue.
+    bool SetLanguage(const wxString& name);
+    // The codes of the language folders beside the program that hold the catalogue, joined by ", ".
+    wxString GetAvailableLanguages() const;
     // The current interface language ("fr_FR").
     wxString GetLanguage() const;
     // The folder of the current language's catalogue (that of its first two letters when the full code

@@ -241,7 +241,11 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     AppManager& manager = AppManager::GetInstance();
     if (!m_CommandLine.language.empty()) {
         manager.Log(3, "Localization %s", Utf8(m_CommandLine.language).c_str());
-        VeloLocalisation::GetInstance().SetLanguage(m_CommandLine.language);
+        VeloLocalisation& localisation = VeloLocalisation::GetInstance();
+        if (!localisation.SetLanguage(m_CommandLine.language))
+            manager.Log(2, "The interface language %s is not installed (installed: %s): the interface shows %s",
+                        Utf8(m_CommandLine.language).c_str(), Utf8(localisation.GetAvailableLanguages()).c_str(),
+                        Utf8(localisation.GetLanguage()).c_str());
     }
     if (!m_CommandLine.helpLanguage.empty()) {
         manager.Log(3, "Help Localization %s", Utf8(m_CommandLine.helpLanguage).c_str());

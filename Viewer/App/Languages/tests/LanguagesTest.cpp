@@ -55,11 +55,15 @@ TEST_F(Languages, TheInterfaceLanguageOfTheCommandLineIsReadAsItsRegionalForm) {
         const char* language;
     } cases[] = {{"en", "en_GB"}, {"EN", "en_GB"}, {"fr", "fr_FR"}, {"Fr_Be", "fr_BE"}};
     for (const Case& c : cases) {
-        localisation.SetLanguage(c.option);
+        EXPECT_TRUE(localisation.SetLanguage(c.option)) << c.option;
         EXPECT_EQ(localisation.GetLanguage(), c.language) << c.option;
     }
     localisation.SetLanguage("fr");
     EXPECT_EQ(localisation.GetLanguageFolder(), Program() + "/languages/fr/");
+    // A language without its catalogue says so; the languages there are named.
+    EXPECT_FALSE(localisation.SetLanguage("de"));
+    EXPECT_FALSE(localisation.SetLanguage("../fr"));
+    EXPECT_EQ(localisation.GetAvailableLanguages(), "en, fr");
 }
 
 TEST_F(Languages, AStoredLanguageIsTakenWhenItsCatalogueIsThere) {

@@ -82,6 +82,16 @@ TEST_F(RunLog, ARunIsFramedByItsStartAndEndRecords) {
     EXPECT_EQ(log.rfind("[MAIN]"), log.find("[MAIN] [] Exiting")) << "the exit record is the last";
 }
 
+// "-l de" without a German catalogue beside the program: the run's log says the language is not
+// installed and which interface shows instead (the run had gone on in English without a word).
+TEST_F(RunLog, ALanguageAskedForWithoutItsCatalogueIsLogged) {
+    ASSERT_TRUE(m_StartUp->Run({"velo2-bellmoor", "-v", "-l", "de"}));
+    Exit();
+    const std::string log = Log();
+    EXPECT_NE(log.find("[Warning] [GUIAPPLICATION] [] The interface language de is not installed"), std::string::npos)
+        << log;
+}
+
 TEST_F(RunLog, AToolkitErrorIsAnErrorRecordOfTheViewerWithoutABox) {
     ASSERT_TRUE(m_StartUp->Run({"velo2-bellmoor", "-v"}));
     const std::size_t dialogs = m_Dialogs.shown.size();
