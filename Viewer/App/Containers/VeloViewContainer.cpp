@@ -796,8 +796,10 @@ void VeloViewContainer::OnSnapshot() {
             return line;
         };
         sizer->Add(separator(), 0, wxEXPAND | wxALL, 0);
-        auto* text = new TextCtrl(&dialog, wxID_ANY, description, wxDefaultPosition, wxSize(-1, 15), wxTE_MULTILINE,
-                                  wxDefaultValidator, "TextCtrl");
+        // One line high: a vertical scroll bar would get less than no room (the toolkit complains at
+        // every layout), and the field holds 64 characters.
+        auto* text = new TextCtrl(&dialog, wxID_ANY, description, wxDefaultPosition, wxSize(-1, 15),
+                                  wxTE_MULTILINE | wxTE_NO_VSCROLL, wxDefaultValidator, "TextCtrl");
         // The toolkit keeps no length limit on a multi-line field: cut the text back ourselves.
         text->Bind(wxEVT_TEXT, [text](wxCommandEvent& event) {
             event.Skip();

@@ -90,12 +90,13 @@ protected:
     }
 
     // Starts the program on a phantom already written (as a clinician opens the same volume again) and
-    // waits for its frame as above; its standard output goes to `output` when that is not negative.
+    // waits for its frame as above; its standard output goes to `output` when that is not negative, its
+    // standard error to m_Errors when that is not.
     wxRect StartAgainAndWaitForFrame(const std::string& phantom, int output = -1) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
         OfferReformat(false);
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, output, -1);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, output, m_Errors);
         EXPECT_GT(m_Child, 0);
         return ViewerTest::WaitForLoadedFrame(m_Child);
     }
@@ -235,6 +236,8 @@ protected:
 
     // The first file of the phantom last written.
     std::string m_Phantom;
+    // Where the program started next writes its standard error: the test's own when negative.
+    int m_Errors = -1;
 };
 
 wxColour PixelOf(const wxImage& image, int x, int y) {
@@ -859,7 +862,9 @@ namespace {
 // control, then OK in the description dialog that asks for the snapshot's text; the stored file that
 // then comes into the (empty) folder, empty when none came within a minute. The viewer renames the
 // file into the folder once written, so it is whole as soon as it is there.
-std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures) {
+// The dialog's picture is kept under `dialogShot` when that is not empty.
+std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
+                         const std::string& dialogShot = std::string()) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
     XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
     XDoTool({"click", "1"});
@@ -871,6 +876,8 @@ std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::
         return std::string();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!dialogShot.empty())
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
     // OK, the first of the two buttons under the dialog's text.
     const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
     XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
@@ -934,6 +941,29 @@ TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
     else
         std::printf("dciodvfy is not installed: the stored capture is not checked by it\n");
     CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The first snapshot of a session, taken by the view's camera button: its description dialog comes
+// and goes, the gallery takes the picture, and the toolkit writes no complaint on the standard error
+// (the dialog's one-line field had a vertical scroll bar, which the toolkit, given less than no room
+// for it, complained of at each of its layouts).
+TEST_F(Program, TheFirstSnapshotLeavesNoToolkitComplaintOnTheStandardError) {
+    const std::string errors = File("standard-error.txt");
+    m_Errors = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(m_Errors, 0);
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-first-snapshot-before");
+    ::close(m_Errors);
+    m_Errors = -1;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored =
+        TakeSnapshot(lit.frame, lit.areas.Quarter(1, 0), captures, "viewer-first-snapshot-description");
+    EXPECT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    PumpEvents(1000);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame), "viewer-first-snapshot-taken");
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+    const std::string written = OrvaneTest::ReadFile(errors);
+    EXPECT_EQ(written.find("Gtk-CRITICAL"), std::string::npos) << written;
 }
 
 namespace {
