@@ -70,7 +70,14 @@ int wxSortableListCtrl::SetupColumns(const wxSortableListCtrlItemData* prototype
         if (!prototype->GetColumnInfo(prototype->MapColumn(i), heading, format, width))
             continue;
         if (append) {
-            AppendColumn(heading, static_cast<wxListColumnFormat>(format), width);
+            const long column = AppendColumn(heading, static_cast<wxListColumnFormat>(format), width);
+            // A width given for the rows must still leave room for the whole heading: the header
+            // cuts what does not fit.
+            if (width >= 0 && column >= 0) {
+                SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+                if (GetColumnWidth(column) < width)
+                    SetColumnWidth(column, width);
+            }
         } else if (i < GetColumnCount()) {
             wxListItem column;
             column.SetMask(wxLIST_MASK_TEXT);
