@@ -918,8 +918,8 @@ void ToolFunction::OnMeasure(const VeloParamMeasure* parameter, bool) {
 void ToolFunction::OnImplantInfo(const VeloParamImplant* parameter, bool) {
     if (parameter == nullptr)
         return;
-    if (ListItem* row = FindListItem(parameter->m_Id, ImplantFamily))
-        row->SetIconTooltip(BuildImplantDescription(*parameter));
+    if (auto* row = dynamic_cast<ImplantItem*>(FindListItem(parameter->m_Id, ImplantFamily)))
+        row->SetImplant(*parameter, m_Calibrated);
 }
 
 void ToolFunction::OnNoteClicked(const VeloParamGraphicObject* parameter, bool) {

@@ -5,8 +5,11 @@
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParamImplant.h"
 
+#include "App/Look/Arts.h"
+
 #include "Controls/Button.h"
 #include "Controls/ColourPicker.h"
+#include "Controls/StaticText.h"
 
 #include <wx/clrpicker.h>
 #include <wx/intl.h>
@@ -19,8 +22,8 @@
 
 namespace Velo {
 
-ImplantItem::ImplantItem(VeloNotificationHandler* handler, wxWindow* parent, wxWindowID id, const wxPoint& position,
-                         const wxSize& size, long style, const wxString& name)
+ImplantItem::ImplantItem(VeloNotificationHandler* handler, wxWindow* parent, wxWindowID id,
+                         const wxPoint& position, const wxSize& size, long style, const wxString& name)
     : ListItem(handler, parent, id, position, size, style, name) {
     ImplantItem::CreateControls();
 }
@@ -35,16 +38,44 @@ wxString ImplantItem::BuildImplantDescription(const VeloParamImplant& implant, b
     };
     std::sort(dimensions.begin(), dimensions.end(),
               [](const auto& first, const auto& second) { return first.first < second.first; });
-    for (const auto& [name, value] : dimensions) {
-        const wxString shown = calibrated ? FormatUserLength(value) : wxString::Format("%d", static_cast<int>(value + 0.5));
-        text += "\n" + name + ": " + shown;
-    }
+    for (const auto& [name, value] : dimensions)
+        text += "\n" + name + ": " + ShownLength(value, calibrated);
     return text;
 }
 
+wxString ImplantItem::ShownLength(double millimetres, bool calibrated) {
+    return calibrated ? FormatUserLength(millimetres)
+                      : wxString::Format("%d", static_cast<int>(millimetres + 0.5));
+}
+
+wxString ImplantItem::BuildImplantCaption(const VeloParamImplant& implant, bool calibrated) {
+    const wxString name = implant.m_ModelName.empty() ? implant.m_BrandName : implant.m_ModelName;
+    const wxString size = ShownLength(implant.m_Dimensions.m_Diameter, calibrated) + " x " +
+                          ShownLength(implant.m_Dimensions.m_CatalogLength, calibrated);
+    return name.empty() ? size : name + " " + size;
+}
+
+void ImplantItem::SetImplant(const VeloParamImplant& implant, bool calibrated) {
+    m_Text->SetLabel(BuildImplantCaption(implant, calibrated));
+    SetIconTooltip(BuildImplantDescription(implant, calibrated));
+    Layout();
+}
+
+wxString ImplantItem::GetImplantText() const {
+    return m_Text->GetLabel();
+}
+
 bool ImplantItem::CreateControls() {
+    // The row's text first, as a measure's value: the buttons only show pictures.
+    m_Text = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                        wxDefaultSize, wxST_NO_AUTORESIZE);
+    VeloDesign::Arts::GetInstance().ApplyTextStyle(m_Text);
+    ConnectChild(m_Text);
+    InsertKindControl(m_Text);
     m_Centre = MakeButton(_("Center at implant"), "wxART_CENTERATN", nullptr, _("Center at implant"));
-    InsertKindControl(m_Centre);
+    // The buttons go after the text, before the remove button.
+    GetRowSizer()->Insert(static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1, m_Centre, 1,
+                          wxALIGN_CENTER_VERTICAL | wxALL, 5);
     const size_t after = static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1;
     if (VeloCore::AccessController::GetInstance().IsStandAlone()) {
         GetRowSizer()->InsertStretchSpacer(after, 1);
@@ -64,8 +95,8 @@ void ImplantItem::ApplyReplacementColour(const wxColour& colour) {
         SetSwatchColour(colour);
         return;
     }
-    wxColourPickerEvent event(GetColourSwatch(), GetColourSwatch() != nullptr ? GetColourSwatch()->GetId() : wxID_ANY,
-                              current);
+    wxColourPickerEvent event(GetColourSwatch(),
+                              GetColourSwatch() != nullptr ? GetColourSwatch()->GetId() : wxID_ANY, current);
     OnColourChanged(event);
 }
 

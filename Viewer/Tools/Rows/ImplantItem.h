@@ -6,6 +6,10 @@
 
 class VeloParamImplant;
 
+namespace VantelGUIFramework::Basics {
+class StaticText;
+}
+
 namespace Velo {
 
 // The row of an implant: "Center at implant" (56) and, unless the program runs stand-alone, "Replace
@@ -21,6 +25,14 @@ public:
     // diameter and catalogue length, by their translated names; in the user's unit on a calibrated
     // volume, else in whole millimetres.
     static wxString BuildImplantDescription(const VeloParamImplant& implant, bool calibrated);
+    // The row's own text, so that implants tell apart without a tooltip: the model (the brand when
+    // the model has no name), then its diameter by its catalogue length, written as in the tooltip.
+    static wxString BuildImplantCaption(const VeloParamImplant& implant, bool calibrated);
+
+    // The implant's names and dimensions came: the row's text and its icon's tooltip tell them.
+    void SetImplant(const VeloParamImplant& implant, bool calibrated);
+    wxString GetImplantText() const;
+    VantelGUIFramework::Basics::StaticText* GetImplantTextControl() const { return m_Text; }
 
     void SetCreationColour(const wxColour& colour) { m_CreationColour = colour; }
     const wxColour& GetCreationColour() const { return m_CreationColour; }
@@ -38,8 +50,12 @@ protected:
     virtual void OnReplace(wxCommandEvent& event);
 
 private:
+    // A length as the tooltip writes it: in the user's unit when calibrated, else whole millimetres.
+    static wxString ShownLength(double millimetres, bool calibrated);
+
     VantelGUIFramework::Basics::Button* m_Replace = nullptr;
     VantelGUIFramework::Basics::Button* m_Centre = nullptr;
+    VantelGUIFramework::Basics::StaticText* m_Text = nullptr;
     wxColour m_CreationColour;
 };
 

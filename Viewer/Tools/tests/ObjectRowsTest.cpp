@@ -364,6 +364,45 @@ TEST_F(RowsOnScreen, EditingARegionOpensTheScalpelOfItsKindAndTellsTheLibrarysNa
               (std::vector<std::string>{"41 " + c + " old name 1", "75 " + c + " skull 11001", "34 257 000"}));
 }
 
+// The implant row tells its implant in its own text, between its icon and its buttons, where it is
+// drawn; a model without a name is told by its brand.
+TEST_F(RowsOnScreen, AnImplantRowShowsItsModelAndSizeBetweenItsIconAndItsButtons) {
+    VeloParamImplant implant;
+    implant.m_ManufacturerName = "Acme";
+    implant.m_BrandName = "Root";
+    implant.m_ModelName = "R4";
+    implant.m_Dimensions = ImplantDimensions(4.6, 3.5, 10.0, 11.5);
+    Velo::ImplantItem* row = Add<Velo::ImplantItem>(3, 0x801);
+    Velo::ImplantItem* unnamed = Add<Velo::ImplantItem>(4, 0x801);
+    row->SetImplant(implant, false);
+    implant.m_ModelName.clear();
+    unnamed->SetImplant(implant, false);
+    EXPECT_EQ(row->GetImplantText(), "R4 5 x 12");
+    EXPECT_EQ(unnamed->GetImplantText(), "Root 5 x 12");
+    EXPECT_TRUE(row->GetTypeIcon()->GetToolTipText().StartsWith("Manufacturer: Acme\n"));
+
+    ShowFrame();
+    wxSizer* sizer = row->GetSizer();
+    ASSERT_EQ(sizer->GetItemCount(), 6u) << "toggle, icon, text, centre, replace, remove";
+    EXPECT_EQ(sizer->GetItem(size_t{2})->GetWindow(), static_cast<wxWindow*>(row->GetImplantTextControl()));
+    EXPECT_EQ(sizer->GetItem(size_t{3})->GetWindow(), static_cast<wxWindow*>(row->GetCentreButton()));
+    const wxRect text = row->GetImplantTextControl()->GetScreenRect();
+    EXPECT_LT(row->GetTypeIcon()->GetScreenRect().GetRight(), text.GetLeft());
+    EXPECT_LT(text.GetRight(), row->GetCentreButton()->GetScreenRect().GetLeft());
+    // Wide enough for the whole text in the list's width.
+    EXPECT_GE(text.width, row->GetImplantTextControl()->GetTextExtent("R4 5 x 12").x);
+
+    const wxImage shot = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shot, "objects-list-implant-rows");
+    // Light pixels of the text on the row's dark ground.
+    const wxPoint origin = text.GetPosition() - m_Frame->GetScreenPosition();
+    int light = 0;
+    for (int y = origin.y; y < origin.y + text.height; ++y)
+        for (int x = origin.x; x < origin.x + text.width; ++x)
+            light += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 450 ? 1 : 0;
+    EXPECT_GT(light, 20) << "the text is drawn";
+}
+
 // The implant row's tooltip: the catalogue names, then the dimensions by their names; in the user's
 // unit on a calibrated volume, in whole millimetres otherwise.
 TEST_F(RowsOnScreen, TheImplantDescriptionShowsItsDimensionsInTheUsersUnitOnlyWhenCalibrated) {
