@@ -190,7 +190,11 @@ std::string Note::GetLabel() const {
 }
 
 void Note::SetText(const std::string& text) {
+    if (m_Pimpl->text == text)
+        return;
     m_Pimpl->text = text;
+    // The text is drawn beside the caption box.
+    m_Pimpl->OnStateChanged();
 }
 
 std::string Note::GetText() const {

@@ -61,7 +61,8 @@ public:
     // handles...); -1 for a prop of no note.
     int GetPropItemId(vtkProp* prop) const;
 
-    // The setters of the type, the points, the colour, the label and the shape emit Changed.
+    // The setters of the type, the points, the colour, the label, the text (drawn beside the caption
+    // box) and the shape emit Changed.
     void SetNoteType(int noteType);
     int GetNoteType() const;
     void SetPipelineType(int pipelineType);

@@ -53,13 +53,17 @@ Note::Pimpl::Pimpl()
     : GraphicObjectPimpl("Note"),
       color(CVisuPreferences::Instance().GetColors().GetColor(VisuPreferencesColor::NoteObject)),
       handleGlyph(vtkSmartPointer<vtkPolyData>::New()), leaderLine(vtkSmartPointer<vtkLineSource>::New()),
-      leaderMapper(NewWorldMapper()), labelMapper(vtkSmartPointer<vtkTextMapper>::New()) {
+      leaderMapper(NewWorldMapper()), labelMapper(vtkSmartPointer<vtkTextMapper>::New()),
+      textMapper(vtkSmartPointer<vtkTextMapper>::New()) {
     Visualization::Entities::CreatePrimitive(handleGlyph, 1, 7.0);
     leaderMapper->SetInputConnection(leaderLine->GetOutputPort());
     vtkTextProperty* text = labelMapper->GetTextProperty();
     text->SetFontSize(15);
     text->SetJustificationToCentered();
     text->SetVerticalJustificationToCentered();
+    vtkTextProperty* freeProperty = textMapper->GetTextProperty();
+    freeProperty->SetFontSize(15);
+    freeProperty->SetVerticalJustificationToCentered();
 }
 
 Note::Pimpl::~Pimpl() = default;
@@ -171,6 +175,29 @@ std::map<int, vtkSmartPointer<vtkProp>> Note::Pimpl::NoteActors(vtkRenderer* ren
         auto fill = NewActor(fillMapper, color, shown, editing);
         fill->GetProperty()->SetOpacity(0.0);
         props[3] = fill;
+
+        // The number alone tells nothing on the image: the note's text follows its box, on the side
+        // away from the arrow, level with the number.
+        std::string freeText = text;
+        freeText.erase(std::remove(freeText.begin(), freeText.end(), '\r'), freeText.end());
+        if (!freeText.empty()) {
+            const double pixelX = DisplayToWorld(renderer, 1.0, 0.0).x - DisplayToWorld(renderer, 0.0, 0.0).x;
+            const double screenward = pixelX < 0.0 ? -1.0 : 1.0;
+            const bool right = (centre.x - arrowPoint.x) * screenward >= 0.0;
+            const double gap = DisplaySizeToWorld(renderer, 5.0, 0.0).x;
+            textMapper->SetInput(freeText.c_str());
+            vtkTextProperty* property = textMapper->GetTextProperty();
+            property->SetColor(color.GetRed(), color.GetGreen(), color.GetBlue());
+            if (right)
+                property->SetJustificationToLeft();
+            else
+                property->SetJustificationToRight();
+            auto textActor = NewActor(textMapper, color, shown, false);
+            textActor->GetPositionCoordinate()->SetCoordinateSystemToWorld();
+            textActor->GetPositionCoordinate()->SetValue(
+                centre.x + (right ? 1.0 : -1.0) * screenward * (size.x / 2.0 + gap), centre.y, 0.0);
+            props[7] = textActor;
+        }
     }
 
     const ObjectState& state = GetState();

@@ -48,6 +48,8 @@ public:
     vtkSmartPointer<vtkLineSource> leaderLine;
     vtkSmartPointer<vtkPolyDataMapper2D> leaderMapper;
     vtkSmartPointer<vtkTextMapper> labelMapper;
+    // The free text, beside the caption box.
+    vtkSmartPointer<vtkTextMapper> textMapper;
 
 private:
     // The props of the note by item, for the view's layer-4 renderer.

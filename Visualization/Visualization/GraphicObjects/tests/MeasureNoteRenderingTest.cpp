@@ -152,6 +152,66 @@ TEST(MeasureNoteRendering, AMeasureAndANoteShowTheirLinesLabelAndCaptionBox) {
     CVisuPreferences::Instance().SetVoxelSpacing(-1, -1, -1);
 }
 
+// A note's text is drawn after its caption box, on the side away from the arrow, once it is given
+// (the note tells the views to draw it again); a note without text draws nothing there.
+TEST(MeasureNoteRendering, ANotesTextIsDrawnBesideItsCaptionBoxAwayFromTheArrow) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: drawing is not tested";
+    ClearTypeStates();
+    KindTypeState(K::Note).SetVisible(true);
+    CVisuPreferences::Instance().SetVoxelSpacing(1, 1, 1);
+
+    struct Case {
+        const char* name;
+        Vector3d arrow, caption;
+        bool right; // the text right of the box
+    } cases[] = {{"arrow from the lower left", {20, 60, 0}, {50, 100, 0}, true},
+                 {"arrow from the lower right", {180, 60, 0}, {150, 100, 0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VisuGraphicObjects document;
+        Note note = Note::Create(Note::WithCaption, P::PL_Z, 0, L::LYT_3DACS);
+        note.SetArrowPoint(c.arrow.x, c.arrow.y, c.arrow.z);
+        note.SetCaptionPoint(c.caption.x, c.caption.y, c.caption.z);
+        note.SetColor(Visualization::Entities::Color(0, 1, 0));
+        document.GetNotes().Add(note);
+
+        RenderedView scene;
+        ObjectsRepresentationDriver driver(P::PL_Z, L::LYT_3DACS);
+        driver.SetDocument(document);
+        driver.AttachView(&scene.view);
+        int changes = 0;
+        struct Counter : VisuObject {
+            int* count;
+            void OnChanged() { ++*count; }
+        } counter;
+        counter.count = &changes;
+        note.GetSignals().Changed.Connect(&counter, &Counter::OnChanged);
+        driver.GetRepresentation().Update();
+        scene.Render(c.right ? "NoteWithoutTextRight.png" : "NoteWithoutTextLeft.png");
+        const Vector3d size = note.GetLabelBoxSize(scene.view.layer4);
+        const Vector3d centre = note.GetLabelCentre(scene.view.layer4);
+        // The middle of where the text goes: 30 pixels past the box's far edge.
+        const double side = c.right ? 1.0 : -1.0;
+        const double textX = centre.x + side * (size.x / 2.0 + 30.0);
+        EXPECT_EQ(scene.CountTinted(textX, centre.y, 20, 1), 0) << "no text yet";
+
+        note.SetText("Mesial root");
+        EXPECT_EQ(changes, 1) << "the views are told to draw the note again";
+        note.SetText("Mesial root");
+        EXPECT_EQ(changes, 1) << "the same text again changes nothing";
+        driver.GetRepresentation().Update();
+        scene.Render(c.right ? "NoteWithTextRight.png" : "NoteWithTextLeft.png");
+        EXPECT_GT(scene.CountTinted(textX, centre.y, 20, 1), 20) << "the text beside the box";
+        EXPECT_EQ(scene.CountTinted(centre.x - side * (size.x / 2.0 + 30.0), centre.y, 20, 1), 0)
+            << "nothing on the arrow's side";
+        EXPECT_EQ(scene.CountTinted(textX, centre.y + 30, 8, 1), 0) << "level with the number";
+        EXPECT_GT(scene.CountTinted(centre.x, centre.y, 3, 1), 3) << "the number stays in its box";
+    }
+    ClearTypeStates();
+    CVisuPreferences::Instance().SetVoxelSpacing(-1, -1, -1);
+}
+
 TEST(MeasureNoteRendering, ADraggedLabelIsJoinedToItsMeasureByADashedLeader) {
     if (!HasDisplay())
         GTEST_SKIP() << "no X display: drawing is not tested";
