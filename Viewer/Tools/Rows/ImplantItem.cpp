@@ -38,25 +38,20 @@ wxString ImplantItem::BuildImplantDescription(const VeloParamImplant& implant, b
     };
     std::sort(dimensions.begin(), dimensions.end(),
               [](const auto& first, const auto& second) { return first.first < second.first; });
-    for (const auto& [name, value] : dimensions)
-        text += "\n" + name + ": " + ShownLength(value, calibrated);
+    for (const auto& [name, value] : dimensions) {
+        const wxString shown =
+            calibrated ? FormatUserLength(value) : wxString::Format("%d", static_cast<int>(value + 0.5));
+        text += "\n" + name + ": " + shown;
+    }
     return text;
 }
 
-wxString ImplantItem::ShownLength(double millimetres, bool calibrated) {
-    return calibrated ? FormatUserLength(millimetres)
-                      : wxString::Format("%d", static_cast<int>(millimetres + 0.5));
-}
-
-wxString ImplantItem::BuildImplantCaption(const VeloParamImplant& implant, bool calibrated) {
-    const wxString name = implant.m_ModelName.empty() ? implant.m_BrandName : implant.m_ModelName;
-    const wxString size = ShownLength(implant.m_Dimensions.m_Diameter, calibrated) + " x " +
-                          ShownLength(implant.m_Dimensions.m_CatalogLength, calibrated);
-    return name.empty() ? size : name + " " + size;
+wxString ImplantItem::BuildImplantCaption(const VeloParamImplant& implant) {
+    return implant.m_ModelName.empty() ? implant.m_BrandName : implant.m_ModelName;
 }
 
 void ImplantItem::SetImplant(const VeloParamImplant& implant, bool calibrated) {
-    m_Text->SetLabel(BuildImplantCaption(implant, calibrated));
+    m_Text->SetLabel(BuildImplantCaption(implant));
     SetIconTooltip(BuildImplantDescription(implant, calibrated));
     Layout();
 }
@@ -66,7 +61,9 @@ wxString ImplantItem::GetImplantText() const {
 }
 
 bool ImplantItem::CreateControls() {
-    // The row's text first, as a measure's value: the buttons only show pictures.
+    // The row's text first, as a measure's value: the buttons only show pictures. The text takes the
+    // row's room and the buttons the width of their pictures, or the side bar would leave the text
+    // a few letters.
     m_Text = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                                         wxDefaultSize, wxST_NO_AUTORESIZE);
     VeloDesign::Arts::GetInstance().ApplyTextStyle(m_Text);
@@ -74,14 +71,14 @@ bool ImplantItem::CreateControls() {
     InsertKindControl(m_Text);
     m_Centre = MakeButton(_("Center at implant"), "wxART_CENTERATN", nullptr, _("Center at implant"));
     // The buttons go after the text, before the remove button.
-    GetRowSizer()->Insert(static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1, m_Centre, 1,
+    GetRowSizer()->Insert(static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1, m_Centre, 0,
                           wxALIGN_CENTER_VERTICAL | wxALL, 5);
     const size_t after = static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1;
     if (VeloCore::AccessController::GetInstance().IsStandAlone()) {
-        GetRowSizer()->InsertStretchSpacer(after, 1);
+        GetRowSizer()->InsertStretchSpacer(after, 0);
     } else {
         m_Replace = MakeButton(_("Replace Implant"), "wxART_SETTING", nullptr, _("Replace implant"));
-        GetRowSizer()->Insert(after, m_Replace, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        GetRowSizer()->Insert(after, m_Replace, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         m_Replace->Bind(wxEVT_BUTTON, &ImplantItem::OnReplace, this);
     }
     m_Centre->Bind(wxEVT_BUTTON, &ImplantItem::OnCentre, this);

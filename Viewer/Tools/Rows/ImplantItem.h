@@ -25,9 +25,9 @@ public:
     // diameter and catalogue length, by their translated names; in the user's unit on a calibrated
     // volume, else in whole millimetres.
     static wxString BuildImplantDescription(const VeloParamImplant& implant, bool calibrated);
-    // The row's own text, so that implants tell apart without a tooltip: the model (the brand when
-    // the model has no name), then its diameter by its catalogue length, written as in the tooltip.
-    static wxString BuildImplantCaption(const VeloParamImplant& implant, bool calibrated);
+    // The row's own text, so that implants tell apart without a tooltip: the model, the brand when
+    // the model has no name. The side bar leaves no room for more; the tooltip tells the rest.
+    static wxString BuildImplantCaption(const VeloParamImplant& implant);
 
     // The implant's names and dimensions came: the row's text and its icon's tooltip tell them.
     void SetImplant(const VeloParamImplant& implant, bool calibrated);
@@ -50,9 +50,6 @@ protected:
     virtual void OnReplace(wxCommandEvent& event);
 
 private:
-    // A length as the tooltip writes it: in the user's unit when calibrated, else whole millimetres.
-    static wxString ShownLength(double millimetres, bool calibrated);
-
     VantelGUIFramework::Basics::Button* m_Replace = nullptr;
     VantelGUIFramework::Basics::Button* m_Centre = nullptr;
     VantelGUIFramework::Basics::StaticText* m_Text = nullptr;

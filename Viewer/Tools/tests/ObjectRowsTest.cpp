@@ -365,8 +365,8 @@ TEST_F(RowsOnScreen, EditingARegionOpensTheScalpelOfItsKindAndTellsTheLibrarysNa
 }
 
 // The implant row tells its implant in its own text, between its icon and its buttons, where it is
-// drawn; a model without a name is told by its brand.
-TEST_F(RowsOnScreen, AnImplantRowShowsItsModelAndSizeBetweenItsIconAndItsButtons) {
+// drawn whole in a list as narrow as the side bar's; a model without a name is told by its brand.
+TEST_F(RowsOnScreen, AnImplantRowShowsItsModelBetweenItsIconAndItsButtons) {
     VeloParamImplant implant;
     implant.m_ManufacturerName = "Acme";
     implant.m_BrandName = "Root";
@@ -377,10 +377,11 @@ TEST_F(RowsOnScreen, AnImplantRowShowsItsModelAndSizeBetweenItsIconAndItsButtons
     row->SetImplant(implant, false);
     implant.m_ModelName.clear();
     unnamed->SetImplant(implant, false);
-    EXPECT_EQ(row->GetImplantText(), "R4 5 x 12");
-    EXPECT_EQ(unnamed->GetImplantText(), "Root 5 x 12");
+    EXPECT_EQ(row->GetImplantText(), "R4");
+    EXPECT_EQ(unnamed->GetImplantText(), "Root");
     EXPECT_TRUE(row->GetTypeIcon()->GetToolTipText().StartsWith("Manufacturer: Acme\n"));
 
+    m_Frame->SetSize(wxSize(190, 260));
     ShowFrame();
     wxSizer* sizer = row->GetSizer();
     ASSERT_EQ(sizer->GetItemCount(), 6u) << "toggle, icon, text, centre, replace, remove";
@@ -390,7 +391,7 @@ TEST_F(RowsOnScreen, AnImplantRowShowsItsModelAndSizeBetweenItsIconAndItsButtons
     EXPECT_LT(row->GetTypeIcon()->GetScreenRect().GetRight(), text.GetLeft());
     EXPECT_LT(text.GetRight(), row->GetCentreButton()->GetScreenRect().GetLeft());
     // Wide enough for the whole text in the list's width.
-    EXPECT_GE(text.width, row->GetImplantTextControl()->GetTextExtent("R4 5 x 12").x);
+    EXPECT_GE(text.width, row->GetImplantTextControl()->GetTextExtent("R4").x);
 
     const wxImage shot = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
     OrvaneTest::SaveScreenshot(shot, "objects-list-implant-rows");
@@ -400,7 +401,7 @@ TEST_F(RowsOnScreen, AnImplantRowShowsItsModelAndSizeBetweenItsIconAndItsButtons
     for (int y = origin.y; y < origin.y + text.height; ++y)
         for (int x = origin.x; x < origin.x + text.width; ++x)
             light += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 450 ? 1 : 0;
-    EXPECT_GT(light, 20) << "the text is drawn";
+    EXPECT_GT(light, 10) << "the text is drawn";
 }
 
 // The implant row's tooltip: the catalogue names, then the dimensions by their names; in the user's
