@@ -189,13 +189,15 @@ std::string ViewerInstallation::WritePhantom(const std::string& folder, int colu
     return WritePhantomSeries(folder, columns, rows, slices, device);
 }
 
-std::string ImplantElement(double x, double y, double z) {
+std::string ImplantElement(double x, double y, double z, const std::string& model) {
     std::ostringstream element;
     element
         << "<Implant objecttype=\"e_Implant\" pipelinetype=\"PL_NONE\" active=\"1\" visibility=\"1\" "
            "R=\"0.784314\" G=\"0.784314\" B=\"1\" ID=\"\" height=\"10\" topradius=\"2\" bottomradius=\"2\" "
            "favorite=\"0\" system=\"0\" withabutment=\"0\" manufacturername=\"\" brandname=\"\" "
-           "modelname=\"placed\" manufacturerversion=\"\" implantversion=\"\" status=\"\" "
+           "modelname=\""
+        << model
+        << "\" manufacturerversion=\"\" implantversion=\"\" status=\"\" "
            "cataloglength=\"-1\" headdiameter=\"-1\" headlength=\"-1\" mat0=\"1\" mat1=\"0\" mat2=\"0\" "
            "mat3=\""
         << x << "\" mat4=\"0\" mat5=\"1\" mat6=\"0\" mat7=\"" << y

@@ -67,8 +67,8 @@ wxRect WaitForLoadedFrame(pid_t& child);
 std::string WritePhantomSeries(const std::string& folder, int columns = 32, int rows = 32, int slices = 8,
                                const PhantomVolume::Device& device = PhantomVolume::Device());
 
-// An implant of 10 mm by 4 mm upright at the voxel (x, y, z), as an analysis stores it.
-std::string ImplantElement(double x, double y, double z);
+// An implant of 10 mm by 4 mm upright at the voxel (x, y, z), as an analysis stores it, of the model named.
+std::string ImplantElement(double x, double y, double z, const std::string& model = "placed");
 
 // A scanner of the phantom's for which the arch is computed as the Curved Slicing tab opens.
 PhantomVolume::Device ArchScanner();

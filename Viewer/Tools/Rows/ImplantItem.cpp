@@ -61,27 +61,31 @@ wxString ImplantItem::GetImplantText() const {
 }
 
 bool ImplantItem::CreateControls() {
-    // The row's text first, as a measure's value: the buttons only show pictures. The text takes the
-    // row's room and the buttons the width of their pictures, or the side bar would leave the text
-    // a few letters.
-    m_Text = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                                        wxDefaultSize, wxST_NO_AUTORESIZE);
-    VeloDesign::Arts::GetInstance().ApplyTextStyle(m_Text);
-    ConnectChild(m_Text);
-    InsertKindControl(m_Text);
     m_Centre = MakeButton(_("Center at implant"), "wxART_CENTERATN", nullptr, _("Center at implant"));
-    // The buttons go after the text, before the remove button.
-    GetRowSizer()->Insert(static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1, m_Centre, 0,
-                          wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    InsertKindControl(m_Centre);
     const size_t after = static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1;
     if (VeloCore::AccessController::GetInstance().IsStandAlone()) {
-        GetRowSizer()->InsertStretchSpacer(after, 0);
+        GetRowSizer()->InsertStretchSpacer(after, 1);
     } else {
         m_Replace = MakeButton(_("Replace Implant"), "wxART_SETTING", nullptr, _("Replace implant"));
-        GetRowSizer()->Insert(after, m_Replace, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        GetRowSizer()->Insert(after, m_Replace, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         m_Replace->Bind(wxEVT_BUTTON, &ImplantItem::OnReplace, this);
     }
     m_Centre->Bind(wxEVT_BUTTON, &ImplantItem::OnCentre, this);
+
+    // The model's name on a line of its own under the buttons: beside them the side bar leaves it a
+    // few pixels. It has no width of its own, or a long name would widen the row and the side bar
+    // with it over the views; a name longer than the row ends in "...".
+    m_Text = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                        wxDefaultSize, wxST_NO_AUTORESIZE);
+    VeloDesign::Arts::GetInstance().ApplyTextStyle(m_Text);
+    m_Text->SetMinSize(wxSize(0, -1));
+    ConnectChild(m_Text);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    // The row's sizer stays the one its controls were placed in, now the column's first line.
+    SetSizer(column, false);
+    column->Add(GetRowSizer(), 0, wxEXPAND);
+    column->Add(m_Text, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     Layout();
     return true;
 }

@@ -364,9 +364,10 @@ TEST_F(RowsOnScreen, EditingARegionOpensTheScalpelOfItsKindAndTellsTheLibrarysNa
               (std::vector<std::string>{"41 " + c + " old name 1", "75 " + c + " skull 11001", "34 257 000"}));
 }
 
-// The implant row tells its implant in its own text, between its icon and its buttons, where it is
-// drawn whole in a list as narrow as the side bar's; a model without a name is told by its brand.
-TEST_F(RowsOnScreen, AnImplantRowShowsItsModelBetweenItsIconAndItsButtons) {
+// The implant row tells its implant in its own text, on a line under its icon and buttons, where it
+// is drawn; a model without a name is told by its brand. A name longer than the row asks the row for no
+// more width: it would widen the side bar over the views.
+TEST_F(RowsOnScreen, AnImplantRowShowsItsModelUnderItsIconAndButtonsWithoutWideningForALongName) {
     VeloParamImplant implant;
     implant.m_ManufacturerName = "Acme";
     implant.m_BrandName = "Root";
@@ -383,14 +384,10 @@ TEST_F(RowsOnScreen, AnImplantRowShowsItsModelBetweenItsIconAndItsButtons) {
 
     m_Frame->SetSize(wxSize(190, 260));
     ShowFrame();
-    wxSizer* sizer = row->GetSizer();
-    ASSERT_EQ(sizer->GetItemCount(), 6u) << "toggle, icon, text, centre, replace, remove";
-    EXPECT_EQ(sizer->GetItem(size_t{2})->GetWindow(), static_cast<wxWindow*>(row->GetImplantTextControl()));
-    EXPECT_EQ(sizer->GetItem(size_t{3})->GetWindow(), static_cast<wxWindow*>(row->GetCentreButton()));
     const wxRect text = row->GetImplantTextControl()->GetScreenRect();
-    EXPECT_LT(row->GetTypeIcon()->GetScreenRect().GetRight(), text.GetLeft());
-    EXPECT_LT(text.GetRight(), row->GetCentreButton()->GetScreenRect().GetLeft());
-    // Wide enough for the whole text in the list's width.
+    EXPECT_GT(text.GetTop(), row->GetTypeIcon()->GetScreenRect().GetBottom());
+    EXPECT_GT(text.GetTop(), row->GetCentreButton()->GetScreenRect().GetBottom());
+    EXPECT_LE(text.GetBottom(), row->GetScreenRect().GetBottom()) << "the text inside its row";
     EXPECT_GE(text.width, row->GetImplantTextControl()->GetTextExtent("R4").x);
 
     const wxImage shot = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
@@ -402,6 +399,11 @@ TEST_F(RowsOnScreen, AnImplantRowShowsItsModelBetweenItsIconAndItsButtons) {
         for (int x = origin.x; x < origin.x + text.width; ++x)
             light += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 450 ? 1 : 0;
     EXPECT_GT(light, 10) << "the text is drawn";
+
+    const int width = row->GetSizer()->GetMinSize().x;
+    implant.m_ModelName = "Conical Bone-Level Narrow Platform 3.3";
+    row->SetImplant(implant, false);
+    EXPECT_EQ(row->GetSizer()->GetMinSize().x, width) << "the row widened for a long name";
 }
 
 // The implant row's tooltip: the catalogue names, then the dimensions by their names; in the user's

@@ -2937,6 +2937,40 @@ ColourSpot ImplantBluePixels(const wxImage& shot, const wxRect& area) {
     return spot;
 }
 
+// The pixels of a light text (white on the dark rows of the side bar) in the rectangle of the picture:
+// their count and the first and last columns they lie in (-1 without any).
+struct LightSpan {
+    int count = 0;
+    int left = -1;
+    int right = -1;
+};
+
+LightSpan LightPixels(const wxImage& shot, const wxRect& area) {
+    LightSpan span;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
+            if (shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200) {
+                ++span.count;
+                span.left = span.left < 0 ? x : std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+    return span;
+}
+
+// The first column right of the side bar's panels where the splitter's sash shows its bright edge along
+// the row of the picture; -1 when none does.
+int SashColumn(const wxImage& shot, const wxRect& notebook, int row) {
+    for (int x = notebook.x + 150; x < shot.GetWidth() / 2; ++x)
+        if (shot.GetRed(x, row) > 150 && shot.GetRed(x, row) == shot.GetBlue(x, row))
+            return x;
+    return -1;
+}
+
+// On the Curved Slicing tab, from the side bar's top left corner: the objects list's family box and the
+// "Implant" entry of its list.
+const wxPoint FamilyBox(162, 380);
+const wxPoint ImplantFamily(60, 415);
+
 // The translation (mat3, mat7, mat11) of each implant of an analysis document.
 std::vector<std::array<double, 3>> StoredImplantPositions(const std::string& document) {
     std::vector<std::array<double, 3>> positions;
@@ -3135,7 +3169,8 @@ LitPhantom Program::ReopenWithAnImplantByTheArch(const std::string& prefix, doub
         ADD_FAILURE() << "no implants' section in the analysis";
         return LitPhantom();
     }
-    text.insert(at + section.size(), ImplantElement(58, 24, z));
+    // Its model's name is longer than the side bar is wide.
+    text.insert(at + section.size(), ImplantElement(58, 24, z, "Conical Bone-Level Narrow 3.3"));
     OrvaneTest::WriteFile(analysis, text);
     return LightUp(StartAgainAndWaitForFrame(m_Phantom), prefix + "-reopened");
 }
@@ -3145,7 +3180,8 @@ LitPhantom Program::ReopenWithAnImplantByTheArch(const std::string& prefix, doub
 // drawing there and its place in the analysis written at the close show. It stayed where it was grabbed
 // (a step moved it only while a prop of an object lay under the pointer, and the mark was drawn where the
 // implant had been, away from the pointer), and then one step short of the release (the toolkit passed
-// the release on at a place where no motion event had brought the pointer).
+// the release on at a place where no motion event had brought the pointer). Its row in the objects list
+// names its model.
 TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIsReleasedAndIsStoredThere) {
     constexpr int Side = 128;
     // An upright implant on the arch, in front, through the slice the axial view shows.
@@ -3190,6 +3226,34 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     EXPECT_TRUE(landed(moved)) << "the implant is drawn at (" << after.centre.x << ", " << after.centre.y
                                << "), the release at (" << before.centre.x + travel.x << ", "
                                << before.centre.y + travel.y << ")";
+
+    // The objects list, which the selection mode of the reopened analysis folded out, its implants chosen
+    // in its family box:
+    // the implant's row names its model on its second line, under its icons and buttons, shortened to
+    // the side bar, which keeps its width (the name beside the buttons had widened the side bar over
+    // the views, by its whole length).
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxImage unlisted = OrvaneTest::GrabScreen(frame);
+    for (const wxPoint& at : {FamilyBox, ImplantFamily}) {
+        PointerTo(frame, side - frame.GetPosition() + at);
+        XDoTool({"click", "1"});
+        moveTo(wxPoint(frame.width - 10, frame.height - 10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+    // Under the row's icon and buttons: its light text, from the row's left past its icon.
+    const wxRect rowText(notebook.x + 10, notebook.y + 35 + ImplantFamily.y + 16, 190, 14);
+    const auto named = [&rowText](const wxImage& shot) { return LightPixels(shot, rowText).count > 40; };
+    const wxImage listed = WaitForPicture(frame, named);
+    OrvaneTest::SaveScreenshot(listed, "viewer-implant-listed");
+    const LightSpan text = LightPixels(listed, rowText);
+    EXPECT_GT(text.count, 40) << "no model's name in the implant's row";
+    EXPECT_LT(text.left, notebook.x + 60) << "the row's text does not start under its icon";
+    EXPECT_GT(text.right, notebook.x + 120) << "the row's text is not shown along the row";
+    // The sash beside the side bar about where it was before the list showed: the row's icons and
+    // buttons alone leave it 3 pixels wider, the name beside them had moved it by over a hundred.
+    const int row = notebook.GetBottom() - 150;
+    EXPECT_LT(SashColumn(listed, notebook, row) - SashColumn(unlisted, notebook, row), 10)
+        << "the side bar widened for the implant's row";
     CloseAndExpectStatusZero(frame, lit.geometry);
 
     // Moved in the analysis by the pixels dragged, in voxels (the axial view's columns and rows run
