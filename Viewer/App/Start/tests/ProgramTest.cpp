@@ -2755,6 +2755,7 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     const std::string document = OrvaneTest::ReadFile(analysis);
     EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
 }
+
 namespace {
 
 // The analysis keeps the 4 Views layout's axial slice, the one scrolled to below the middle one of the
@@ -4360,3 +4361,161 @@ INSTANTIATE_TEST_SUITE_P(ByCrossSectionDirection, ProgramStoredCrossSection, ::t
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "LingualToBuccal" : "BuccalToLingual";
                          });
+
+namespace {
+
+// The Tools panel's note tool on the Review tab, from the side bar's top left corner: the first button
+// of its second row.
+const wxPoint NoteTool(38, 215);
+
+// Whether the pixel has the notes' default yellow, smoothed edges included: not the greys of the image.
+bool NoteYellow(const wxImage& shot, int x, int y) {
+    const int red = shot.GetRed(x, y), green = shot.GetGreen(x, y), blue = shot.GetBlue(x, y);
+    return red > 150 && green > 150 && blue < 110 && std::abs(red - green) < 40;
+}
+
+int NoteYellowPixels(const wxImage& shot, const wxRect& area) {
+    int count = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
+            count += NoteYellow(shot, x, y) ? 1 : 0;
+    return count;
+}
+
+// The caption box of a note whose caption point was clicked right of and above its arrow's: the box
+// stands on that point, its top and bottom the rows of its longest yellow runs (no letter has a run that
+// long; the caption point's dot lengthens the bottom one); empty when there is none.
+wxRect NoteCaptionBox(const wxImage& shot, const wxPoint& caption) {
+    // The longest run of each row, its first column and its length.
+    std::vector<std::pair<int, int>> runs;
+    const int firstRow = caption.y - 40;
+    for (int y = firstRow; y <= caption.y + 4; ++y) {
+        std::pair<int, int> longest(0, 0);
+        for (int x = caption.x - 10, run = 0; x <= caption.x + 60; ++x) {
+            run = NoteYellow(shot, x, y) ? run + 1 : 0;
+            if (run > longest.second)
+                longest = {x - run + 1, run};
+        }
+        runs.push_back(longest);
+    }
+    const auto top = std::max_element(runs.begin(), runs.end(),
+                                      [](const auto& one, const auto& other) { return one.second < other.second; });
+    if (top->second < 12)
+        return wxRect();
+    auto bottom = top;
+    for (auto row = top + 1; row != runs.end(); ++row)
+        if (row->second >= top->second - 2 && std::abs(row->first - top->first) <= 4)
+            bottom = row;
+    if (bottom == top)
+        return wxRect();
+    const int y = firstRow + static_cast<int>(top - runs.begin());
+    return wxRect(top->first, y, top->second, static_cast<int>(bottom - top) + 1);
+}
+
+// Where a note's text shows or must not against its caption box: beside it right and left, level with
+// its number, and above it.
+struct NoteSides {
+    int right = 0, left = 0, above = 0;
+};
+
+NoteSides NoteTextAround(const wxImage& shot, const wxRect& box) {
+    NoteSides sides;
+    sides.right = NoteYellowPixels(shot, wxRect(box.GetRight() + 3, box.y + 2, 120, box.height - 6));
+    sides.left = NoteYellowPixels(shot, wxRect(box.x - 123, box.y + 2, 120, box.height - 6));
+    sides.above = NoteYellowPixels(shot, wxRect(box.x, box.y - 30, box.width + 120, 26));
+    return sides;
+}
+
+// The first thumbnail of the gallery, opened by its bar's arrow, reviewed by a double click: the review
+// tab's view once it shows the head (a failure when it does not).
+wxRect ReviewTheFirstSnapshot(const LitPhantom& lit) {
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+    XDoTool({"click", "1"});
+    const wxRect thumbnail(0, frame.height - 180, 140, 160);
+    const wxImage gallery = WaitForPicture(frame, [&thumbnail](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(thumbnail)).box.height > 30;
+    });
+    const ViewerTest::GreyPicture small = ViewerTest::ShownSlice(gallery.GetSubImage(thumbnail));
+    EXPECT_GT(small.box.height, 30) << "no thumbnail in the gallery";
+    const wxRect head(thumbnail.GetPosition() + small.box.GetPosition(), small.box.GetSize());
+    EXPECT_TRUE(ReviewTheThumbnail(frame, notebook, head)) << "the double click opened no review";
+    const wxRect review = ReviewArea(lit.areas, thumbnail);
+    const wxImage shown = WaitForPicture(frame, [&review](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(review)).box.height > 100;
+    });
+    EXPECT_GT(ViewerTest::ShownSlice(shown.GetSubImage(review)).box.height, 100) << "the review shows no head";
+    return review;
+}
+
+} // namespace
+
+// A note drawn on a reviewed snapshot with the Review tab's note tool (a click for its arrow's point, one
+// above and right of it for its caption box), its text typed into the caption dialog that then opens
+// and taken by OK: the text shows on the image right of the numbered box, level with the number, away
+// from the arrow, and so it does in the review of the same snapshot once the volume is opened again (the
+// image showed the number alone).
+TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopened) {
+    const AxialStart start = StartOnTheAxialView("viewer-note-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot";
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+
+    ChooseTool(frame, start.side, NoteTool);
+    const wxPoint arrow(review.x + review.width / 2, review.y + review.height / 2);
+    const wxPoint caption = arrow + wxPoint(80, -60);
+    PointerTo(frame, arrow + wxPoint(0, 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxPoint& at : {arrow, caption}) {
+        PointerTo(frame, at);
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
+    const wxImage placed = WaitForPicture(frame, [&caption](const wxImage& shot) {
+        return !NoteCaptionBox(shot, caption).IsEmpty();
+    });
+    OrvaneTest::SaveScreenshot(placed, "viewer-note-placed");
+    const wxRect box = NoteCaptionBox(placed, caption);
+    ASSERT_FALSE(box.IsEmpty()) << "no caption box drawn";
+    EXPECT_EQ(NoteTextAround(placed, box).right, 0) << "a text beside the box before one is given";
+
+    // The text field, the text typed, then OK, the second of the two buttons under it.
+    const auto clickInDialog = [&dialog](const wxPoint& at) {
+        XDoTool({"mousemove", std::to_string(dialog.x + at.x), std::to_string(dialog.y + at.y)});
+        XDoTool({"click", "1"});
+    };
+    clickInDialog(wxPoint(dialog.width / 2, 100));
+    XDoTool({"type", "--delay", "50", "Mesial root"});
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "viewer-note-dialog");
+    clickInDialog(wxPoint(dialog.width / 2 + 39, dialog.height - 21));
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const auto texted = [&box](const wxImage& shot) { return NoteTextAround(shot, box).right > 40; };
+    const wxImage shown = WaitForPicture(frame, texted);
+    OrvaneTest::SaveScreenshot(shown, "viewer-note-text");
+    EXPECT_FALSE(FindWindow("^Annotation properties$", dialog)) << "the caption dialog stays after OK";
+    const NoteSides sides = NoteTextAround(shown, box);
+    EXPECT_GT(sides.right, 40) << "no text right of the caption box";
+    EXPECT_EQ(sides.left, 0) << "a text on the arrow's side of the box";
+    EXPECT_EQ(sides.above, 0) << "the text is not level with the number";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-note-reopened");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    ReviewTheFirstSnapshot(again);
+    const wxImage reopened = WaitForPicture(again.frame, texted);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-note-reopened-text");
+    EXPECT_TRUE(texted(reopened)) << "the reopened review shows the note without its text";
+    EXPECT_EQ(NoteTextAround(reopened, box).left, 0) << "a text on the arrow's side of the box once reopened";
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}
