@@ -3229,10 +3229,9 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
                                << before.centre.y + travel.y << ")";
 
     // The objects list, which the selection mode of the reopened analysis folded out, its implants chosen
-    // in its family box:
-    // the implant's row names its model on its second line, under its icons and buttons, shortened to
-    // the side bar, which keeps its width (the name beside the buttons had widened the side bar over
-    // the views, by its whole length).
+    // in its family box: the implant's row names its model on its second line, under its icons and
+    // buttons, shortened to the side bar, which keeps its width (the name beside the buttons had widened
+    // the side bar over the views, by its whole length).
     const wxRect notebook = lit.geometry.SizerRect();
     const wxImage unlisted = OrvaneTest::GrabScreen(frame);
     for (const wxPoint& at : {FamilyBox, ImplantFamily}) {
