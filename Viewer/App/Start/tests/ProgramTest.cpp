@@ -4382,8 +4382,9 @@ int NoteYellowPixels(const wxImage& shot, const wxRect& area) {
 }
 
 // The caption box of a note whose caption point was clicked right of and above its arrow's: the box
-// stands on that point, its top and bottom the rows of its longest yellow runs (no letter has a run that
-// long; the caption point's dot lengthens the bottom one); empty when there is none.
+// stands on that point, its top the first row of a long yellow run (no letter has a run that long), its
+// bottom the last row whose run is as long from the same column (the caption point's dot lengthens it);
+// empty when there is none.
 wxRect NoteCaptionBox(const wxImage& shot, const wxPoint& caption) {
     // The longest run of each row, its first column and its length.
     std::vector<std::pair<int, int>> runs;
@@ -4397,9 +4398,9 @@ wxRect NoteCaptionBox(const wxImage& shot, const wxPoint& caption) {
         }
         runs.push_back(longest);
     }
-    const auto top = std::max_element(runs.begin(), runs.end(),
-                                      [](const auto& one, const auto& other) { return one.second < other.second; });
-    if (top->second < 12)
+    const auto top =
+        std::find_if(runs.begin(), runs.end(), [](const std::pair<int, int>& run) { return run.second >= 12; });
+    if (top == runs.end())
         return wxRect();
     auto bottom = top;
     for (auto row = top + 1; row != runs.end(); ++row)

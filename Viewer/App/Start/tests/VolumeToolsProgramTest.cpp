@@ -533,20 +533,21 @@ TEST_F(VolumeTools, AnAnalysisOfTheOlderParameterFormReopensWithItsObjectsInTheV
 
         // The objects list under the Tools panel (the length tool shows it, the selection tool keeps it),
         // one kind at a time through its title's chooser: Measurement, Implant, Canal. Each kind's first
-        // row carries its object's colour swatch; no second row.
+        // row carries its object's colour swatch; no second row (an implant's row is a line taller: its
+        // model's name under its buttons).
         const wxPoint side = SideBar(lit);
         Click(side + wxPoint(105, 158));
         Click(side + wxPoint(38, 158));
         PointerAway(lit.frame);
         const wxPoint swatch = side - lit.frame.GetPosition() + wxPoint(45, 355);
-        const wxRect secondRow(side.x - lit.frame.x + 12, side.y - lit.frame.y + 378, 180, 16);
         const struct {
             const char* kind;
             bool present;
             bool (*colour)(int, int, int);
-        } kinds[] = {{"Measurement", true, [](int r, int g, int b) { return g > 200 && r < 80 && b < 80; }},
-                     {"Implant", true, [](int r, int g, int b) { return r + g + b > 90; }},
-                     {"Canal", canal, CanalRed}};
+            int nameLine;
+        } kinds[] = {{"Measurement", true, [](int r, int g, int b) { return g > 200 && r < 80 && b < 80; }, 0},
+                     {"Implant", true, [](int r, int g, int b) { return r + g + b > 90; }, 25},
+                     {"Canal", canal, CanalRed, 0}};
         for (int index = 0; index < 3; ++index) {
             SCOPED_TRACE(kinds[index].kind);
             Click(side + wxPoint(163, 321));
@@ -557,6 +558,8 @@ TEST_F(VolumeTools, AnAnalysisOfTheOlderParameterFormReopensWithItsObjectsInTheV
             const wxRect at(swatch.x - 3, swatch.y - 3, 7, 7);
             EXPECT_EQ(PixelsOf(listed, at, kinds[index].colour) > 10, kinds[index].present)
                 << "the list's first row";
+            const wxRect secondRow(side.x - lit.frame.x + 12, side.y - lit.frame.y + 378 + kinds[index].nameLine,
+                                   180, 16);
             EXPECT_EQ(PixelsOf(listed, secondRow, [](int r, int g, int b) { return r + g + b > 120; }), 0)
                 << "a second row";
         }
