@@ -569,6 +569,8 @@ void VeloViewContainer::CreateSliceChoosers(bool withSplit) {
             m_IntegrationModeValues.push_back(mode);
         }
         m_IntegrationChooser->SetSelection(0);
+        // Measured before its items came, the face had room for its arrow alone, "AVG" cut to a sliver.
+        m_IntegrationChooser->InvalidateBestSize();
         m_ToolBar->AddControl(m_IntegrationChooser, 4);
         UpdateChooserStates();
     }

@@ -135,6 +135,7 @@ public:
     VantelGUIFramework::Advanced::ToolButton* GetSnapshotButton() const { return m_Snapshot; }
     VantelGUIFramework::Advanced::ToolButton* GetCutPlaneButton() const { return m_CutPlane; }
     VantelGUIFramework::Basics::BlackComboBox* GetSplitChooser() const { return m_SplitChooser; }
+    VantelGUIFramework::Basics::BlackComboBox* GetIntegrationChooser() const { return m_IntegrationChooser; }
     VantelGUIFramework::Basics::BlackComboBox* GetSplitSpacingChooser() const { return m_SplitSpacingChooser; }
     VantelGUIFramework::Basics::BlackComboBox* GetThicknessChooser() const { return m_ThicknessChooser; }
     VantelGUIFramework::Basics::BlackComboBox* GetSliceOffsetChooser() const { return m_SliceOffsetChooser; }

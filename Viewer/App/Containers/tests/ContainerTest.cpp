@@ -98,26 +98,40 @@ TEST_F(Test, PlaneStripsShowTheirViewColourInTheCorner) {
     }
 }
 
-// The split chooser, whose drop button is an empty picture, shows its current item, the grid's
-// picture and its label, in room made for them: it had been a gap of the button's width, blank.
-TEST_F(Test, TheSplitChooserShowsItsCurrentItemInsteadOfAnEmptyGap) {
+// The split chooser, whose drop button is an empty picture, and the integration chooser, whose button
+// is its arrow, each show their current item (the split's picture and label "1x1", the mode "AVG") in
+// room made for it and the button: measured before their items came, the split chooser had been a blank
+// gap of its button's width and the integration chooser its arrow beside a sliver of "AVG".
+TEST_F(Test, TheSplitAndIntegrationChoosersShowTheirCurrentItemInRoomMadeForIt) {
     if (!HasPrivateDisplay())
         GTEST_SKIP() << "needs an X server of its own";
-    VeloViewContainer* axial = Make(VeloViewType::Axial, 0x4);
-    ASSERT_NE(axial->GetSplitChooser(), nullptr);
+    using VantelGUIFramework::Basics::BlackComboBox;
+    VeloViewContainer* axial = Make(VeloViewType::Axial, 0x4 | 0x80);
     const wxImage strip = ShowStrip(m_Frame, axial);
     SaveScreenshot(strip, "axial-strip-split");
-    VantelGUIFramework::Basics::BlackComboBox* split = axial->GetSplitChooser();
-    const wxRect area = split->GetRect();
-    int labelWidth = 0;
-    split->GetTextExtent(split->GetString(0), &labelWidth, nullptr);
-    EXPECT_GE(area.width, split->GetItemBitmap(0).GetWidth() + labelWidth) << "no room for the picture and the label";
-    // Lit pixels of the picture and of the label "1x1" within the chooser.
-    int lit = 0;
-    for (int y = area.y; y < area.GetBottom(); ++y)
-        for (int x = area.x; x < area.GetRight(); ++x)
-            lit += strip.GetRed(x, y) + strip.GetGreen(x, y) + strip.GetBlue(x, y) > 150 ? 1 : 0;
-    EXPECT_GT(lit, 20) << "the split chooser shows nothing";
+    const struct {
+        const char* name;
+        BlackComboBox* chooser;
+        int button; // the drop button's width beside the item
+    } choosers[] = {{"split", axial->GetSplitChooser(), 0},
+                    {"integration", axial->GetIntegrationChooser(),
+                     axial->GetIntegrationChooser() ? axial->GetIntegrationChooser()->GetButtonSize().x : 0}};
+    for (const auto& chooser : choosers) {
+        SCOPED_TRACE(chooser.name);
+        ASSERT_NE(chooser.chooser, nullptr);
+        const wxRect area = chooser.chooser->GetRect();
+        int labelWidth = 0;
+        chooser.chooser->GetTextExtent(chooser.chooser->GetString(0), &labelWidth, nullptr);
+        const wxBitmap picture = chooser.chooser->GetItemBitmap(0);
+        EXPECT_GE(area.width, (picture.IsOk() ? picture.GetWidth() : 0) + labelWidth + chooser.button)
+            << "no room for the item and the button";
+        // Lit pixels of the item within the chooser, left of its button.
+        int lit = 0;
+        for (int y = area.y; y < area.GetBottom(); ++y)
+            for (int x = area.x; x < area.GetRight() - chooser.button; ++x)
+                lit += strip.GetRed(x, y) + strip.GetGreen(x, y) + strip.GetBlue(x, y) > 150 ? 1 : 0;
+        EXPECT_GT(lit, 20) << "the chooser shows no item";
+    }
 }
 
 TEST_F(Test, ThreeDStripShowsSnapshotThenMaximiseWhenItsMaskAsksOnlyThose) {
