@@ -22,6 +22,7 @@
 
 #include <pugixml.hpp>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,29 @@ TEST(ReviewInfoTest, CraftedPayloadsAreRefusedBeforeAnythingLargeIsAllocated) {
 
 // A measure with its label's place, an overlay of two outline points, a grid of one point and a note,
 // as the review information of an image holds them.
+// The "x,y" of each node the query finds in a review document.
+std::vector<std::string> PointsOf(const pugi::xml_document& document, const char* query) {
+    std::vector<std::string> found;
+    for (const pugi::xpath_node& node : document.select_nodes(query))
+        found.push_back(std::string(node.node().attribute("x").value()) + "," +
+                        node.node().attribute("y").value());
+    return found;
+}
+
+// The outline points of the document's overlay, each "x,y", read through the outlines' own reader.
+std::vector<std::string> OverlayPointsOf(const pugi::xml_document& document) {
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    outlines.Read(VisuUtils::NodeToString(document.select_node("//Overlay/Data").node().first_child()));
+    std::vector<std::string> found;
+    vtkPolyData* surface = outlines.GetCount() == 1 ? outlines.GetItem(0).GetPolyData(0) : nullptr;
+    for (vtkIdType i = 0; surface != nullptr && i < surface->GetNumberOfPoints(); ++i) {
+        std::ostringstream point;
+        point << surface->GetPoint(i)[0] << "," << surface->GetPoint(i)[1];
+        found.push_back(point.str());
+    }
+    return found;
+}
+
 std::string OneOfEachReviewObject() {
     auto outline = vtkSmartPointer<vtkPolyData>::New();
     auto points = vtkSmartPointer<vtkPoints>::New();
@@ -137,25 +161,12 @@ TEST(ReviewInfoTest, AMirroredPictureKeepsEachObjectOnItsAnatomy) {
     ASSERT_TRUE(ReviewInfo::Read(mirrored, read));
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(read.c_str())) << read;
-    const auto pointsOf = [&document](const char* query) {
-        std::vector<std::string> found;
-        for (const pugi::xpath_node& node : document.select_nodes(query))
-            found.push_back(std::string(node.node().attribute("x").value()) + "," + node.node().attribute("y").value());
-        return found;
-    };
-    EXPECT_EQ(pointsOf("//Measure/Point"), (std::vector<std::string>{"50.0672,63.3542", "69.0194,63.3542"}));
-    EXPECT_EQ(pointsOf("//Measure/LabelPositioner"), std::vector<std::string>{"58,50"});
-    EXPECT_EQ(pointsOf("//Note/Point"), (std::vector<std::string>{"28,10", "38,20"}));
-    EXPECT_EQ(pointsOf("//NxGrid//Point"), std::vector<std::string>{"120,9"});
-    Visualization::Entities::VisuPolyDataCollection turned;
-    turned.Read(VisuUtils::NodeToString(document.select_node("//Overlay/Data").node().first_child()));
-    ASSERT_EQ(turned.GetCount(), 1);
-    vtkPolyData* surface = turned.GetItem(0).GetPolyData(0);
-    ASSERT_NE(surface, nullptr);
-    ASSERT_EQ(surface->GetNumberOfPoints(), 2);
-    EXPECT_DOUBLE_EQ(surface->GetPoint(0)[0], 118.0);
-    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[0], 97.5);
-    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[1], 40.0);
+    EXPECT_EQ(PointsOf(document, "//Measure/Point"),
+              (std::vector<std::string>{"50.0672,63.3542", "69.0194,63.3542"}));
+    EXPECT_EQ(PointsOf(document, "//Measure/LabelPositioner"), std::vector<std::string>{"58,50"});
+    EXPECT_EQ(PointsOf(document, "//Note/Point"), (std::vector<std::string>{"28,10", "38,20"}));
+    EXPECT_EQ(PointsOf(document, "//NxGrid//Point"), std::vector<std::string>{"120,9"});
+    EXPECT_EQ(OverlayPointsOf(document), (std::vector<std::string>{"118,20", "97.5,40"}));
 
     Visualization::GraphicObjects::VisuGraphicObjects reread;
     reread.Read(read);
@@ -179,25 +190,12 @@ TEST(ReviewInfoTest, APictureMirroredTopToBottomKeepsEachObjectOnItsAnatomy) {
     ASSERT_TRUE(ReviewInfo::Read(mirrored, read));
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(read.c_str())) << read;
-    const auto pointsOf = [&document](const char* query) {
-        std::vector<std::string> found;
-        for (const pugi::xpath_node& node : document.select_nodes(query))
-            found.push_back(std::string(node.node().attribute("x").value()) + "," + node.node().attribute("y").value());
-        return found;
-    };
-    EXPECT_EQ(pointsOf("//Measure/Point"), (std::vector<std::string>{"77.9328,64.6458", "58.9806,64.6458"}));
-    EXPECT_EQ(pointsOf("//Measure/LabelPositioner"), std::vector<std::string>{"70,78"});
-    EXPECT_EQ(pointsOf("//Note/Point"), (std::vector<std::string>{"100,118", "90,108"}));
-    EXPECT_EQ(pointsOf("//NxGrid//Point"), std::vector<std::string>{"8,119"});
-    Visualization::Entities::VisuPolyDataCollection turned;
-    turned.Read(VisuUtils::NodeToString(document.select_node("//Overlay/Data").node().first_child()));
-    ASSERT_EQ(turned.GetCount(), 1);
-    vtkPolyData* surface = turned.GetItem(0).GetPolyData(0);
-    ASSERT_NE(surface, nullptr);
-    ASSERT_EQ(surface->GetNumberOfPoints(), 2);
-    EXPECT_DOUBLE_EQ(surface->GetPoint(0)[1], 108.0);
-    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[0], 30.5);
-    EXPECT_DOUBLE_EQ(surface->GetPoint(1)[1], 88.0);
+    EXPECT_EQ(PointsOf(document, "//Measure/Point"),
+              (std::vector<std::string>{"77.9328,64.6458", "58.9806,64.6458"}));
+    EXPECT_EQ(PointsOf(document, "//Measure/LabelPositioner"), std::vector<std::string>{"70,78"});
+    EXPECT_EQ(PointsOf(document, "//Note/Point"), (std::vector<std::string>{"100,118", "90,108"}));
+    EXPECT_EQ(PointsOf(document, "//NxGrid//Point"), std::vector<std::string>{"8,119"});
+    EXPECT_EQ(OverlayPointsOf(document), (std::vector<std::string>{"10,108", "30.5,88"}));
 }
 
 using FacadeReviewTest = FacadeTest;
