@@ -39,8 +39,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 using namespace VeloCore;
 namespace fs = std::filesystem;
@@ -359,6 +361,23 @@ std::vector<double> Dumped(const std::string& path, const std::string& tag) {
     return values;
 }
 
+// Whether each pixel (x, y) of the image file is the library slice's pixel at from(x, y).
+bool StoredPixelsAreTheSliceAt(const std::string& path,
+                               const std::function<std::pair<int, int>(int, int)>& from) {
+    NxImage stored;
+    if (!DicomImageLoader::LoadFile(path, stored, 0, 0, false, nullptr))
+        return false;
+    const std::shared_ptr<NxImage> library = Slice();
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const auto [fromX, fromY] = from(x, y);
+            if (reinterpret_cast<const uint16_t*>(stored.GetPlane(0) + y * stored.GetPitch())[x] !=
+                reinterpret_cast<const uint16_t*>(library->GetPlane(0) + fromY * library->GetPitch())[fromX])
+                return false;
+        }
+    return true;
+}
+
 std::string DumpedText(const std::string& path, const std::string& tag) {
     const std::string line = OrvaneTest::ToolOutput({"dcmdump", "+L", "-s", "+P", tag, path});
     const std::size_t open = line.find('['), close = line.find(']');
@@ -458,17 +477,10 @@ TEST_F(ImageCollection, ASliceIsStoredTopRowFirstAsItsViewShowsItWithItsMeasureO
         ASSERT_EQ(files.size(), 1u);
         const std::string& path = files.begin()->first;
 
-        NxImage stored;
-        ASSERT_TRUE(DicomImageLoader::LoadFile(path, stored, 0, 0, false, nullptr));
-        const std::shared_ptr<NxImage> library = Slice();
-        bool asExpected = true;
-        for (int y = 0; y < Side && asExpected; ++y)
-            for (int x = 0; x < Side && asExpected; ++x) {
-                const int fromY = c.rowsTurned ? Side - 1 - y : y;
-                asExpected = reinterpret_cast<const uint16_t*>(stored.GetPlane(0) + y * stored.GetPitch())[x] ==
-                             reinterpret_cast<const uint16_t*>(library->GetPlane(0) + fromY * library->GetPitch())[x];
-            }
-        EXPECT_TRUE(asExpected) << "the stored rows are not the library's " << (c.rowsTurned ? "turned" : "as they came");
+        const bool turned = c.rowsTurned;
+        EXPECT_TRUE(StoredPixelsAreTheSliceAt(path, [turned](int x, int y) {
+            return std::make_pair(x, turned ? Side - 1 - y : y);
+        })) << "the stored rows are not the library's " << (turned ? "turned" : "as they came");
         const std::vector<double> position = Dumped(path, "0020,0032"), directions = Dumped(path, "0020,0037");
         ASSERT_EQ(position.size(), 3u);
         ASSERT_EQ(directions.size(), 6u);
@@ -530,17 +542,10 @@ TEST_F(ImageCollection, ACrossSectionOfTheArchIsStoredAsItsViewShowsIt) {
         const PrintImageEntry& entry = files.begin()->second;
 
         // Pixel (x, y) of the file is the library's (23 - x, 23 - y) when stored as shown, else (x, 23 - y).
-        NxImage stored;
-        ASSERT_TRUE(DicomImageLoader::LoadFile(path, stored, 0, 0, false, nullptr));
-        const std::shared_ptr<NxImage> library = Slice();
-        bool asExpected = true;
-        for (int y = 0; y < Side && asExpected; ++y)
-            for (int x = 0; x < Side && asExpected; ++x) {
-                const int fromX = c.stored ? Side - 1 - x : x, fromY = Side - 1 - y;
-                asExpected = reinterpret_cast<const uint16_t*>(stored.GetPlane(0) + y * stored.GetPitch())[x] ==
-                             reinterpret_cast<const uint16_t*>(library->GetPlane(0) + fromY * library->GetPitch())[fromX];
-            }
-        EXPECT_TRUE(asExpected) << "the stored pixels are not the library's " << (c.stored ? "mirrored" : "as they came");
+        const bool mirroredColumns = c.stored;
+        EXPECT_TRUE(StoredPixelsAreTheSliceAt(path, [mirroredColumns](int x, int y) {
+            return std::make_pair(mirroredColumns ? Side - 1 - x : x, Side - 1 - y);
+        })) << "the stored pixels are not the library's " << (mirroredColumns ? "mirrored" : "as they came");
         const std::vector<double> position = Dumped(path, "0020,0032"), directions = Dumped(path, "0020,0037");
         ASSERT_EQ(position.size(), 3u);
         ASSERT_EQ(directions.size(), 6u);
