@@ -3035,6 +3035,13 @@ int BrightestRow(const wxImage& picture) {
     return best;
 }
 
+// The arrow at the right end of the Gallery bar, under the side bar, clicked: it opens (or closes) the
+// gallery.
+void ClickTheGalleryArrow(const wxRect& frame, const wxRect& notebook) {
+    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+    XDoTool({"click", "1"});
+}
+
 // The review of a thumbnail of the gallery (its head's rectangle in the frame), opened by a double click
 // on it: whether the review tab then shows as the selected one, blue beside its label. A double click
 // that a busy program took as two clicks is given once more.
@@ -3103,8 +3110,7 @@ TEST_F(Program, TheOtherTabsKeepTheirSlicesWhenAPictureIsShownOnTheReview) {
     };
     // The gallery opened first by its bar's arrow under the side bar, as the views keep their size from
     // then on.
-    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
-    XDoTool({"click", "1"});
+    ClickTheGalleryArrow(frame, notebook);
     const double fourViewsBefore = meanOf(scroll(fourViewsAxial, 43), fourViewsAxial);
     ASSERT_GT(fourViewsBefore, 0.0) << "no axial view on the 4 Views tab";
     ClickTab(frame, notebook, 1);
@@ -3362,8 +3368,7 @@ void Program::GalleryAndReviewShowTheMeasureOnTheHead(const LitPhantom& lit, con
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     // The gallery's arrow at the right end of its bar, under the side bar: the thumbnail at its left.
-    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
-    XDoTool({"click", "1"});
+    ClickTheGalleryArrow(frame, notebook);
     const wxRect thumbnail(0, frame.height - 180, 140, 160);
     // The measure and the head once both show in the area, on the screenshot saved under the name.
     const auto measureShown = [&frame](const wxRect& area, int headHeight, const std::string& shotName) {
@@ -3953,8 +3958,7 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
         FindDrawingsOnTheHead(burned, wxRect(wxPoint(), burned.GetSize()), measureEnds), shown, "the burned copy");
 
     // The gallery opened by its bar's arrow under the side bar, then the review by a double click.
-    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
-    XDoTool({"click", "1"});
+    ClickTheGalleryArrow(frame, notebook);
     // The first thumbnail's picture, inside its cell's frame and under its bar; the review's view left of
     // its scroll bar.
     const wxRect thumbnail(4, frame.height - 152, 128, 118);
@@ -3987,8 +3991,7 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
     };
     // The gallery, open at the close, opens again with the volume.
     if (!teethIn(OrvaneTest::GrabScreen(again.frame), thumbnail)) {
-        PointerTo(again.frame, wxPoint(notebook.x + 190, again.frame.height - 46));
-        XDoTool({"click", "1"});
+        ClickTheGalleryArrow(again.frame, notebook);
     }
     const auto teethShown = [&](const wxRect& area, const std::string& name) {
         const wxImage shot =
@@ -4053,8 +4056,7 @@ TEST_F(Program, TheReviewShowsASliceUprightWhicheverWayItsFileStoresItsRows) {
             return FindMeasureOnHead(shot, thumbnail).skull.height > 30;
         };
         if (!thumbnailShown(OrvaneTest::GrabScreen(frame))) {
-            PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
-            XDoTool({"click", "1"});
+            ClickTheGalleryArrow(frame, notebook);
         }
         const wxImage gallery = WaitForPicture(frame, thumbnailShown);
         ASSERT_TRUE(thumbnailShown(gallery)) << "no thumbnail in the gallery";
@@ -4327,8 +4329,7 @@ TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCros
         const wxRect thumbnail(0, at.height - 180, 140, 160);
         const auto thumbnailShown = [&thumbnail](const wxImage& shot) { return GreyBox(shot, thumbnail).height > 60; };
         if (!thumbnailShown(OrvaneTest::GrabScreen(at))) {
-            PointerTo(at, wxPoint(notebook.x + 190, at.height - 46));
-            XDoTool({"click", "1"});
+            ClickTheGalleryArrow(at, notebook);
         }
         const wxImage gallery = WaitForPicture(at, thumbnailShown);
         OrvaneTest::SaveScreenshot(gallery, shots + "-gallery");
@@ -4431,8 +4432,7 @@ NoteSides NoteTextAround(const wxImage& shot, const wxRect& box) {
 wxRect ReviewTheFirstSnapshot(const LitPhantom& lit) {
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
-    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
-    XDoTool({"click", "1"});
+    ClickTheGalleryArrow(frame, notebook);
     const wxRect thumbnail(0, frame.height - 180, 140, 160);
     const wxImage gallery = WaitForPicture(frame, [&thumbnail](const wxImage& shot) {
         return ViewerTest::ShownSlice(shot.GetSubImage(thumbnail)).box.height > 30;
