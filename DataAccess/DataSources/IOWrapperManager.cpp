@@ -40,6 +40,11 @@ bool IOWrapperManager::Create(int32_t& mode, const wxString& input, const wxStri
     return m_Wrapper != nullptr;
 }
 
+void IOWrapperManager::ForgetFailedOpening() {
+    if (auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(m_Wrapper.get()))
+        files->ForgetFailedOpening();
+}
+
 void IOWrapperManager::Release() {
     m_Wrapper.reset();
     m_Mode = None;

@@ -26,6 +26,9 @@ public:
                 const wxString& applicationVersion);
     IOWrapper::IOWrapperBase* GetWrapper() const { return m_Wrapper.get(); }
     int32_t GetMode() const { return m_Mode; }
+    // A file-system source whose input opened no volume takes back the file table its opening wrote
+    // into the input's folder, which is left as it was.
+    void ForgetFailedOpening();
     // Deletes the source and detaches the data sources' log.
     void Release();
 

@@ -473,6 +473,8 @@ bool ApplicationStartUp::LoadInputData() {
         return false;
     }
     if (source->GetVolumeUID().empty()) {
+        // The input's folder is left as it was.
+        sources.ForgetFailedOpening();
         // On the file system the box names the file and says what keeps it from being a volume's.
         wxString text = Translated("Invalid input data, aborting.");
         if (!archive) {

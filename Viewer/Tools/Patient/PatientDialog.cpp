@@ -18,7 +18,6 @@
 #include "Core/Parameters/VeloParamContext.h"
 #include "Core/Parameters/VeloParamMPR.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
-#include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/MedicalObjectInfo.h"
@@ -333,7 +332,7 @@ void PatientDialog::StartLoading() {
     AppManager::GetInstance().PrepareNewVolume();
     // No thread to read on: nothing will come to move the dialog on.
     if (m_LoadNumber == 0) {
-        ForgetFailedOpening();
+        IOWrapperManager::Instance().ForgetFailedOpening();
         ShowError(LoadingErrorText(VeloCore::DCMReader::StatusNoVolume, false) + InputText());
         return;
     }
@@ -380,7 +379,7 @@ void PatientDialog::OnLoadingFinished(int number) {
             text += wxS("\n") + wxString::FromUTF8(m_Loading->GetFailure());
         else
             text += InputText();
-        ForgetFailedOpening();
+        IOWrapperManager::Instance().ForgetFailedOpening();
         ShowError(text);
     }
     else if (!m_AnalysisName.empty())
@@ -522,11 +521,6 @@ void PatientDialog::CloseDialog(bool quit) {
         AppManager::GetInstance().ShowPatientInformation(m_PatientInformation);
 }
 
-void PatientDialog::ForgetFailedOpening() {
-    // A volume that does not open leaves its folder as it was.
-    if (auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper()))
-        files->ForgetFailedOpening();
-}
 
 wxString PatientDialog::InputText() const {
     std::vector<std::string> files;

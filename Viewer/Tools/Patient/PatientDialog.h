@@ -113,8 +113,6 @@ private:
     // The volume's first file on a line of its own, with what keeps its files from being a volume when
     // that is seen (empty without a file).
     wxString InputText() const;
-    // The file table the opening of a volume that did not load wrote into its folder goes.
-    void ForgetFailedOpening();
     void ShowQuestion(const wxString& text);
     void SetMode(Mode mode);
     void SetTexts(const wxString& title, const wxString& text);
