@@ -3923,7 +3923,11 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
     clickAt(at(0.75, 0.7), true);
     PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
     const std::vector<wxRealPoint> measureEnds(std::begin(ends), std::end(ends));
-    const auto bothDrawn = [](const DrawingsOnTheHead& found) { return found.measureEnds == 2 && found.canal.x > 0.0; };
+    // The canal whole, through its three points: the middle of its pixels right of 0.56 of the head, where
+    // the canal still in creation, through its first two points only, lies about 0.52.
+    const auto bothDrawn = [](const DrawingsOnTheHead& found) {
+        return found.measureEnds == 2 && found.canal.x > 0.56;
+    };
     const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
         return bothDrawn(FindDrawingsOnTheHead(shot, axial, measureEnds));
     });
