@@ -1030,12 +1030,17 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
     }
     OrvaneTest::SaveScreenshot(end, "viewer-disc-written");
     EXPECT_GT(dark, 100) << "its text";
-    const std::string endWindow =
-        OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Information$"});
-    OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", endWindow.substr(0, endWindow.find('\n'))});
-    OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
-    for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Information$", still); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Return on the box, given again while it shows: a busy viewer may not have had the box take the
+    // focus yet, and the key went elsewhere.
+    for (int attempt = 0; attempt < 3 && OrvaneTest::FindShownWindow("^Information$", still); ++attempt) {
+        const std::string endWindow =
+            OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Information$"});
+        OrvaneTest::ToolOutput(
+            {"xdotool", "windowfocus", "--sync", endWindow.substr(0, endWindow.find('\n'))});
+        OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
+        for (int i = 0; i < 100 && OrvaneTest::FindShownWindow("^Information$", still); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     ASSERT_FALSE(OrvaneTest::FindShownWindow("^Information$", still)) << "the message box stays";
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-disc-exported");
     CloseViewer(frame);
