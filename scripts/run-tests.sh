@@ -30,9 +30,15 @@ if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
   ORVANE_TSAN_STEP=build ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 4000)" ORVANE_BUILD_NICENESS=19 \
     setsid bash scripts/run-tsan-tests.sh >"$tsan_log" 2>&1 &
   tsan_build=$!
-  # A command stopped early stops that build too (its own process group).
-  trap '[ -n "$tsan_build" ] && kill -- "-$tsan_build" 2>/dev/null' EXIT
 fi
+# A command stopped early stops the builds beside it too (each its own process group).
+clang_check=""
+stop_beside() {
+  [ -n "$tsan_build" ] && kill -- "-$tsan_build" 2>/dev/null
+  [ -n "$clang_check" ] && kill -- "-$clang_check" 2>/dev/null
+  return 0
+}
+trap stop_beside EXIT
 
 # Instrumented units (line tables; the libraries at -Og, the tests at -O0) take up to about 0.7 GB each
 # to compile (the largest test sources; the libraries' under 0.5 GB).
@@ -49,6 +55,18 @@ if ! wait "$packages"; then
 fi
 cat "$packages_log"
 
+# The few sources that carry compile options of their own, compiled with clang as well in a plain
+# configuration of their own (scripts/check-compiler-options.sh), so that an option only GCC has stays
+# GCC's (scripts/fuzz.sh builds with clang). Clang comes with the tests' packages: started now, beside
+# the tests and the ThreadSanitizer build, at the same low priority as that build; its output is kept
+# in a log, shown at the end.
+clang_dir=${ORVANE_CLANG_CHECK_BUILD_DIR:-build-clang-options}
+mkdir -p "$clang_dir"
+clang_log="$clang_dir/clang-check.log"
+ORVANE_CLANG_CHECK_BUILD_DIR="$clang_dir" ORVANE_BUILD_JOBS="$(bash scripts/build-jobs.sh 4000)" \
+  ORVANE_BUILD_NICENESS=19 setsid nice -n 19 bash scripts/check-compiler-options.sh >"$clang_log" 2>&1 &
+clang_check=$!
+
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error)
 xvfb=()
 if [ -z "${DISPLAY:-}" ]; then
@@ -60,6 +78,10 @@ failed=()
 if [ "$status" != 0 ] && [ -s "$build/Testing/Temporary/LastTestsFailed.log" ]; then
   mapfile -t failed < <(cut -d: -f2- "$build/Testing/Temporary/LastTestsFailed.log")
 fi
+
+clang_status=0
+wait "$clang_check" || clang_status=$?
+clang_check=""
 
 tsan_status=0
 if [ "$tsan" = 1 ]; then
@@ -97,6 +119,14 @@ if [ "$tsan" = 1 ]; then
     tail -n 60 "$tsan_log"
     status=1
   fi
+fi
+# Told at the end, where a short log still shows it.
+if [ "$clang_status" = 0 ]; then
+  sed -n '/compile with clang:$/,$p' "$clang_log"
+else
+  echo "The sources with compile options of their own do not compile with clang (status $clang_status):"
+  tail -n 60 "$clang_log"
+  status=1
 fi
 if [ ${#failed[@]} -gt 0 ]; then
   if [ "$status" = 0 ]; then
