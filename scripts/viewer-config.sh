@@ -13,9 +13,14 @@ root="$build/viewer-config"
 mkdir -p "$root/Tessaly/RenderingParameters" "$root/Tessaly/WindowingPresets" "$root/Tessaly/AnnotationPresets"
 # The rendering catalogue the viewer ships (Viewer/RenderingParameters: the default palette and scanner
 # profile). The catalogue an earlier run left becomes its older copy, which the viewer merges at its
-# start: colour sets the user made there are kept.
+# start (and then removes): colour sets the user made there are kept. An older copy still there was
+# not merged yet (this file sourced again before a viewer started, by the other command): it is kept
+# as it is, and the catalogue beside it is the shipped one this file copied.
 catalogue="$root/Tessaly/RenderingParameters/RenderingConfigParameters.xml"
-[ -f "$catalogue" ] && mv -f "$catalogue" "${catalogue%.xml}.old.xml"
+kept_catalogue="${catalogue%.xml}.old.xml"
+if [ -f "$catalogue" ] && [ ! -e "$kept_catalogue" ]; then
+  mv "$catalogue" "$kept_catalogue"
+fi
 cp -R "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/Viewer/RenderingParameters/." "$root/Tessaly/RenderingParameters/"
 cat > "$root/Tessaly/WindowingPresets/WindowingPresetsConfig.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
