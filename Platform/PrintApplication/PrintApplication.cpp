@@ -2,16 +2,19 @@
 // "<program>.runs" (each argument followed by a NUL byte, each run by the byte 1 and a NUL), waits until
 // the process that started it has ended (at most ten seconds), then writes into "<program>.files" one
 // line per template, image and overlay file of the command file: "1 <path>" when it exists, "0 <path>"
-// when not. Exit code 0 when the command file was read, 2 otherwise.
-#include <pugixml.hpp>
+// when not. Exit code 0 when the command file was read and its files listed, 2 when it could not be
+// read, 1 when the list could not be written. The command file is read by the
+// print application's own reader, so that the tests judge the files as the print application sees them.
+#include "FilmComposer/PrintCommand.h"
+#include "Win32/FileReplace.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
-#include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,25 +53,29 @@ int main(int argc, char** argv) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (::getppid() == parent && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    pugi::xml_document document;
-    if (commandFile.empty() || !document.load_file(commandFile.c_str()))
+    Platform::FilmComposer::PrintCommand command;
+    std::string error;
+    if (commandFile.empty()) {
+        std::cerr << "print-application: no command file was given (--CommandFile=<file>)" << std::endl;
         return 2;
-    std::vector<std::string> files;
-    const pugi::xml_node root = document.child("FilmComposerCommand");
-    files.push_back(root.child("template").attribute("path").value());
-    for (const pugi::xml_node shot : root.child("screenshots").children("screenshot")) {
-        files.push_back(shot.attribute("dcmfile").value());
-        const std::string overlay = shot.attribute("overlayfile").value();
-        if (!overlay.empty())
-            files.push_back(overlay);
     }
-    const std::string listed = self + ".files";
-    const std::string part = listed + ".part";
-    {
-        std::ofstream out(part);
-        for (const std::string& file : files)
-            out << (Exists(file) ? "1 " : "0 ") << file << "\n";
+    if (!Platform::FilmComposer::ReadPrintCommandFile(commandFile, command, error)) {
+        std::cerr << "print-application: the command file \"" << commandFile << "\" cannot be read: " << error
+                  << std::endl;
+        return 2;
     }
-    std::rename(part.c_str(), listed.c_str());
+    std::vector<std::string> files{command.templatePath};
+    for (const Platform::FilmComposer::CommandImage& image : command.images) {
+        files.push_back(image.image);
+        if (!image.overlay.empty())
+            files.push_back(image.overlay);
+    }
+    std::string listed;
+    for (const std::string& file : files)
+        listed += (Exists(file) ? "1 " : "0 ") + file + "\n";
+    if (!Platform::Win32::ReplaceFileContents(self + ".files", listed)) {
+        std::cerr << "print-application: \"" << self << ".files\" cannot be written" << std::endl;
+        return 1;
+    }
     return 0;
 }
