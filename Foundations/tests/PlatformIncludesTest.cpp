@@ -68,7 +68,7 @@ Scan ScanPlatform(const fs::path& top) {
         std::string line;
         while (std::getline(in, line)) {
             std::smatch match;
-            if (!std::regex_search(line, match, include))
+            if (line.find("include") == std::string::npos || !std::regex_search(line, match, include))
                 continue;
             ++scan.includes;
             const std::string name = match[1].str();
