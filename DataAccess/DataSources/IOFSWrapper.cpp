@@ -109,16 +109,16 @@ void IOFSWrapper::MakeUniqueFileName(wxFileName& file) {
 
 void IOFSWrapper::MakeUniqueFolderName(wxString& folder) {
     const wxFileName name = wxFileName::DirName(folder);
-    if (name.GetDirCount() < 2 || !FolderExists(folder))
+    if (name.GetDirCount() < 2)
         return;
-    const wxString first = folder.EndsWith("/") ? folder.Left(folder.length() - 1) : folder;
-    for (int counter = 1;; ++counter) {
-        const wxString candidate = first + wxString::Format("#%d", counter);
-        if (!FileUtilsUTF8::Exists(U(candidate))) {
-            folder = candidate;
-            return;
-        }
-    }
+    const wxString last = name.GetDirs().back();
+    const wxString parent = ParentFolder(folder);
+    // The copy onto a key and the disc's and the install's copies name a volume's folder alike.
+    const std::string free = FileUtilsUTF8::FreeFolderNameIn(U(parent), U(last));
+    // With every name taken the folder stays as it was: making it fails.
+    if (free.empty() || free == U(last))
+        return;
+    folder = wxFileName(parent, "").GetPathWithSep() + W(free);
 }
 
 int32_t IOFSWrapper::ErrorCodeOf(int error, int32_t otherwise) {

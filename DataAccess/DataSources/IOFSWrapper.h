@@ -75,7 +75,8 @@ public:
     static int32_t MeshKindToType(int32_t meshKind);
     // While a file of the name exists: base name "#0001" ... "#9999"; after that the name stays.
     static void MakeUniqueFileName(wxFileName& file);
-    // An existing folder of more than one component becomes name "#1", "#2", ... until free.
+    // A folder of more than one component whose name something there takes (a folder, a file, a link)
+    // becomes name "#1", "#2", ... until free (FileUtilsUTF8::FreeFolderName).
     static void MakeUniqueFolderName(wxString& folder);
 
     // The checks answer true when the check fails, after setting the error code and the error text

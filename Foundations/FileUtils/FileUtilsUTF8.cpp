@@ -398,6 +398,29 @@ std::string UniqueName(const std::string& pattern) {
     return std::string();
 }
 
+std::string FreeFolderName(const std::string& name, const std::function<bool(const std::string& name)>& taken) {
+    constexpr int LastCounter = 9999;
+    if (name.empty())
+        return std::string();
+    if (!taken(name))
+        return name;
+    for (int counter = 1; counter <= LastCounter; ++counter) {
+        const std::string candidate = name + "#" + std::to_string(counter);
+        if (!taken(candidate))
+            return candidate;
+    }
+    return std::string();
+}
+
+std::string FreeFolderNameIn(const std::string& folder, const std::string& name) {
+    return FreeFolderName(name, [&folder](const std::string& candidate) {
+        error_code error;
+        const fs::file_status status = fs::symlink_status(Utf8ToPath(JoinPath(folder, candidate)), error);
+        // A name that cannot be looked at is no free name either.
+        return fs::exists(status) || (error && error != std::errc::no_such_file_or_directory);
+    });
+}
+
 FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source) {
     std::lock_guard<std::mutex> guard(SpaceLock());
     FreeSpaceSource previous = std::move(SpaceSource());

@@ -73,6 +73,14 @@ bool CreateSubfolder(const std::string& subfolder, std::string& folder);
 // The pattern with every "%" replaced by a random hexadecimal digit, naming nothing that exists yet;
 // the empty text when no such name can be found.
 std::string UniqueName(const std::string& pattern);
+// The name of a new volume folder beside others, the one rule of every copy of a volume (onto a key,
+// a disc, a practice's folder): the name itself when it is free, else the name followed by "#1", "#2"...,
+// the first that is free. A folder is never put where something of its name is, which would mix two
+// volumes' files or hide one. Empty when the name is empty or every name up to "#9999" is taken.
+std::string FreeFolderName(const std::string& name, const std::function<bool(const std::string& name)>& taken);
+// The same in a folder of the file system: a name is taken by whatever is there under it, a folder, a
+// file or a link (one that names nothing too).
+std::string FreeFolderNameIn(const std::string& folder, const std::string& name);
 bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message);
 // The bytes available to the caller on the file system of a folder, as CheckFreeSpace learns them, but
 // asked of the file system alone: no file is made. False when they cannot be read (a missing folder).

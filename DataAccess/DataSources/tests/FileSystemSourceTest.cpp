@@ -532,6 +532,41 @@ TEST_F(FileSystemSource, VolumeFolderCopyIsBuiltUnderTmpAndRenamed) {
     }
 }
 
+// A key's copy of a volume goes beside whatever holds its folder's name there, a folder or a file, under
+// the next free "#N", the name a disc's copy and an installation's copy would give it; nothing there is
+// written into.
+TEST_F(FileSystemSource, AVolumeCopiedBesideAFolderOrAFileOfItsNameGoesUnderTheNextFreeName) {
+    IOFSWrapper source(Volume(), "V", "1");
+    const struct Case {
+        const char* what;
+        std::vector<std::string> there;
+        const char* copied;
+    } cases[] = {{"a file", {"Volume"}, "Volume#1"},
+                 {"a folder and a numbered one", {"Volume/", "Volume#1/"}, "Volume#2"},
+                 {"nothing", {}, "Volume"}};
+    for (const Case& c : cases) {
+        const std::string into = root.File(std::string("Export ") + c.what);
+        FileUtilsUTF8::CreateFolders(into);
+        for (std::string entry : c.there) {
+            if (entry.back() == '/') {
+                entry.pop_back();
+                FileUtilsUTF8::CreateFolders(into + "/" + entry);
+                OrvaneTest::WriteFile(into + "/" + entry + "/a.dcm", "another series");
+            } else {
+                OrvaneTest::WriteFile(into + "/" + entry, "a file");
+            }
+        }
+        IOFSWrapper copy(source, wxFileName(Wx(into + "/Volume")), 0);
+        wxFileName file;
+        ASSERT_TRUE(copy.GetVolumeFileName(file)) << c.what;
+        EXPECT_EQ(file.GetFullPath(), Wx(into + "/" + c.copied + "/a.dcm")) << c.what;
+        for (std::string entry : c.there)
+            EXPECT_EQ(OrvaneTest::ReadFile(into + "/" + (entry.back() == '/' ? entry + "a.dcm" : entry)),
+                      entry.back() == '/' ? "another series" : "a file")
+                << c.what;
+    }
+}
+
 // The series UID is read from the volume's header when first asked, not at the opening: a copy of a
 // volume without analyses, built in a folder renamed at its end, still answers its own.
 TEST_F(FileSystemSource, TheSeriesUidIsReadWhenFirstAskedAndACopyAnswersItsOwn) {

@@ -7,8 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <regex>
+#include <vector>
 
 #include "ScopedTempDir.h"
 
@@ -296,6 +298,60 @@ TEST(UniqueNames, EveryPercentBecomesAHexDigitAndTheNameIsFree) {
         WriteFile(name, "");
     }
     EXPECT_EQ(CountEntries(dir.Path()), 20u);
+}
+
+// The one rule that names a volume's folder beside others on a key, a disc and in a practice's folder:
+// whatever is there under a name takes it, and the copy goes under the first free "#N".
+TEST(FreeFolderNames, AVolumeFolderTakesItsNameOrTheFirstFreeNumberedOneBesideWhatIsThere) {
+    const struct Case {
+        const char* what;
+        std::vector<const char*> there;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"a free name", {}, "ct", "ct"},
+        {"a free name beside others", {"Doe", "ct#1"}, "ct", "ct"},
+        {"taken by a folder", {"ct/"}, "ct", "ct#1"},
+        {"taken by a file", {"ct"}, "ct", "ct#1"},
+        {"taken by a link that names nothing", {"ct>missing"}, "ct", "ct#1"},
+        {"taken by a link to a folder", {"ct>Doe/", "Doe/"}, "ct", "ct#1"},
+        {"several taken", {"ct/", "ct#1/", "ct#2"}, "ct", "ct#3"},
+        {"a gap is taken", {"ct/", "ct#2/"}, "ct", "ct#1"},
+        {"ct#1 taken, ct free", {"ct#1/"}, "ct", "ct"},
+        {"a numbered name taken", {"ct#1/"}, "ct#1", "ct#1#1"},
+        {"letter case differs", {"CT/"}, "ct", "ct"},
+        {"a name with blanks and a quote", {"Doe \"J\"/"}, "Doe \"J\"", "Doe \"J\"#1"},
+        {"no name", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        ScopedTempDir dir;
+        std::vector<std::string> listing;
+        for (std::string entry : c.there) {
+            const std::size_t link = entry.find('>');
+            if (link != std::string::npos) {
+                std::filesystem::create_symlink(entry.substr(link + 1), dir.File(entry.substr(0, link)));
+                entry = entry.substr(0, link);
+            } else if (entry.back() == '/') {
+                entry.pop_back();
+                std::filesystem::create_directory(dir.File(entry));
+            } else {
+                WriteFile(dir.File(entry), "a file");
+            }
+            listing.push_back(entry);
+        }
+        EXPECT_EQ(FreeFolderNameIn(dir.Path(), c.name), c.expected) << c.what << ": in the folder";
+        // A disc's listing of names, as the disc export asks for it.
+        EXPECT_EQ(FreeFolderName(c.name,
+                                 [&listing](const std::string& name) {
+                                     return std::find(listing.begin(), listing.end(), name) != listing.end();
+                                 }),
+                  c.expected)
+            << c.what << ": in a listing";
+        EXPECT_EQ(CountEntries(dir.Path()), c.there.size()) << c.what << ": nothing made";
+    }
+    // Every numbered name taken: none, rather than a name that is there.
+    EXPECT_EQ(FreeFolderName("ct", [](const std::string&) { return true; }), "");
+    EXPECT_EQ(FreeFolderName("ct", [](const std::string& name) { return name != "ct#9999"; }), "ct#9999");
 }
 
 TEST(UniqueNames, APatternWithNoFreeNameAnswersEmptyInsteadOfHanging) {

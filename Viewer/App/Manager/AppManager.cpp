@@ -24,6 +24,7 @@
 #include "DataSources/IOWrapperManager.h"
 #include "Dialogs/ImplantUpdateDBDialog.h"
 #include "FileUtils/EmptyLogger.h"
+#include "FileUtils/FileUtilsUTF8.h"
 #include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Windows/Notebook.h"
@@ -88,15 +89,13 @@ bool RemakeFolder(const std::string& folder) {
     return std::filesystem::create_directory(folder, error) && !error;
 }
 
-// The name, or the name followed by "#1", "#2"... until it is none of those taken.
-wxString UniqueName(const wxString& name, const std::vector<wxString>& taken) {
-    const auto free = [&taken](const wxString& candidate) {
-        return std::find(taken.begin(), taken.end(), candidate) == taken.end();
-    };
-    wxString candidate = name;
-    for (int counter = 1; !free(candidate); ++counter)
-        candidate = name + wxString::Format("#%d", counter);
-    return candidate;
+// The volume's folder on the disc: named beside what the disc's data folder holds as a key's or an
+// installation's is named beside what its folder holds.
+wxString FreeNameBeside(const wxString& name, const std::vector<wxString>& taken) {
+    return wxString::FromUTF8(
+        FileUtilsUTF8::FreeFolderName(std::string(name.utf8_str()), [&taken](const std::string& candidate) {
+            return std::find(taken.begin(), taken.end(), wxString::FromUTF8(candidate)) != taken.end();
+        }));
 }
 
 // The patient folder's own name: the data's sub-folder on an export medium.
@@ -555,7 +554,13 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
         if (!burner.ListFolder(discData, onDisc))
             Log(2, "The disc's folder %s could not be read: the volume's folder is named without it",
                 discData.utf8_str().data());
-        const wxString subFolder = UniqueName(wxString::FromUTF8(DataSubFolder(patientPath)), onDisc);
+        const wxString subFolder = FreeNameBeside(wxString::FromUTF8(DataSubFolder(patientPath)), onDisc);
+        if (subFolder.empty()) {
+            failure = wxString::Format(Translated("The disc's folder %s holds no free name for the volume's "
+                                                  "folder: nothing was written."),
+                                       discData);
+            return std::string();
+        }
         // The staging folder stands for the disc's data folder: the patient's data goes below it as below
         // "Data".
         wxString dataFolder = wxString::FromUTF8(temporary + "/BurnDir");

@@ -11,6 +11,7 @@
 #include "FakeDataImporter.h"
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
+#include "UnwritablePath.h"
 
 #include "DataSources/IOWrapperManager.h"
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -457,9 +458,11 @@ TEST_F(Volume3D, ARefusedDataSourceStepLeavesNoFiles) {
     VeloMedicalObject3D volume;
     VeloCore::DCMReader reader;
     ASSERT_TRUE(reader.Load(&volume, files));
-    // A file where the data source would make the new volume's folder: it refuses the volume.
-    OrvaneTest::WriteFile(m_Dir.File("patients/Doe/VOL_Taken"), "x");
+    // A patient's folder that takes no new folder: the data source refuses the volume. (A file of the
+    // new folder's name is no refusal: the folder takes the next free name beside it.)
     ASSERT_TRUE(volume.LoadIntoVisualization(""));
+    const OrvaneTest::UnwritablePath unwritable(m_Dir.File("patients/Doe"));
+    ASSERT_TRUE(unwritable.IsSet()) << unwritable.Failure();
     SaveObliquePlanesAlongTheAxes();
     const std::vector<std::string> before = Entries(TarvosHelper::PrivateTempFolder::Path());
     const std::vector<std::string> patient = Entries(m_Dir.File("patients/Doe"));
