@@ -21,14 +21,25 @@ public:
     // Changes what the next runs print (on their standard output, and on their standard error) and how
     // they end.
     void SetAnswer(const std::string& answer, int exitCode, const std::string& errors = std::string());
+    // The runs whose first argument begins with the prefix (no single quote in it) print their own
+    // answer (and errors) and end with their own code from now on, as a program of several commands does.
+    void SetAnswerFor(const std::string& prefix, const std::string& answer, int exitCode,
+                      const std::string& errors = std::string());
 
 private:
-    void WriteScript(int exitCode) const;
+    struct Command {
+        std::string prefix;
+        std::string answer;
+        int exitCode = 0;
+    };
+    void WriteScript(int exitCode);
 
     std::string m_Path;
     std::string m_Log;
     std::string m_Answer;
     std::string m_Errors;
+    std::vector<Command> m_Commands;
+    int m_ExitCode = 0;
 };
 
 } // namespace OrvaneTest

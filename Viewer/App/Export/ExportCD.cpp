@@ -104,18 +104,27 @@ bool ExportCD::IsAvailable() {
 
 bool ExportCD::ListFolder(const wxString& folder, std::vector<wxString>& names) {
     names.clear();
+    m_ListingFailure.clear();
     if (!IsBurnerPresent())
         return false;
     const Platform::Win32::ProcessResult result =
         Run(m_BurnerExecutable, "-ListFolder:" + Backslashed(folder).utf8_string(), true);
-    if (!result.started || result.exitCode <= 0)
+    if (!result.started || result.exitCode <= 0) {
+        m_ListingFailure = BurnersWords(result);
+        if (m_ListingFailure.empty())
+            m_ListingFailure = !result.started ? wxString(wxGetTranslation("The burning program could not be started."))
+                                               : wxString::Format(wxGetTranslation("The burning program ended with %d."),
+                                                                  result.exitCode);
         return false;
+    }
     wxLogNull quiet;
     wxStringInputStream text(wxString::FromUTF8(result.output.c_str(), result.output.size()));
     wxXmlDocument document;
     if (!document.Load(text, "UTF-8") || document.GetRoot() == nullptr ||
-        document.GetRoot()->GetName() != "DiscFolder")
+        document.GetRoot()->GetName() != "DiscFolder") {
+        m_ListingFailure = wxGetTranslation("The burning program's answer is no listing of the folder.");
         return false;
+    }
     for (const wxXmlNode* entry = document.GetRoot()->GetChildren(); entry != nullptr;
          entry = entry->GetNext()) {
         wxString name;

@@ -26,8 +26,10 @@ public:
     bool IsAvailable();
     const wxString& GetUnavailability() const { return m_Unavailability; }
     // The names of what a folder of the disc holds ("-ListFolder:", the folder as the copy command names
-    // places on the disc), for a new folder that hides none of them; false when the burner cannot say.
+    // places on the disc), for a new folder that hides none of them; false when the burner cannot say,
+    // with its words (or what went wrong) for GetListingFailure.
     bool ListFolder(const wxString& folder, std::vector<wxString>& names);
+    const wxString& GetListingFailure() const { return m_ListingFailure; }
     // The shut-down command; after a success, a wait of 2 seconds.
     bool ShutDown();
     void Wait();
@@ -55,6 +57,7 @@ private:
     wxString m_CommandFile;
     wxString m_Failure;
     wxString m_Unavailability;
+    wxString m_ListingFailure;
 };
 
 } // namespace VeloCore

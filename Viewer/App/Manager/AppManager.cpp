@@ -549,11 +549,18 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
         // A disc keeps what earlier sessions wrote, but a new session's folder of the same name hides the
         // earlier one: the volume's folder takes a name the disc's data folder does not hold yet, as the
         // copy onto a USB key names it.
+        // A disc whose data folder cannot be read is not written: a folder named without its listing
+        // could hide a volume of an earlier session.
         std::vector<wxString> onDisc;
         const wxString discData = VeloCore::ExportManager::GetInstance().GetDataFolder("", true);
-        if (!burner.ListFolder(discData, onDisc))
-            Log(2, "The disc's folder %s could not be read: the volume's folder is named without it",
-                discData.utf8_str().data());
+        if (!burner.ListFolder(discData, onDisc)) {
+            const wxString& words = burner.GetListingFailure();
+            failure = wxString::Format(Translated("The disc's folder %s could not be read: nothing was written, "
+                                                  "so that no volume the disc holds is hidden."),
+                                       discData) +
+                      (words.empty() ? wxString() : "\n\n" + words);
+            return std::string();
+        }
         const wxString subFolder = FreeNameBeside(wxString::FromUTF8(DataSubFolder(patientPath)), onDisc);
         if (subFolder.empty()) {
             failure = wxString::Format(Translated("The disc's folder %s holds no free name for the volume's "

@@ -42,6 +42,7 @@ protected:
         m_Disc = File("disc");
         fs::create_directories(m_Disc);
         m_Burner = std::make_unique<FakeProgram>(File(""), "burner", 1, Free());
+        m_Burner->SetAnswerFor("-ListFolder:", "<DiscFolder Path=\"\\Data\\\"/>\n", 1);
         Put(false, "Ombrel/Target", m_Burner->Path());
         ExportCD::SetSleep([this](int milliseconds) {
             EXPECT_EQ(milliseconds, 2000);
@@ -144,6 +145,42 @@ TEST_F(DiscExport, ABurnerEndingWithZeroFailsEveryCommand) {
     EXPECT_EQ(m_Burner->Runs().size(), before + 1);
     EXPECT_EQ(m_Dialogs.Messages(),
               std::vector<std::string>{"Disc export not available.\n\nPlease check if disc burning is in progress."});
+}
+
+// A disc whose data folder the burner cannot list is not written: the volume's folder named without the
+// listing could hide a volume an earlier session wrote. The message says so, with the burner's words.
+TEST_F(DiscExport, ADiscWhoseDataFolderCannotBeListedIsNotWrittenAndTheMessageSaysWhy) {
+    const struct Case {
+        const char* what;
+        const char* answer;
+        int exitCode;
+        const char* errors;
+        const char* told;
+    } cases[] = {
+        {"the burner fails", "", 0, "disc-burner: the disc in \"/dev/sr0\" cannot be read\n",
+         "the disc in \"/dev/sr0\" cannot be read"},
+        {"the burner answers no listing", "<ResponseBuzzy IsBuzzy=\"false\"/>\n", 1, "",
+         "The burning program's answer is no listing of the folder."},
+    };
+    for (const Case& c : cases) {
+        m_Burner->SetAnswerFor("-ListFolder:", c.answer, c.exitCode, c.errors);
+        const std::size_t before = m_Burner->Runs().size();
+        m_Dialogs.shown.clear();
+        EXPECT_FALSE(ExportToDisc()) << c.what;
+        const auto runs = m_Burner->Runs();
+        ASSERT_EQ(runs.size(), before + 2) << c.what << ": the query and the listing, no shut-down nor copy";
+        EXPECT_EQ(runs.back(), std::vector<std::string>{"-ListFolder:\\Data\\"});
+        ASSERT_EQ(m_Dialogs.Messages().size(), 1u) << c.what;
+        const std::string message = m_Dialogs.Messages()[0];
+        EXPECT_EQ(message.rfind("The disc's folder /Data/ could not be read: nothing was written, so that no volume "
+                                "the disc holds is hidden.\n\n",
+                                0),
+                  0u)
+            << message;
+        EXPECT_NE(message.find(c.told), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(m_Dialogs.shown[0].title, "Error");
+        EXPECT_TRUE(CommandFile().empty()) << c.what << ": no copy job";
+    }
 }
 
 TEST_F(DiscExport, AnIncompleteMediumIsToldByWhatItLacksAndNoCopyJobStarts) {

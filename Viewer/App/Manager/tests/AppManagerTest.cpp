@@ -249,6 +249,7 @@ TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
     const ViewerTest::ExportInstallation installation(File("install"), ConfigRoot());
     FakeProgram burner(File(""), "burner", 1,
                        "<ResponseBuzzy DriverLetter=\"/media/disc\" IsBuzzy=\"false\"/>\n");
+    burner.SetAnswerFor("-ListFolder:", "<DiscFolder Path=\"\\Data\\\"/>\n", 1);
     Put(false, "Ombrel/Target", burner.Path());
     const std::string patient = File("patients/Doe");
     const std::string first = WritePhantom(patient);
