@@ -61,10 +61,13 @@ public:
     void OpenVolume(const wxString& path);
     void OpenReport(const wxString& path);
     void Install();
-    // Copies the folder's tree into the destination folder: every regular file (replacing one there)
-    // and every folder, at every depth, hidden ones included. A link is neither followed nor copied, and
-    // nothing is written through a link in the destination. True when everything was copied.
-    static bool CopyTree(const wxString& source, const wxString& destination);
+    // Copies the folder's tree into the destination folder (InstallCopy): every regular file and every
+    // folder, at every depth, hidden ones included, replacing nothing there: a volume folder whose name
+    // is taken goes under the next free one ("ct#1"), a file whose name is taken is left as it is. A link
+    // is neither followed nor copied. True when everything was copied; `told` holds what to tell: the
+    // files left as they were, or the file that could not be copied where and why (the copy then took
+    // back what it made).
+    static bool CopyTree(const wxString& source, const wxString& destination, wxString& told);
 
     int GetCurrentPage() const { return m_CurrentPage; }
     HomePanel* GetHomePage() const { return m_HomePage; }

@@ -5,6 +5,7 @@
 
 #include "Browser/BrowserConstants.h"
 #include "Browser/BrowserRepository.h"
+#include "Browser/InstallCopy.h"
 
 #include "App/Windows/DesktopOpening.h"
 #include "App/Windows/MessageBoxes.h"
@@ -42,37 +43,6 @@ std::vector<std::string> SplitOptions(const wxString& options) {
 
 void TellInstallation(const wxString& text) {
     Velo::ShowMessageBox(nullptr, text, wxGetTranslation("Installation"), wxICON_WARNING);
-}
-
-bool CopyFolder(const fs::path& source, const fs::path& destination) {
-    std::error_code error;
-    fs::directory_iterator listing(source, error), end;
-    if (error)
-        return false;
-    bool complete = true;
-    for (; listing != end; listing.increment(error)) {
-        if (error)
-            return false;
-        const fs::file_status status = listing->symlink_status(error);
-        const fs::path target = destination / listing->path().filename();
-        std::error_code there;
-        if (fs::is_directory(status)) {
-            if (!fs::exists(fs::symlink_status(target, there)))
-                fs::create_directory(target, there);
-            // An existing link or file where the folder goes is never written through.
-            if (!fs::is_directory(fs::symlink_status(target, there))) {
-                complete = false;
-                continue;
-            }
-            complete = CopyFolder(listing->path(), target) && complete;
-        } else if (fs::is_regular_file(status)) {
-            // The copy replaces a link there by the file, never writes through it.
-            complete = !fs::is_directory(fs::symlink_status(target, there)) &&
-                       FileUtilsUTF8::CopyFileReplacing(listing->path().string(), target.string()) && complete;
-        }
-        // Links, and whatever is no file or folder, stay behind.
-    }
-    return complete;
 }
 
 // Whether the folder is the other one or lies inside it, links resolved.
@@ -169,15 +139,20 @@ bool MainFrame::CopyToDestination() {
         return false;
     }
     bool complete = false;
+    wxString told;
     {
         const wxBusyCursor busy;
-        complete = CopyTree(m_DataFolder, destination);
+        complete = CopyTree(m_DataFolder, destination, told);
     }
     if (!complete) {
+        // Nothing of the copy stays, nor is its folder stored: the viewer would open a part of a volume.
         TellInstallation(wxString::Format(wxGetTranslation("The data could not be copied completely into %s."),
-                                          destination));
+                                          destination) +
+                         "\n" + told + "\n" + wxGetTranslation("Nothing of the copy was kept there."));
         return false;
     }
+    if (!told.empty())
+        TellInstallation(told);
     // The installed viewer's volume-open dialog starts in the folder.
     VeloConfigPaths& settings = VeloConfigPaths::GetInstance();
     settings.SetPath(VeloNames::Settings::VolumeOpenSection, false);
@@ -189,8 +164,23 @@ bool MainFrame::CopyToDestination() {
     return true;
 }
 
-bool MainFrame::CopyTree(const wxString& source, const wxString& destination) {
-    return CopyFolder(fs::path(Utf8(source)), fs::path(Utf8(destination)));
+bool MainFrame::CopyTree(const wxString& source, const wxString& destination, wxString& told) {
+    std::string from = Utf8(source);
+    while (from.size() > 1 && from.back() == '/')
+        from.pop_back();
+    InstallCopy copy(from, Utf8(destination));
+    const bool whole = copy.Run();
+    told.clear();
+    if (!whole) {
+        told = wxString::FromUTF8(copy.GetFailure());
+        return false;
+    }
+    if (!copy.GetFilesLeft().empty()) {
+        told = wxGetTranslation("These files were there already and were left as they were:");
+        for (const std::string& file : copy.GetFilesLeft())
+            told += "\n" + wxString::FromUTF8(file);
+    }
+    return true;
 }
 
 } // namespace Glimmer

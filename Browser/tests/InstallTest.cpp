@@ -19,15 +19,21 @@
 #include "FakeProgram.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
+#include "UnwritablePath.h"
+
+#include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <wx/app.h>
@@ -165,11 +171,16 @@ TEST_F(Frame, ACopyThatFailsOrHasNoDestinationStoresNothing) {
     const struct Case {
         const char* what;
         bool emptyDestination;
-    } cases[] = {{"a file where the volume's folder goes", false}, {"nothing chosen", true}};
+    } cases[] = {{"a destination that takes no new folder", false}, {"nothing chosen", true}};
     for (const Case& c : cases) {
         const std::string destination = File(std::string("destination ") + (c.emptyDestination ? "a" : "b"));
         fs::create_directories(destination);
         OrvaneTest::WriteFile(destination + "/Doe", "in the way");
+        std::unique_ptr<OrvaneTest::UnwritablePath> unwritable;
+        if (!c.emptyDestination) {
+            unwritable = std::make_unique<OrvaneTest::UnwritablePath>(destination);
+            ASSERT_TRUE(unwritable->IsSet()) << unwritable->Failure();
+        }
         ChooseDestination(c.emptyDestination ? std::string() : destination);
         const std::size_t before = m_Dialogs.Messages().size();
         Glimmer::MainFrame* frame = Open();
@@ -181,6 +192,122 @@ TEST_F(Frame, ACopyThatFailsOrHasNoDestinationStoresNothing) {
             m_Frame->Destroy();
         OrvaneTest::PumpEventsUntil([this] { return !m_Frame; });
     }
+}
+
+// What differs between two folders, at every depth: their trees, then each file's bytes; empty when
+// they hold the same.
+std::string Differences(const std::string& first, const std::string& second) {
+    const std::string tree = OrvaneTest::FolderTree(first);
+    if (tree != OrvaneTest::FolderTree(second))
+        return "the trees differ:\n" + tree + "---\n" + OrvaneTest::FolderTree(second);
+    std::string differences;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(first)) {
+        const std::string below = fs::relative(entry.path(), first).string();
+        if (entry.is_regular_file() && OrvaneTest::ReadFile(entry.path().string()) != OrvaneTest::ReadFile(second + "/" + below))
+            differences += below + " differs\n";
+    }
+    return differences;
+}
+
+// The task's case: the practice's folder holds a patient's volume folder of the name the medium's
+// volume has (another series, with more slices, whose files bear the same names), or a file of that
+// name. The installation, once and once more from the same medium, copies the medium's volume under the
+// next free name each time, replaces nothing: every file of what was there is as it was, and each copy is
+// the medium's volume file for file. A file of the data folder that is there already is left as it is,
+// and the installation says so.
+TEST_F(Frame, AnInstallBesideAVolumeOfTheSameNameKeepsBothWholeAndCopiesTheNewOneUnderTheNextFreeName) {
+    const auto setup = Setup(0);
+    OrvaneTest::WriteFile(OnMedium("Data/readme.txt"), "the medium's");
+    const struct Case {
+        const char* what;
+        bool volume;
+    } cases[] = {{"a volume folder of the name", true}, {"a file of the name", false}};
+    for (const Case& c : cases) {
+        const std::string destination = File(std::string("practice ") + (c.volume ? "a" : "b"));
+        fs::create_directories(destination);
+        if (c.volume)
+            ASSERT_FALSE(BrowserTest::WriteVolume(destination + "/Doe", {{"Older", "the practice's plan", ""}}, 20).empty());
+        else
+            OrvaneTest::WriteFile(destination + "/Doe", "the practice's file");
+        OrvaneTest::WriteFile(destination + "/readme.txt", "the practice's");
+        const std::string before = File(std::string("before ") + (c.volume ? "a" : "b"));
+        fs::copy(destination, before, fs::copy_options::recursive);
+        for (const char* copy : {"Doe#1", "Doe#2"}) {
+            ChooseDestination(destination);
+            const std::size_t told = m_Dialogs.Messages().size();
+            Glimmer::MainFrame* frame = Open();
+            frame->Install();
+            ASSERT_TRUE(Closed()) << c.what << ": the browser ends after the installation";
+            EXPECT_EQ(StoredDestination(), destination + "/") << c.what;
+            EXPECT_EQ(Differences(m_Doe, destination + "/" + copy), "") << c.what << ": " << copy;
+            const std::vector<std::string> messages = m_Dialogs.Messages();
+            ASSERT_EQ(messages.size(), told + 1) << c.what;
+            EXPECT_EQ(messages.back(), "These files were there already and were left as they were:\n" + destination +
+                                           "/readme.txt")
+                << c.what;
+            Put(true, "Tessaly/Application/DirCtrlDefault", "");
+        }
+        // What was there, every file as it was, beside the two copies.
+        fs::remove_all(destination + "/Doe#1");
+        fs::remove_all(destination + "/Doe#2");
+        EXPECT_EQ(Differences(before, destination), "") << c.what << ": what was there";
+    }
+}
+
+// A practice's folder too small for the medium's volume (a file system of its own, mounted for the
+// test; where none may be mounted, a disk that takes a few files' bytes): the copy stops at the file
+// that did not fit. The message names that file, where it went and the system's reason, nothing of the
+// new volume stays, what was there stays as it was and no folder is stored for the viewer.
+TEST_F(Frame, AnInstallThatRunsOutOfSpaceNamesTheFileAndLeavesNothingOfTheNewVolume) {
+    const auto setup = Setup(0);
+    const std::string big = ExportPatient("Big", {}, 96);
+    ASSERT_FALSE(big.empty());
+    const std::string destination = File("small practice");
+    fs::create_directories(destination);
+    struct Mounted {
+        explicit Mounted(const std::string& folder) : folder(folder) {
+            done = ::mount("orvane-test-practice", folder.c_str(), "tmpfs", 0, "size=512k") == 0;
+        }
+        ~Mounted() {
+            if (done)
+                ::umount2(folder.c_str(), MNT_DETACH);
+        }
+        std::string folder;
+        bool done = false;
+    } mounted(destination);
+    std::atomic<std::size_t> budget{600 * 1024};
+    if (!mounted.done)
+        Platform::Win32::TemporaryFile::SetWriteCapacity([&](const std::string& path, std::size_t bytes) {
+            if (path.rfind(destination + "/", 0) != 0)
+                return bytes;
+            const std::size_t left = budget.load();
+            const std::size_t taken = std::min(left, bytes);
+            budget -= taken;
+            return taken;
+        });
+    fs::create_directories(destination + "/Earlier");
+    OrvaneTest::WriteFile(destination + "/Earlier/ct1.dcm", "the practice's slice");
+    OrvaneTest::WriteFile(destination + "/notes.txt", "the practice's own");
+    const std::string before = OrvaneTest::FolderTree(destination);
+    ChooseDestination(destination);
+    Glimmer::MainFrame* frame = Open();
+    frame->Install();
+    Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+
+    EXPECT_TRUE(StoredDestination().empty()) << "a folder stored for a part of a volume";
+    std::string message;
+    for (const std::string& shown : m_Dialogs.Messages())
+        if (shown.find("could not be copied") != std::string::npos)
+            message = shown;
+    ASSERT_FALSE(message.empty()) << "the failure is not told by its file";
+    EXPECT_EQ(message.rfind("The data could not be copied completely into " + destination + ".\n" + big + "/", 0), 0u)
+        << message;
+    EXPECT_NE(message.find(" could not be copied to " + destination + "/Big/"), std::string::npos) << message;
+    EXPECT_NE(message.find(": No space left on device\nNothing of the copy was kept there."), std::string::npos)
+        << message;
+    EXPECT_EQ(OrvaneTest::FolderTree(destination), before) << "what the failed installation left";
+    EXPECT_EQ(OrvaneTest::ReadFile(destination + "/Earlier/ct1.dcm"), "the practice's slice");
+    EXPECT_EQ(OrvaneTest::ReadFile(destination + "/notes.txt"), "the practice's own");
 }
 
 TEST_F(Frame, AViewerThatDoesNotStartIsToldAndTheBrowserStays) {
