@@ -2,6 +2,10 @@
 
 #include "Win32/FileReplace.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <wx/filename.h>
@@ -38,22 +42,34 @@ wxString BrowserConfiguration::ApplicationCommand() const {
 }
 
 bool ReadBrowserConfiguration(const std::string& bytes, const wxString& configurationFolder,
-                              BrowserConfiguration& configuration) {
+                              BrowserConfiguration& configuration, wxString* problem) {
+    const auto refuse = [problem](const wxString& what) {
+        if (problem != nullptr)
+            *problem = what;
+        return false;
+    };
     // The parser's complaints about a broken file are not the user's business: the browser just ends.
     const wxLogNull quiet;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxXmlDocument document;
-    if (bytes.empty() || !document.Load(stream, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES))
-        return false;
+    if (bytes.empty())
+        return refuse("the file is empty");
+    if (!document.Load(stream, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES))
+        return refuse("the file is no well-formed XML document");
     const wxXmlNode* root = document.GetRoot();
-    if (root == nullptr || root->GetName() != "vantel" || root->GetAttribute("type") != "Glimmer")
-        return false;
+    if (root == nullptr || root->GetName() != "vantel")
+        return refuse(root == nullptr ? wxString("the document has no root element")
+                                      : "its root element is \"" + root->GetName() + "\", not \"vantel\"");
+    if (root->GetAttribute("type") != "Glimmer")
+        return refuse(root->HasAttribute("type")
+                          ? "the type of its root is \"" + root->GetAttribute("type") + "\", not \"Glimmer\""
+                          : wxString("its root has no type \"Glimmer\""));
     // The entries' element comes first: white space may precede it, nothing else.
     const wxXmlNode* entries = root->GetChildren();
     while (entries != nullptr && IsWhiteSpace(entries))
         entries = entries->GetNext();
     if (entries == nullptr || entries->GetType() != wxXML_ELEMENT_NODE || entries->GetName() != "Glimmer")
-        return false;
+        return refuse("the first child of its root is not the element \"Glimmer\"");
 
     BrowserConfiguration read;
     for (const wxXmlNode* entry = entries->GetChildren(); entry != nullptr; entry = entry->GetNext()) {
@@ -76,11 +92,24 @@ bool ReadBrowserConfiguration(const std::string& bytes, const wxString& configur
     return true;
 }
 
-bool ReadBrowserConfigurationFile(const wxString& file, BrowserConfiguration& configuration) {
+bool ReadBrowserConfigurationFile(const wxString& file, BrowserConfiguration& configuration, wxString* problem) {
     std::string bytes;
-    if (!Platform::Win32::ReadFileContents(std::string(file.utf8_str()), bytes, MaximumSize))
+    const std::string path(file.utf8_str());
+    if (!Platform::Win32::ReadFileContents(path, bytes, MaximumSize)) {
+        const int reason = errno;
+        if (problem != nullptr) {
+            struct stat status {};
+            if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+                *problem = "it is a folder, not a file";
+            else if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+                     static_cast<uint64_t>(status.st_size) > MaximumSize)
+                *problem = "the file is larger than a configuration of an export (1 MiB)";
+            else
+                *problem = wxString::FromUTF8(std::strerror(reason != 0 ? reason : EIO));
+        }
         return false;
-    return ReadBrowserConfiguration(bytes, wxFileName(file).GetPath(), configuration);
+    }
+    return ReadBrowserConfiguration(bytes, wxFileName(file).GetPath(), configuration, problem);
 }
 
 } // namespace Glimmer

@@ -25,11 +25,14 @@ struct BrowserConfiguration {
 // and the "Options" of "Application"). Every "FilePath" reads "\" as "/" and is taken relative to the
 // folder of the configuration file unless it is absolute; "." and ".." are resolved. A later entry of a
 // name replaces an earlier one; a missing one leaves its value empty. False, with the configuration
-// left as it was, when the bytes are no such document. Any thread.
+// left as it was, when the bytes are no such document; `problem`, when given, then says what is wrong
+// (its root, its type, its first child...). Any thread.
 bool ReadBrowserConfiguration(const std::string& bytes, const wxString& configurationFolder,
-                              BrowserConfiguration& configuration);
+                              BrowserConfiguration& configuration, wxString* problem = nullptr);
 
-// The same for a file (an absolute path); false also when the file cannot be read whole.
-bool ReadBrowserConfigurationFile(const wxString& file, BrowserConfiguration& configuration);
+// The same for a file (an absolute path); false also when the file cannot be read whole (the system's
+// reason in `problem`).
+bool ReadBrowserConfigurationFile(const wxString& file, BrowserConfiguration& configuration,
+                                  wxString* problem = nullptr);
 
 } // namespace Glimmer

@@ -10,5 +10,7 @@ wxIMPLEMENT_APP_NO_MAIN(Glimmer::MyApp);
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
     Glimmer::RegisterVolumeReaders();
-    return wxEntry(argc, argv);
+    // A start that did not get as far as the window (the toolkit's -1) is a failure of status 1.
+    const int status = wxEntry(argc, argv);
+    return status < 0 ? 1 : status;
 }

@@ -8,7 +8,12 @@
 #include "Art/ArtProvider.h"
 #include "Core/Application/AppManager.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <wx/artprov.h>
 #include <wx/cmdline.h>
@@ -26,9 +31,30 @@ const wxCmdLineEntryDesc CommandLine[] = {
      wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
     {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
 
-bool IsReadableFile(const wxString& path) {
+// Whether the file is there and can be read; else what is wrong with it.
+bool IsReadableFile(const wxString& path, wxString& problem) {
     const std::string file(path.utf8_str());
-    return wxFileName::FileExists(path) && ::access(file.c_str(), R_OK) == 0;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        problem = wxString::FromUTF8(std::strerror(errno));
+    else if (S_ISDIR(status.st_mode))
+        problem = "it is a folder, not a file";
+    else if (!S_ISREG(status.st_mode))
+        problem = "it is no regular file";
+    else if (::access(file.c_str(), R_OK) != 0)
+        problem = wxString::FromUTF8(std::strerror(errno));
+    else
+        return true;
+    return false;
+}
+
+// A start that cannot go on is told on the standard error in one line, the file and what is wrong
+// with it: the browser shows no window then, and its log is off.
+void TellStartFailure(const wxString& program, const wxString& file, const wxString& problem) {
+    std::fprintf(stderr, "%s: the configuration %s cannot be used: %s\n",
+                 static_cast<const char*>(program.utf8_str()), static_cast<const char*>(file.utf8_str()),
+                 static_cast<const char*>(problem.utf8_str()));
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -53,8 +79,12 @@ bool MyApp::OnInit() {
     std::vector<wxString> arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(argv[i]);
-    if (!ParseCommandLine(arguments) || !ReadConfiguration(m_ConfigurationFile))
+    const wxString program = wxFileName(started).GetFullName().empty() ? wxString("glimmer")
+                                                                       : wxFileName(started).GetFullName();
+    if (!ParseCommandLine(arguments) || !ReadConfiguration(m_ConfigurationFile)) {
+        TellStartFailure(program, m_ConfigurationTried.GetFullPath(), m_ConfigurationProblem);
         return false;
+    }
 
     auto* frame = new MainFrame(nullptr, 0, wxGetTranslation(ProductName), wxDefaultPosition, wxSize(400, 300));
     frame->SetConfiguration(m_Configuration);
@@ -76,7 +106,8 @@ int MyApp::OnExit() {
     return 0;
 }
 
-bool FindConfigurationFile(const std::vector<wxString>& arguments, wxFileName& file) {
+bool FindConfigurationFile(const std::vector<wxString>& arguments, wxFileName& file, wxFileName* tried,
+                           wxString* problem) {
     std::vector<wxWCharBuffer> buffers;
     std::vector<wchar_t*> vector;
     for (const wxString& argument : arguments)
@@ -94,18 +125,27 @@ bool FindConfigurationFile(const std::vector<wxString>& arguments, wxFileName& f
     } else {
         found.Assign(GetProgramFolder(), ConfigurationFileName);
     }
-    if (!IsReadableFile(found.GetFullPath()))
+    if (tried != nullptr)
+        *tried = found;
+    wxString wrong;
+    if (!IsReadableFile(found.GetFullPath(), wrong)) {
+        if (problem != nullptr)
+            *problem = wrong;
         return false;
+    }
     file = found;
     return true;
 }
 
 bool MyApp::ParseCommandLine(const std::vector<wxString>& arguments) {
-    return FindConfigurationFile(arguments, m_ConfigurationFile);
+    m_ConfigurationProblem.clear();
+    return FindConfigurationFile(arguments, m_ConfigurationFile, &m_ConfigurationTried, &m_ConfigurationProblem);
 }
 
 bool MyApp::ReadConfiguration(const wxFileName& file) {
-    return ReadBrowserConfigurationFile(file.GetFullPath(), m_Configuration);
+    m_ConfigurationTried = file;
+    m_ConfigurationProblem.clear();
+    return ReadBrowserConfigurationFile(file.GetFullPath(), m_Configuration, &m_ConfigurationProblem);
 }
 
 } // namespace Glimmer

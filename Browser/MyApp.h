@@ -18,8 +18,9 @@ class LogSuppressor;
 // catalogue beside the program, the image handlers and the suite's art, the command line (the
 // configuration file: the first parameter, else "Glimmer.xml" beside the running program), the
 // configuration read, then the main frame (400 x 300) with its folders, shown once its scan started. A
-// configuration that cannot be read, or is of the wrong kind, ends the program before any window. The
-// program runs while the frame exists. GUI thread.
+// configuration that cannot be read, or is of the wrong kind, ends the program before any window, with
+// one line on the standard error naming the file and what is wrong (the program's status is then 1).
+// The program runs while the frame exists. GUI thread.
 class MyApp : public wxApp {
 public:
     MyApp();
@@ -33,6 +34,9 @@ public:
     bool ParseCommandLine(const std::vector<wxString>& arguments);
     // Reads the kept configuration file; true when it is a configuration of the browser.
     bool ReadConfiguration(const wxFileName& file);
+    // After either failed: the file looked at and what is wrong with it.
+    const wxFileName& GetConfigurationTried() const { return m_ConfigurationTried; }
+    const wxString& GetConfigurationProblem() const { return m_ConfigurationProblem; }
 
     const wxFileName& GetConfigurationFile() const { return m_ConfigurationFile; }
     const BrowserConfiguration& GetConfiguration() const { return m_Configuration; }
@@ -42,6 +46,8 @@ public:
 private:
     BrowserConfiguration m_Configuration;
     wxFileName m_ConfigurationFile;
+    wxFileName m_ConfigurationTried;
+    wxString m_ConfigurationProblem;
     std::unique_ptr<LogSuppressor> m_LogSuppressor;
     wxArtProvider* m_ArtProvider = nullptr;
 };
@@ -53,8 +59,10 @@ wxString GetProgramFolder();
 // the current folder when relative, further ones ignored; without one, "Glimmer.xml" beside the running
 // program. The toolkit's parser reads the line and shows its usage text for the help switch and, with
 // its error, for a switch it does not know; the search goes on all the same. True, with the file, when
-// the file exists and can be read.
-bool FindConfigurationFile(const std::vector<wxString>& arguments, wxFileName& file);
+// the file exists and can be read; the file looked for in `tried`, and when it cannot be used, what is
+// wrong with it in `problem`.
+bool FindConfigurationFile(const std::vector<wxString>& arguments, wxFileName& file, wxFileName* tried = nullptr,
+                           wxString* problem = nullptr);
 
 } // namespace Glimmer
 

@@ -28,6 +28,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -94,13 +95,14 @@ protected:
 
     // Starts the program with the arguments from the folder, with the environment's PATH led by the
     // folder given.
-    void Start(const std::vector<std::string>& arguments, const std::string& from, const std::string& path = {}) {
+    void Start(const std::vector<std::string>& arguments, const std::string& from, const std::string& path = {},
+               int errors = -1) {
         char* old = ::getcwd(nullptr, 0);
         const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
         if (!path.empty())
             ::setenv("PATH", (path + ":" + oldPath).c_str(), 1);
         EXPECT_EQ(::chdir(from.c_str()), 0);
-        m_Child = OrvaneTest::SpawnChild(arguments, -1, -1);
+        m_Child = OrvaneTest::SpawnChild(arguments, -1, errors);
         EXPECT_EQ(::chdir(old), 0);
         std::free(old);
         ::setenv("PATH", oldPath.c_str(), 1);
@@ -540,20 +542,36 @@ TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverMa
     EXPECT_EQ(WaitForEnd(), 0) << "the browser ends when the destination is not chosen";
 }
 
-TEST_F(BrowserProgram, AConfigurationThatIsMissingOrOfAnotherKindEndsItWithoutAWindow) {
+// A configuration that is missing or of another kind ends the browser without a window, with status 1
+// and one line on its standard error naming the file and what is wrong with it.
+TEST_F(BrowserProgram, AConfigurationThatIsMissingOrOfAnotherKindEndsItWithoutAWindowAndSaysWhy) {
     const struct Case {
         const char* what;
         const char* document;
+        const char* problem;
     } cases[] = {
-        {"missing", nullptr},
-        {"type in other letters", "<vantel type=\"glimmer\"><Glimmer><Data FilePath=\"./Data/\"/></Glimmer></vantel>"},
-        {"a comment first", "<vantel type=\"Glimmer\"><!-- note --><Glimmer><Data FilePath=\"./Data/\"/></Glimmer></vantel>"},
+        {"missing", nullptr, "No such file or directory"},
+        {"a folder", "", "it is a folder, not a file"},
+        {"empty", "-", "the file is empty"},
+        {"no XML", "<vantel type=\"Glimmer\"><Glimmer>", "the file is no well-formed XML document"},
+        {"another root", "<export type=\"Glimmer\"><Glimmer/></export>",
+         "its root element is \"export\", not \"vantel\""},
+        {"type in other letters", "<vantel type=\"glimmer\"><Glimmer><Data FilePath=\"./Data/\"/></Glimmer></vantel>",
+         "the type of its root is \"glimmer\", not \"Glimmer\""},
+        {"a comment first", "<vantel type=\"Glimmer\"><!-- note --><Glimmer><Data FilePath=\"./Data/\"/></Glimmer></vantel>",
+         "the first child of its root is not the element \"Glimmer\""},
     };
     for (const Case& c : cases) {
         const std::string file = File(std::string("configuration ") + c.what + ".xml");
-        if (c.document != nullptr)
-            OrvaneTest::WriteFile(file, c.document);
-        Start({Browser(), file}, File("."));
+        if (c.document != nullptr && *c.document == '\0')
+            fs::create_directories(file);
+        else if (c.document != nullptr)
+            OrvaneTest::WriteFile(file, std::string(c.document) == "-" ? std::string() : c.document);
+        const std::string errors = File(std::string("errors ") + c.what);
+        const int descriptor = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(descriptor, 0);
+        Start({ORVANE_BROWSER_PROGRAM, file}, File("."), {}, descriptor);
+        ::close(descriptor);
         bool shown = false;
         int status = -1;
         for (int i = 0; i < 300 && m_Child > 0; ++i) {
@@ -564,7 +582,10 @@ TEST_F(BrowserProgram, AConfigurationThatIsMissingOrOfAnotherKindEndsItWithoutAW
         }
         EXPECT_EQ(m_Child, -1) << c.what << ": the program still runs";
         EXPECT_FALSE(shown) << c.what;
-        EXPECT_NE(status, 0) << c.what;
+        EXPECT_EQ(status, 1) << c.what;
+        EXPECT_EQ(OrvaneTest::ReadFile(errors), fs::path(ORVANE_BROWSER_PROGRAM).filename().string() + ": the configuration " +
+                                                    file + " cannot be used: " + c.problem + "\n")
+            << c.what;
         if (m_Child > 0) {
             ::kill(m_Child, SIGKILL);
             ::waitpid(m_Child, nullptr, 0);
