@@ -147,7 +147,7 @@ bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::functi
         return false;
     }
     if (image && !(image->AdoptWritten() && image->Commit())) {
-        error = "the image \"" + drive.device + "\" cannot be replaced by the one written";
+        error = "the image \"" + drive.device + "\" cannot be replaced by the one written: " + std::strerror(errno);
         return false;
     }
     return true;

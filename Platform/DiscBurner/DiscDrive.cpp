@@ -4,7 +4,11 @@
 #include "Win32/FileReplace.h"
 #include "Win32/ProcessLauncher.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +27,39 @@ MediaState AskMediaState(const std::string& device) {
         arguments.emplace_back(argument);
     const Win32::ProcessResult result = Win32::RunProcess(Xorriso, arguments, true);
     return result.started && result.exitCode == 0 ? ReadMediaStatus(result.output) : MediaState::Unwritable;
+}
+
+// Whether a disc image there can be replaced by a new file renamed over it, as each session's write
+// ends: asked before the write, which takes a while and would else be lost at its end. False, with the
+// reason, for a file that is immutable or only takes appends, lies on a file system mounted read-only
+// (an image bound read-only onto itself among them) or is a mount point of its own.
+bool CanBeReplaced(const std::string& image, std::string& reason) {
+    const int descriptor = ::open(image.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) {
+        reason = std::string("cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    int flags = 0;
+    const bool flagged = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    struct statvfs system {};
+    const bool readOnly = ::fstatvfs(descriptor, &system) == 0 && (system.f_flag & ST_RDONLY) != 0;
+    struct statx mount {};
+    const bool mounted = ::statx(descriptor, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &mount) == 0 &&
+                         (mount.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                         (mount.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    ::close(descriptor);
+    if (flagged && (flags & FS_IMMUTABLE_FL) != 0)
+        reason = "which is immutable";
+    else if (flagged && (flags & FS_APPEND_FL) != 0)
+        reason = "which only takes appends";
+    else if (readOnly)
+        reason = "which lies on a file system mounted read-only";
+    else if (mounted)
+        reason = "which is a mount point";
+    else
+        return true;
+    reason += ": it cannot be replaced by the image written";
+    return false;
 }
 
 bool FindImage(const std::string& image, Drive& drive, std::string& reason) {
@@ -47,11 +84,16 @@ bool FindImage(const std::string& image, Drive& drive, std::string& reason) {
         reason = named + ", which is not a regular file";
         return false;
     } else {
+        std::string why;
+        if (!CanBeReplaced(image, why)) {
+            reason = named + ", " + why;
+            return false;
+        }
         drive.state = status.st_size == 0 ? MediaState::Blank : AskMediaState("stdio:" + image);
     }
     // The image is replaced whole: a new file beside it takes the new session.
     if (::access(Win32::FolderOf(image).c_str(), W_OK | X_OK) != 0) {
-        reason = named + ", whose folder may not be written";
+        reason = named + ", whose folder may not be written: " + std::strerror(errno);
         return false;
     }
     if (drive.state == MediaState::Unwritable) {

@@ -191,15 +191,25 @@ bool TemporaryFile::Commit(Flush flush) {
     const mode_t mode =
         ::stat(m_Target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : static_cast<mode_t>(NewFileMode());
     struct stat written {};
-    const bool whole = ::fchmod(m_Descriptor, mode) == 0 && (flush == Flush::ToSystem || ::fsync(m_Descriptor) == 0) &&
-                       ::fstat(m_Descriptor, &written) == 0 &&
-                       static_cast<size_t>(written.st_size) == m_Written;
+    int reason = 0;
+    if (::fchmod(m_Descriptor, mode) != 0 || (flush == Flush::ToDisk && ::fsync(m_Descriptor) != 0) ||
+        ::fstat(m_Descriptor, &written) != 0)
+        reason = errno;
+    else if (static_cast<size_t>(written.st_size) != m_Written)
+        reason = EIO;
+    const bool whole = reason == 0;
     const bool closed = ::close(m_Descriptor) == 0;
+    if (!closed && reason == 0)
+        reason = errno;
     m_Descriptor = -1;
-    if (!whole || !closed) {
+    // The caller is told why (errno) after the temporary file went.
+    const auto fail = [this, &reason] {
         Discard();
+        errno = reason;
         return false;
-    }
+    };
+    if (!whole || !closed)
+        return fail();
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -209,11 +219,11 @@ bool TemporaryFile::Commit(Flush flush) {
                 SyncFolder(FolderOrDot(m_Target));
             return true;
         }
+        reason = errno;
         if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR || errno == EXDEV)
             break; // a retry cannot help
     }
-    Discard();
-    return false;
+    return fail();
 }
 
 bool TemporaryFile::WriteWhole(const std::string& target, const void* data, size_t size,

@@ -36,7 +36,7 @@ public:
     enum class Flush { ToDisk, ToSystem };
     // Flushes, closes, checks the size written and renames over the target (up to three tries,
     // 100 ms apart, through the rename function of FileReplace.h). False leaves the target as it
-    // was and the temporary file removed.
+    // was, the temporary file removed and errno telling why.
     bool Commit(Flush flush = Flush::ToDisk);
     void Discard();
 

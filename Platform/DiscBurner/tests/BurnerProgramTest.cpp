@@ -2,6 +2,9 @@
 // image standing for a blank disc (and for none), a copy job written into that image and read back by
 // isoinfo (an independent reader), the command files it refuses without writing anything, a second
 // session onto the image, and a job that stays writing (a stand-in of xorriso) ended by the shut-down.
+#include "DiscBurner/BurnJob.h"
+#include "DiscBurner/DiscDrive.h"
+#include "Win32/FileReplace.h"
 #include "Win32/ProcessLauncher.h"
 
 #include "DiscImage.h"
@@ -9,17 +12,23 @@
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
 #include "SpawnChild.h"
+#include "UnwritablePath.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -349,6 +358,94 @@ TEST_F(DiscBurner, ListsAFoldersNamesOfTheDiscAsTheyAre) {
     const ToolResult refused = RunTool({Burner, "-ListFolder:\"\\Data\\..\\..\\\""}, ToolErrors::Capture);
     EXPECT_EQ(refused.status, 0);
     EXPECT_NE(refused.output.find("leaves the disc's root"), std::string::npos) << refused.output;
+}
+
+// An image that the end of a session's write could not replace (immutable, or bound read-only onto
+// itself) is refused before anything is written, with the reason: the query answers busy, and a copy
+// job says why and leaves the image as it was, with nothing beside it.
+TEST_F(DiscBurner, AnImageThatCannotBeReplacedIsRefusedBeforeTheWriteWithTheReason) {
+    WriteFile(File("file"), "bytes");
+    ASSERT_EQ(Copy(CommandFile({{File("file"), "earlier"}})).status, 1);
+    const std::string earlier = ReadFile(Image());
+    struct BoundReadOnly {
+        explicit BoundReadOnly(const std::string& file) : file(file) {
+            bound = ::mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+            done = bound && ::mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+            failure = std::strerror(errno);
+        }
+        ~BoundReadOnly() {
+            if (bound)
+                ::umount2(file.c_str(), MNT_DETACH);
+        }
+        std::string file, failure;
+        bool bound = false, done = false;
+    };
+    const struct Case {
+        const char* what;
+        const char* reason;
+    } cases[] = {{"immutable", "which is immutable"}, {"bound read-only", "which lies on a file system mounted read-only"}};
+    int tried = 0;
+    for (const Case& c : cases) {
+        std::unique_ptr<OrvaneTest::UnwritablePath> immutable;
+        std::unique_ptr<BoundReadOnly> readOnly;
+        if (std::string(c.what) == "immutable") {
+            // Only the superuser's attribute stops a rename; an ordinary user's test takes the mode alone.
+            if (::geteuid() != 0) {
+                std::printf("not the superuser: no immutable image can be made\n");
+                continue;
+            }
+            immutable = std::make_unique<OrvaneTest::UnwritablePath>(Image());
+            if (!immutable->IsSet()) {
+                std::printf("%s\n", immutable->Failure().c_str());
+                continue;
+            }
+        } else {
+            readOnly = std::make_unique<BoundReadOnly>(Image());
+            if (!readOnly->done) {
+                std::printf("the image cannot be bound read-only here: %s\n", readOnly->failure.c_str());
+                continue;
+            }
+        }
+        ++tried;
+        const std::string told =
+            "ORVANE_DISC_IMAGE names \"" + Image() + "\", " + c.reason + ": it cannot be replaced by the image written";
+        const ToolResult query = RunTool({Burner, "-QueryAvailable"}, ToolErrors::Capture);
+        EXPECT_EQ(query.status, 1) << c.what;
+        EXPECT_NE(query.output.find("IsBuzzy=\"true\""), std::string::npos) << c.what << ": " << query.output;
+        EXPECT_NE(query.output.find(told), std::string::npos) << c.what << ": " << query.output;
+        const ToolResult copy = Copy(CommandFile({{File("file"), "later"}}));
+        EXPECT_EQ(copy.status, 0) << c.what;
+        EXPECT_NE(copy.output.find("no disc can be written: " + told), std::string::npos) << c.what << ": " << copy.output;
+        EXPECT_EQ(copy.output.find("Writing "), std::string::npos) << c.what << ": written all the same";
+        EXPECT_EQ(ReadFile(Image()), earlier) << c.what;
+        EXPECT_EQ(Listing(File("discs")), "disc.iso\n") << c.what << ": nothing left beside the image";
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "no image that cannot be replaced can be made here";
+}
+
+// An image that cannot be replaced at the end of the write all the same (made so while xorriso wrote)
+// is told with the system's reason, the image as it was.
+TEST_F(DiscBurner, AnImageTheWriteCannotReplaceAtItsEndIsToldWithTheSystemsReason) {
+    WriteFile(File("file"), "bytes");
+    ASSERT_EQ(Copy(CommandFile({{File("file"), "earlier"}})).status, 1);
+    const std::string earlier = ReadFile(Image());
+    Platform::DiscBurner::Drive drive;
+    std::string error;
+    ASSERT_TRUE(Platform::DiscBurner::FindWritableDrive(drive, error)) << error;
+    Platform::DiscBurner::CopyCommand command;
+    command.items.push_back({File("file"), "/later", false});
+    const Platform::Win32::RenameFunction previous =
+        Platform::Win32::SetRenameFunction([](const char*, const char*) {
+            errno = EBUSY;
+            return -1;
+        });
+    const bool written = Platform::DiscBurner::WriteDisc(command, drive, {}, {}, error);
+    Platform::Win32::SetRenameFunction(previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "the image \"" + Image() + "\" cannot be replaced by the one written: " + std::strerror(EBUSY));
+    EXPECT_EQ(ReadFile(Image()), earlier);
+    EXPECT_EQ(Listing(File("discs")), "disc.iso\n") << "the image written beside it went";
 }
 
 TEST_F(DiscBurner, RefusesACommandFileThatLeavesTheDiscOrNamesNoRegularFileOrFolderAndWritesNothing) {
