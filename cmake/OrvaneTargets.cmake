@@ -125,8 +125,10 @@ function(orvane_add_test name)
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   set(sanitizer_env "")
   if(ORVANE_SANITIZE)
-    # Toolkit libraries (fontconfig, dbus, glib) keep caches for the life of the process.
-    set(sanitizer_env "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp'")
+    # Toolkit libraries (fontconfig, dbus, glib) keep caches for the life of the process. The table of
+    # suppressions used is not printed at each exit: a test that reads a program's standard error reads
+    # the program's own words only.
+    set(sanitizer_env "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp':print_suppressions=0")
   endif()
   file(MAKE_DIRECTORY ${home})
   set(env
@@ -213,7 +215,7 @@ extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" O
         # The toolkits' known leaks, as for every other test, also when CTest runs without the test
         # command's environment.
         set_tests_properties(${name}Corpus PROPERTIES
-          ENVIRONMENT "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp'")
+          ENVIRONMENT "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp':print_suppressions=0")
       endif()
     endif()
   endif()

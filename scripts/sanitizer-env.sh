@@ -10,8 +10,10 @@
 # memory ("Tracer caught signal 11" at the exit of a window test now and then, more often in those that
 # render). Without that record the blocks are still roots, as allocations of the dynamic linker.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0:intercept_tls_get_addr=0}
-# Quoted so that a clone in a folder with spaces works.
-lsan_default="suppressions='$top/scripts/lsan.supp'"
+# Quoted so that a clone in a folder with spaces works. The table of suppressions used, which the leak
+# check prints at every exit, is left out: a test that reads a program's standard error reads the
+# program's own words only.
+lsan_default="suppressions='$top/scripts/lsan.supp':print_suppressions=0"
 export LSAN_OPTIONS=${LSAN_OPTIONS:-$lsan_default}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The software rasterizer draws on each test's own thread: its helper threads, caught half gone by the
