@@ -142,6 +142,14 @@ void IOFSWrapper::SetSystemError(const wxString& place, int error) {
     SetErrorText(place + wxS(": ") + wxString::FromUTF8(std::strerror(error)));
 }
 
+bool IOFSWrapper::FailWith(const wxString& place, int error) {
+    const int32_t code = ErrorCodeOf(error, NoError);
+    if (code != NoError)
+        SetErrorCode(code);
+    SetSystemError(place, error);
+    return false;
+}
+
 bool IOFSWrapper::CheckPathLength(const wxFileName& file) {
     if (file.GetFullPath().length() <= 260)
         return false;

@@ -101,7 +101,17 @@ private:
     // The error code that stands for a system error number (a full drive, a medium that may not be
     // written, a name too long), `otherwise` for another.
     static int32_t ErrorCodeOf(int error, int32_t otherwise);
+    // A failure met at the place: the error code of the error number (when it stands for one) and the
+    // error text; false.
+    bool FailWith(const wxString& place, int error);
     void Open(const wxFileName& file);
+    // When the file is there with content that may not be read: the failure logged and told (the file
+    // and the system's reason), and the source left without a volume and with nothing to write, as a
+    // failed opening leaves it. Whether it was refused.
+    bool RefuseUnreadable(const wxFileName& file);
+    // A file of the volume's folder that the volume's files (`paths`) lack and that may not be read,
+    // refused as above; whether there was one.
+    bool FindUnreadableSlice(const std::vector<std::string>& paths);
     wxFileName FindVolumeOfAnalysis(const wxFileName& analysis);
     FileNameList CollectVolumeFiles(const wxFileName& volumeFile);
     void ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 namespace IOWrapper {
 using namespace FsFiles;
@@ -90,15 +91,40 @@ bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescripti
     if (!VolumeFile(volume) || CheckFolderWritable(volume) || CheckFreeSpace(volume, 0))
         return false;
     const wxFileName folder = InFolder(volume, "Analyses");
-    if (!FileUtilsUTF8::CreateFolder(U(folder.GetPath())) || CheckFolderWritable(wxFileName(folder.GetPath(), "x")))
+    // Each failure is told with its place and the system's words, not only as a failure.
+    if (!FileUtilsUTF8::CreateFolder(U(folder.GetPath()))) {
+        std::error_code made;
+        std::filesystem::create_directory(std::filesystem::u8path(U(folder.GetPath())), made);
+        // A file of the folder's name stands in its place.
+        const int error = FileUtilsUTF8::Exists(U(folder.GetPath())) ? ENOTDIR : made ? made.value() : EIO;
+        return FailWith(folder.GetPath(), error);
+    }
+    if (CheckFolderWritable(wxFileName(folder.GetPath(), "x")))
         return false;
     wxFileName file(folder.GetPath(), GetSeriesUid(), "xml");
     MakeUniqueFileName(file);
-    if (CheckPathLength(file) || FileExists(file) || CheckFreeSpace(file, StreamSize(content)))
+    if (CheckPathLength(file))
+        return false;
+    if (FileExists(file))
+        return FailWith(file.GetFullPath(), EEXIST);
+    if (CheckFreeSpace(file, StreamSize(content)))
         return false;
     std::string text;
-    bool ok = ReadWhole(content, text) && FileSystemAccess::Write(file, Portability::XmlStream(text));
-    ok = ok && RegisterObject(file, TypeText(Analysis3DType), GetVolumeUID(), uid) && SaveRegistry();
+    bool ok = ReadWhole(content, text);
+    if (ok && !FileSystemAccess::Write(file, Portability::XmlStream(text))) {
+        const int error = errno;
+        ok = FailWith(file.GetFullPath(), error != 0 ? error : EIO);
+    }
+    if (ok && !RegisterObject(file, TypeText(Analysis3DType), GetVolumeUID(), uid))
+        ok = FailWith(file.GetFullPath(), EEXIST);
+    if (ok) {
+        errno = 0;
+        if (!SaveRegistry()) {
+            const int error = errno;
+            wxFileName table;
+            ok = FailWith(RegistryFile(table) ? table.GetFullPath() : folder.GetPath(), error != 0 ? error : EIO);
+        }
+    }
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull analyse 3D creation : %s ", Path(file).c_str());
     return ok;
 }

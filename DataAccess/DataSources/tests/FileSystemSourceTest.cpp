@@ -387,6 +387,38 @@ TEST_F(FileSystemSource, AnAnalysisTheDiskCannotTakeIsKeptWholeAndTheFileSystems
     EXPECT_EQ(changed, OrvaneTest::ReadFile(file));
 }
 
+// An analysis that cannot be created is told with its cause, the place and the system's words, as the
+// changes of a stored one are: a file standing where its folder goes, a disk that fills as it is
+// written. It had failed with no word at all. Nothing is registered, and a creation once the cause is
+// mended leaves no word.
+TEST_F(FileSystemSource, AnAnalysisThatCannotBeCreatedIsToldWithItsCause) {
+    IOFSWrapper source(Volume(), "V", "1");
+    const std::string analyses = volumeFolder + "/Analyses";
+    wxString uid;
+    {
+        SCOPED_TRACE("a file where the analyses' folder goes");
+        OrvaneTest::WriteFile(analyses, "not a folder");
+        EXPECT_FALSE(NewAnalysis(source, uid));
+        EXPECT_EQ(Wx(analyses + ": Not a directory"), source.GetErrorText());
+        EXPECT_EQ("not a folder", OrvaneTest::ReadFile(analyses));
+        ::unlink(analyses.c_str());
+    }
+    {
+        SCOPED_TRACE("a disk that fills as the analysis is written");
+        Platform::Win32::TemporaryFile::SetWriteCapacity([](const std::string&, size_t size) { return size / 2; });
+        EXPECT_FALSE(NewAnalysis(source, uid));
+        Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+        EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
+        EXPECT_EQ(Wx(analyses + "/9.8.7.xml: No space left on device"), source.GetErrorText());
+        EXPECT_TRUE(OrvaneTest::FileNames(analyses).empty()) << "a part of the analysis was left";
+    }
+    IOWrapper::UidList listed;
+    EXPECT_FALSE(source.GetAnalysis3DUIDList(listed) && !listed.empty()) << "a failed creation was registered";
+    ASSERT_TRUE(NewAnalysis(source, uid));
+    EXPECT_EQ(0, source.GetErrorCode());
+    EXPECT_TRUE(source.GetErrorText().empty());
+}
+
 TEST_F(FileSystemSource, DeletingAnAnalysisRemovesItsObjectsButKeepsAMeshLinkedElsewhere) {
     IOFSWrapper source(Volume(), "V", "1");
     wxString analysis, other;

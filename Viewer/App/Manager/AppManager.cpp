@@ -358,8 +358,8 @@ void AppManager::PrepareNewVolume() {
     ResetMainFrame();
 }
 
-bool AppManager::OpenAnalysis(const wxString& analysis) {
-    return m_MainFrame != nullptr && m_MainFrame->OpenAnalysis(analysis);
+bool AppManager::OpenAnalysis(const wxString& analysis, wxString* error) {
+    return m_MainFrame != nullptr && m_MainFrame->OpenAnalysis(analysis, error);
 }
 
 void AppManager::ActivateCurrentTab() {

@@ -103,9 +103,9 @@ public:
     // As a volume is read: the main frame closes the open analysis (when still open) and builds its
     // tabs anew, and the implant library's update check starts (ResetMainFrame).
     void PrepareNewVolume();
-    // The main frame's tabs take the analysis's context document; false when it cannot be read or there
-    // is no main frame.
-    bool OpenAnalysis(const wxString& analysis);
+    // The main frame's tabs take the analysis's context document; false when it cannot be read (`error`,
+    // when given, then says why) or there is no main frame.
+    bool OpenAnalysis(const wxString& analysis, wxString* error = nullptr);
     // The view of the main frame's shown tab builds its content.
     void ActivateCurrentTab();
     // The main frame's gallery shown or hidden, the pages' toggles following; false without a main

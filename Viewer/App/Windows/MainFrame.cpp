@@ -500,10 +500,14 @@ bool MainFrame::LoadContext(const wxString& path) {
     return true;
 }
 
-bool MainFrame::OpenAnalysis(const wxString& analysis) {
+bool MainFrame::OpenAnalysis(const wxString& analysis, wxString* error) {
     VeloContext context;
-    if (!LoadAnalysis(analysis, context))
+    wxString why;
+    if (!LoadAnalysis(analysis, context, why)) {
+        if (error != nullptr)
+            *error = why;
         return false;
+    }
     ApplyContext(context);
     // Pictures are stored and listed under the opened analysis; without it the first snapshot or
     // cross section could not be created.

@@ -69,8 +69,9 @@ public:
     // The view of the shown tab builds its content.
     void ActivateCurrentTab();
     // The tabs take their state from the analysis's context document, read through the data source,
-    // and the views go back to the inactive mouse mode; false (nothing changed) when it cannot be read.
-    bool OpenAnalysis(const wxString& analysis);
+    // and the views go back to the inactive mouse mode; false (nothing changed) when it cannot be read,
+    // and then `error`, when given, says why (the data source's words, or that the document did not read).
+    bool OpenAnalysis(const wxString& analysis, wxString* error = nullptr);
     // Saves every tab's state into the analysis's context document through the data source; false
     // (nothing touched) before a context was announced, or when the document cannot be read or stored.
     bool SaveContext(const wxString& analysis);

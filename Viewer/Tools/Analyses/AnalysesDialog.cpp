@@ -4,6 +4,7 @@
 
 #include "App/Look/Arts.h"
 #include "App/Look/DesignHelpers.h"
+#include "App/Manager/AppManager.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Context/VeloAnalyses.h"
 
@@ -35,6 +36,12 @@ wxString CannotOpen() {
 
 wxString CannotCreate() {
     return T("Impossible to create an analysis.");
+}
+
+// The message with its cause (the data source's words: the file or the server and what it answered)
+// on the lines under it.
+wxString WithCause(const wxString& message, const wxString& cause) {
+    return cause.empty() ? message : message + wxS("\n") + cause;
 }
 
 wxTextCtrl* Field(wxWindow* parent, long style) {
@@ -169,6 +176,7 @@ ContextItem* AnalysesDialog::AddItem(const wxString& id, bool current, const wxS
 }
 
 void AnalysesDialog::ShowMessage(const wxString& text) {
+    AppManager::GetInstance().Log(1, "AnalysesDialog: %s", text.utf8_string().c_str());
     m_Message->SetLabel(text);
     SetMode(Message);
 }
@@ -217,7 +225,7 @@ void AnalysesDialog::OnOk(wxCommandEvent& event) {
         ContextItem* item = GetItem(m_List->GetFirstSelected());
         if (item == nullptr ||
             !RenameAnalysis(m_Selected, m_NameField->GetValue(), m_CommentField->GetValue(), error)) {
-            ShowMessage(CannotCreate());
+            ShowMessage(WithCause(CannotCreate(), error));
             return;
         }
         item->SetAnalysisName(m_NameField->GetValue());
@@ -229,7 +237,7 @@ void AnalysesDialog::OnOk(wxCommandEvent& event) {
     case Create: {
         wxString created, error;
         if (!CreateAnalysis(m_Volume, m_NameField->GetValue(), m_CommentField->GetValue(), created, error)) {
-            ShowMessage(CannotCreate());
+            ShowMessage(WithCause(CannotCreate(), error));
             return;
         }
         wxString name, comment;

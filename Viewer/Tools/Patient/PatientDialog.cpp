@@ -473,7 +473,8 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
     SetDefaultAnalysis(name);
     PostStatus(preparing, 0.5);
     AppManager& manager = AppManager::GetInstance();
-    const bool opened = manager.OpenAnalysis(name);
+    wxString why;
+    const bool opened = manager.OpenAnalysis(name, &why);
     PostStatus(preparing, 1.0);
     if (opened) {
         VeloMediator::GetInstance().Request(this, VeloNotificationId::Context, VeloParamContext(name));
@@ -484,7 +485,8 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
         SetReturnCode(wxID_OK);
         CloseDialog(false);
     } else {
-        ShowError(T("Impossible to create an analysis."));
+        // With its cause: the analysis's file or the server and their words, or that it did not read.
+        ShowError(T("Impossible to create an analysis.") + (why.empty() ? wxString() : wxS("\n") + why));
     }
     return opened;
 }

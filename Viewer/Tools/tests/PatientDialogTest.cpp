@@ -509,6 +509,24 @@ TEST_F(PatientDialogOnScreen, ASliceCutShortIsNamedWithWhatItLacksAndItsOkEndsTh
         << "the viewer ends as if the volume had opened";
 }
 
+// A new analysis that the volume's folder cannot take is told with its cause under "Impossible to create
+// an analysis.": here a file stands where the analyses' folder goes, which the message names with the
+// system's words. It had said "Impossible to create an analysis." alone.
+TEST_F(PatientDialogOnScreen, AnAnalysisThatCannotBeCreatedIsToldWithItsCause) {
+    OfferReformat(false);
+    const std::string phantom = Phantom();
+    const std::string analyses = File("patient") + "/Analyses";
+    OrvaneTest::WriteFile(analyses, "not a folder");
+    WaitForMode(PatientDialog::Error);
+    Check("message", [&analyses](PatientDialog& dialog) {
+        EXPECT_EQ(U(dialog.GetErrorText()), "Impossible to create an analysis.\n" + analyses + ": Not a directory");
+    });
+    Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
+    ASSERT_TRUE(StartOn(phantom));
+    EXPECT_TRUE(FrameCloses());
+    EXPECT_EQ(OrvaneTest::ReadFile(analyses), "not a folder");
+}
+
 TEST_F(PatientDialogOnScreen, ALoadWhoseThreadCannotStartShowsTheErrorMode) {
     PatientDialog::SetLoadingMaker([] {
         return std::make_unique<Velo::LoadingThread>(nullptr, [](std::function<void()>) -> std::thread {
