@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <unordered_set>
 
 namespace IOWrapper {
 using namespace FsFiles;
@@ -268,6 +269,12 @@ void IOFSWrapper::Open(const wxFileName& input) {
         log.Print(0, "Cannot open volume %s", Path(input).c_str());
         return;
     }
+    // A pipe, a device or a socket is never opened: reading one would wait for a writer.
+    if (!IsRegularFile(file)) {
+        log.Print(0, "Cannot open volume %s: not a regular file", Path(input).c_str());
+        SetErrorText(file.GetFullPath() + wxS(": not a regular file"));
+        return;
+    }
     wxFileName volumeFile = file;
     wxFileName analysisFile;
     if (file.GetExt().Lower() == "xml") {
@@ -285,14 +292,19 @@ void IOFSWrapper::Open(const wxFileName& input) {
     if (!loaded || !m_Files->FindUidByPath(volumeFile, uid)) {
         const FileNameList files = CollectVolumeFiles(volumeFile);
         // The volume file first, then each other file on its own: one that cannot be registered (empty,
-        // unreadable, or another volume's, as a series put into the folder later meets the first one's)
-        // is left out alone. Registering the list stopped at it, leaving the volume only the files
-        // listed before it: a single slice, shown as a whole volume.
+        // or another volume's, as a series put into the folder later meets the first one's) is left out
+        // alone. Registering the list stopped at it, leaving the volume only the files listed before it:
+        // a single slice, shown as a whole volume. A file that is there but may not be read may be one
+        // of the volume's slices: the volume is not opened without it, and nothing is written.
         const wxString key = m_Files->NewKey();
         const wxString type = GetTypeName(VolumeType);
-        if (!files.empty() && m_Files->AddFile(files.front(), type, key)) {
+        const bool registered = !files.empty() && m_Files->AddFile(files.front(), type, key);
+        if (!files.empty() && !registered && RefuseUnreadable(files.front()))
+            return;
+        if (registered) {
             for (auto file = files.begin() + 1; file != files.end(); ++file)
-                m_Files->AddFile(*file, type, key);
+                if (!m_Files->AddFile(*file, type, key) && RefuseUnreadable(*file))
+                    return;
             SaveRegistry();
         }
     }
@@ -313,6 +325,34 @@ void IOFSWrapper::Open(const wxFileName& input) {
         m_SeriesUid.clear();
         m_SeriesUidOf.Clear();
     }
+}
+
+bool IOFSWrapper::RefuseUnreadable(const wxFileName& file) {
+    const int error = ReadError(file);
+    if (error == 0)
+        return false;
+    PersistenceLog::Instance().Print(0, "Cannot open volume: %s cannot be read: %s", Path(file).c_str(),
+                                     std::strerror(error));
+    SetSystemError(file.GetFullPath(), error);
+    // What the opening registered goes unsaved: the folder is left as it was.
+    m_Files = std::make_unique<FilePathManager>(GetApplicationName(), GetApplicationVersion());
+    m_Registry.Clear();
+    m_TableMadeByOpening = false;
+    SetVolumeUID(wxString());
+    m_SeriesUid.clear();
+    m_SeriesUidOf.Clear();
+    return true;
+}
+
+bool IOFSWrapper::FindUnreadableSlice(const std::vector<std::string>& paths) {
+    wxFileName volume;
+    if (!VolumeFile(volume))
+        return false;
+    const std::unordered_set<std::string> listed(paths.begin(), paths.end());
+    for (const wxFileName& file : ListMatching(volume.GetPath(), "*.dcm"))
+        if (listed.count(Path(file)) == 0 && RefuseUnreadable(file))
+            return true;
+    return false;
 }
 
 void IOFSWrapper::ForgetFailedOpening() {
@@ -379,12 +419,30 @@ bool IOFSWrapper::GetVolumeFileName(wxFileName& file) {
 }
 
 bool IOFSWrapper::GetVolumeFileNames(FileNameList& files) {
-    return !GetVolumeUID().empty() && m_Files->GetFiles(GetVolumeUID(), files);
+    if (GetVolumeUID().empty() || !m_Files->GetFiles(GetVolumeUID(), files))
+        return false;
+    std::vector<std::string> paths;
+    paths.reserve(files.size());
+    for (const wxFileName& file : files)
+        paths.push_back(Path(file));
+    if (FindUnreadableSlice(paths)) {
+        files.clear();
+        return false;
+    }
+    return true;
 }
 
 bool IOFSWrapper::GetVolumeFilePaths(std::vector<std::string>& paths) {
     paths.clear();
-    return !GetVolumeUID().empty() && m_Files->GetFullPaths(GetVolumeUID(), paths);
+    if (GetVolumeUID().empty() || !m_Files->GetFullPaths(GetVolumeUID(), paths))
+        return false;
+    // A table written before a slice became unreadable names it, and drops it as it is read: the
+    // volume is not given without it.
+    if (FindUnreadableSlice(paths)) {
+        paths.clear();
+        return false;
+    }
+    return true;
 }
 
 bool IOFSWrapper::GetVolumeGeneralInfo(ObjectDescription& description) {

@@ -2,6 +2,11 @@
 
 #include "FileUtils/FileUtilsUTF8.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 namespace IOWrapper::FsFiles {
@@ -10,6 +15,23 @@ namespace fs = std::filesystem;
 bool FileExists(const wxFileName& file) {
     const std::string path = Path(file);
     return !path.empty() && FileUtilsUTF8::Exists(path) && !FileUtilsUTF8::IsDirectory(path);
+}
+
+bool IsRegularFile(const wxFileName& file) {
+    const std::string path = Path(file);
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int ReadError(const wxFileName& file) {
+    const std::string path = Path(file);
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
+        return 0;
+    // Asked as the file table asks whether a file reads, with the process's own rights.
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0)
+        return 0;
+    return errno != 0 ? errno : EACCES;
 }
 
 bool FolderExists(const wxString& folder) {

@@ -19,6 +19,12 @@ inline std::string Path(const wxFileName& file) {
     return file.GetFullPath().utf8_string();
 }
 bool FileExists(const wxFileName& file);
+// Whether the path, its links followed, is a regular file: a pipe, a device or a socket named as a
+// volume's file would hold up whoever opens it.
+bool IsRegularFile(const wxFileName& file);
+// The system's error number when the path is a regular file with content that cannot be read (a slice
+// of a series whose mode refuses the user), 0 when it reads or is no such file (gone, empty, a folder).
+int ReadError(const wxFileName& file);
 bool FolderExists(const wxString& folder);
 // The regular files directly in the folder whose names match the pattern ("*.dcm", "ctxtmng*.xml"),
 // letter case ignored, in the order the folder lists them.

@@ -9,6 +9,7 @@
 #include "ExternalTool.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "ScopedTempDir.h"
+#include "UnreadableFile.h"
 #include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,93 @@ TEST_F(FileSystemSource, AFileThatCannotBeRegisteredIsLeftOutAloneNotTheFilesAft
     IOFSWrapper again(Volume(), "Viewer", "2.0");
     ASSERT_TRUE(again.GetVolumeFileNames(files));
     EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), names(files)) << "the first volume keeps its files";
+}
+
+// A slice of the series that is there but may not be read keeps the volume from opening, wherever it lies in
+// the folder and whichever file is named: the file and the system's reason are told, and the folder is
+// left as it was (no table written into it, or the table there before unchanged). Leaving it out had
+// shown the volume without that slice, or refused it for the gap it left in the slices' spacing.
+TEST_F(FileSystemSource, ASliceThatMayNotBeReadKeepsTheVolumeFromOpeningAndTheFolderAsItWas) {
+    const std::string series = root.File("Series");
+    FileUtilsUTF8::CreateFolders(series);
+    for (int i = 1; i <= 6; ++i)
+        ASSERT_TRUE(MakeDicom(series + "/s" + std::to_string(i) + ".dcm", CtClass, "1.2.3.9." + std::to_string(i),
+                              "4.4.4"));
+    const std::string table = series + "/FilesManager.xml";
+    const struct {
+        const char* name;
+        const char* unreadable;
+        const char* opened;
+        // The folder was opened once while every slice read: its table names the slice.
+        bool tableBefore;
+    } cases[] = {
+        {"the first slice", "s1.dcm", "s4.dcm", false},
+        {"a middle slice", "s3.dcm", "s1.dcm", false},
+        {"the last slice", "s6.dcm", "s2.dcm", false},
+        {"a slice the table names", "s3.dcm", "s1.dcm", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(table.c_str());
+        if (c.tableBefore) {
+            IOFSWrapper first(wxFileName(Wx(series + "/" + c.opened)), "Viewer", "2.0");
+            ASSERT_FALSE(first.GetVolumeUID().empty());
+        }
+        const std::vector<std::string> before = OrvaneTest::FileNames(series);
+        const std::string tableText = c.tableBefore ? OrvaneTest::ReadFile(table) : std::string();
+        const std::string unreadable = series + "/" + c.unreadable;
+        {
+            const OrvaneTest::UnreadableFile locked(unreadable);
+            ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+            IOFSWrapper source(wxFileName(Wx(series + "/" + c.opened)), "Viewer", "2.0");
+            std::vector<std::string> paths;
+            IOWrapper::FileNameList files;
+            EXPECT_FALSE(source.GetVolumeFilePaths(paths));
+            EXPECT_TRUE(paths.empty());
+            EXPECT_FALSE(source.GetVolumeFileNames(files));
+            EXPECT_TRUE(source.GetVolumeUID().empty());
+            EXPECT_EQ(Wx(unreadable + ": Permission denied"), source.GetErrorText());
+            wxString analysis;
+            EXPECT_FALSE(NewAnalysis(source, analysis)) << "an analysis stored for a volume not opened";
+        }
+        EXPECT_EQ(before, OrvaneTest::FileNames(series)) << "files written into the folder";
+        if (c.tableBefore) {
+            EXPECT_EQ(tableText, OrvaneTest::ReadFile(table)) << "the table was written again";
+        }
+        const auto logged = std::count_if(capture.logger.lines.begin(), capture.logger.lines.end(), [&](const auto& line) {
+            return line.message.find(unreadable + " cannot be read: Permission denied") != std::string::npos;
+        });
+        EXPECT_GE(logged, 1);
+    }
+    // Readable again, the whole series opens.
+    ::unlink(table.c_str());
+    IOFSWrapper source(wxFileName(Wx(series + "/s1.dcm")), "Viewer", "2.0");
+    std::vector<std::string> paths;
+    ASSERT_TRUE(source.GetVolumeFilePaths(paths));
+    EXPECT_EQ(6u, paths.size());
+}
+
+// A name that is no regular file once its links are followed (a pipe, which an opening would wait on for a
+// writer) opens no volume and is told; a link to a slice opens its series as the slice itself does.
+TEST_F(FileSystemSource, APipeOpensNoVolumeAndALinkToASliceOpensIt) {
+    const std::string pipe = root.File("Pipe/slice.dcm");
+    FileUtilsUTF8::CreateFolders(root.File("Pipe"));
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    {
+        IOFSWrapper source(wxFileName(Wx(pipe)), "Viewer", "2.0");
+        EXPECT_TRUE(source.GetVolumeUID().empty());
+        EXPECT_EQ(Wx(pipe + ": not a regular file"), source.GetErrorText());
+    }
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(root.File("Pipe")), fs::directory_iterator()))
+        << "something written beside the pipe";
+    const std::string link = root.File("Linked/slice.dcm");
+    FileUtilsUTF8::CreateFolders(root.File("Linked"));
+    ASSERT_EQ(0, ::symlink((volumeFolder + "/a.dcm").c_str(), link.c_str()));
+    IOFSWrapper linked(wxFileName(Wx(link)), "Viewer", "2.0");
+    EXPECT_FALSE(linked.GetVolumeUID().empty());
+    std::vector<std::string> paths;
+    ASSERT_TRUE(linked.GetVolumeFilePaths(paths));
+    EXPECT_EQ(std::vector<std::string>{link}, paths);
 }
 
 // A source that reads and changes nothing (the browser's scan of a medium, a viewer only looking) does

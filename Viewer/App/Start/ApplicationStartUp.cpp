@@ -479,9 +479,15 @@ bool ApplicationStartUp::LoadInputData() {
         wxString text = Translated("Invalid input data, aborting.");
         if (!archive) {
             text += "\n" + input;
-            const wxString why = VeloCore::WhyNoVolumeFile(Utf8(input));
+            wxString why = VeloCore::WhyNoVolumeFile(Utf8(input));
+            // The file named reads, another file of its series does not: that one, and the system's words.
+            if (why.empty() && !source->GetErrorText().empty())
+                why = wxString::Format(Translated("A file of its series cannot be read: %s."), source->GetErrorText());
             if (!why.empty())
                 text += "\n" + why;
+        } else if (!source->GetErrorText().empty()) {
+            // The server and what it answered, or what met the connection to it.
+            text += "\n" + source->GetErrorText();
         }
         manager.Log(1, "%s", Utf8(text).c_str());
         ShowWarningBox(text);

@@ -70,6 +70,10 @@ wxString WhyNotThere(const std::string& path) {
     }
     if (S_ISDIR(status.st_mode))
         return wxGetTranslation(wxS("This is a folder: name a DICOM file of the series in it instead."));
+    // Never opened: a pipe's opening waits for a writer, a device's may do anything.
+    if (!S_ISREG(status.st_mode))
+        return wxGetTranslation(
+            wxS("This is not a file but a pipe, a device or a socket: name a DICOM file of the series instead."));
     // Opened as the loader opens it: the system's own reason when it refuses.
     const int descriptor = ::open(path.c_str(), O_RDONLY);
     if (descriptor < 0) {

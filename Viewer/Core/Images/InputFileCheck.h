@@ -11,8 +11,9 @@
 namespace VeloCore {
 
 // Why the path is no volume's file as the file-system source takes one (a DICOM file of a series, its name
-// ending in ".dcm"): it does not exist, is a folder, cannot be read (with the system's reason), is a
-// DICOMDIR, is no DICOM file, or is a DICOM file whose name does not end so; empty when none of these.
+// ending in ".dcm"): it does not exist, is a folder, is no regular file (a pipe, never opened), cannot be
+// read (with the system's reason), is a DICOMDIR, is no DICOM file, or is a DICOM file whose name does not
+// end so; empty when none of these.
 wxString WhyNoVolumeFile(const std::string& path);
 
 // Why the files of a volume that did not load make none: the first file's reason as above (its name ending

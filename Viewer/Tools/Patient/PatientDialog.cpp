@@ -527,8 +527,11 @@ void PatientDialog::CloseDialog(bool quit) {
 wxString PatientDialog::InputText() const {
     std::vector<std::string> files;
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
-    if (source == nullptr || !source->GetVolumeFilePaths(files) || files.empty())
+    if (source == nullptr)
         return wxString();
+    // A volume whose files are not given (a slice of the series that may not be read): the file and why.
+    if (!source->GetVolumeFilePaths(files) || files.empty())
+        return source->GetErrorText().empty() ? wxString() : wxS("\n") + source->GetErrorText();
     const wxString why = VeloCore::WhyNoVolume(files);
     return wxS("\n") + wxString::FromUTF8(files.front()) + (why.empty() ? wxString() : wxS("\n") + why);
 }

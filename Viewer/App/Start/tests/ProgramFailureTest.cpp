@@ -7,6 +7,7 @@
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
 #include "SpawnChild.h"
+#include "UnreadableFile.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
@@ -167,6 +168,9 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
             .Succeeded());
     const std::string unreadable = folderWith("unreadable", "slice.dcm");
     ::chmod(unreadable.c_str(), 0);
+    const std::string pipe = File("pipe") + "/slice.dcm";
+    std::filesystem::create_directories(File("pipe"));
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string ct = folderWith("ct", "slice.dcm");
     ASSERT_TRUE(OrvaneTest::RunTool({"dcmodify", "-nb", "-m", "(0018,0050)=1.5", ct}).Succeeded());
     const std::string mr = folderWith("mr", "slice.dcm");
@@ -186,6 +190,8 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         {"a folder", medium, "This is a folder", false},
         {"a missing file", File("nowhere") + "/slice.dcm", "The file does not exist.", false},
         {"a file nobody may read", unreadable, "The file cannot be read: Permission denied.", false},
+        // Opened, a pipe had held the start up for ever, waiting for a writer.
+        {"a pipe", pipe, "This is not a file but a pipe, a device or a socket", false},
         {"one CT slice", ct, "This file holds one image, not a volume.", true},
         {"one MR slice", mr, "This file holds one image, not a volume.", true},
     };
@@ -240,6 +246,110 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         EXPECT_EQ(WEXITSTATUS(status), 1);
         if (std::filesystem::is_directory(folder)) {
             EXPECT_EQ(Listing(folder), before) << "the input's folder changed";
+        }
+    }
+}
+
+// A slice of the series named that the user may not read (a disc's file whose mode refuses them): the
+// program's warning names that file and the system's reason, its OK ends the program with status 1, and
+// the folder is left as it was, whether the folder had no table yet (the start's box) or a table made
+// while every slice read (the patient dialog's warning). The slice had been left out without a word: the
+// volume opened without it, or was refused for "Invalid spacing between slices" naming the file given.
+TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAsItWas) {
+    const std::string phantom = WritePhantom(File("phantom"), 32, 32, 8);
+    ASSERT_FALSE(phantom.empty());
+    const std::string slices = std::filesystem::path(phantom).parent_path().string();
+    const struct {
+        const char* name;
+        const char* unreadable;
+        const char* named;
+        bool tableBefore;
+    } cases[] = {
+        {"the first slice", "ct1.dcm", "ct2.dcm", false},
+        {"a middle slice", "ct5.dcm", "ct1.dcm", false},
+        {"a slice of a folder opened before", "ct1.dcm", "ct3.dcm", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = File(std::string("series-") + std::to_string(&c - cases));
+        std::filesystem::copy(slices, folder, std::filesystem::copy_options::recursive);
+        const std::string named = folder + "/" + c.named;
+        if (c.tableBefore) {
+            // Opened once while every slice read, and closed: its table and analysis are in the folder.
+            m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, named}, -1, -1);
+            wxRect frame;
+            bool opened = false;
+            for (int i = 0; i < 600 && !opened; ++i) {
+                wxRect dialog;
+                opened = !OrvaneTest::FindShownWindow("^Patient$", dialog) &&
+                         OrvaneTest::FindShownWindow("^Tessaly$", frame) &&
+                         std::filesystem::exists(folder + "/FilesManager.xml") &&
+                         std::filesystem::exists(folder + "/Analyses");
+                if (!opened)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ASSERT_TRUE(opened) << "the readable series did not open";
+            PumpEvents(1000);
+            Click(ViewerTest::CloseButtonOnScreen(frame));
+            ASSERT_EQ(WaitForEnd(), 0);
+        }
+        const std::vector<std::string> before = Listing(folder);
+        const std::string table = c.tableBefore ? OrvaneTest::ReadFile(folder + "/FilesManager.xml") : "";
+        const std::string unreadable = folder + "/" + c.unreadable;
+        ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+        std::error_code error;
+        std::filesystem::remove_all(LogFolder(), error);
+        // The superuser reads the file whatever its mode: the program runs without the capabilities that
+        // pass over the modes.
+        std::vector<std::string> command = OrvaneTest::UnreadableFile::ProgramPrefix();
+        command.insert(command.end(), {ORVANE_VIEWER_PROGRAM, "-v", named});
+        m_Child = OrvaneTest::SpawnChild(command, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        const char* const warning = "^(Warning|Patient)$";
+        wxRect box;
+        ASSERT_TRUE(WaitForWindow(warning, box)) << "no warning; the program ended with status " << m_Status;
+        // The warning, logged as shown, names the unreadable slice and why.
+        const std::string told = unreadable + ": Permission denied";
+        std::string log;
+        for (int i = 0; i < 150 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
+            PumpEvents(200);
+        if (c.tableBefore) {
+            // The patient dialog that found the slice missing shows the warning in red.
+            wxImage shot;
+            for (int i = 0; i < 150 && WarningRedPixels(shot = OrvaneTest::GrabScreen(box), wxRect(box.GetSize())) <= 100;
+                 ++i)
+                PumpEvents(200);
+            EXPECT_GT(WarningRedPixels(shot, wxRect(box.GetSize())), 100) << "the patient dialog shows no warning";
+        } else {
+            PumpEvents(1000);
+        }
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                   std::string("program-unreadable-slice-") + std::to_string(&c - cases));
+        EXPECT_NE(log.find(told), std::string::npos) << log;
+        if (!c.tableBefore) {
+            EXPECT_NE(log.find("Invalid input data, aborting.\n" + named + "\n"), std::string::npos) << log;
+        }
+        for (int attempt = 0; attempt < 3 && m_Child > 0; ++attempt) {
+            if (!OrvaneTest::FindShownWindow(warning, box))
+                break;
+            Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 24));
+            for (int i = 0; i < 50 && m_Child > 0; ++i) {
+                int status = 0;
+                if (Ended(m_Child, status)) {
+                    m_Child = -1;
+                    m_Status = status;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+        const int status = WaitForEnd();
+        ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        ::chmod(unreadable.c_str(), 0644);
+        EXPECT_EQ(Listing(folder), before) << "the folder changed";
+        if (c.tableBefore) {
+            EXPECT_EQ(OrvaneTest::ReadFile(folder + "/FilesManager.xml"), table) << "the table was written again";
         }
     }
 }
