@@ -81,8 +81,15 @@ IOTarvosWrapper::IOTarvosWrapper(const wxString& reference, const wxString& appl
         if (status.IsOk())
             SetVolumeAndPatient(volume, patient);
     }
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::IOTarvosWrapper, isAnalysis3D error : %s", status);
+    if (!status.IsOk()) {
+        // The server named with its refusal or what met the call (a server that is not there, that
+        // closed or stayed silent), for the start's warning; the line gives the same when the server
+        // gave no message.
+        SetErrorText(FailureText(status));
+        const wxString& reason = status.GetMessage().empty() ? GetErrorText() : status.GetMessage();
+        PersistenceLog::Instance().Print(1, "IOTarvosWrapper::IOTarvosWrapper, isAnalysis3D error : %s",
+                                         ToStdString(reason).c_str());
+    }
 }
 
 IOTarvosWrapper::IOTarvosWrapper(IOWrapperBase& source, const wxString& patientUid, const wxString& originPath)
@@ -420,17 +427,21 @@ bool IOTarvosWrapper::DeleteAnalysis3D(const wxString& uid) {
                      "IOTarvosWrapper::DeleteAnalysis3D, deleteAnalysis3D error :  %s");
 }
 
-bool IOTarvosWrapper::Told(const TarvosHelper::StatusInfo& status, const char* failureFormat) {
-    if (Succeeded(status, failureFormat))
-        return true;
+wxString IOTarvosWrapper::FailureText(const TarvosHelper::StatusInfo& status) {
     // The refusal's message when the server answered, else what the call met on its way.
     wxString answer = status.GetMessage();
     if (answer.empty())
         answer = wxString::FromUTF8(TarvosInterfaces::LastCallFailure());
     if (answer.empty() && status.GetCode() != -1)
         answer = wxString::Format("status %d", status.GetCode());
-    SetErrorText(wxString::FromUTF8("Archive server " + TarvosInterfaces::ArchiveServerName()) +
-                 (answer.empty() ? wxString() : wxS(": ") + answer));
+    return wxString::FromUTF8("Archive server " + TarvosInterfaces::ArchiveServerName()) +
+           (answer.empty() ? wxString() : wxS(": ") + answer);
+}
+
+bool IOTarvosWrapper::Told(const TarvosHelper::StatusInfo& status, const char* failureFormat) {
+    if (Succeeded(status, failureFormat))
+        return true;
+    SetErrorText(FailureText(status));
     return false;
 }
 

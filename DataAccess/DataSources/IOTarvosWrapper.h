@@ -84,8 +84,10 @@ public:
     static bool SelectsMeshKind(int32_t meshKind, const wxString& scanObject, const wxString& functionalMode);
 
 private:
-    // The answer's success, after the failure line and, when it failed, the error text: the server named
-    // and its refusal's message or what the call met ("Connection refused").
+    // The server named and, for a failed answer, its refusal's message or what the call met on its way
+    // ("Archive server localhost:8080: Connection refused").
+    static wxString FailureText(const TarvosHelper::StatusInfo& status);
+    // The answer's success, after the failure line and, when it failed, the error text of FailureText.
     bool Told(const TarvosHelper::StatusInfo& status, const char* failureFormat);
     bool GetTarvosVolumeFileNames(const wxString& volumeUid, FileNameList& files);
     bool GetTarvosVolumeGeneralInfo(const wxString& volumeUid, ObjectDescription& description);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -21,6 +22,19 @@ Orvane::ServiceSlot<ICallWait>& CallWait() {
     return slot;
 }
 } // namespace Services
+
+int ArchiveServerWaitSeconds() {
+    constexpr int Default = 60;
+    const char* text = std::getenv("ORVANE_ARCHIVE_SERVER_WAIT");
+    if (text == nullptr || *text == '\0')
+        return Default;
+    char* end = nullptr;
+    errno = 0;
+    const long seconds = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || seconds < 1 || seconds > 24 * 3600)
+        return Default;
+    return static_cast<int>(seconds);
+}
 
 namespace {
 
@@ -64,29 +78,38 @@ int PostKeepingTheAction(struct soap* context, const char* endpoint, const char*
 }
 
 // The run time's receive once the socket has bytes; while it has none, the program's wait hears of it
-// every 50 ms until they come, the receive time-out passes (the call then ends as the run time ends a
-// silent one) or the wait is given up.
+// every 50 ms until they come, the receive time-out passes (the call then ends as one that received
+// nothing, its error number ETIMEDOUT, which tells a silent server from one that closed) or the wait is
+// given up.
 size_t ReceiveWatched(struct soap* context, char* buffer, size_t length) {
-    const auto wait = Services::CallWait().Acquire();
-    if (!wait || !soap_valid_socket(context->socket))
+    if (!soap_valid_socket(context->socket))
         return RunTime().receive(context, buffer, length);
+    const auto wait = Services::CallWait().Acquire();
     const auto start = std::chrono::steady_clock::now();
     const std::chrono::microseconds limit = context->recv_timeout > 0
                                                 ? std::chrono::microseconds(std::chrono::seconds(context->recv_timeout))
                                                 : std::chrono::microseconds(-context->recv_timeout);
     bool told = false;
     for (;;) {
+        const auto before = std::chrono::steady_clock::now() - start;
+        // Without a wait to tell, the poll waits for the bytes or the time-out at once.
+        const int step =
+            wait ? WatchMilliseconds
+                 : static_cast<int>(std::max<std::chrono::milliseconds::rep>(
+                       1, std::chrono::duration_cast<std::chrono::milliseconds>(limit - before).count() + 1));
         pollfd ready{context->socket, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, WatchMilliseconds);
+        const int polled = ::poll(&ready, 1, step);
         if (polled > 0 || (polled < 0 && errno != EINTR))
             break;
         const auto waited = std::chrono::steady_clock::now() - start;
         if (waited >= limit) {
             if (told)
                 wait->WaitEnded();
-            context->errnum = 0;
+            context->errnum = ETIMEDOUT;
             return 0;
         }
+        if (!wait)
+            continue;
         CallWaitInfo info;
         info.host = context->host;
         info.port = context->port;

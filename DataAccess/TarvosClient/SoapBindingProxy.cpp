@@ -84,6 +84,11 @@ int SoapBindingProxy::Ended(int code) {
         SetLastCallFailure(CancelledByTheUser);
         return code;
     }
+    // A server that took the request and stayed silent past the receive time-out.
+    if (code == SOAP_EOF && errnum == ETIMEDOUT) {
+        SetLastCallFailure("No answer within " + std::to_string(recv_timeout > 0 ? recv_timeout : 1) + " s");
+        return code;
+    }
     // A failure of the connection has no fault until the run time makes one of its code.
     if (::soap_fault_string(this) == nullptr)
         ::soap_set_fault(this);

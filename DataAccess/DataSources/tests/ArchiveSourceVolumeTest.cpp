@@ -3,12 +3,16 @@
 #include "DataSources/DicomReader.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/TarvosLog.h"
+#include "ScopedVariable.h"
+#include "TarvosServer/LoopbackServer.h"
+#include "TarvosServer/ScriptedReply.h"
 #include "TarvosClient/TarvosXPathParser.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <wx/mstream.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace ArchiveSourceTest;
@@ -80,6 +84,53 @@ TEST_F(ArchiveSource, OpensAVolumeOrTheOneParentVolumeOfAnAnalysis) {
         EXPECT_EQ(N(current), c.current);
     }
     EXPECT_EQ(LinesWith("IOTarvosWrapper::IOTarvosWrapper, isAnalysis3D error : No instance unknown"), 1);
+}
+
+// A reference the server cannot be asked about is told with the server and what met the call, in the
+// source's error text (which the start's warning shows) and in the log's line, which had held no reason:
+// nothing listening, a server that closes the connection at once, one that answers an HTTP error, one
+// that stays silent past the wait (shortened here). A refusal keeps the server's message.
+TEST_F(ArchiveSource, AnOpeningTheServerCannotAnswerIsToldWithTheServerAndTheReason) {
+    int gonePort = 0;
+    {
+        const Platform::TarvosServer::LoopbackServer gone;
+        gonePort = gone.Port();
+    }
+    const OrvaneTest::ScopedVariable shortWait("ORVANE_ARCHIVE_SERVER_WAIT", "1");
+    using Platform::TarvosServer::ScriptedReply;
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::string reason;
+        bool atTheGonePort;
+    } cases[] = {
+        {"nothing listening", [] {}, "Connection refused", true},
+        {"a server that closes at once", [&] { m_Archive.StopAnswering(0); },
+         "End of file or no input: message transfer interrupted or timed out", false},
+        {"an HTTP error", [&] { m_Server.Script(ScriptedReply::HttpError(501)); }, "HTTP 501 Not Implemented", false},
+        {"a silent server", [&] { m_Server.Script(ScriptedReply::Silence()); }, "No answer within 1 s", false},
+        {"a refusal", [&] { m_Archive.Refuse("getInstanceInfo", 7, "No such volume"); }, "No such volume", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Setup.WritePort(c.atTheGonePort ? gonePort : m_Server.Port());
+        c.arrange();
+        const size_t lines = m_Log.logger.lines.size();
+        const auto source = Open(m_Volume);
+        m_Archive.ResumeAnswering();
+        const std::string told =
+            "Archive server localhost:" + std::to_string(c.atTheGonePort ? gonePort : m_Server.Port()) + ": " + c.reason;
+        EXPECT_TRUE(source->GetVolumeUID().empty());
+        EXPECT_EQ(N(source->GetErrorText()), told);
+        ASSERT_EQ(m_Log.logger.lines.size(), lines + 1);
+        const std::string logged = std::string("IOTarvosWrapper::IOTarvosWrapper, isAnalysis3D error : ") +
+                                   (c.reason == "No such volume" ? c.reason : told);
+        EXPECT_EQ(m_Log.logger.lines.back().message, logged);
+    }
+    m_Setup.WritePort(m_Server.Port());
+    const auto opened = Open(m_Volume);
+    EXPECT_EQ(N(opened->GetVolumeUID()), m_Volume);
+    EXPECT_TRUE(opened->GetErrorText().empty());
 }
 
 TEST_F(ArchiveSource, HolderOpensAnUnknownReferenceWithAnEmptyVolume) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
 #include <thread>
@@ -60,6 +61,27 @@ TEST(SoapContexts, EveryContextIsBoundedAndNeverWaitsForEver) {
     EXPECT_EQ(raised.Get()->send_timeout, 1);
     EXPECT_EQ(raised.Get()->recv_timeout, 1);
     EXPECT_EQ(raised.Get()->transfer_timeout, 1);
+}
+
+// How long a silent server is waited for is the environment's setting when it holds whole seconds (a test
+// shortens it so), else a minute; a context's receive time-out takes it unless its settings say otherwise.
+TEST(SoapContexts, TheWaitForASilentServerIsASettingOfTheEnvironment) {
+    const char* const name = "ORVANE_ARCHIVE_SERVER_WAIT";
+    const struct {
+        const char* value;
+        int seconds;
+    } cases[] = {{nullptr, 60}, {"3", 3}, {"1", 1}, {"0", 60}, {"-4", 60}, {"", 60}, {"2s", 60}, {"abc", 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "unset");
+        if (c.value != nullptr)
+            ::setenv(name, c.value, 1);
+        else
+            ::unsetenv(name);
+        EXPECT_EQ(TarvosInterfaces::ArchiveServerWaitSeconds(), c.seconds);
+        EXPECT_EQ(SoapContextSettings().receiveTimeoutSeconds, c.seconds);
+        EXPECT_EQ(SoapContext().Get()->recv_timeout, c.seconds);
+    }
+    ::unsetenv(name);
 }
 
 // Only a context set up for the archive server speaks its namespaces; the run time's default table is empty,

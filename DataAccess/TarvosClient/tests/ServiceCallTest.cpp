@@ -192,8 +192,7 @@ TEST(ServiceCalls, AFailedCallLeavesWhatItMetInWordsForTheUser) {
     const Case cases[] = {
         {"a server that hangs up", ScriptedReply::HangUp(),
          "End of file or no input: message transfer interrupted or timed out"},
-        {"a silent server", ScriptedReply::Silence(),
-         "End of file or no input: message transfer interrupted or timed out"},
+        {"a silent server", ScriptedReply::Silence(), "No answer within 1 s"},
         {"an HTTP error", ScriptedReply::HttpError(503), "HTTP 503 Service Unavailable"},
         {"a fault", ScriptedReply::Fault("Server", "volume locked (by a reformat)"), "volume locked (by a reformat)"},
         {"no server", std::nullopt, "Connection refused"},

@@ -235,6 +235,44 @@ TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFet
     EXPECT_EQ(OrvaneTest::FileNames(File("archive")), files) << "files made beside the volume's slices";
 }
 
+// No archive server at the port its configuration gives: the start's warning keeps "Invalid input data,
+// aborting." and says under it which server and why ("Connection refused"), the log holds the same, and
+// the warning's OK ends the program with status 1. Both had held no reason at all.
+TEST_F(ArchiveProgram, AServerThatCannotBeReachedIsToldByItsNameAndTheReason) {
+    int gonePort = 0;
+    {
+        const Platform::TarvosServer::LoopbackServer gone;
+        gonePort = gone.Port();
+    }
+    OrvaneTest::WriteFile(ConfigRoot() + "/Tarvos/keldon.config.xml",
+                          "<vantel><local><property key=\"httpPort\" value=\"" + std::to_string(gonePort) +
+                              "\"/></local></vantel>\n");
+    Start(m_Volume);
+    wxRect box;
+    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Warning$", box); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Warning$", box)) << "no warning within half a minute";
+    const std::string told = "Invalid input data, aborting.\nArchive server localhost:" + std::to_string(gonePort) +
+                             ": Connection refused";
+    std::string log;
+    for (int i = 0; i < 50 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
+        PumpEvents(100);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "archive-unreachable");
+    EXPECT_NE(log.find(told), std::string::npos) << log;
+    EXPECT_NE(log.find("isAnalysis3D error : Archive server localhost:" + std::to_string(gonePort) +
+                       ": Connection refused"),
+              std::string::npos)
+        << log;
+    // Its OK button fills its bottom row.
+    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 18));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the OK";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(m_Server.Requests().empty());
+}
+
 // An archive that cannot give the volume: the program says so in a warning and the clinician's OK ends
 // or leaves it without a crash; the archive and the volume's files keep what they held.
 struct ArchiveFailure {
