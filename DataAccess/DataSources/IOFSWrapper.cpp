@@ -507,7 +507,6 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
 bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folder, FileNameList& stored) {
     // Each file as the loop of TransferFilesToNewFolder takes it: its path's length, then the space for
     // it, then the copy; the first that fails, in the files' order, stops the copy with its error code.
-    constexpr int32_t CopyFailed = -1;
     struct Copy {
         wxFileName target;
         std::string from, to, folder;
@@ -544,13 +543,13 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
             } else if (!FileUtilsUTF8::CopyFileReplacing(copy.from, copy.to)) {
                 // The files share the drive: one that fills it fails part way, after the check.
                 copy.reason = errno != 0 ? errno : EIO;
-                copy.outcome = ErrorCodeOf(copy.reason, CopyFailed);
+                copy.outcome = ErrorCodeOf(copy.reason, TransferFailed);
             }
         },
         [&](int item) {
             const Copy& copy = copies[static_cast<std::size_t>(item)];
             if (copy.outcome != NoError) {
-                SetErrorCode(copy.outcome != CopyFailed ? copy.outcome : NoError);
+                SetErrorCode(copy.outcome);
                 SetErrorText(wxString::Format(wxS("%s could not be copied to %s: %s"),
                                               files[static_cast<std::size_t>(item)].GetFullPath(),
                                               copy.target.GetFullPath(),

@@ -29,7 +29,15 @@ using VolumeList = std::vector<VolumeListEntry>;
 class IOWrapperBase {
 public:
     // Why the last creating or changing operation failed.
-    enum ErrorCode : int32_t { NoError = 0, PathTooLong = 1, WriteAccessDenied = 2, NotEnoughSpace = 3 };
+    // TransferFailed: a file could not be stored for another reason the system gave (a read or write
+    // error of the drive), so that no failed transfer reads as done without an error.
+    enum ErrorCode : int32_t {
+        NoError = 0,
+        PathTooLong = 1,
+        WriteAccessDenied = 2,
+        NotEnoughSpace = 3,
+        TransferFailed = 4
+    };
     // Mesh kinds.
     enum MeshKind : int32_t { XRayGuide = 0, SurgicalGuide = 1, ToothSegmentation = 2, VirtualModel = 3, GenericMesh = 4 };
 

@@ -741,7 +741,8 @@ TEST_F(FileSystemSource, ImportersChooseBySopClassAndRefuseFilesOutsideTheFolder
 // A volume of many files copied into a new folder: each file is checked before its copy (its path's
 // length, then the space for it) and copied, in the volume's order as one copied after the other would
 // be: the first that fails decides the error code (a copy that the full drive stops part way counts as
-// too little space) and the error text, which names that file, where it went and the system's reason,
+// too little space, one that fails for another reason of the system, a read error, as a failed transfer:
+// it had left no code) and the error text, which names that file, where it went and the system's reason,
 // and nothing of the copy stays; a copy that passes holds every file byte for byte.
 TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesOrder) {
     constexpr int Files = 40;
@@ -750,14 +751,17 @@ TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesO
         int larger;     // the file, by its place in the volume, larger than the space the drive has
         int unwritable; // the file, by its place in the volume, whose copy the drive refuses
         bool longName;  // a file whose copy's path is too long
+        int unreadable; // the file, by its place in the volume, whose reading the drive fails
         int32_t code;
         bool copied;
         int failing; // the file, by its place in the volume, the error text names (-2: the long name)
         const char* reason;
-    } cases[] = {{10, 20, false, IOFSWrapper::NotEnoughSpace, false, 10, "No space left on device"},
-                 {20, 10, false, IOFSWrapper::NotEnoughSpace, false, 10, "No space left on device"},
-                 {-1, -1, true, IOFSWrapper::PathTooLong, false, -2, "File name too long"},
-                 {-1, -1, false, IOFSWrapper::NoError, true, -1, ""}};
+    } cases[] = {{10, 20, false, -1, IOFSWrapper::NotEnoughSpace, false, 10, "No space left on device"},
+                 {20, 10, false, -1, IOFSWrapper::NotEnoughSpace, false, 10, "No space left on device"},
+                 {-1, -1, true, -1, IOFSWrapper::PathTooLong, false, -2, "File name too long"},
+                 // A failure of none of the reasons that have their own code has a code all the same.
+                 {-1, 20, false, 15, IOFSWrapper::TransferFailed, false, 15, "Input/output error"},
+                 {-1, -1, false, -1, IOFSWrapper::NoError, true, -1, ""}};
     int turn = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(turn);
@@ -781,6 +785,13 @@ TEST_F(FileSystemSource, ACopyOfManyFilesStopsAtTheFirstFailingFileInTheVolumesO
             // Bytes after the data set, which nothing but the copy reads.
             std::ofstream(std::string(order[c.larger].GetFullPath().utf8_str()), std::ios::app | std::ios::binary)
                 << std::string(Room + 100, '\0');
+        }
+        if (c.unreadable >= 0) {
+            // The process's own memory read from its start, where nothing is ever mapped: every read of
+            // it fails with EIO, as a drive's read error does.
+            const std::string unreadable(order[c.unreadable].GetFullPath().utf8_str());
+            fs::remove(unreadable);
+            fs::create_symlink("/proc/self/mem", unreadable);
         }
         const std::string refused =
             c.unwritable >= 0 ? drive + "/.tmp/" + std::string(order[c.unwritable].GetFullName().utf8_str()) : "";
