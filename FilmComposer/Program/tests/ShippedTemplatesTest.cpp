@@ -26,8 +26,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -93,14 +93,39 @@ TEST(ShippedTemplates, TheBuildInstallsTheTemplateOfEveryLayoutTheTemplatesPageA
                                                 "A4 black - 1to1 - Single View.rpt", "A4 white - Custom - Full.rpt"}));
 }
 
+// What each template makes of the series of thirty slices of 250 x 200 pixels (0.265 mm each, the
+// spacing of files that give none: 66 x 53 mm) and its two localizers: its frames, the image frames'
+// sources in the frames' order, and the sheets its print takes. At true size a sheet of the layouts with
+// localizers holds two columns of three slices (a frame of 190 x 198 mm), of Single View two columns of
+// four (190 x 260 mm); the Custom Slicing tab's fits all thirty on one sheet.
+struct Expected {
+    const char* name;
+    int frames;
+    // 's' the slices, 'a' the first localizer, 'p' the second.
+    const char* sources;
+    int sheets;
+};
+
+const Expected Layouts[] = {
+    {"A4 black - 1to1 - 4views.rpt", 9, "sap", 5},
+    {"A4 black - 1to1 - Curved.rpt", 9, "sap", 5},
+    {"A4 black - 1to1 - Single View.rpt", 7, "s", 4},
+    {"A4 white - Custom - Full.rpt", 9, "sap", 1},
+};
+
 TEST(ShippedTemplates, EachReadsAsATemplateFillsItsFramesFromASeriesAndPrints) {
     if (!g_GuiAvailable)
         GTEST_SKIP() << "no X display: text frames take the system font";
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     OrvaneTest::ScopedTempDir dir;
     const Series series = WriteSeries(dir);
-    for (const std::string& file : ShippedTemplates()) {
+    const std::vector<std::string> files = ShippedTemplates();
+    ASSERT_EQ(files.size(), std::size(Layouts));
+    for (std::size_t t = 0; t < files.size(); ++t) {
+        const std::string& file = files[t];
+        const Expected& expected = Layouts[t];
         SCOPED_TRACE(file);
+        ASSERT_EQ(fs::path(file).filename().string(), expected.name);
         if (OrvaneTest::HaveTool("xmllint")) {
             EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", file}).Succeeded());
         }
@@ -129,16 +154,14 @@ TEST(ShippedTemplates, EachReadsAsATemplateFillsItsFramesFromASeriesAndPrints) {
         ASSERT_EQ(frames.pages, 1);
         const wxRect sheet = static_cast<const FcLib::ParameterFrame*>(read.GetChildren().front())->GetRect();
         EXPECT_EQ(sheet.GetSize(), wxSize(210, 297)) << "A4";
-        // The slices in the one frame of several images; each localizer once in a frame of its own.
+        // The slices in the one frame of several images; each localizer the layout has once in a frame of
+        // its own, none missing.
+        EXPECT_EQ(frames.frames, expected.frames);
         EXPECT_EQ(frames.multiFrameRequests, 1);
-        std::multiset<std::string> sources(frames.sources.begin(), frames.sources.end());
-        EXPECT_EQ(sources.count(series.slices), 1u);
-        for (const std::string& source : frames.sources) {
-            EXPECT_TRUE(source == series.slices || source == series.first || source == series.second)
-                << "a frame without an image of the series: \"" << source << "\"";
-        }
-        EXPECT_LE(sources.count(series.first), 1u);
-        EXPECT_LE(sources.count(series.second), 1u);
+        std::string sources;
+        for (const std::string& source : frames.sources)
+            sources += source == series.slices ? 's' : source == series.first ? 'a' : source == series.second ? 'p' : '?';
+        EXPECT_EQ(sources, expected.sources);
 
         // Written back by the film composer's writer, it reads into the same pages and frames.
         FcLib::CompositionSerializer writer(true);
@@ -156,7 +179,7 @@ TEST(ShippedTemplates, EachReadsAsATemplateFillsItsFramesFromASeriesAndPrints) {
         const Orvane::ServiceToken installed = FcLib::Services::PrintJobRunners().Install(&runner);
         const auto printPool = pool();
         EXPECT_EQ(FcLib::PrintTemplate(document, printPool.get()), FcLib::PrintOutcome::Printed);
-        EXPECT_EQ(runner.PagesPrinted(), frames.sheets);
-        EXPECT_GE(frames.sheets, 1);
+        EXPECT_EQ(frames.sheets, expected.sheets);
+        EXPECT_EQ(runner.PagesPrinted(), expected.sheets);
     }
 }
