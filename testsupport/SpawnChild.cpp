@@ -32,10 +32,13 @@ pid_t SpawnChild(const std::vector<std::string>& arguments, int output, int erro
     _exit(127);
 }
 
-std::vector<pid_t> DefunctChildren(pid_t parent) {
+namespace {
+
+// The children of a process, by what /proc says of each: those in the state asked for (defunct or not).
+std::vector<pid_t> ChildrenOf(pid_t parent, bool defunct) {
     if (parent < 0)
         parent = getpid();
-    std::vector<pid_t> defunct;
+    std::vector<pid_t> children;
     std::error_code error;
     for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
          entry.increment(error)) {
@@ -52,10 +55,20 @@ std::vector<pid_t> DefunctChildren(pid_t parent) {
         std::istringstream fields(stat.substr(named + 1));
         char state = 0;
         long parentId = 0;
-        if (fields >> state >> parentId && state == 'Z' && parentId == parent)
-            defunct.push_back(static_cast<pid_t>(std::stol(name)));
+        if (fields >> state >> parentId && parentId == parent && (state == 'Z') == defunct)
+            children.push_back(static_cast<pid_t>(std::stol(name)));
     }
-    return defunct;
+    return children;
+}
+
+} // namespace
+
+std::vector<pid_t> DefunctChildren(pid_t parent) {
+    return ChildrenOf(parent, true);
+}
+
+std::vector<pid_t> LivingChildren(pid_t parent) {
+    return ChildrenOf(parent, false);
 }
 
 } // namespace OrvaneTest

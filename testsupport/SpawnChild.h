@@ -14,5 +14,7 @@ pid_t SpawnChild(const std::vector<std::string>& arguments, int output, int erro
 
 // The children of a process (this one by default) that have ended but were never reaped: defunct.
 std::vector<pid_t> DefunctChildren(pid_t parent = -1);
+// The children of a process (this one by default) that have not ended yet.
+std::vector<pid_t> LivingChildren(pid_t parent = -1);
 
 } // namespace OrvaneTest

@@ -6,6 +6,7 @@
 #include "App/Windows/BasicTab.h"
 
 #include "NotificationTestSupport.h"
+#include "SpawnChild.h"
 
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
@@ -45,6 +46,7 @@
 #include <wx/msgdlg.h>
 
 #include "Visualization/Context/VisuContext.h"
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -942,7 +944,8 @@ TEST_F(Printing, TheReviewPrintStartsThePrintProgramOnACommandFileOfThePrivateFo
 }
 
 // A tab's print, true size or not, prints in process beside a print application: its pages are laid out
-// from the layout's views (their grids read), and the print application is not given the layout.
+// from the layout's views (their grids read), and the print application is not started: once every
+// program this process started meanwhile has ended, the print program has recorded no run.
 TEST_F(Printing, ATabsPrintStaysInProcessBesideAPrintApplication) {
     InstallPrintProgram();
     Reopen();
@@ -950,6 +953,7 @@ TEST_F(Printing, ATabsPrintStaysInProcessBesideAPrintApplication) {
     const auto view = std::unique_ptr<VeloView3D>(new VeloView3D(frame, &object, &canvas, 479));
     view->Initialize();
     canvas.layoutMode = 4100;
+    const std::vector<pid_t> before = OrvaneTest::LivingChildren();
     for (const bool trueSize : {false, true}) {
         SCOPED_TRACE(trueSize);
         canvas.Clear();
@@ -957,6 +961,21 @@ TEST_F(Printing, ATabsPrintStaysInProcessBesideAPrintApplication) {
         print.m_Direct = trueSize;
         view->OnPrint(&print, true);
         EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), "GetViewGridCounts"), canvas.calls.end());
+        // A program the print started is a child of ours from its start: it has run whole once none is left
+        // (half a minute at most).
+        const auto started = [&before] {
+            std::vector<pid_t> now = OrvaneTest::LivingChildren();
+            now.erase(std::remove_if(now.begin(), now.end(),
+                                     [&before](pid_t pid) {
+                                         return std::find(before.begin(), before.end(), pid) != before.end();
+                                     }),
+                      now.end());
+            return now;
+        };
+        for (int i = 0; i < 600 && !started().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(started().empty()) << "a program the print started still runs";
+        EXPECT_FALSE(std::filesystem::exists(arguments)) << "the print application was started";
     }
 }
 
