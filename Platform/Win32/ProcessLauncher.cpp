@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,27 +29,119 @@ bool IsExecutableFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// Programs started without waiting, reaped once they end.
-struct Started {
-    std::mutex lock;
-    std::vector<pid_t> pids;
+// Programs started without waiting, reaped by a thread of the launcher's own as soon as they end: nothing
+// else waits for them, and one the caller let go would otherwise stay defunct until this process ends.
+// The thread sleeps in poll on a process descriptor of each program (pidfd), which becomes readable at
+// the program's end, and on an event descriptor that wakes it for a new program or its stop; a program
+// whose descriptor cannot be had is looked at every 100 ms instead. No signal handler is installed, and
+// only the programs handed over are waited for, so that no other waiter of this process loses a status.
+// The one object is a function-local static, whose destructor stops and joins its thread.
+class Reaper {
+public:
+    Reaper() = default;
+    Reaper(const Reaper&) = delete;
+    Reaper& operator=(const Reaper&) = delete;
+    ~Reaper() {
+        if (m_Thread != nullptr && m_Owner != ::getpid()) {
+            // A copy of this process made by fork has no such thread: its copy of the object is let be.
+            static_cast<void>(m_Thread.release());
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> guard(m_Lock);
+            m_Stopping = true;
+        }
+        Wake();
+        if (m_Thread != nullptr)
+            m_Thread->join();
+        for (const Child& child : m_Children)
+            if (child.descriptor >= 0)
+                ::close(child.descriptor);
+        if (m_Wake >= 0)
+            ::close(m_Wake);
+    }
+
+    void Add(pid_t pid) {
+        const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        {
+            const std::lock_guard<std::mutex> guard(m_Lock);
+            m_Children.push_back(Child{pid, descriptor});
+            if (m_Thread == nullptr) {
+                // Made once, before the thread: neither changes after.
+                m_Wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+                m_Owner = ::getpid();
+                m_Thread = std::make_unique<std::thread>([this] { Run(); });
+            }
+        }
+        Wake();
+    }
+
+private:
+    struct Child {
+        pid_t pid;
+        int descriptor; // -1 when the system gave none
+    };
+
+    void Wake() {
+        if (m_Wake >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(m_Wake, &one, sizeof one);
+        }
+    }
+
+    // Reaps the children that have ended; true while some have no descriptor to wait on.
+    bool ReapEnded() {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        m_Children.erase(std::remove_if(m_Children.begin(), m_Children.end(),
+                                        [](const Child& child) {
+                                            int status = 0;
+                                            pid_t done = 0;
+                                            do
+                                                done = ::waitpid(child.pid, &status, WNOHANG);
+                                            while (done < 0 && errno == EINTR);
+                                            // Ended, or no child of ours any more (another waiter took it).
+                                            const bool gone = done == child.pid || (done < 0 && errno == ECHILD);
+                                            if (gone && child.descriptor >= 0)
+                                                ::close(child.descriptor);
+                                            return gone;
+                                        }),
+                         m_Children.end());
+        return std::any_of(m_Children.begin(), m_Children.end(),
+                           [](const Child& child) { return child.descriptor < 0; });
+    }
+
+    void Run() {
+        std::vector<pollfd> watched;
+        for (;;) {
+            const bool looking = ReapEnded();
+            {
+                const std::lock_guard<std::mutex> guard(m_Lock);
+                if (m_Stopping)
+                    return;
+                watched.assign(1, pollfd{m_Wake, POLLIN, 0});
+                for (const Child& child : m_Children)
+                    if (child.descriptor >= 0)
+                        watched.push_back(pollfd{child.descriptor, POLLIN, 0});
+            }
+            const int ready = ::poll(watched.data(), watched.size(), looking || m_Wake < 0 ? 100 : -1);
+            if (ready > 0 && (watched.front().revents & POLLIN) != 0) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t read = ::read(m_Wake, &count, sizeof count);
+            }
+        }
+    }
+
+    std::mutex m_Lock;
+    std::vector<Child> m_Children;
+    int m_Wake = -1;
+    bool m_Stopping = false;
+    pid_t m_Owner = -1;
+    std::unique_ptr<std::thread> m_Thread;
 };
 
-Started& StartedPrograms() {
-    static Started started;
-    return started;
-}
-
-void ReapFinished() {
-    Started& started = StartedPrograms();
-    const std::lock_guard<std::mutex> guard(started.lock);
-    started.pids.erase(std::remove_if(started.pids.begin(), started.pids.end(),
-                                      [](pid_t pid) {
-                                          int status = 0;
-                                          const pid_t done = ::waitpid(pid, &status, WNOHANG);
-                                          return done == pid || (done < 0 && errno == ECHILD);
-                                      }),
-                       started.pids.end());
+Reaper& StartedPrograms() {
+    static Reaper reaper;
+    return reaper;
 }
 
 // Why a program that FindProgram did not find cannot be started.
@@ -125,7 +221,6 @@ std::string FindProgram(const std::string& program) {
 }
 
 bool StartProcess(const std::string& program, const std::vector<std::string>& arguments) {
-    ReapFinished();
     const std::string path = FindProgram(program);
     if (path.empty())
         return false;
@@ -138,13 +233,11 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
 }
 
 void ReapWhenEnded(int pid) {
-    Started& started = StartedPrograms();
-    const std::lock_guard<std::mutex> guard(started.lock);
-    started.pids.push_back(pid);
+    if (pid > 0)
+        StartedPrograms().Add(pid);
 }
 
 WatchedProcess StartWatchedProcess(const std::string& program, const std::vector<std::string>& arguments) {
-    ReapFinished();
     const std::string path = FindProgram(program);
     if (path.empty())
         return WatchedProcess(NotFoundError(program));
@@ -170,7 +263,6 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const RunOptions& options) {
-    ReapFinished();
     ProcessResult result;
     const std::string path = FindProgram(program);
     if (path.empty()) {

@@ -21,8 +21,8 @@ namespace Platform::Win32 {
 // The full path of a program as it would be started; empty when there is none to start.
 std::string FindProgram(const std::string& program);
 
-// Starts the program and returns at once; true when it started. The finished programs are reaped at the
-// next call of the launcher.
+// Starts the program and returns at once; true when it started. Nothing waits for it: the launcher's own
+// thread reaps it as soon as it ends, so that it never stays behind defunct.
 bool StartProcess(const std::string& program, const std::vector<std::string>& arguments);
 
 // How RunProcess runs a program.
@@ -53,7 +53,8 @@ WatchedProcess StartWatchedProcess(const std::string& program, const std::vector
 // of the handler, or an empty one, is refused (not started, EINVAL).
 WatchedProcess OpenWithDesktop(const std::string& target);
 
-// Hands a started program's id to the launcher, which reaps the program once it has ended.
+// Hands a started program's id to the launcher, whose thread reaps the program as soon as it has ended.
+// Any thread.
 void ReapWhenEnded(int pid);
 
 } // namespace Platform::Win32

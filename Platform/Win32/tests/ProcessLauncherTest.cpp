@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -248,18 +250,67 @@ TEST(ProcessLauncher, AWatchedOpenerIsReapedAtItsEndWithItsStatusAndItsWords) {
         EXPECT_EQ(watched.Result().errorOutput, c.words);
         EXPECT_TRUE(OrvaneTest::DefunctChildren().empty()) << "the ended opener stays defunct";
     }
-    // One let go while it still runs is reaped by the launcher once it has ended.
-    const std::string slow = dir.File("slow");
-    OrvaneTest::WriteFile(slow, "#!/bin/sh\nexec sleep 0.3\n");
-    ::chmod(slow.c_str(), 0755);
-    StartWatchedProcess(slow, {});
-    bool reaped = false;
-    for (int i = 0; i < 600 && !reaped; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        RunProcess("true", {});
-        reaped = OrvaneTest::DefunctChildren().empty();
+}
+
+namespace {
+
+bool Contains(const std::vector<pid_t>& pids, pid_t pid) {
+    return std::find(pids.begin(), pids.end(), pid) != pids.end();
+}
+
+} // namespace
+
+// A program started without waiting (as the print application is), and a watched one let go while it
+// still runs, are reaped by the launcher as soon as they end, with no further call of the launcher: each
+// is waited for until it has ended, then it must be gone, not left defunct. Each had stayed defunct until
+// the launcher was next used, which after a print may be never while the viewer runs.
+TEST(ProcessLauncher, AProgramNothingWaitsForIsReapedAsSoonAsItEnds) {
+    ScopedTempDir dir;
+    // The program writes its id, then ends once the test writes a line into its pipe.
+    const std::string program = dir.File("held");
+    OrvaneTest::WriteFile(program, "#!/bin/sh\necho $$ > \"$1.part\" && mv \"$1.part\" \"$1\"\nread line < \"$2\"\n");
+    ::chmod(program.c_str(), 0755);
+    const struct Case {
+        const char* name;
+        std::function<void(const std::vector<std::string>&)> start;
+    } cases[] = {
+        {"started", [&program](const std::vector<std::string>& arguments) {
+             ASSERT_TRUE(StartProcess(program, arguments));
+         }},
+        {"watched, let go", [&program](const std::vector<std::string>& arguments) {
+             WatchedProcess watched = StartWatchedProcess(program, arguments);
+             ASSERT_TRUE(watched.Started());
+             EXPECT_FALSE(watched.HasEnded());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string idFile = dir.File(std::string(c.name) + ".pid");
+        const std::string pipe = dir.File(std::string(c.name) + ".pipe");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        c.start({idFile, pipe});
+        for (int i = 0; i < 600 && OrvaneTest::ReadFile(idFile).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const pid_t pid = static_cast<pid_t>(std::atol(OrvaneTest::ReadFile(idFile).c_str()));
+        ASSERT_GT(pid, 0) << "the program did not start";
+        ASSERT_TRUE(Contains(OrvaneTest::LivingChildren(), pid)) << "the program is no child of ours";
+        // Its end: a line through the pipe, once it reads it.
+        int writer = -1;
+        for (int i = 0; i < 600 && (writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_GE(writer, 0) << "the program does not read its pipe";
+        ASSERT_EQ(::write(writer, "\n", 1), 1);
+        ::close(writer);
+        bool ended = false;
+        for (int i = 0; i < 600 && !(ended = !Contains(OrvaneTest::LivingChildren(), pid)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(ended) << "the program does not end";
+        // Ended: reaped at once, by nothing the test calls (ten seconds at most).
+        bool reaped = false;
+        for (int i = 0; i < 500 && !(reaped = !Contains(OrvaneTest::DefunctChildren(), pid)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(reaped) << "the ended program stays defunct";
     }
-    EXPECT_TRUE(reaped) << "a watch let go leaves its program defunct";
 }
 
 TEST(ProcessLauncher, GivesAWaitedProgramsOutputAsItComesAndKeepsItsErrorsWhenAsked) {
