@@ -1,8 +1,8 @@
 // The real program on the test's own X server, driven with xdotool, on a 128^3 phantom whose analysis
 // holds a nerve canal and an implant: each 2D view draws the cuts of the slice it shows once its slice
 // moves (a wheel step, a click in another view, the slider, a centring on the implant), as the same view
-// shows them reached afresh through a tab switch; and a length measure shows on the slice it was drawn
-// on only.
+// shows them reached afresh through a tab switch, and so after a windowing preset change; and a length
+// measure shows on the slice it was drawn on only.
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
@@ -323,6 +323,71 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
         << "no slice after the slider";
     EXPECT_EQ(drawn(slid, curvedAxial).canal, 0) << "the canal's cut stays drawn after the slider";
     ExpectDrawnAsAfresh(lit, 1, slid, {curvedAxial}, "viewer-cuts-slid");
+    Close(lit);
+}
+
+// On 4 Views, the canal and the implant of the first test, on a phantom whose files carry a soft-tissue
+// window (centre 60, width 500) besides the installation's default "Bone" (500, 2000): the MPR section's
+// "Preset from File" chosen, the axial view shows its slice through that window, and every plane view
+// draws the cuts of the slice it shows as it draws them reached afresh.
+TEST_F(PlanningCuts, APresetChangeLeavesEachPlaneViewDrawingTheCutsOfItsSlice) {
+    PhantomVolume::Device device;
+    device.windowCentre = 60;
+    device.windowWidth = 500;
+    const Lit lit = StartWithObjects("viewer-cuts-preset", device, false, CanalAcross(85, 64),
+                                     ViewerTest::ImplantElement(60, 40, 64));
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const NamedView axial{"axial", ViewAreas::View(lit.areas.Quarter(0, 0))};
+    const NamedView coronal{"coronal", ViewAreas::View(lit.areas.Quarter(0, 1))};
+    const NamedView sagittal{"sagittal", ViewAreas::View(lit.areas.Quarter(1, 1))};
+    const auto drawn = [](const wxImage& shot, const NamedView& view) { return DrawnIn(shot, view.view); };
+    const wxImage opened = WaitForPicture(frame, [&](const wxImage& shot) {
+        return Shows(drawn(shot, axial).canal) && Shows(drawn(shot, sagittal).implant);
+    });
+    ASSERT_TRUE(Shows(drawn(opened, axial).canal)) << "no canal in the axial view";
+    ASSERT_TRUE(Shows(drawn(opened, axial).implant)) << "no implant in the axial view";
+    const PhantomVolume phantom(Side, Side, Side);
+    const double softTissue = ViewerTest::ExpectedSlice(phantom, Side, 2, 60.0, 500.0).middleMean;
+    const double bone = ViewerTest::ExpectedSlice(phantom, Side, 2, 500.0, 2000.0).middleMean;
+    ASSERT_GT(std::abs(bone - softTissue), 20.0) << "the two windows show the slice alike";
+    const auto axialMean = [&](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial.view)).middleMean;
+    };
+
+    // The MPR toggle, the first of the Display panel's row, opens the section; its preset list's arrow
+    // drops the list, whose first row is "Preset from File".
+    const wxPoint side(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    PointerTo(frame, side + wxPoint(38, 55));
+    XDoTool({"click", "1"});
+    const wxRect combo(side.x + 8, side.y + 112, 185, 20);
+    const auto brightPixels = [](const wxImage& shot, const wxRect& area) {
+        int count = 0;
+        for (int y = area.y; y <= area.GetBottom(); ++y)
+            for (int x = area.x; x <= area.GetRight(); ++x)
+                count += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) > 150 && shot.GetBlue(x, y) > 150 ? 1 : 0;
+        return count;
+    };
+    WaitForPicture(frame, [&](const wxImage& shot) { return brightPixels(shot, combo) > 40; });
+    const wxImage section = Settled(frame);
+    ASSERT_GT(brightPixels(section, combo), 40) << "no preset list in the MPR section";
+    PointerTo(frame, side + wxPoint(100, 122));
+    XDoTool({"click", "1"});
+    const wxRect firstRow(side.x + 40, side.y + 137, 150, 18);
+    WaitForPicture(frame, [&](const wxImage& shot) { return brightPixels(shot, firstRow) > 30; });
+    PointerTo(frame, firstRow.GetPosition() + wxPoint(60, 9));
+    XDoTool({"click", "1"});
+    PointerAway(frame);
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return std::abs(axialMean(shot) - softTissue) <= 0.03 * softTissue;
+    });
+    const wxImage changed = Settled(frame);
+    OrvaneTest::SaveScreenshot(changed, "viewer-cuts-preset-changed");
+    ASSERT_LE(std::abs(axialMean(changed) - softTissue), 0.03 * softTissue)
+        << "the axial view does not show the files' window";
+    EXPECT_TRUE(Shows(drawn(changed, axial).canal)) << "no cut of the canal after the preset change";
+    EXPECT_TRUE(Shows(drawn(changed, axial).implant)) << "no cut of the implant after the preset change";
+    ExpectDrawnAsAfresh(lit, 0, changed, {axial, coronal, sagittal}, "viewer-cuts-preset-changed");
     Close(lit);
 }
 
