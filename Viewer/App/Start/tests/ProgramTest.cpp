@@ -9,12 +9,16 @@
 
 #include "App/Containers/VeloViewColours.h"
 #include "App/Manager/AppManager.h"
+#include "Catalogue/ImplantCatalogSerializer.h"
 #include "Core/Application/AppManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
+#include "Manager/CImplantManager.h"
+#include "Mesh/ImplantModelDescription.h"
 #include "PhantomVolume.h"
 #include "SQLite/ImplantDatabaseKey.h"
 #include "Settings/Settings.h"
 #include "Win32/FileVersionInfo.h"
+#include "XmlCodec/VantelTiXmlDocument.h"
 
 #include "DicomDump.h"
 #include "ExternalTool.h"
@@ -47,6 +51,7 @@
 
 
 #include <wx/artprov.h>
+#include <wx/log.h>
 #include <wx/uiaction.h>
 
 using OrvaneTest::PumpEvents;
@@ -3285,24 +3290,91 @@ std::string ErrorLines(const std::string& log) {
     return found;
 }
 
+// A personal implant of the maker "Own" in the implant library of the configuration root, as the library's
+// import of a personal catalogue puts it there; the program that reads the library is not running.
+void ImportAPersonalImplant(const std::string& configRoot, const std::string& folder) {
+    std::filesystem::create_directories(configRoot + "/Implant Library");
+    std::filesystem::create_directories(folder);
+    ImplantLibrary::ImplantCatalogItem item;
+    item.m_Description = Orvane::DataModule::ImplantModelDescription(
+        "Own", "Straight", "Own 4 x 10", "1", "1", "new", "own.impl", 10.0, 3.5, 4.0, 200, 200, 255, false,
+        false, false, 10.0, 4.5, 1.5);
+    ImplantLibrary::ImplantCatalogList items{item};
+    Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
+    ImplantLibrary::ImplantCatalogSerializer::Serialize(document, items);
+    OrvaneTest::WriteFile(folder + "/personal.xml", document.PrintedText());
+    // The library's own complaints (no update server is configured here) go to no window of the test's.
+    const wxLogNull quiet;
+    ImplantLibrary::CImplantManager manager;
+    EXPECT_TRUE(manager.ImportPersonalImplants(folder)) << "the personal implant was not imported";
+}
+
+// The Tools panel's implant button on the Curved Slicing tab, from the side bar's top left corner: the
+// third of its second row.
+const wxPoint ImplantTool(170, 280);
+
 } // namespace
 
 // A clinician's session that goes well, logged (-v): the arch scanner's phantom opened, its arch
-// computed on the Curved Slicing tab and the viewer closed; opened again with an implant by the arch, the
-// implant moved in the Curved Slicing tab's axial view, a length measured in the 4 Views tab's axial
-// view, the viewer closed. Nothing is logged at the error or the critical level: every start had logged
-// "Cannot open volume" at the critical level for the volume it then opened.
+// computed on the Curved Slicing tab and the viewer closed; opened again, an implant of the library placed
+// through Tools > Implant (the library's dialog, its model chosen, OK) and moved in the Curved Slicing
+// tab's axial view, a length measured in the 4 Views tab's axial view, the viewer closed. Nothing is logged
+// at the error or the critical level, and the placement is logged: every start had logged "Cannot open
+// volume" at the critical level for the volume it then opened.
 TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoErrors) {
-    const LitPhantom lit = ReopenWithAnImplantByTheArch("viewer-quiet-log", 64);
+    const LitPhantom first = StartOnTheLitPhantom("viewer-quiet-log-first", ArchScanner());
+    ASSERT_FALSE(first.frame.IsEmpty());
+    {
+        const CurvedViews views = CurvedSlicingViews(first.areas);
+        ClickTab(first.frame, first.geometry.SizerRect(), 1);
+        WaitForPicture(first.frame, [&views](const wxImage& shot) {
+            return ShowCuts(shot, {views.panoramic, views.crossSection});
+        });
+        CloseAndExpectStatusZero(first.frame, first.geometry);
+    }
+    ImportAPersonalImplant(ConfigRoot(), File("personal-implants"));
+    const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-quiet-log-reopened");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-
-    // The implant grabbed by its position mark and moved.
     const CurvedViews views = CurvedSlicingViews(lit.areas);
     ClickTab(frame, notebook, 1);
-    ChooseTool(frame, side, SelectionTool + wxPoint(0, 58));
+    const wxImage curved = WaitForPicture(
+        frame, [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
+    OrvaneTest::SaveScreenshot(curved, "viewer-quiet-log-curved");
+
+    // Tools > Implant: the library's dialog, its one model chosen in its catalogue, and OK.
+    XDoTool({"mousemove", std::to_string(side.x + ImplantTool.x), std::to_string(side.y + ImplantTool.y)});
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Implant Library$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(FindWindow("^Implant Library$", dialog)) << "no implant library within half a minute";
+    // The catalogue's first row, under its header, then OK, right of the middle under the pages.
+    const wxPoint model = dialog.GetPosition() + wxPoint(122, 218);
+    XDoTool({"mousemove", std::to_string(model.x), std::to_string(model.y)});
+    XDoTool({"click", "1"});
+    const wxImage chosen = ViewerTest::Settled(dialog);
+    OrvaneTest::SaveScreenshot(chosen, "viewer-quiet-log-library");
+    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 + 32, dialog.height - 28);
+    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
+    XDoTool({"click", "1"});
+    for (int i = 0; i < 100 && FindWindow("^Implant Library$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(FindWindow("^Implant Library$", dialog)) << "the implant library stays open after OK";
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    // Placed on the arch where the cross-section cuts it, drawn in its pale blue there.
+    const wxImage placedShot = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ImplantBluePixels(shot, views.crossSection).count > 20;
+    });
+    OrvaneTest::SaveScreenshot(placedShot, "viewer-quiet-log-placed");
+    ASSERT_GT(ImplantBluePixels(placedShot, views.crossSection).count, 20) << "no implant placed";
+
+    // The implant grabbed by its position mark and moved, in the selection mode (which the placement may
+    // have chosen already).
+    if (!ShowsToolPressed(OrvaneTest::GrabScreen(frame), frame, side, SelectionTool + wxPoint(0, 58)))
+        ChooseTool(frame, side, SelectionTool + wxPoint(0, 58));
     const wxImage placed = WaitForPicture(
         frame, [&](const wxImage& shot) { return ImplantBluePixels(shot, views.axial).count > 20; });
     const ColourSpot before = ImplantBluePixels(placed, views.axial);
@@ -3355,6 +3427,8 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
 
     const std::string log = LogText(LogFolder());
     EXPECT_NE(log.find("Entering application"), std::string::npos) << "no log was written";
+    EXPECT_NE(log.find("VisuContext::CreateImplant : returned true"), std::string::npos)
+        << "the implant's placement is not logged";
     EXPECT_EQ(ErrorLines(log), "");
 }
 
