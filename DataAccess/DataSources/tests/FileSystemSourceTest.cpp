@@ -295,7 +295,7 @@ TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {
 // The holder's first source, on no name, and the first opening of a folder, which has no file table
 // yet, are no failures: nothing is logged at the error or the critical level.
 TEST_F(FileSystemSource, NoNameAndAFolderWithoutATableLogNoFailure) {
-    { IOFSWrapper none(wxFileName(), wxString(), wxString()); }
+    { IOFSWrapper none{wxFileName(), wxString(), wxString()}; }
     IOFSWrapper source(Volume(), "V", "1");
     ASSERT_FALSE(source.GetVolumeUID().empty());
     for (const auto& line : capture.logger.lines)
