@@ -54,7 +54,7 @@ protected:
         ExportedMedium::SetUp();
         if (IsSkipped())
             return;
-        m_Doe = ExportPatient("Doe", {{"Implants", "two in the mandible"}});
+        m_Doe = ExportPatient("Doe", {{"Implants", "two in the mandible", ""}});
         ASSERT_FALSE(m_Doe.empty());
         ASSERT_TRUE(Glimmer::ReadBrowserConfigurationFile(wxString::FromUTF8(OnMedium("Glimmer.xml")), m_Folders));
     }

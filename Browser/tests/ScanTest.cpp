@@ -58,7 +58,7 @@ protected:
             return;
         if (!BrowserTest::HavePdfMaker())
             GTEST_SKIP() << "ps2pdf is not installed";
-        m_Doe = ExportPatient("Doe", {{"Implants", "two in the mandible"}, {"Canal", "left"}});
+        m_Doe = ExportPatient("Doe", {{"Implants", "two in the mandible", ""}, {"Canal", "left", ""}});
         m_Roe = ExportPatient("Roe", {});
         ASSERT_FALSE(m_Doe.empty());
         ASSERT_FALSE(m_Roe.empty());

@@ -71,15 +71,17 @@ protected:
         const int width = Canvas().GetClientSize().x;
         const int y = Canvas().GetClientSize().y / 2;
         MoveTo(0, y);
-        if (withShift)
+        if (withShift) {
             ASSERT_TRUE(RunTool({"xdotool", "keydown", "shift"}).Succeeded());
+        }
         ASSERT_TRUE(RunTool({"xdotool", "mousedown", "1"}).Succeeded());
         PumpEvents(30);
         for (int step = 1; step <= 10; ++step)
             MoveTo(std::min(width * step / 10, width - 1), y);
         ASSERT_TRUE(RunTool({"xdotool", "mouseup", "1"}).Succeeded());
-        if (withShift)
+        if (withShift) {
             ASSERT_TRUE(RunTool({"xdotool", "keyup", "shift"}).Succeeded());
+        }
         PumpEvents(100);
     }
     // The camera's direction from its focal point, across its view-up.

@@ -149,8 +149,9 @@ TEST_F(WizardPages, TheOptionsFollowTheLibrarysAccessAndContent) {
         UseServer(server);
         m_Manager.reset();
         std::filesystem::remove(LibraryFolder() + "/implantLibrary.db");
-        if (each.installed)
+        if (each.installed) {
             ASSERT_TRUE(Manager().ImportCatalog(Catalogue("Alpha", "1", {"A1"})));
+        }
         Manager().writable = each.writable;
         Manager().personal = each.personal;
         MakeWizard()->SetImplantManager(&Manager());

@@ -22,7 +22,7 @@ inline std::string PatientLines(const std::string& sopClass, const std::string& 
 inline std::string PixelLines(int frames) {
     // Sample i holds 100 (i + 1), written as dump2dcm reads words: in hexadecimal.
     std::string words;
-    char word[8];
+    char word[16];
     for (int i = 0; i < frames * 4; ++i) {
         std::snprintf(word, sizeof word, "%04x", 100 * (i + 1));
         words += (i == 0 ? "" : "\\") + std::string(word);
