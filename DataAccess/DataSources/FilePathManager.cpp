@@ -3,6 +3,7 @@
 #include "DataSources/FilePathManagerXmlDoc.h"
 #include "DataSources/IOFSWrapperFiles.h"
 #include "DataSources/PersistenceLog.h"
+#include "FileUtils/FileSystemAccess.h"
 #include "Volume/VolumeParallel.h"
 
 #include <fcntl.h>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -431,8 +434,10 @@ bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, co
 }
 
 bool FilePathManager::Register(wxString&& full, wxString&& type, const wxString& uid, std::string&& file) {
+    const wxString path = full;
     if (!Enter(std::move(full), std::move(type), uid, std::move(file)))
         return false;
+    m_RemovedSinceSync.erase(path);
     m_Changed = true;
     return true;
 }
@@ -555,9 +560,12 @@ bool FilePathManager::RemoveFile(const wxString& uid) {
     const auto found = m_Files.find(uid);
     if (found == m_Files.end())
         return false;
+    m_RemovedSinceSync.insert(found->second.FullPath);
     ForgetPath(found->second.FullPath);
     m_Files.erase(found);
     m_Changed = true;
+    // The defaults set again below stand as they stood: none of them is set here anew.
+    const std::set<wxString> setHere = m_DefaultsSetSinceSync;
     RelationTable relations;
     relations.swap(m_Relations);
     for (const auto& [parent, child] : relations)
@@ -568,6 +576,7 @@ bool FilePathManager::RemoveFile(const wxString& uid) {
     for (const auto& [parent, child] : defaults)
         if (child != uid)
             SetDefault(parent, child);
+    m_DefaultsSetSinceSync = setHere;
     return true;
 }
 
@@ -633,6 +642,7 @@ bool FilePathManager::SetDefault(const wxString& parent, const wxString& child) 
     wxString& current = m_Defaults[parent];
     if (current != child) {
         current = child;
+        m_DefaultsSetSinceSync.insert(parent);
         m_Changed = true;
     }
     return true;
@@ -698,9 +708,11 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
 
 bool FilePathManager::Load(const wxFileName& file) {
     Clear();
+    m_SyncKnown = false;
     auto table = std::make_unique<StoredTable>(m_ApplicationName, m_ApplicationVersion);
     FilePathManagerXmlDoc& document = table->document;
-    bool loaded = document.Load(file);
+    Portability::XmlStream bytes;
+    bool loaded = !file.GetFullPath().empty() && FileSystemAccess::Read(file, bytes) && document.LoadText(bytes.GetText());
     const pugi::xml_node manager = loaded ? document.GetFilesManagerNode() : pugi::xml_node();
     loaded = loaded && manager;
     if (loaded) {
@@ -807,6 +819,10 @@ bool FilePathManager::Load(const wxFileName& file) {
         if (!loaded)
             Clear();
     }
+    if (loaded)
+        Synced(bytes.GetText());
+    m_RemovedSinceSync.clear();
+    m_DefaultsSetSinceSync.clear();
     if (!loaded && !wxFileName::FileExists(file.GetFullPath())) {
         // A folder opened for the first time has no table yet: nothing failed to load.
         PersistenceLog::Instance().Print(3, "No xml file to load yet : %s", Utf8(file.GetFullName()).c_str());
@@ -820,7 +836,9 @@ bool FilePathManager::Save(const wxFileName& file) {
     Settle();
     PersistenceLog& log = PersistenceLog::Instance();
     FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
-    const bool loaded = document.Load(file);
+    Portability::XmlStream bytes;
+    const bool loaded =
+        !file.GetFullPath().empty() && FileSystemAccess::Read(file, bytes) && document.LoadText(bytes.GetText());
     if (loaded && m_LastKnownDate.IsValid()) {
         wxDateTime onDisk;
         if (document.GetLatestAccessDate(onDisk)) {
@@ -836,6 +854,15 @@ bool FilePathManager::Save(const wxFileName& file) {
     if (!manager)
         return false;
     const std::string name = Utf8(file.GetFullName());
+    // Another viewer of the folder saved its table since this one was read or written: what it listed
+    // is kept.
+    if (loaded && !IsSynced(bytes.GetText())) {
+        int taken = 0;
+        bool lacking = false;
+        TakeIn(manager, FolderOf(file), taken, lacking);
+        log.Print(2, "%s was saved by another writer since it was read here: %d of its entries taken in",
+                  name.c_str(), taken);
+    }
 
     pugi::xml_node files;
     ReplaceChild(manager, "Files", files);
@@ -876,7 +903,13 @@ bool FilePathManager::Save(const wxFileName& file) {
                           manager.name(), static_cast<int>(m_Defaults.size()));
 
     document.SetModified();
-    const bool written = document.Save(file);
+    std::string text;
+    const bool written = document.Save(file, text);
+    if (written) {
+        Synced(text);
+        m_RemovedSinceSync.clear();
+        m_DefaultsSetSinceSync.clear();
+    }
     wxDateTime latest;
     const bool dated = document.GetLatestAccessDate(latest);
     if (dated && (!m_LastKnownDate.IsValid() || m_LastKnownDate.IsEarlierThan(latest)))
@@ -886,6 +919,152 @@ bool FilePathManager::Save(const wxFileName& file) {
     const bool saved = files && relations && defaults && written && dated;
     IOWRAPPER_LOG_OUTCOME(saved, "%successfull xml file save : %s", name.c_str());
     return saved;
+}
+
+void FilePathManager::Synced(const std::string& bytes) {
+    m_SyncKnown = true;
+    m_SyncedSize = bytes.size();
+    m_SyncedDigest = std::hash<std::string_view>()(std::string_view(bytes));
+}
+
+bool FilePathManager::IsSynced(const std::string& bytes) const {
+    return m_SyncKnown && bytes.size() == m_SyncedSize &&
+           std::hash<std::string_view>()(std::string_view(bytes)) == m_SyncedDigest;
+}
+
+bool FilePathManager::Keep(const wxFileName& file) {
+    if (m_Changed)
+        return Save(file);
+    if (!m_SyncKnown)
+        return true;
+    Portability::XmlStream bytes;
+    const bool read = FileSystemAccess::Read(file, bytes);
+    if (read && IsSynced(bytes.GetText()))
+        return true;
+    FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
+    const pugi::xml_node manager =
+        read && document.LoadText(bytes.GetText()) ? document.GetFilesManagerNode() : pugi::xml_node();
+    // Gone or no longer a table: this one is written again.
+    if (!manager)
+        return Save(file);
+    int taken = 0;
+    bool lacking = false;
+    TakeIn(manager, FolderOf(file), taken, lacking);
+    return !lacking || Save(file);
+}
+
+void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& folder, int& taken, bool& lacking) {
+    Settle();
+    taken = 0;
+    lacking = false;
+    // Their entries, each path in the full form this table keys its paths by; those outside the volume's
+    // folders, or without a path, UID or type, are left out as a load leaves them out.
+    struct Theirs {
+        wxString uid, type, full;
+    };
+    std::vector<Theirs> entries;
+    std::set<wxString> theirPaths;
+    const wxString& root = folder;
+    for (pugi::xml_node element = manager.child("Files").child("File"); element;
+         element = element.next_sibling("File")) {
+        Theirs entry;
+        AssignUtf8(entry.uid, element.attribute("Uid").value());
+        AssignUtf8(entry.type, element.attribute("Type").value());
+        wxString stored;
+        AssignUtf8(stored, element.attribute("Path").value());
+        if (entry.uid.empty() || entry.type.empty() || stored.empty())
+            continue;
+        if (IsPlainRelative(stored)) {
+            entry.full = Below(root, stored);
+        } else {
+            const wxFileName path = FsFiles::Resolve(root, stored);
+            if (!MayLieAt(root, path, entry.type))
+                continue;
+            entry.full = path.GetFullPath();
+        }
+        theirPaths.insert(entry.full);
+        entries.push_back(std::move(entry));
+    }
+    // Their UIDs as this table names the same objects.
+    std::map<wxString, wxString> mine;
+    for (Theirs& entry : entries) {
+        const auto known = m_ByPath.find(PathKey{&entry.full});
+        if (known != m_ByPath.end()) {
+            mine.emplace(entry.uid, known->second);
+            continue;
+        }
+        if (m_RemovedSinceSync.count(entry.full) != 0)
+            continue;
+        std::string file = Utf8(entry.full);
+        if (!IsReadableNonEmptyFile(file, -1, nullptr))
+            continue;
+        const auto named = mine.find(entry.uid);
+        const wxString key =
+            named != mine.end() ? named->second : (m_Files.find(entry.uid) == m_Files.end() ? entry.uid : NewKey());
+        if (Register(wxString(entry.full), wxString(entry.type), key, std::move(file))) {
+            mine.emplace(entry.uid, key);
+            ++taken;
+        }
+    }
+    // An entry of this table whose file is gone, and which their table no longer names: removed there
+    // (a deleted snapshot); it goes here too, so that no save writes it back.
+    std::vector<std::pair<wxString, wxString>> gone;
+    for (const auto& [uid, entry] : m_Files)
+        if (theirPaths.count(entry.FullPath) == 0 && !IsReadableNonEmptyFile(entry.Utf8Path, -1, nullptr))
+            gone.emplace_back(uid, entry.FullPath);
+    for (const auto& [uid, full] : gone) {
+        const auto range = m_Files.equal_range(uid);
+        if (std::distance(range.first, range.second) == 1) {
+            RemoveFile(uid);
+            continue;
+        }
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second.FullPath == full) {
+                m_RemovedSinceSync.insert(full);
+                ForgetPath(it->second.FullPath);
+                m_Files.erase(it);
+                m_Changed = true;
+                break;
+            }
+    }
+    const auto ours = [&mine](const char* uid, wxString& key) {
+        const auto found = mine.find(wxString::FromUTF8(uid));
+        if (found == mine.end())
+            return false;
+        key = found->second;
+        return true;
+    };
+    std::set<std::pair<wxString, wxString>> theirRelations;
+    for (pugi::xml_node element = manager.child("FilesRelations").child("FilesRelation"); element;
+         element = element.next_sibling("FilesRelation")) {
+        wxString parent, child;
+        if (!ours(element.attribute("ParentUid").value(), parent) || !ours(element.attribute("ChildUid").value(), child))
+            continue;
+        theirRelations.emplace(parent, child);
+        AddRelation(parent, child);
+    }
+    std::map<wxString, wxString> theirDefaults;
+    for (pugi::xml_node element = manager.child("DefaultFiles").child("DefaultFile"); element;
+         element = element.next_sibling("DefaultFile")) {
+        wxString parent, child;
+        if (!ours(element.attribute("ParentUid").value(), parent) || !ours(element.attribute("ChildUid").value(), child))
+            continue;
+        theirDefaults[parent] = child;
+        if (m_DefaultsSetSinceSync.count(parent) == 0 && SetDefault(parent, child))
+            m_DefaultsSetSinceSync.erase(parent);
+    }
+    // What their table lacks of this one: an entry, a relation, a default.
+    for (const auto& [uid, entry] : m_Files)
+        if (theirPaths.count(entry.FullPath) == 0)
+            lacking = true;
+    for (const auto& relation : m_Relations)
+        if (theirRelations.count(relation) == 0)
+            lacking = true;
+    for (const auto& [parent, child] : m_Defaults) {
+        const auto found = theirDefaults.find(parent);
+        if (found == theirDefaults.end() || found->second != child)
+            lacking = true;
+    }
 }
 
 } // namespace IOWrapper

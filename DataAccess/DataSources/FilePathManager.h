@@ -8,10 +8,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace IOWrapper {
 
@@ -89,7 +94,16 @@ public:
     // browser's scan of a medium) so asks the file system about a few of its hundreds of files, not every
     // one; a file gone is dropped then, as at the opening, and what the tables answer is the same.
     bool Load(const wxFileName& file);
+    // Writes the tables. When the file is no longer what this manager last read or wrote (another viewer
+    // of the folder saved its own table meanwhile), what that table names and this one does not is taken
+    // in first: its entries (unless removed here since), under their own keys where this table has them
+    // free and under new ones otherwise, with their relations, and its defaults where this table kept
+    // its own. So no viewer's save drops a file another one listed; a UID handed out here stays.
     bool Save(const wxFileName& file);
+    // Writes the tables only when the file lacks something of them: a change made here since the last
+    // read or write, or what another writer's save left out (an entry added here that it did not know
+    // of). A file that holds all of it is left as it is, its other writer's changes with it.
+    bool Keep(const wxFileName& file);
 
     const FileTable& GetFileTable() const;
     const RelationTable& GetRelations() const { return m_Relations; }
@@ -127,6 +141,13 @@ private:
     static void ReadStoredFiles(const StoredTable& table, std::vector<StoredFile>& entries,
                                 const std::function<void(std::size_t, std::size_t)>& take);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
+    // Takes in another writer's table (the FilesManager element of the file as it is now, in the
+    // folder): see Save. `taken` counts the entries taken in; `lacking` tells whether that table lacks
+    // an entry, relation or default of this one.
+    void TakeIn(const pugi::xml_node& manager, const wxString& folder, int& taken, bool& lacking);
+    // The file's bytes as last read or written here.
+    void Synced(const std::string& bytes);
+    bool IsSynced(const std::string& bytes) const;
 
     // Loaded entries are taken in as they are first needed, by the queries too: the tables change under
     // const operations, never what they answer. One manager is used on one thread.
@@ -159,6 +180,15 @@ private:
     wxDateTime m_LastKnownDate;
     // Nothing was loaded or saved yet.
     mutable bool m_Changed = true;
+    // What the file held when this manager last read or wrote it: its size and a digest of its bytes;
+    // none known before a load or a save succeeded.
+    bool m_SyncKnown = false;
+    std::size_t m_SyncedSize = 0;
+    std::size_t m_SyncedDigest = 0;
+    // Since then: the paths whose entries were removed here, and the parents whose default was set
+    // here. Another writer's table that names them does not bring them back or set them over.
+    std::set<wxString> m_RemovedSinceSync;
+    std::set<wxString> m_DefaultsSetSinceSync;
 };
 
 } // namespace IOWrapper

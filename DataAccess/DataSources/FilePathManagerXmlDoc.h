@@ -14,6 +14,7 @@ public:
     bool OnAfterLoad() override { return true; }
 
     bool Load(const wxFileName& file) { return XmlDocumentPugi::Load(file, m_Name, m_Version); }
+    bool LoadText(const std::string& bytes) { return XmlDocumentPugi::LoadText(bytes, m_Name, m_Version); }
     // A new document with a `FilesManager` element under a new UID.
     bool CreateNew();
     pugi::xml_node GetFilesManagerNode() const { return GetRoot().child("FilesManager"); }

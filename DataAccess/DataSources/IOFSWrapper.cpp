@@ -82,11 +82,12 @@ IOFSWrapper::IOFSWrapper(const wxFileName& file, const wxString& applicationName
 }
 
 IOFSWrapper::~IOFSWrapper() {
-    // Only a table that differs from its file is written: one read and left as it was (the browser's
+    // Only a table the file lacks something of is written: one read and left as it was (the browser's
     // scan of a medium, a viewer that changed nothing) leaves the file as it is, with the other writer's
-    // changes made meanwhile (a copy's table, written whole at its end and unchanged since, among them).
-    if (m_Registry.IsOk() && m_Files->IsChanged())
-        m_Files->Save(m_Registry);
+    // changes made meanwhile (a copy's table, written whole at its end and unchanged since, among them);
+    // one whose entries another viewer's save left out writes them back.
+    if (m_Registry.IsOk())
+        m_Files->Keep(m_Registry);
 }
 
 wxString IOFSWrapper::GetTypeName(int32_t type) {

@@ -57,12 +57,18 @@ bool XmlDocumentPugi::Load(const wxFileName& file, const wxString& applicationNa
     Portability::XmlStream text;
     if (!FileSystemAccess::Read(file, text))
         return false;
-    const std::string& bytes = text.GetText();
-    if (!m_Document.load_buffer(bytes.data(), bytes.size(), pugi::parse_full, pugi::encoding_auto))
-        return false;
-    if (!OnAfterLoad())
+    if (!LoadText(text.GetText(), applicationName, applicationVersion))
         return false;
     return Save(file);
+}
+
+bool XmlDocumentPugi::LoadText(const std::string& bytes, const wxString& applicationName,
+                               const wxString& applicationVersion) {
+    SetApplication(applicationName, applicationVersion);
+    ClearModified();
+    if (!m_Document.load_buffer(bytes.data(), bytes.size(), pugi::parse_full, pugi::encoding_auto))
+        return false;
+    return OnAfterLoad();
 }
 
 std::string XmlDocumentPugi::PrepareText() {
@@ -72,15 +78,22 @@ std::string XmlDocumentPugi::PrepareText() {
 }
 
 bool XmlDocumentPugi::Save(const wxFileName& file) {
+    std::string written;
+    return Save(file, written);
+}
+
+bool XmlDocumentPugi::Save(const wxFileName& file, std::string& written) {
+    written.clear();
     if (!IsModified())
         return true;
     if (file.GetFullPath().empty())
         return false;
-    const std::string text = PrepareText();
+    std::string text = PrepareText();
     // Only a document that reached its file counts as saved: a failed write keeps the change to save.
     if (text.empty() || !FileSystemAccess::Write(file, Portability::XmlStream(text)))
         return false;
     ClearModified();
+    written = std::move(text);
     return true;
 }
 

@@ -627,6 +627,154 @@ TEST_F(FileTable, ModifiedElsewhereWarnsAndStillWrites) {
     EXPECT_EQ(3, capture.logger.SeverityOf("Successfull xml file save : FilesManager.xml"));
 }
 
+// Two viewers on one volume folder, each with the table it read: each adds a snapshot below the analysis
+// under the same new key. The second save keeps the first's (under a key of its own, its own snapshot
+// keeping the key it was handed), and the first's next save keeps the second's: no listed file is lost.
+TEST_F(FileTable, ASaveKeepsWhatAnotherWriterListedMeanwhileEachKeepingTheKeysItHandedOut) {
+    const wxString volume = Add("v.dcm", "Volume");
+    const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
+    ASSERT_TRUE(manager.AddRelation(volume, analysis));
+    ASSERT_TRUE(manager.SetDefault(volume, analysis));
+    ASSERT_TRUE(manager.Save(Registry()));
+    FilePathManager other("Viewer", "2.0");
+    ASSERT_TRUE(other.Load(Registry()));
+
+    const wxString mine = Add("Captures/mine.jpg");
+    ASSERT_TRUE(manager.AddRelation(analysis, mine));
+    wxString theirs;
+    ASSERT_TRUE(other.AddFileWithNewKey(Make("Captures/theirs.jpg"), "Snapshot", theirs));
+    ASSERT_TRUE(other.AddRelation(analysis, theirs));
+    ASSERT_EQ(mine, theirs) << "both handed out the same first free key";
+    DataSourceTest::LogCapture capture;
+    ASSERT_TRUE(other.Save(Registry()));
+    ASSERT_TRUE(manager.Save(Registry()));
+    EXPECT_EQ(2, capture.logger.SeverityOf("FilesManager.xml was saved by another writer since it was read here: 1 of "
+                                           "its entries taken in"));
+
+    const auto snapshots = [this, &analysis] {
+        FilePathManager check("Viewer", "2.0");
+        EXPECT_TRUE(check.Load(Registry()));
+        std::vector<wxString> children;
+        EXPECT_TRUE(check.GetChildrenOfType(analysis, "Snapshot", children));
+        std::vector<std::string> names;
+        for (const wxString& child : children) {
+            wxFileName path;
+            EXPECT_TRUE(check.GetPath(child, path)) << child;
+            names.push_back(std::string(path.GetFullName().utf8_str()));
+        }
+        std::sort(names.begin(), names.end());
+        wxString current;
+        EXPECT_TRUE(check.GetDefault("0", current));
+        EXPECT_EQ(analysis, current) << "the volume's default analysis was lost";
+        return names;
+    };
+    EXPECT_EQ((std::vector<std::string>{"mine.jpg", "theirs.jpg"}), snapshots());
+    wxFileName path;
+    ASSERT_TRUE(manager.GetPath(mine, path));
+    EXPECT_EQ("mine.jpg", path.GetFullName()) << "the key handed out names another file now";
+    ASSERT_TRUE(other.GetPath(theirs, path));
+    EXPECT_EQ("theirs.jpg", path.GetFullName());
+
+    // The other viewer's next save, its table not knowing of the first's snapshot, keeps it as well.
+    wxString late;
+    ASSERT_TRUE(other.AddFileWithNewKey(Make("Captures/late.jpg"), "Snapshot", late));
+    ASSERT_TRUE(other.AddRelation(analysis, late));
+    ASSERT_TRUE(other.Save(Registry()));
+    EXPECT_EQ((std::vector<std::string>{"late.jpg", "mine.jpg", "theirs.jpg"}), snapshots());
+    ASSERT_TRUE(other.GetPath(late, path));
+    EXPECT_EQ("late.jpg", path.GetFullName());
+}
+
+// What one writer removed (a deleted snapshot, its file gone; an unlinked mesh, its file kept) and the
+// default it set stay so when another writer's table, read before, still names the old: this writer's
+// save brings neither back nor sets the old default again, and the other's next save does not bring the
+// deleted snapshot back either.
+TEST_F(FileTable, WhatAWriterRemovedOrSetIsNotUndoneByAnotherWritersOlderTable) {
+    const wxString volume = Add("v.dcm", "Volume");
+    const wxString first = Add("Analyses/a.xml", "Analysis3D");
+    const wxString second = Add("Analyses/b.xml", "Analysis3D");
+    const wxString snapshot = Add("Captures/s.jpg");
+    const wxString mesh = Add("Meshes/m.dcm", "GenericMesh");
+    ASSERT_TRUE(manager.AddRelation(volume, first));
+    ASSERT_TRUE(manager.AddRelation(volume, second));
+    ASSERT_TRUE(manager.AddRelation(first, snapshot));
+    ASSERT_TRUE(manager.AddRelation(first, mesh));
+    ASSERT_TRUE(manager.SetDefault(volume, first));
+    ASSERT_TRUE(manager.Save(Registry()));
+    FilePathManager other("Viewer", "2.0");
+    ASSERT_TRUE(other.Load(Registry()));
+
+    // This writer's changes, not saved yet, then the other's save of its own new file.
+    ASSERT_TRUE(manager.RemoveFile(snapshot));
+    ASSERT_EQ(0, ::unlink(folder.File("Captures/s.jpg").c_str()));
+    // Unlinked: its file stays.
+    ASSERT_TRUE(manager.RemoveFile(mesh));
+    ASSERT_TRUE(manager.SetDefault(volume, second));
+    wxString added;
+    ASSERT_TRUE(other.AddFileWithNewKey(Make("Captures/t.jpg"), "Snapshot", added));
+    ASSERT_TRUE(other.AddRelation(first, added));
+    ASSERT_TRUE(other.Save(Registry()));
+    ASSERT_TRUE(manager.Save(Registry()));
+
+    const auto check = [this](const std::vector<std::string>& expected, const wxString& defaultAnalysis) {
+        FilePathManager table("Viewer", "2.0");
+        ASSERT_TRUE(table.Load(Registry()));
+        std::vector<std::string> names;
+        for (const auto& [uid, entry] : table.GetFileTable())
+            names.push_back(std::string(wxFileName(entry.FullPath).GetFullName().utf8_str()));
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(expected, names);
+        wxString current;
+        EXPECT_TRUE(table.GetDefault("0", current));
+        EXPECT_EQ(defaultAnalysis, current);
+    };
+    check({"a.xml", "b.xml", "t.jpg", "v.dcm"}, second);
+    // The other's next save: its table still names the snapshot, whose file is gone, and the old default.
+    ASSERT_TRUE(other.AddFileWithNewKey(Make("Captures/u.jpg"), "Snapshot", added));
+    ASSERT_TRUE(other.Save(Registry()));
+    // The mesh, whose file stays, is listed again by the table that never unlinked it: a save drops no
+    // file that another viewer still lists.
+    check({"a.xml", "b.xml", "m.dcm", "t.jpg", "u.jpg", "v.dcm"}, second);
+}
+
+// A source that changed nothing leaves a table another writer saved as it is; one whose own new entry
+// another writer's save left out (as one that read the file just before this one wrote does) writes it
+// back as it closes.
+TEST_F(FileTable, KeepWritesOnlyWhatTheFileLacks) {
+    const wxString volume = Add("v.dcm", "Volume");
+    ASSERT_TRUE(manager.Save(Registry()));
+    FilePathManager reader("Browser", "1.0");
+    ASSERT_TRUE(reader.Load(Registry()));
+    const wxString mine = Add("Captures/mine.jpg");
+    ASSERT_TRUE(manager.AddRelation(volume, mine));
+    ASSERT_TRUE(manager.Save(Registry()));
+    struct stat saved {};
+    ASSERT_EQ(0, ::stat(Registry().GetFullPath().utf8_str(), &saved));
+    ASSERT_TRUE(reader.Keep(Registry()));
+    struct stat kept {};
+    ASSERT_EQ(0, ::stat(Registry().GetFullPath().utf8_str(), &kept));
+    EXPECT_EQ(saved.st_ino, kept.st_ino) << "a reader that changed nothing wrote the table";
+
+    // Its write lost under another's, read before it: the closing source writes it back.
+    FilePathManager stale("Viewer", "2.0");
+    ASSERT_TRUE(stale.Load(Registry()));
+    const wxString late = Add("Captures/late.jpg");
+    ASSERT_TRUE(manager.AddRelation(volume, late));
+    ASSERT_TRUE(manager.Save(Registry()));
+    wxString theirs;
+    ASSERT_TRUE(stale.AddFileWithNewKey(Make("Captures/theirs.jpg"), "Snapshot", theirs));
+    const std::string before = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
+    ASSERT_TRUE(stale.Save(Registry()));
+    // Then overwritten by a writer that had read the file before that save.
+    ASSERT_NE(std::string::npos, OrvaneTest::ReadFile(folder.File("FilesManager.xml")).find("late.jpg"));
+    OrvaneTest::WriteFile(folder.File("FilesManager.xml"), before);
+    ASSERT_EQ(std::string::npos, OrvaneTest::ReadFile(folder.File("FilesManager.xml")).find("theirs.jpg"));
+    ASSERT_TRUE(stale.Keep(Registry()));
+    FilePathManager check("Viewer", "2.0");
+    ASSERT_TRUE(check.Load(Registry()));
+    EXPECT_EQ(4u, check.GetFileTable().size());
+}
+
 TEST_F(FileTable, BrokenRegistriesFailWholeAndForeignContentSurvives) {
     struct Case {
         const char* what;

@@ -6,6 +6,7 @@
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperClient.h"
 #include "DataSources/IOWrapperManager.h"
+#include "DataSources/IOWrapperText.h"
 #include "ExternalTool.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "ScopedTempDir.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <tuple>
 
 using DataSourceTest::MakeDicom;
@@ -275,6 +277,48 @@ TEST_F(FileSystemSource, AClosingSourceWritesItsTableOnlyWhenItDiffersFromTheFil
         EXPECT_EQ(std::vector<std::string>{volumeFolder + "/a.dcm"}, files);
     }
     EXPECT_EQ(std::string::npos, OrvaneTest::ReadFile(table).find("b.DCM"));
+}
+
+// Two viewers with the volume open at once: each stores an analysis and a snapshot below it, each
+// source's table read before the other wrote. Opened again, the folder lists both analyses, each with its
+// snapshot, and each source's UIDs still name its own objects.
+TEST_F(FileSystemSource, TwoSourcesOnOneFolderKeepEachOthersAnalysesAndSnapshots) {
+    IOFSWrapper first(Volume(), "Viewer", "2.0");
+    IOFSWrapper second(Volume(), "Viewer", "2.0");
+    std::map<std::string, std::pair<wxString, wxString>> stored;
+    for (auto [source, name] : {std::pair{&first, "first"}, std::pair{&second, "second"}}) {
+        wxString analysis, snapshot;
+        ASSERT_TRUE(NewAnalysis(*source, analysis, std::string("<vantel><VeloContext Uid=\"") + name + "\"/></vantel>"));
+        const std::string image = root.File(std::string(name) + ".png");
+        OrvaneTest::WriteFile(image, name);
+        ASSERT_TRUE(source->CreateSnapshot(analysis, wxFileName(Wx(image)), snapshot));
+        stored[name] = {analysis, snapshot};
+    }
+    for (auto [source, name] : {std::pair{&first, "first"}, std::pair{&second, "second"}}) {
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        ASSERT_TRUE(source->GetAnalysis3DContents(stored[name].first, content, description));
+        EXPECT_NE(std::string::npos, IOWrapper::MemoryText(content).find(name));
+        wxFileName image;
+        ASSERT_TRUE(source->GetSnapshotFileName(stored[name].second, image));
+        EXPECT_EQ(name, OrvaneTest::ReadFile(image.GetFullPath().utf8_string())) << "a snapshot's UID names another's image";
+    }
+    IOFSWrapper again(Volume(), "Viewer", "2.0");
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(again.GetAnalysis3DUIDList(analyses));
+    std::vector<std::string> snapshots;
+    for (const wxString& analysis : analyses) {
+        IOWrapper::UidList below;
+        ASSERT_TRUE(again.GetSnapshotUIDList(analysis, below));
+        for (const wxString& snapshot : below) {
+            wxFileName image;
+            ASSERT_TRUE(again.GetSnapshotFileName(snapshot, image));
+            snapshots.push_back(OrvaneTest::ReadFile(image.GetFullPath().utf8_string()));
+        }
+    }
+    std::sort(snapshots.begin(), snapshots.end());
+    EXPECT_EQ(2u, analyses.size());
+    EXPECT_EQ((std::vector<std::string>{"first", "second"}), snapshots);
 }
 
 TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {
