@@ -5,6 +5,8 @@
 #include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
+#include "SpawnChild.h"
 #include "TarvosClient/ImageThumbnail.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "TarvosClient/TarvosImageRequests.h"
@@ -12,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <list>
@@ -454,6 +459,57 @@ TEST(PrivateTempFolderLifetime, RemovesTheFolderWhenTheProgramEnds) {
     EXPECT_EQ(lines[1], lines[0] + "/exit_thumbnail.png");
     EXPECT_EQ(lines[2], "kept");
     EXPECT_FALSE(OrvaneTest::FileExists(lines[0]));
+}
+
+// A program killed while it runs leaves its folder; a later start removes it, and none of what it cannot
+// prove dead: the folder of a program still running, one without the mark of a held folder (an older
+// program's, or one not held yet), another user's, a folder of another name.
+TEST(PrivateTempFolderLifetime, ALaterStartRemovesOnlyTheFoldersOfKilledProgramsOfThisUsers) {
+    const OrvaneTest::ScopedTempDir temporary;
+    const OrvaneTest::ScopedVariable folder("TMPDIR", temporary.Path().c_str());
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    pid_t running = OrvaneTest::SpawnChild({PRIVATE_TEMP_FOLDER_PROBE, "--hold"}, output[1], -1);
+    ::close(output[1]);
+    ASSERT_GT(running, 0);
+    std::string held;
+    char c = 0;
+    while (::read(output[0], &c, 1) == 1 && c != '\n')
+        held += c;
+    ::close(output[0]);
+    ASSERT_EQ(held.substr(0, temporary.Path().size() + 1), temporary.Path() + "/") << held;
+    ASSERT_TRUE(OrvaneTest::FileExists(held + "/.held"));
+
+    const auto make = [&temporary](const std::string& name, bool marked) {
+        const std::string path = temporary.File(name);
+        EXPECT_EQ(::mkdir(path.c_str(), 0700), 0) << name;
+        if (marked)
+            OrvaneTest::WriteFile(path + "/.held", "");
+        OrvaneTest::WriteFile(path + "/left", "x");
+        return path;
+    };
+    const std::string unmarked = make("orvane-Old123", false);
+    const std::string named = make("orvane-longer12", true);
+    const std::string others = make("orvane-Oth456", true);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        EXPECT_EQ(::chown(others.c_str(), 4242, 4242), 0);
+    }
+
+    EXPECT_EQ(PrivateTempFolder::RemoveDeadFolders(), root ? 0 : 1);
+    EXPECT_TRUE(OrvaneTest::FileExists(held)) << "a running program's folder was removed";
+
+    ::kill(running, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(running, &status, 0), running);
+    ASSERT_TRUE(OrvaneTest::FileExists(held)) << "the killed program's folder went with it";
+    EXPECT_GE(PrivateTempFolder::RemoveDeadFolders(), 1);
+    EXPECT_FALSE(OrvaneTest::FileExists(held)) << "the killed program's folder stays";
+    for (const std::string& kept : {unmarked, named})
+        EXPECT_TRUE(OrvaneTest::FileExists(kept + "/left")) << kept;
+    if (root) {
+        EXPECT_TRUE(OrvaneTest::FileExists(others + "/left")) << "another user's folder was removed";
+    }
 }
 
 } // namespace

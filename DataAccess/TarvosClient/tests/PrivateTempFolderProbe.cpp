@@ -1,6 +1,7 @@
 // Makes a thumbnail in the process's private temporary folder and ends, so that a test can see the folder
 // go with the program. Prints the folder, the thumbnail's path, and "kept" when the folder outlived the
-// exit of a child forked without a new program.
+// exit of a child forked without a new program. With "--hold" it makes the folder, prints it and waits
+// until it is killed, as a program killed while it runs.
 #include "Codec/Png/NxImageCodecPng.h"
 #include "TarvosClient/ImageThumbnail.h"
 #include "TarvosClient/PrivateTempFolder.h"
@@ -14,6 +15,12 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--hold") {
+        std::printf("%s\n", TarvosHelper::PrivateTempFolder::Path().c_str());
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    }
     if (argc != 2 || !NxCodecPngRegister())
         return 2;
     const std::string thumbnail = TarvosHelper::ImageThumbnail::Make(argv[1]);

@@ -1,0 +1,322 @@
+#include "DataSources/VolumeFolderViewers.h"
+
+#include "Win32/FileReplace.h"
+#include "Win32/TemporaryFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <utility>
+
+namespace IOWrapper {
+namespace {
+
+using Platform::Win32::TemporaryFile;
+
+constexpr const char* MarkPrefix = ".Viewer.";
+constexpr const char* MarkSuffix = ".open";
+// A mark is a few lines: anything larger is no mark of a viewer's.
+constexpr std::size_t MaxMarkSize = 4096;
+// The folders below a volume folder that its writes go to.
+const char* const WrittenFolders[] = {"", "/Analyses", "/Captures", "/Meshes"};
+// The prefixes the one writer's temporary files take there: XML documents, whole files, DICOM files.
+const char* const TemporaryPrefixes[] = {"XMLTemp.", ".tmp.", ".dcm."};
+
+// A text as a mark may hold it: one line of printable characters, not too long.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && line.size() < 256)
+            line += c;
+    return line;
+}
+
+std::string HostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return std::string();
+    return OneLine(name);
+}
+
+std::string UserName() {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::geteuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
+        found->pw_name != nullptr)
+        return OneLine(found->pw_name);
+    return std::to_string(::geteuid());
+}
+
+// A file of the system's process information, which tells no size: read to its end, 4 KiB at most.
+std::string ReadSystemFile(const std::string& path) {
+    std::string text;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return text;
+    char block[4096];
+    ssize_t read = 0;
+    while (text.size() < sizeof block && (read = ::read(file, block, sizeof block - text.size())) != 0) {
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            break;
+        text.append(block, static_cast<std::size_t>(read));
+    }
+    ::close(file);
+    return text;
+}
+
+// The identity of this boot of the workstation: a process number means the same process only within it.
+std::string BootId() {
+    return OneLine(ReadSystemFile("/proc/sys/kernel/random/boot_id"));
+}
+
+// When the process started, in clock ticks since the boot; false when there is no such process.
+bool ProcessStart(long process, unsigned long long& start) {
+    if (process <= 0)
+        return false;
+    const std::string stat = ReadSystemFile("/proc/" + std::to_string(process) + "/stat");
+    // The command's name stands in parentheses and may hold anything: the fields follow its last one.
+    const std::size_t end = stat.rfind(')');
+    if (end == std::string::npos)
+        return false;
+    std::istringstream fields(stat.substr(end + 1));
+    std::string field;
+    // The start is the twentieth field after the name (the process's 22nd).
+    for (int i = 0; i < 20; ++i)
+        if (!(fields >> field))
+            return false;
+    char* rest = nullptr;
+    start = std::strtoull(field.c_str(), &rest, 10);
+    return rest != nullptr && *rest == '\0';
+}
+
+bool Earlier(const std::timespec& one, const std::timespec& other) {
+    return one.tv_sec < other.tv_sec || (one.tv_sec == other.tv_sec && one.tv_nsec < other.tv_nsec);
+}
+
+bool IsZero(const std::timespec& time) {
+    return time.tv_sec == 0 && time.tv_nsec == 0;
+}
+
+// The names of a folder's entries; none when it cannot be read.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(listing))
+        names.emplace_back(entry->d_name);
+    ::closedir(listing);
+    return names;
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string VolumeFolderViewers::MarkText(const Viewer& viewer, const std::string& boot,
+                                          unsigned long long processStart) {
+    char started[64];
+    std::snprintf(started, sizeof started, "%lld.%09ld", static_cast<long long>(viewer.started.tv_sec),
+                  static_cast<long>(viewer.started.tv_nsec));
+    std::ostringstream text;
+    text << "user=" << OneLine(viewer.user) << "\nhost=" << OneLine(viewer.host) << "\nprocess=" << viewer.process
+         << "\nprocessstart=" << processStart << "\nboot=" << OneLine(boot) << "\nstarted=" << started << "\n";
+    return text.str();
+}
+
+bool VolumeFolderViewers::ReadMark(const std::string& text, Viewer& viewer, std::string& boot,
+                                   unsigned long long& processStart) {
+    viewer = Viewer();
+    boot.clear();
+    processStart = 0;
+    bool process = false;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        const std::string value = OneLine(line.substr(equals + 1));
+        char* rest = nullptr;
+        if (key == "user") {
+            viewer.user = value;
+        } else if (key == "host") {
+            viewer.host = value;
+        } else if (key == "boot") {
+            boot = value;
+        } else if (key == "process") {
+            errno = 0;
+            const long number = std::strtol(value.c_str(), &rest, 10);
+            process = !value.empty() && *rest == '\0' && errno == 0 && number > 0;
+            viewer.process = process ? number : 0;
+        } else if (key == "processstart") {
+            errno = 0;
+            const unsigned long long start = std::strtoull(value.c_str(), &rest, 10);
+            processStart = !value.empty() && *rest == '\0' && errno == 0 ? start : 0;
+        } else if (key == "started") {
+            long long seconds = 0;
+            long nanoseconds = 0;
+            int consumed = 0;
+            if (std::sscanf(value.c_str(), "%lld.%ld%n", &seconds, &nanoseconds, &consumed) == 2 &&
+                consumed == static_cast<int>(value.size()) && seconds > 0 && nanoseconds >= 0 &&
+                nanoseconds < 1000000000) {
+                viewer.started.tv_sec = static_cast<std::time_t>(seconds);
+                viewer.started.tv_nsec = nanoseconds;
+            }
+        }
+    }
+    return process && !viewer.user.empty() && !viewer.host.empty();
+}
+
+VolumeFolderViewers::VolumeFolderViewers(std::string folder) : m_Folder(std::move(folder)) {
+    while (m_Folder.size() > 1 && m_Folder.back() == '/')
+        m_Folder.pop_back();
+    m_Self.user = UserName();
+    m_Self.host = HostName();
+    m_Self.process = static_cast<long>(::getpid());
+    for (const Seen& seen : Look())
+        if (seen.running)
+            m_OthersAtStart.push_back(seen.viewer);
+    MakeMark();
+}
+
+VolumeFolderViewers::~VolumeFolderViewers() {
+    if (!m_Mark.empty())
+        ::unlink(m_Mark.c_str());
+}
+
+void VolumeFolderViewers::MakeMark() {
+    std::string path;
+    // Made by the one maker of temporary files, so that no two viewers' marks share a name; readable by
+    // the other users of the folder as a new file of theirs is.
+    const int file = TemporaryFile::Create(m_Folder, MarkPrefix, MarkSuffix, path);
+    if (file < 0)
+        return;
+    struct stat made {};
+    const bool dated = ::fchmod(file, Platform::Win32::NewFileMode()) == 0 && ::fstat(file, &made) == 0;
+    ::close(file);
+    // The folder's own clock: every time compared with it is the folder's too.
+    if (dated && IsZero(m_Self.started))
+        m_Self.started = made.st_mtim;
+    unsigned long long start = 0;
+    ProcessStart(m_Self.process, start);
+    if (!dated || !Platform::Win32::ReplaceFileContents(path, MarkText(m_Self, BootId(), start))) {
+        ::unlink(path.c_str());
+        return;
+    }
+    m_Self.mark = NameOf(path);
+    m_Mark = path;
+}
+
+void VolumeFolderViewers::Refresh() {
+    if (m_Mark.empty()) {
+        MakeMark();
+        return;
+    }
+    if (::utimensat(AT_FDCWD, m_Mark.c_str(), nullptr, 0) != 0 && errno == ENOENT) {
+        m_Mark.clear();
+        MakeMark();
+    }
+}
+
+std::vector<VolumeFolderViewers::Seen> VolumeFolderViewers::Look() const {
+    std::vector<Seen> seen;
+    // Now in the folder's clock: this viewer's mark just refreshed, else this workstation's.
+    std::timespec now {};
+    struct stat own {};
+    if (!m_Mark.empty() && ::utimensat(AT_FDCWD, m_Mark.c_str(), nullptr, 0) == 0 &&
+        ::stat(m_Mark.c_str(), &own) == 0)
+        now = own.st_mtim;
+    else
+        ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::string boot = BootId();
+    for (const std::string& name : Names(m_Folder)) {
+        if (name == m_Self.mark || !TemporaryFile::IsTemporaryName(name, MarkPrefix, MarkSuffix))
+            continue;
+        const std::string path = m_Folder + "/" + name;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        Seen mark;
+        mark.mine = status.st_uid == ::geteuid();
+        std::string text, markBoot;
+        unsigned long long processStart = 0;
+        const bool told = Platform::Win32::ReadFileContents(path, text, MaxMarkSize) &&
+                          ReadMark(text, mark.viewer, markBoot, processStart);
+        mark.viewer.mark = name;
+        if (told && mark.viewer.host == m_Self.host && !boot.empty() && markBoot == boot) {
+            unsigned long long start = 0;
+            mark.running = ProcessStart(mark.viewer.process, start) && start == processStart;
+            mark.gone = !mark.running;
+        } else {
+            // Another workstation's (or a mark being made): running while it is refreshed.
+            mark.running = now.tv_sec - status.st_mtim.tv_sec < StaleSeconds;
+            if (!told)
+                mark.viewer.started = std::timespec{};
+        }
+        seen.push_back(std::move(mark));
+    }
+    return seen;
+}
+
+std::vector<VolumeFolderViewers::Viewer> VolumeFolderViewers::RunningOthers() const {
+    std::vector<Viewer> running;
+    for (const Seen& seen : Look())
+        if (seen.running)
+            running.push_back(seen.viewer);
+    return running;
+}
+
+int VolumeFolderViewers::RemoveLeftovers() const {
+    if (m_Mark.empty())
+        return 0;
+    int removed = 0;
+    // Whatever a running viewer writes is newer than its coming.
+    std::timespec before = m_Self.started;
+    for (const Seen& seen : Look()) {
+        if (seen.gone) {
+            if (seen.mine && ::unlink((m_Folder + "/" + seen.viewer.mark).c_str()) == 0)
+                ++removed;
+            continue;
+        }
+        if (!seen.running)
+            continue;
+        if (IsZero(seen.viewer.started))
+            return removed;
+        if (Earlier(seen.viewer.started, before))
+            before = seen.viewer.started;
+    }
+    for (const char* below : WrittenFolders) {
+        const std::string folder = m_Folder + below;
+        for (const std::string& name : Names(folder)) {
+            bool temporary = false;
+            for (const char* prefix : TemporaryPrefixes)
+                temporary = temporary || TemporaryFile::IsTemporaryName(name, prefix, ".part");
+            if (!temporary)
+                continue;
+            const std::string path = folder + "/" + name;
+            struct stat status {};
+            if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+                Earlier(status.st_mtim, before) && ::unlink(path.c_str()) == 0)
+                ++removed;
+        }
+    }
+    return removed;
+}
+
+} // namespace IOWrapper

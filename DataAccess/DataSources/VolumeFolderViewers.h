@@ -1,0 +1,82 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace IOWrapper {
+
+// The viewers that have a volume folder open, each known by a small file of its own in the folder
+// (".Viewer.<six random characters>.open") telling who it is: the user, the workstation, its process
+// and the process's start, and when the viewer came, in the folder's own clock (the time the folder
+// gave its file as it was made). The file is written through the one writer and its time refreshed
+// while the viewer runs (Refresh). Another viewer's mark counts as running while its process runs, for a
+// mark of this workstation (the process of that number and start), or, for one of another workstation,
+// while its time is less than StaleSeconds behind the folder's clock: a viewer that crashed is never
+// counted for long. The marks only tell who else works on the folder; they lock nothing, so that a mark
+// left behind blocks nobody, and a folder this user may not write (one the other users share) takes no
+// mark of this viewer's while the others' are still read. One object per opened folder. GUI thread.
+class VolumeFolderViewers {
+public:
+    static constexpr int RefreshSeconds = 60;
+    static constexpr int StaleSeconds = 600;
+
+    struct Viewer {
+        std::string user;
+        std::string host;
+        long process = 0;
+        // When it came to the folder, in the folder's clock; zero when its mark does not tell.
+        std::timespec started{};
+        // Its mark's name in the folder.
+        std::string mark;
+    };
+
+    // Reads the other viewers' marks and leaves this viewer's own.
+    explicit VolumeFolderViewers(std::string folder);
+    // Takes this viewer's mark away.
+    ~VolumeFolderViewers();
+    VolumeFolderViewers(const VolumeFolderViewers&) = delete;
+    VolumeFolderViewers& operator=(const VolumeFolderViewers&) = delete;
+
+    const std::string& GetFolder() const { return m_Folder; }
+    // Whether this viewer's mark is in the folder.
+    bool IsMarked() const { return !m_Mark.empty(); }
+    // The other viewers that were running on the folder as this one came.
+    const std::vector<Viewer>& GetOthersAtStart() const { return m_OthersAtStart; }
+    // The other viewers running on it now.
+    std::vector<Viewer> RunningOthers() const;
+    // Gives this viewer's mark the folder's time of now (making it again when it went).
+    void Refresh();
+    // Removes what writes of this user's that were killed before their end left in the folder and in its
+    // "Analyses", "Captures" and "Meshes": the one writer's temporary files (".part") older than the
+    // coming of every viewer running on the folder, this one included, so that none of them can be
+    // being written; and the marks of this user's viewers of this workstation whose process is gone.
+    // Nothing when this viewer could not mark the folder or a running viewer's mark does not tell when
+    // it came. Answers how many files went.
+    int RemoveLeftovers() const;
+
+    // A mark's text, and the viewer read back from one (false when it tells no user, workstation and
+    // process): lines "key=value".
+    static std::string MarkText(const Viewer& viewer, const std::string& boot, unsigned long long processStart);
+    static bool ReadMark(const std::string& text, Viewer& viewer, std::string& boot, unsigned long long& processStart);
+
+private:
+    // Every other viewer's mark in the folder, whether it runs (and, for a mark of this workstation, whether
+    // its process is proven gone).
+    struct Seen {
+        Viewer viewer;
+        bool running = false;
+        bool gone = false;
+        bool mine = false;
+    };
+    std::vector<Seen> Look() const;
+    void MakeMark();
+
+    std::string m_Folder;
+    // This viewer's mark (a full path), empty when the folder took none.
+    std::string m_Mark;
+    Viewer m_Self;
+    std::vector<Viewer> m_OthersAtStart;
+};
+
+} // namespace IOWrapper

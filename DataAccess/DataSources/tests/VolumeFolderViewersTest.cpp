@@ -1,0 +1,239 @@
+#include "DataSources/VolumeFolderViewers.h"
+#include "ExternalTool.h"
+#include "ScopedTempDir.h"
+#include "UnwritablePath.h"
+#include "Win32/FileReplace.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using IOWrapper::VolumeFolderViewers;
+
+namespace {
+
+std::string Boot() {
+    return OrvaneTest::ReadFile("/proc/sys/kernel/random/boot_id").substr(0, 36);
+}
+
+std::string Host() {
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// A time the given seconds before now.
+std::timespec Ago(int seconds) {
+    std::timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= seconds;
+    return now;
+}
+
+void SetTime(const std::string& path, const std::timespec& time) {
+    const std::timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+class FolderViewers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* below : {"/Analyses", "/Captures", "/Meshes"})
+            std::filesystem::create_directories(Folder() + below);
+    }
+    std::string Folder() const { return root.File("volume"); }
+    std::vector<std::string> Marks() const {
+        std::vector<std::string> marks;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+            if (entry.path().filename().string().rfind(".Viewer.", 0) == 0)
+                marks.push_back(entry.path().filename().string());
+        return marks;
+    }
+    // Another viewer's mark, as its viewer wrote it.
+    std::string Mark(const std::string& name, const std::string& host, long process, const std::timespec& started,
+                     const std::string& boot, unsigned long long processStart) const {
+        VolumeFolderViewers::Viewer viewer;
+        viewer.user = "other";
+        viewer.host = host;
+        viewer.process = process;
+        viewer.started = started;
+        const std::string path = Folder() + "/" + name;
+        OrvaneTest::WriteFile(path, VolumeFolderViewers::MarkText(viewer, boot, processStart));
+        return path;
+    }
+    std::string Part(const std::string& relative, const std::timespec& written) const {
+        const std::string path = Folder() + "/" + relative;
+        OrvaneTest::WriteFile(path, "<partial");
+        SetTime(path, written);
+        return path;
+    }
+
+    OrvaneTest::ScopedTempDir root;
+};
+
+TEST(FolderViewerMarks, AMarksTextReadsBackAndAnythingElseTellsNoViewer) {
+    VolumeFolderViewers::Viewer viewer;
+    viewer.user = "anna";
+    viewer.host = "desk-2";
+    viewer.process = 4711;
+    viewer.started = {1700000000, 123456789};
+    VolumeFolderViewers::Viewer read;
+    std::string boot;
+    unsigned long long start = 0;
+    ASSERT_TRUE(VolumeFolderViewers::ReadMark(VolumeFolderViewers::MarkText(viewer, "b00t", 99), read, boot, start));
+    EXPECT_EQ("anna", read.user);
+    EXPECT_EQ("desk-2", read.host);
+    EXPECT_EQ(4711, read.process);
+    EXPECT_EQ(1700000000, read.started.tv_sec);
+    EXPECT_EQ(123456789, read.started.tv_nsec);
+    EXPECT_EQ("b00t", boot);
+    EXPECT_EQ(99u, start);
+
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"no process", "user=a\nhost=h\n"},
+        {"a process that is no number", "user=a\nhost=h\nprocess=12x\n"},
+        {"a process below one", "user=a\nhost=h\nprocess=-3\n"},
+        {"no user", "host=h\nprocess=12\n"},
+        {"binary", "\x01\x02\xff"},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(VolumeFolderViewers::ReadMark(c.text, read, boot, start)) << c.what;
+    // A start that does not parse leaves the viewer's coming untold; a line break cannot be smuggled into
+    // a value.
+    ASSERT_TRUE(VolumeFolderViewers::ReadMark("user=a\rb\nhost=h\nprocess=12\nstarted=soon\n", read, boot, start));
+    EXPECT_EQ(0, read.started.tv_sec);
+    EXPECT_EQ("ab", read.user);
+}
+
+// Two viewers of this workstation on one folder: the second is told of the first, the first's mark goes
+// with it, and the second no longer counts it.
+TEST_F(FolderViewers, ASecondViewerIsToldOfTheFirstUntilTheFirstGoes) {
+    auto first = std::make_unique<VolumeFolderViewers>(Folder());
+    ASSERT_TRUE(first->IsMarked());
+    EXPECT_TRUE(first->GetOthersAtStart().empty());
+    ASSERT_EQ(1u, Marks().size());
+    struct stat mark {};
+    ASSERT_EQ(0, ::stat((Folder() + "/" + Marks()[0]).c_str(), &mark));
+    EXPECT_EQ(Platform::Win32::NewFileMode() & 0777, mark.st_mode & 0777)
+        << "the mark is not readable as the folder's other users' new files are";
+
+    VolumeFolderViewers second(Folder() + "/");
+    ASSERT_EQ(1u, second.GetOthersAtStart().size());
+    const VolumeFolderViewers::Viewer& other = second.GetOthersAtStart()[0];
+    EXPECT_EQ(::getpid(), other.process);
+    EXPECT_EQ(Host(), other.host);
+    EXPECT_NE(0, other.started.tv_sec);
+    EXPECT_EQ(2u, Marks().size());
+
+    first.reset();
+    EXPECT_EQ(1u, Marks().size());
+    EXPECT_TRUE(second.RunningOthers().empty());
+}
+
+// A mark whose viewer is gone counts for nothing: one of this workstation whose process ended (or whose
+// number another process took since) at once, and goes at the next start of this user's; one of another
+// workstation once it was not refreshed for ten minutes. A refreshed one counts.
+TEST_F(FolderViewers, AMarkOfAViewerThatCrashedNeitherCountsNorBlocks) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    const std::string ended = Mark(".Viewer.Ended1.open", Host(), child, Ago(100), Boot(), 5);
+    const std::string taken = Mark(".Viewer.Taken1.open", Host(), ::getpid(), Ago(100), Boot(), 1);
+    const std::string away = Mark(".Viewer.Away01.open", "elsewhere", 77, Ago(3600), "x", 5);
+    SetTime(away, Ago(VolumeFolderViewers::StaleSeconds + 60));
+    const std::string fresh = Mark(".Viewer.Fresh1.open", "elsewhere", 78, Ago(3600), "x", 5);
+    SetTime(fresh, Ago(VolumeFolderViewers::StaleSeconds - 60));
+
+    VolumeFolderViewers viewer(Folder());
+    ASSERT_TRUE(viewer.IsMarked()) << "a mark left behind kept the viewer from its own";
+    ASSERT_EQ(1u, viewer.GetOthersAtStart().size());
+    EXPECT_EQ(78, viewer.GetOthersAtStart()[0].process);
+    SetTime(fresh, Ago(VolumeFolderViewers::StaleSeconds + 60));
+    EXPECT_TRUE(viewer.RunningOthers().empty());
+
+    viewer.RemoveLeftovers();
+    EXPECT_FALSE(OrvaneTest::FileExists(ended));
+    EXPECT_FALSE(OrvaneTest::FileExists(taken));
+    // Another workstation's viewer is not proven gone: its mark stays.
+    EXPECT_TRUE(OrvaneTest::FileExists(away));
+}
+
+// What writes killed before their end left (the one writer's ".part" files in the folder, "Analyses",
+// "Captures" and "Meshes") goes when it is older than the coming of every viewer running on the folder;
+// a newer one may be a running viewer's write and stays, as does another user's, a file of another name
+// and everything while a running viewer's mark does not tell when it came.
+TEST_F(FolderViewers, LeftoversOlderThanEveryRunningViewerGoAndNothingAViewerMayBeWriting) {
+    const std::string old1 = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
+    const std::string old2 = Part(".tmp.q1W2e3.part", Ago(7200));
+    const std::string old3 = Part("Captures/.dcm.Zz9Yy8.part", Ago(7200));
+    const std::string old4 = Part("Meshes/XMLTemp.m0m0m0.part", Ago(7200));
+    // Written after the other viewer came: it may still be writing it.
+    const std::string recent = Part("Captures/XMLTemp.r3c3nt.part", Ago(600));
+    const std::string named = Part("Analyses/XMLTemp.toolong1.part", Ago(7200));
+    const std::string kept = Part("Analyses/notes.part", Ago(7200));
+    const std::string foreign = Part("Analyses/XMLTemp.f0r31g.part", Ago(7200));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(0, ::lchown(foreign.c_str(), 4242, 4242));
+    }
+    const std::string other = Mark(".Viewer.Other1.open", "elsewhere", 12, Ago(1800), "x", 5);
+
+    // A running viewer whose mark does not tell its coming (one being made): nothing goes.
+    const std::string making = Folder() + "/.Viewer.Making.open";
+    OrvaneTest::WriteFile(making, "");
+    {
+        VolumeFolderViewers viewer(Folder());
+        EXPECT_EQ(0, viewer.RemoveLeftovers());
+        EXPECT_TRUE(OrvaneTest::FileExists(old1));
+    }
+    ASSERT_EQ(0, ::unlink(making.c_str()));
+
+    VolumeFolderViewers viewer(Folder());
+    EXPECT_EQ(4, viewer.RemoveLeftovers());
+    for (const std::string& gone : {old1, old2, old3, old4})
+        EXPECT_FALSE(OrvaneTest::FileExists(gone)) << gone;
+    for (const std::string& stays : {recent, named, kept, other})
+        EXPECT_TRUE(OrvaneTest::FileExists(stays)) << stays;
+    if (root) {
+        EXPECT_TRUE(OrvaneTest::FileExists(foreign)) << "another user's file was removed";
+    }
+
+    // Once the other viewer is gone, what it may have been writing is older than every viewer running.
+    ASSERT_EQ(0, ::unlink(other.c_str()));
+    VolumeFolderViewers later(Folder());
+    EXPECT_GE(later.RemoveLeftovers(), 1);
+    EXPECT_FALSE(OrvaneTest::FileExists(recent));
+}
+
+// A folder this user may not write takes no mark: the viewer still reads the others' and removes
+// nothing there.
+TEST_F(FolderViewers, AFolderThatCannotBeWrittenTakesNoMarkAndStillTellsTheOthers) {
+    Mark(".Viewer.Other1.open", "elsewhere", 12, Ago(60), "x", 5);
+    const std::string old = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
+    OrvaneTest::UnwritablePath locked(Folder());
+    if (!locked.IsSet())
+        GTEST_SKIP() << locked.Failure();
+    VolumeFolderViewers viewer(Folder());
+    EXPECT_FALSE(viewer.IsMarked());
+    EXPECT_EQ(1u, viewer.GetOthersAtStart().size());
+    EXPECT_EQ(0, viewer.RemoveLeftovers());
+    EXPECT_TRUE(OrvaneTest::FileExists(old));
+}
+
+} // namespace
