@@ -712,7 +712,8 @@ bool FilePathManager::Load(const wxFileName& file) {
     auto table = std::make_unique<StoredTable>(m_ApplicationName, m_ApplicationVersion);
     FilePathManagerXmlDoc& document = table->document;
     Portability::XmlStream bytes;
-    bool loaded = !file.GetFullPath().empty() && FileSystemAccess::Read(file, bytes) && document.LoadText(bytes.GetText());
+    bool loaded = !file.GetFullPath().empty() && FileSystemAccess::Read(file, bytes) &&
+                  document.LoadText(bytes.GetText());
     const pugi::xml_node manager = loaded ? document.GetFilesManagerNode() : pugi::xml_node();
     loaded = loaded && manager;
     if (loaded) {
@@ -837,8 +838,8 @@ bool FilePathManager::Save(const wxFileName& file) {
     PersistenceLog& log = PersistenceLog::Instance();
     FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
     Portability::XmlStream bytes;
-    const bool loaded =
-        !file.GetFullPath().empty() && FileSystemAccess::Read(file, bytes) && document.LoadText(bytes.GetText());
+    const bool loaded = !file.GetFullPath().empty() && FileSystemAccess::Read(file, bytes) &&
+                        document.LoadText(bytes.GetText());
     if (loaded && m_LastKnownDate.IsValid()) {
         wxDateTime onDisk;
         if (document.GetLatestAccessDate(onDisk)) {
@@ -953,7 +954,8 @@ bool FilePathManager::Keep(const wxFileName& file) {
     return !lacking || Save(file);
 }
 
-void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& folder, int& taken, bool& lacking) {
+void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& folder, int& taken,
+                             bool& lacking) {
     Settle();
     taken = 0;
     lacking = false;
@@ -999,8 +1001,9 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
         if (!IsReadableNonEmptyFile(file, -1, nullptr))
             continue;
         const auto named = mine.find(entry.uid);
-        const wxString key =
-            named != mine.end() ? named->second : (m_Files.find(entry.uid) == m_Files.end() ? entry.uid : NewKey());
+        const wxString key = named != mine.end()
+                                 ? named->second
+                                 : (m_Files.find(entry.uid) == m_Files.end() ? entry.uid : NewKey());
         if (Register(wxString(entry.full), wxString(entry.type), key, std::move(file))) {
             mine.emplace(entry.uid, key);
             ++taken;
@@ -1038,7 +1041,8 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
     for (pugi::xml_node element = manager.child("FilesRelations").child("FilesRelation"); element;
          element = element.next_sibling("FilesRelation")) {
         wxString parent, child;
-        if (!ours(element.attribute("ParentUid").value(), parent) || !ours(element.attribute("ChildUid").value(), child))
+        if (!ours(element.attribute("ParentUid").value(), parent) ||
+            !ours(element.attribute("ChildUid").value(), child))
             continue;
         theirRelations.emplace(parent, child);
         AddRelation(parent, child);
@@ -1047,7 +1051,8 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
     for (pugi::xml_node element = manager.child("DefaultFiles").child("DefaultFile"); element;
          element = element.next_sibling("DefaultFile")) {
         wxString parent, child;
-        if (!ours(element.attribute("ParentUid").value(), parent) || !ours(element.attribute("ChildUid").value(), child))
+        if (!ours(element.attribute("ParentUid").value(), parent) ||
+            !ours(element.attribute("ChildUid").value(), child))
             continue;
         theirDefaults[parent] = child;
         if (m_DefaultsSetSinceSync.count(parent) == 0 && SetDefault(parent, child))

@@ -133,8 +133,9 @@ std::string VolumeFolderViewers::MarkText(const Viewer& viewer, const std::strin
     std::snprintf(started, sizeof started, "%lld.%09ld", static_cast<long long>(viewer.started.tv_sec),
                   static_cast<long>(viewer.started.tv_nsec));
     std::ostringstream text;
-    text << "user=" << OneLine(viewer.user) << "\nhost=" << OneLine(viewer.host) << "\nprocess=" << viewer.process
-         << "\nprocessstart=" << processStart << "\nboot=" << OneLine(boot) << "\nstarted=" << started << "\n";
+    text << "user=" << OneLine(viewer.user) << "\nhost=" << OneLine(viewer.host)
+         << "\nprocess=" << viewer.process << "\nprocessstart=" << processStart << "\nboot=" << OneLine(boot)
+         << "\nstarted=" << started << "\n";
     return text.str();
 }
 
@@ -237,7 +238,7 @@ void VolumeFolderViewers::Refresh() {
 std::vector<VolumeFolderViewers::Seen> VolumeFolderViewers::Look() const {
     std::vector<Seen> seen;
     // Now in the folder's clock: this viewer's mark just refreshed, else this workstation's.
-    std::timespec now {};
+    std::timespec now{};
     struct stat own {};
     if (!m_Mark.empty() && ::utimensat(AT_FDCWD, m_Mark.c_str(), nullptr, 0) == 0 &&
         ::stat(m_Mark.c_str(), &own) == 0)
@@ -311,8 +312,9 @@ int VolumeFolderViewers::RemoveLeftovers() const {
                 continue;
             const std::string path = folder + "/" + name;
             struct stat status {};
-            if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
-                Earlier(status.st_mtim, before) && ::unlink(path.c_str()) == 0)
+            if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+                status.st_uid == ::geteuid() && Earlier(status.st_mtim, before) &&
+                ::unlink(path.c_str()) == 0)
                 ++removed;
         }
     }

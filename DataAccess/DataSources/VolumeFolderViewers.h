@@ -57,8 +57,10 @@ public:
 
     // A mark's text, and the viewer read back from one (false when it tells no user, workstation and
     // process): lines "key=value".
-    static std::string MarkText(const Viewer& viewer, const std::string& boot, unsigned long long processStart);
-    static bool ReadMark(const std::string& text, Viewer& viewer, std::string& boot, unsigned long long& processStart);
+    static std::string MarkText(const Viewer& viewer, const std::string& boot,
+                                unsigned long long processStart);
+    static bool ReadMark(const std::string& text, Viewer& viewer, std::string& boot,
+                         unsigned long long& processStart);
 
 private:
     // Every other viewer's mark in the folder, whether it runs (and, for a mark of this workstation, whether

@@ -32,7 +32,8 @@ public:
     // Reads the file; a document the check changed is written back at once.
     bool Load(const wxFileName& file, const wxString& applicationName, const wxString& applicationVersion);
     // The same from the bytes a file held, read by the caller; nothing is written back.
-    bool LoadText(const std::string& bytes, const wxString& applicationName, const wxString& applicationVersion);
+    bool LoadText(const std::string& bytes, const wxString& applicationName,
+                  const wxString& applicationVersion);
     // Writes nothing (and answers true) when not modified. A failed write keeps the document modified.
     bool Save(const wxFileName& file);
     // The same, giving the bytes that reached the file (left empty when nothing was written).

@@ -7,7 +7,6 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -60,8 +59,8 @@ public:
                 // Held from now on, and marked so once held.
                 m_Held = ::open(name.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (m_Held >= 0 && ::flock(m_Held, LOCK_EX | LOCK_NB) == 0) {
-                    const int mark =
-                        ::openat(m_Held, HeldMark, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                    const int mark = ::openat(m_Held, HeldMark,
+                                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
                     if (mark >= 0)
                         ::close(mark);
                 }
@@ -115,10 +114,11 @@ int PrivateTempFolder::RemoveDeadFolders() {
         // Held by a running process (this one's own among them): in use. One without the mark of a holder
         // is not known to be dead: its process may not hold it yet, or be an older program's. Taken here,
         // it stays taken while it goes.
-        struct stat opened {}, mark {};
-        if (::flock(held, LOCK_EX | LOCK_NB) == 0 && ::fstat(held, &opened) == 0 && opened.st_dev == status.st_dev &&
-            opened.st_ino == status.st_ino && ::fstatat(held, HeldMark, &mark, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(mark.st_mode)) {
+        struct stat opened {
+        }, mark{};
+        if (::flock(held, LOCK_EX | LOCK_NB) == 0 && ::fstat(held, &opened) == 0 &&
+            opened.st_dev == status.st_dev && opened.st_ino == status.st_ino &&
+            ::fstatat(held, HeldMark, &mark, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(mark.st_mode)) {
             std::error_code error;
             std::filesystem::remove_all(path, error);
             if (!error)

@@ -84,9 +84,11 @@ int TemporaryFile::Create(const std::string& folder, const std::string& prefix, 
     return descriptor;
 }
 
-bool TemporaryFile::IsTemporaryName(const std::string& name, const std::string& prefix, const std::string& suffix) {
+bool TemporaryFile::IsTemporaryName(const std::string& name, const std::string& prefix,
+                                    const std::string& suffix) {
     constexpr std::size_t Random = 6;
-    if (name.size() != prefix.size() + Random + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+    if (name.size() != prefix.size() + Random + suffix.size() ||
+        name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
     for (std::size_t i = prefix.size(); i < prefix.size() + Random; ++i) {

@@ -57,7 +57,8 @@ public:
                       std::string& path);
     // Whether a file's name (without its folder) is one Create makes with that prefix and suffix: the
     // prefix, six letters or digits, the suffix. What a writer killed before its commit leaves.
-    static bool IsTemporaryName(const std::string& name, const std::string& prefix, const std::string& suffix);
+    static bool IsTemporaryName(const std::string& name, const std::string& prefix,
+                                const std::string& suffix);
 
 private:
     std::string m_Target;

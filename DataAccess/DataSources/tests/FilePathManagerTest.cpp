@@ -648,8 +648,9 @@ TEST_F(FileTable, ASaveKeepsWhatAnotherWriterListedMeanwhileEachKeepingTheKeysIt
     DataSourceTest::LogCapture capture;
     ASSERT_TRUE(other.Save(Registry()));
     ASSERT_TRUE(manager.Save(Registry()));
-    EXPECT_EQ(2, capture.logger.SeverityOf("FilesManager.xml was saved by another writer since it was read here: 1 of "
-                                           "its entries taken in"));
+    EXPECT_EQ(2, capture.logger.SeverityOf(
+                     "FilesManager.xml was saved by another writer since it was read here: 1 of "
+                     "its entries taken in"));
 
     const auto snapshots = [this, &analysis] {
         FilePathManager check("Viewer", "2.0");

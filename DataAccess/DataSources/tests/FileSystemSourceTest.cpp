@@ -288,7 +288,8 @@ TEST_F(FileSystemSource, TwoSourcesOnOneFolderKeepEachOthersAnalysesAndSnapshots
     std::map<std::string, std::pair<wxString, wxString>> stored;
     for (auto [source, name] : {std::pair{&first, "first"}, std::pair{&second, "second"}}) {
         wxString analysis, snapshot;
-        ASSERT_TRUE(NewAnalysis(*source, analysis, std::string("<vantel><VeloContext Uid=\"") + name + "\"/></vantel>"));
+        ASSERT_TRUE(NewAnalysis(*source, analysis,
+                                std::string("<vantel><VeloContext Uid=\"") + name + "\"/></vantel>"));
         const std::string image = root.File(std::string(name) + ".png");
         OrvaneTest::WriteFile(image, name);
         ASSERT_TRUE(source->CreateSnapshot(analysis, wxFileName(Wx(image)), snapshot));
@@ -301,7 +302,8 @@ TEST_F(FileSystemSource, TwoSourcesOnOneFolderKeepEachOthersAnalysesAndSnapshots
         EXPECT_NE(std::string::npos, IOWrapper::MemoryText(content).find(name));
         wxFileName image;
         ASSERT_TRUE(source->GetSnapshotFileName(stored[name].second, image));
-        EXPECT_EQ(name, OrvaneTest::ReadFile(image.GetFullPath().utf8_string())) << "a snapshot's UID names another's image";
+        EXPECT_EQ(name, OrvaneTest::ReadFile(image.GetFullPath().utf8_string()))
+            << "a snapshot's UID names another's image";
     }
     IOFSWrapper again(Volume(), "Viewer", "2.0");
     IOWrapper::UidList analyses;

@@ -32,7 +32,7 @@ std::string Host() {
 
 // A time the given seconds before now.
 std::timespec Ago(int seconds) {
-    std::timespec now {};
+    std::timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     now.tv_sec -= seconds;
     return now;
@@ -58,8 +58,9 @@ protected:
         return marks;
     }
     // Another viewer's mark, as its viewer wrote it.
-    std::string Mark(const std::string& name, const std::string& host, long process, const std::timespec& started,
-                     const std::string& boot, unsigned long long processStart) const {
+    std::string Mark(const std::string& name, const std::string& host, long process,
+                     const std::timespec& started, const std::string& boot,
+                     unsigned long long processStart) const {
         VolumeFolderViewers::Viewer viewer;
         viewer.user = "other";
         viewer.host = host;
@@ -88,7 +89,8 @@ TEST(FolderViewerMarks, AMarksTextReadsBackAndAnythingElseTellsNoViewer) {
     VolumeFolderViewers::Viewer read;
     std::string boot;
     unsigned long long start = 0;
-    ASSERT_TRUE(VolumeFolderViewers::ReadMark(VolumeFolderViewers::MarkText(viewer, "b00t", 99), read, boot, start));
+    ASSERT_TRUE(
+        VolumeFolderViewers::ReadMark(VolumeFolderViewers::MarkText(viewer, "b00t", 99), read, boot, start));
     EXPECT_EQ("anna", read.user);
     EXPECT_EQ("desk-2", read.host);
     EXPECT_EQ(4711, read.process);
@@ -113,7 +115,8 @@ TEST(FolderViewerMarks, AMarksTextReadsBackAndAnythingElseTellsNoViewer) {
         EXPECT_FALSE(VolumeFolderViewers::ReadMark(c.text, read, boot, start)) << c.what;
     // A start that does not parse leaves the viewer's coming untold; a line break cannot be smuggled into
     // a value.
-    ASSERT_TRUE(VolumeFolderViewers::ReadMark("user=a\rb\nhost=h\nprocess=12\nstarted=soon\n", read, boot, start));
+    ASSERT_TRUE(
+        VolumeFolderViewers::ReadMark("user=a\rb\nhost=h\nprocess=12\nstarted=soon\n", read, boot, start));
     EXPECT_EQ(0, read.started.tv_sec);
     EXPECT_EQ("ab", read.user);
 }

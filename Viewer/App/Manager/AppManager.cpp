@@ -22,6 +22,7 @@
 #include "Core/Parameters/VeloParameters.h"
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperManager.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "Dialogs/ImplantUpdateDBDialog.h"
 #include "FileUtils/EmptyLogger.h"
 #include "FileUtils/FileUtilsUTF8.h"
@@ -44,6 +45,7 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
+#include <wx/timer.h>
 
 namespace Velo {
 namespace {
@@ -138,7 +140,10 @@ AppManager::AppManager() : m_EmptyLogger(std::make_unique<VeloCore::EmptyLogger>
     VeloCore::AppManager::GetInstance().SetAppManager(this);
 }
 
-AppManager::~AppManager() = default;
+AppManager::~AppManager() {
+    if (m_FolderViewersRefresh)
+        m_FolderViewersRefresh->Stop();
+}
 
 void AppManager::SetLogger(Foundations::TraceLog::ILogger* logger) {
     m_Logger = logger != nullptr ? logger : m_EmptyLogger.get();
@@ -342,14 +347,59 @@ int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis
     const int result = dialog->ShowModal();
     if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();
-    if (result == wxID_OK)
+    if (result == wxID_OK) {
+        MarkVolumeFolder();
         VeloCore::SnapshotManager::GetInstance().NotifyAll();
+    }
     return result;
 }
 
-void AppManager::CloseAnalysis() {
-    if (m_MainFrame != nullptr)
-        m_MainFrame->CloseAnalysis();
+void AppManager::MarkVolumeFolder() {
+    auto* source = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
+    wxFileName volume;
+    if (source == nullptr || !source->GetVolumeFileName(volume)) {
+        m_FolderViewers.reset();
+        return;
+    }
+    const std::string folder = volume.GetPath().utf8_string();
+    if (m_FolderViewers && m_FolderViewers->GetFolder() == folder)
+        return;
+    m_FolderViewers.reset();
+    m_FolderViewers = std::make_unique<IOWrapper::VolumeFolderViewers>(folder);
+    if (const int removed = m_FolderViewers->RemoveLeftovers())
+        Log(3, "%d leftovers of writes that were killed removed from %s", removed, folder.c_str());
+    if (!m_FolderViewersRefresh) {
+        m_FolderViewersRefresh = std::make_unique<wxTimer>();
+        m_FolderViewersRefresh->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (m_FolderViewers)
+                m_FolderViewers->Refresh();
+        });
+    }
+    m_FolderViewersRefresh->Start(IOWrapper::VolumeFolderViewers::RefreshSeconds * 1000);
+    const std::vector<IOWrapper::VolumeFolderViewers::Viewer>& others = m_FolderViewers->GetOthersAtStart();
+    if (others.empty())
+        return;
+    wxString list;
+    for (const IOWrapper::VolumeFolderViewers::Viewer& other : others) {
+        const wxString who = wxString::FromUTF8(other.user), where = wxString::FromUTF8(other.host);
+        list += "\n";
+        list += other.started.tv_sec != 0
+                    ? wxString::Format(Translated("%s on %s, since %s"), who, where,
+                                       wxDateTime(static_cast<time_t>(other.started.tv_sec)).Format("%x %X"))
+                    : wxString::Format(Translated("%s on %s"), who, where);
+        Log(2, "The volume's folder %s is open in another viewer: %s on %s (process %ld)", folder.c_str(),
+            other.user.c_str(), other.host.c_str(), other.process);
+    }
+    Velo::ShowMessageBox(m_MainFrame,
+                         Translated("This volume is open in another viewer as well:") + list + "\n\n" +
+                             Translated("Both may work on it. A store of an analysis that the other viewer "
+                                        "stored meanwhile asks first; the snapshots and analyses of both are "
+                                        "kept."),
+                         Translated("Volume open in another viewer"), wxICON_INFORMATION);
+}
+
+bool AppManager::CloseAnalysis() {
+    return m_MainFrame == nullptr || m_MainFrame->CloseAnalysis();
 }
 
 void AppManager::PrepareNewVolume() {
@@ -387,7 +437,9 @@ void AppManager::ShowAnalyses(const wxString& volumePath) {
     const bool chosen = dialog->ShowModal() == wxID_OK;
     const wxString analysis = dialog->GetSelectedAnalysis();
     dialog.reset();
-    if (chosen)
+    // The open analysis is stored before the patient dialog is even made: one that the clinician chose
+    // to keep (it could not be stored) stays open on the volume as it is, the switch given up.
+    if (chosen && CloseAnalysis())
         OpenPatient(volumePath, analysis);
     else if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();

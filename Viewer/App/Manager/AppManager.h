@@ -14,6 +14,10 @@ class ILogger;
 namespace VeloCore {
 struct PatientInfoRecord;
 }
+namespace IOWrapper {
+class VolumeFolderViewers;
+}
+class wxTimer;
 
 namespace Velo {
 
@@ -98,8 +102,9 @@ public:
     // snapshot manager publishes what the load produced.
     int OpenPatient(const wxString& volumePath, const wxString& analysis);
     // Before a volume is read: the main frame stores and closes the open analysis, while the volume
-    // it was drawn on is still there.
-    void CloseAnalysis();
+    // it was drawn on is still there; false when the clinician chose to stay with it (it could not be
+    // stored, or another viewer stored it meanwhile), the analysis then still open. True without a frame.
+    bool CloseAnalysis();
     // As a volume is read: the main frame closes the open analysis (when still open) and builds its
     // tabs anew, and the implant library's update check starts (ResetMainFrame).
     void PrepareNewVolume();
@@ -112,8 +117,9 @@ public:
     // frame or when nothing changed.
     bool ShowGallery(bool show);
     bool IsGalleryShown() const;
-    // The analyses dialog ("Patient Analyses") on the volume; with OK the patient dialog opens the
-    // volume again with the analysis chosen, otherwise the main frame is repainted.
+    // The analyses dialog ("Patient Analyses") on the volume; with OK the open analysis is stored and
+    // closed (see CloseAnalysis) and the patient dialog opens the volume again with the analysis chosen,
+    // otherwise (or when the clinician stays with the open analysis) the main frame is repainted.
     void ShowAnalyses(const wxString& volumePath);
     // The patient information dialog ("Patient information") on the record, then the main frame is
     // repainted.
@@ -171,6 +177,11 @@ private:
     // for the user (the error code's text, then the data source's own: the file, where it went, the
     // system's reason).
     bool CopyPatientData(const wxString& target, wxString& failure, wxString* copiedFolder = nullptr);
+    // The volume opened lies in a folder (the file-system data source's): this viewer's mark goes there
+    // (leaving the previous folder's), the leftovers of this user's writes killed there are removed, and
+    // the clinician is told of the other viewers that have it open. Nothing for the folder marked
+    // already (another analysis of the same volume).
+    void MarkVolumeFolder();
 
     std::unique_ptr<Foundations::TraceLog::ILogger> m_EmptyLogger;
     Foundations::TraceLog::ILogger* m_Logger = nullptr;
@@ -178,6 +189,9 @@ private:
     bool m_SlicesCreated = false;
     bool m_ExitFailure = false;
     VeloCore::SlicingTool::Presets m_SlicingPresets;
+    // This viewer's mark in the folder of the volume open, refreshed while it is open.
+    std::unique_ptr<IOWrapper::VolumeFolderViewers> m_FolderViewers;
+    std::unique_ptr<wxTimer> m_FolderViewersRefresh;
 };
 
 // "VersionDigits" of the application group of the machine-wide store: the count when it is a decimal

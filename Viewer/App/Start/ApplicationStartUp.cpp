@@ -39,6 +39,7 @@
 #include "Core/Parameters/VeloParamUnits.h"
 #include "Core/Presets/AnnotationPresetsManager.h"
 #include "Core/Presets/VeloRenderingManager.h"
+#include "TarvosClient/PrivateTempFolder.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "Core/Vocabulary/UserLengthDisplay.h"
 #include "DataSources/DataSourcesServices.h"
@@ -228,6 +229,9 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     m_Silencer = std::make_unique<wxLogNull>();
     SetUpFileLogger();
     LogStartOfRun(arguments);
+    // What viewers of this user's that were killed left of their own temporary folders.
+    if (const int removed = TarvosHelper::PrivateTempFolder::RemoveDeadFolders())
+        AppManager::GetInstance().Log(3, "%d temporary folders of processes that were killed removed", removed);
 
     VeloLocalisation::GetInstance().Init(m_ProgramFolder);
     VeloHelpManager::GetInstance().Reset();

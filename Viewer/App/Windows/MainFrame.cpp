@@ -5,6 +5,7 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Windows/BasicTab.h"
+#include "App/Windows/ChangedAnalysisDialog.h"
 #include "App/Windows/IImageGallery.h"
 #include "App/Windows/UnstoredWorkDialog.h"
 #include "App/Windows/VeloWndManager.h"
@@ -332,7 +333,13 @@ void MainFrame::OnGraphicObjectCreated(const VeloParamGraphicObject*, bool) {
 }
 
 void MainFrame::ResetForPatient() {
-    CloseAnalysis();
+    // The tabs are built anew whatever the answer: an analysis left unstored is not kept open over them.
+    if (!CloseAnalysis()) {
+        AppManager::GetInstance().Log(1, "The analysis %s was closed without storing its work",
+                                      m_ContextPath.utf8_str().data());
+        m_ContextPath.clear();
+        SetWorkingAnalysis(wxString(), std::string());
+    }
     // The previous patient's pictures leave the gallery before the new tabs are built.
     VeloCore::SnapshotManager::GetInstance().Clear(true);
     BuildTabs();
@@ -448,9 +455,50 @@ bool MainFrame::IsGalleryShown() const {
     return m_Gallery != nullptr && m_Gallery->IsShown();
 }
 
-void MainFrame::CloseAnalysis() {
-    SaveContext(m_ContextPath);
+bool MainFrame::CloseAnalysis() {
+    if (!m_ContextPath.empty() && !StoreBeforeLeaving(false, true))
+        return false;
     m_ContextPath.clear();
+    SetWorkingAnalysis(wxString(), std::string());
+    return true;
+}
+
+bool MainFrame::StoreBeforeLeaving(bool closing, bool mayAsk) {
+    wxString why;
+    bool replace = false;
+    for (;;) {
+        StoreOutcome outcome = StoreAnalysis(m_ContextPath, why, replace);
+        if (outcome == StoreOutcome::ChangedElsewhere) {
+            // Without a question both are kept: nothing of either viewer is lost.
+            const ChangedAnalysisChoice choice =
+                mayAsk ? AskAboutChangedAnalysis(this) : ChangedAnalysisChoice::StoreAsAnother;
+            if (choice == ChangedAnalysisChoice::Cancel)
+                return false;
+            if (choice == ChangedAnalysisChoice::Replace) {
+                replace = true;
+                continue;
+            }
+            outcome = StoreAsAnotherAnalysis(why);
+        }
+        if (outcome == StoreOutcome::Stored)
+            return true;
+        // The work made since the analysis was opened is never lost without a word: until it is stored,
+        // the clinician tries again, goes on knowingly without it (a close then ends the program with a
+        // failure status) or stays with it.
+        const UnstoredWorkChoice choice =
+            mayAsk ? AskAboutUnstoredWork(this, why, closing ? UnstoredWorkMoment::Closing : UnstoredWorkMoment::Switching)
+                   : UnstoredWorkChoice::CloseWithoutStoring;
+        if (choice == UnstoredWorkChoice::TryAgain)
+            continue;
+        if (choice == UnstoredWorkChoice::Cancel)
+            return false;
+        AppManager::GetInstance().Log(1, closing ? "Closed without storing the analysis %s"
+                                                 : "Another analysis opened without storing the analysis %s",
+                                      m_ContextPath.utf8_str().data());
+        if (closing)
+            AppManager::GetInstance().SetExitFailure();
+        return true;
+    }
 }
 
 bool MainFrame::SaveContext(const wxString& analysis) {
@@ -459,24 +507,89 @@ bool MainFrame::SaveContext(const wxString& analysis) {
 }
 
 bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
+    return StoreAnalysis(analysis, why, false) == StoreOutcome::Stored;
+}
+
+MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxString& why, bool replace) {
     why.clear();
     if (m_ContextPath.empty())
-        return false;
-    // The announced context is an analysis of the data source (as OpenAnalysis reads it), not a file
-    // of the working folder: read and written through the source, the tabs' state, measures and
-    // implants among it, reach the stored analysis.
-    VeloContext context;
-    bool stored = LoadAnalysis(analysis, context, why);
-    if (stored) {
+        return StoreOutcome::Failed;
+    const auto writeTabs = [this](VeloContext& context) {
         bool first = true;
         for (const auto& entry : m_Tabs) {
             entry.second->SaveToContext(context, first);
             first = false;
         }
-        stored = SaveAnalysis(analysis, context, why);
+    };
+    // The announced context is an analysis of the data source (as OpenAnalysis reads it), not a file
+    // of the working folder: read and written through the source, the tabs' state, measures and
+    // implants among it, reach the stored analysis.
+    VeloContext context;
+    std::string current;
+    if (!LoadAnalysis(analysis, context, why, current)) {
+        TellStoreFailure(analysis, why);
+        return StoreOutcome::Failed;
     }
-    if (stored)
-        return true;
+    if (!replace && IsChangedElsewhere(analysis, current)) {
+        // Another viewer stored it since: only work of this viewer's own asks a question.
+        VeloContext mine;
+        if (LoadWorkingAnalysis(mine)) {
+            writeTabs(mine);
+            if (!mine.IsModified())
+                return StoreOutcome::Stored;
+        }
+        AppManager::GetInstance().Log(2, "The analysis %s was stored by another viewer since it was opened here",
+                                      analysis.utf8_str().data());
+        why = wxGetTranslation("Another viewer stored this analysis since it was opened here.");
+        return StoreOutcome::ChangedElsewhere;
+    }
+    writeTabs(context);
+    std::string stored;
+    if (!SaveAnalysis(analysis, context, why, stored)) {
+        TellStoreFailure(analysis, why);
+        return StoreOutcome::Failed;
+    }
+    if (!stored.empty())
+        KnowStored(analysis, stored);
+    return StoreOutcome::Stored;
+}
+
+MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
+    why.clear();
+    VeloContext mine;
+    if (!LoadWorkingAnalysis(mine)) {
+        why = wxGetTranslation("Unable to read analysis.");
+        TellStoreFailure(m_ContextPath, why);
+        return StoreOutcome::Failed;
+    }
+    bool first = true;
+    for (const auto& entry : m_Tabs) {
+        entry.second->SaveToContext(mine, first);
+        first = false;
+    }
+    wxString created;
+    std::string stored;
+    if (!StoreAsNewAnalysis(mine, created, why, stored)) {
+        TellStoreFailure(m_ContextPath, why);
+        return StoreOutcome::Failed;
+    }
+    AppManager::GetInstance().Log(2, "The work on the analysis %s, stored by another viewer meanwhile, was stored as "
+                                     "the analysis %s",
+                                  m_ContextPath.utf8_str().data(), created.utf8_str().data());
+    m_ContextPath = created;
+    KnowStored(created, stored);
+    return StoreOutcome::Stored;
+}
+
+void MainFrame::KnowStored(const wxString& analysis, const std::string& stored) {
+    // As the data source gives it back: the next store compares with that.
+    VeloContext again;
+    wxString ignored;
+    std::string read;
+    SetWorkingAnalysis(analysis, LoadAnalysis(analysis, again, ignored, read) ? read : stored);
+}
+
+void MainFrame::TellStoreFailure(const wxString& analysis, wxString& why) {
     if (why.empty())
         why = wxGetTranslation("Unknown error.");
     const bool readOnly = VolumeOnReadOnlyMedium();
@@ -487,7 +600,6 @@ bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
     if (readOnly)
         why = wxGetTranslation("The volume's medium cannot be written (a disc, or a key protected against "
                                "writing): the changes made cannot be stored on it.");
-    return false;
 }
 
 bool MainFrame::LoadContext(const wxString& path) {
@@ -503,11 +615,14 @@ bool MainFrame::LoadContext(const wxString& path) {
 bool MainFrame::OpenAnalysis(const wxString& analysis, wxString* error) {
     VeloContext context;
     wxString why;
-    if (!LoadAnalysis(analysis, context, why)) {
+    std::string text;
+    if (!LoadAnalysis(analysis, context, why, text)) {
         if (error != nullptr)
             *error = why;
         return false;
     }
+    // As this viewer read it: a store that finds it otherwise meets another viewer's work.
+    SetWorkingAnalysis(analysis, text);
     ApplyContext(context);
     // Pictures are stored and listed under the opened analysis; without it the first snapshot or
     // cross section could not be created.
@@ -562,25 +677,13 @@ void MainFrame::OnClose(wxCloseEvent& event) {
         auto* shown = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection()));
         if (shown != nullptr)
             shown->DeactivateView();
-        // The work made since the volume was opened is never lost without a word: until it is stored, the
-        // clinician tries again, closes knowingly without it (the program then ends with a failure status)
-        // or keeps the program open.
-        wxString why;
-        while (!m_ContextPath.empty() && !SaveContext(m_ContextPath, why)) {
-            const UnstoredWorkChoice choice =
-                event.CanVeto() ? AskAboutUnstoredWork(this, why) : UnstoredWorkChoice::CloseWithoutStoring;
-            if (choice == UnstoredWorkChoice::TryAgain)
-                continue;
-            if (choice == UnstoredWorkChoice::Cancel) {
-                if (shown != nullptr)
-                    shown->ActivateView();
-                event.Veto();
-                return;
-            }
-            AppManager::GetInstance().Log(1, "Closed without storing the analysis %s",
-                                          m_ContextPath.utf8_str().data());
-            AppManager::GetInstance().SetExitFailure();
-            break;
+        // The work made since the volume was opened is never lost without a word (see StoreBeforeLeaving);
+        // a cancel keeps the program open.
+        if (!m_ContextPath.empty() && !StoreBeforeLeaving(true, event.CanVeto())) {
+            if (shown != nullptr)
+                shown->ActivateView();
+            event.Veto();
+            return;
         }
     }
     Show(false);

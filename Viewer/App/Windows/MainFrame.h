@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include <wx/string.h>
 
@@ -65,7 +66,11 @@ public:
     // Stores the open analysis (the tabs' state and the objects drawn on the volume) and forgets it, so
     // that nothing stores into it afterwards; nothing when no analysis is open. A new volume's read
     // begins by letting the open volume go, and its objects with it: the analysis is closed before.
-    void CloseAnalysis();
+    // When it cannot be stored (a medium that cannot be written, a full disk), the clinician is told why
+    // and tries again, goes on without storing it, or cancels; when another viewer stored it since it
+    // was opened here, they store this viewer's work as another analysis, replace it, or cancel. False
+    // (the analysis still open, its work kept) when they cancelled.
+    bool CloseAnalysis();
     // The view of the shown tab builds its content.
     void ActivateCurrentTab();
     // The tabs take their state from the analysis's context document, read through the data source,
@@ -73,7 +78,9 @@ public:
     // and then `error`, when given, says why (the data source's words, or that the document did not read).
     bool OpenAnalysis(const wxString& analysis, wxString* error = nullptr);
     // Saves every tab's state into the analysis's context document through the data source; false
-    // (nothing touched) before a context was announced, or when the document cannot be read or stored.
+    // (nothing touched) before a context was announced, when the document cannot be read or stored, or
+    // when another viewer stored the analysis since it was opened here (its work is not replaced
+    // without a question). Nothing is stored, and the answer is true, when the tabs hold nothing new.
     bool SaveContext(const wxString& analysis);
     // The same, with why it could not be read or stored in the user's words (the data source's answer)
     // when the store failed; empty otherwise.
@@ -121,6 +128,22 @@ public:
     void OnGraphicObjectCreated(const VeloParamGraphicObject* parameter, bool own) override;
 
 private:
+    // What became of a store of the open analysis.
+    enum class StoreOutcome { Stored, Failed, ChangedElsewhere };
+    // Stores the tabs' state into the analysis; one that another viewer stored since it was opened here
+    // is replaced only when asked to.
+    StoreOutcome StoreAnalysis(const wxString& analysis, wxString& why, bool replace);
+    // This viewer's work (the analysis as it opened it, with the tabs' state) stored as a new analysis of
+    // the volume, which becomes the open one.
+    StoreOutcome StoreAsAnotherAnalysis(wxString& why);
+    // The analysis as stored now is the one this viewer knows (read back from the data source).
+    void KnowStored(const wxString& analysis, const std::string& stored);
+    // Logs why the analysis could not be stored and words it for the clinician.
+    void TellStoreFailure(const wxString& analysis, wxString& why);
+    // Stores the open analysis as the viewer leaves it (closing, or opening another analysis), asking
+    // what to do when it cannot be stored or another viewer changed it (storing it apart, without a
+    // question, when the clinician cannot be asked); false when they chose to stay with it.
+    bool StoreBeforeLeaving(bool closing, bool mayAsk);
     void CreateHeaderButtons();
     void RefreshHeaderButtons();
     void SetHeaderEnabled(bool enabled);

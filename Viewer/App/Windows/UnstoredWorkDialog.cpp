@@ -19,7 +19,8 @@ constexpr int TextWidth = 460;
 
 } // namespace
 
-UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why) {
+UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why, UnstoredWorkMoment moment) {
+    const bool switching = moment == UnstoredWorkMoment::Switching;
     const wxString title = wxGetTranslation("Unable to save analysis");
     VantelGUIFramework::Advanced::ModalDialog dialog(parent, wxID_ANY, title, wxDefaultPosition,
                                                      wxDefaultSize, 0, "UnstoredWorkDialog");
@@ -38,8 +39,12 @@ UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why) {
     sizer->Add(MakeDialogText(&dialog, why, *wxRED, TextWidth), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     sizer->Add(
         MakeDialogText(&dialog,
-                       wxGetTranslation("Try again once the cause is mended, or close without storing: "
-                                        "what was made since the volume was opened is then lost."),
+                       switching ? wxGetTranslation("Try again once the cause is mended, or open the other "
+                                                    "analysis without storing: what was made since this one "
+                                                    "was opened is then lost. Cancel stays with this analysis.")
+                                 : wxGetTranslation("Try again once the cause is mended, or close without "
+                                                    "storing: what was made since the volume was opened is "
+                                                    "then lost."),
                        *wxWHITE, TextWidth),
         0, wxEXPAND | wxALL, 10);
     sizer->Add(MakeDialogLine(&dialog), 0, wxEXPAND | wxALL, 0);
@@ -55,7 +60,7 @@ UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why) {
         return button;
     };
     add(wxID_RETRY, wxGetTranslation("Try again"));
-    add(wxID_NO, wxGetTranslation("Close without storing"));
+    add(wxID_NO, switching ? wxGetTranslation("Open without storing") : wxGetTranslation("Close without storing"));
     add(wxID_CANCEL, wxString());
     sizer->Add(buttons, 0, wxEXPAND);
     dialog.SetEscapeId(wxID_CANCEL);

@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -301,6 +303,43 @@ void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ADD_FAILURE() << "tab " << index << " not selected within a minute of the click";
+}
+
+std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
+                         const std::string& dialogShot) {
+    const auto stored = [&captures] {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm")
+                files.push_back(entry.path().string());
+        return files;
+    };
+    const std::vector<std::string> before = stored();
+    const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
+    XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Description$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (dialog.IsEmpty()) {
+        ADD_FAILURE() << "no description dialog";
+        return std::string();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!dialogShot.empty())
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
+    // OK, the first of the two buttons under the dialog's text.
+    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
+    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
+    XDoTool({"click", "1"});
+    for (int i = 0; i < 600; ++i) {
+        for (const std::string& file : stored())
+            if (std::find(before.begin(), before.end(), file) == before.end())
+                return file;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::string();
 }
 
 } // namespace ViewerTest

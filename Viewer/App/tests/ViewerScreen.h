@@ -5,6 +5,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,14 @@ std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
 
 // The frame's picture once it has stopped changing over three looks (a minute at most).
 wxImage Settled(const wxRect& frame);
+
+// The snapshot of the view in the quarter (frame-relative), taken as the user does: the strip's first
+// control, then OK in the description dialog that asks for the snapshot's text; the stored file that
+// then comes into the folder (one it did not hold before), empty when none came within a minute. The
+// viewer renames the file into the folder once written, so it is whole as soon as it is there. The
+// dialog's picture is kept under `dialogShot` when that is not empty.
+std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
+                         const std::string& dialogShot = std::string());
 
 // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
 // moves the pointer off the tabs, so that no tooltip covers the views; a failure when the tab is not

@@ -9,6 +9,8 @@
 #include <wx/intl.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
+
 namespace {
 
 IOWrapper::IOWrapperBase* DataSource() {
@@ -49,8 +51,19 @@ IVeloMedicalObject3D* Volume3D(const wxString& medicalObjectName) {
     return dynamic_cast<IVeloMedicalObject3D*>(MedicalObjectRegistry::Find(medicalObjectName));
 }
 
+// The analysis worked on and its text as this viewer knows it.
+struct WorkingAnalysis {
+    wxString uid;
+    std::string text;
+};
+
+WorkingAnalysis& Working() {
+    static WorkingAnalysis working;
+    return working;
+}
+
 bool LoadAnalysisOf(IOWrapper::IOWrapperBase& source, const wxString& uid, VeloContext& context,
-                    wxString* error = nullptr) {
+                    wxString* error = nullptr, std::string* stored = nullptr) {
     wxMemoryOutputStream contents;
     IOWrapper::ObjectDescription description;
     if (!source.GetAnalysis3DContents(uid, contents, description)) {
@@ -60,6 +73,9 @@ bool LoadAnalysisOf(IOWrapper::IOWrapperBase& source, const wxString& uid, VeloC
         return false;
     }
     const std::string text = IOWrapper::MemoryText(contents);
+    if (stored != nullptr) {
+        *stored = text;
+    }
     wxMemoryInputStream stream(text.data(), text.size());
     if (!context.LoadStream(stream)) {
         if (error != nullptr) {
@@ -109,7 +125,18 @@ bool LoadAnalysis(const wxString& uid, VeloContext& context, wxString& error) {
     return source != nullptr && LoadAnalysisOf(*source, uid, context, &error);
 }
 
+bool LoadAnalysis(const wxString& uid, VeloContext& context, wxString& error, std::string& text) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    return source != nullptr && LoadAnalysisOf(*source, uid, context, &error, &text);
+}
+
 bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error) {
+    std::string stored;
+    return SaveAnalysis(uid, context, error, stored);
+}
+
+bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error, std::string& stored) {
+    stored.clear();
     IOWrapper::IOWrapperBase* source = DataSource();
     if (source == nullptr) {
         return false;
@@ -135,7 +162,71 @@ bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error) {
         context.SetModified();
         return false;
     }
+    stored = text;
     return true;
+}
+
+bool StoreAsNewAnalysis(VeloContext& context, wxString& uid, wxString& error, std::string& stored) {
+    stored.clear();
+    IOWrapper::IOWrapperBase* source = DataSource();
+    if (source == nullptr) {
+        return false;
+    }
+    wxString name;
+    context.GetName(name);
+    std::vector<wxString> analyses;
+    source->GetAnalysis3DUIDList(analyses);
+    std::vector<wxString> names;
+    for (const wxString& analysis : analyses) {
+        VeloContext other;
+        wxString otherName;
+        if (LoadAnalysisOf(*source, analysis, other) && other.GetName(otherName)) {
+            names.push_back(otherName);
+        }
+    }
+    wxString unique;
+    for (int number = 2;; ++number) {
+        unique = wxString::Format(wxS("%s (%d)"), name, number);
+        if (std::find(names.begin(), names.end(), unique) == names.end()) {
+            break;
+        }
+    }
+    context.SetName(unique);
+    context.RenewIdentity();
+    wxString comment;
+    context.GetComment(comment);
+    wxMemoryOutputStream contents;
+    if (!context.SaveToStream(contents)) {
+        context.SetModified();
+        return false;
+    }
+    const std::string text = IOWrapper::MemoryText(contents);
+    wxMemoryInputStream stream(text.data(), text.size());
+    if (!source->CreateAnalysis3D(stream, Describe(context, unique, comment), uid)) {
+        SetErrorText(*source, error);
+        context.SetModified();
+        return false;
+    }
+    stored = text;
+    return true;
+}
+
+void SetWorkingAnalysis(const wxString& uid, const std::string& text) {
+    Working().uid = uid;
+    Working().text = uid.empty() ? std::string() : text;
+}
+
+bool IsChangedElsewhere(const wxString& uid, const std::string& stored) {
+    return !uid.empty() && uid == Working().uid && stored != Working().text;
+}
+
+bool LoadWorkingAnalysis(VeloContext& context) {
+    if (Working().uid.empty()) {
+        return false;
+    }
+    const std::string& text = Working().text;
+    wxMemoryInputStream stream(text.data(), text.size());
+    return context.LoadStream(stream);
 }
 
 bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxDateTime& created) {
@@ -151,12 +242,23 @@ bool GetAnalysisInfo(IOWrapper::IOWrapperBase& source, const wxString& uid, wxSt
 
 bool RenameAnalysis(const wxString& uid, const wxString& name, const wxString& comment, wxString& error) {
     VeloContext context;
-    if (!LoadAnalysis(uid, context)) {
+    std::string text;
+    wxString ignored;
+    if (!LoadAnalysis(uid, context, ignored, text)) {
         return false;
     }
+    // A rename of the analysis worked on, as this viewer knows it, is this viewer's own change.
+    const bool known = uid == Working().uid && !IsChangedElsewhere(uid, text);
     context.SetName(name);
     context.SetComment(comment);
-    return SaveAnalysis(uid, context, error);
+    std::string stored;
+    if (!SaveAnalysis(uid, context, error, stored)) {
+        return false;
+    }
+    if (known && !stored.empty()) {
+        SetWorkingAnalysis(uid, stored);
+    }
+    return true;
 }
 
 bool CreateAnalysis(const wxString& medicalObjectName, const wxString& name, const wxString& comment, wxString& uid,

@@ -3,6 +3,7 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 class VeloContext;
@@ -27,10 +28,30 @@ bool LoadAnalysis(const wxString& uid, VeloContext& context);
 // The same, with why it could not be read when it fails: the data source's answer, or that the document
 // is no analysis ("Unable to read analysis.").
 bool LoadAnalysis(const wxString& uid, VeloContext& context, wxString& error);
+// The same, with the stored document's text as the data source gave it.
+bool LoadAnalysis(const wxString& uid, VeloContext& context, wxString& error, std::string& text);
 // Stores a context holding unsaved changes under the UID, with its name, comment and creation date; a
 // context without changes is not stored, and the answer is true. A failed store leaves the context
 // modified.
 bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error);
+// The same, with the text stored (empty when nothing was stored).
+bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error, std::string& stored);
+// Stores the context as a new analysis of the volume beside the one it was read from: a new UID, created
+// now, named by its name followed by the first of " (2)", " (3)"... that no analysis of the volume is
+// named. Answers the new analysis's UID and the text stored.
+bool StoreAsNewAnalysis(VeloContext& context, wxString& uid, wxString& error, std::string& stored);
+
+// The analysis this viewer works on, as it read it to open it or last stored it (the document's text):
+// a store that finds the stored analysis otherwise meets another viewer's work (two viewers on one
+// volume folder, or one volume on the archive server). An empty UID forgets it. A rename made here
+// keeps it in step, unless the analysis had changed elsewhere before.
+void SetWorkingAnalysis(const wxString& uid, const std::string& text);
+// Whether the stored text of the analysis is no longer the one this viewer knows of it: false for an
+// analysis that is not the one worked on.
+bool IsChangedElsewhere(const wxString& uid, const std::string& stored);
+// The analysis worked on, as this viewer knows it, loaded into the context; false when there is none or
+// it does not load.
+bool LoadWorkingAnalysis(VeloContext& context);
 // The analysis's name, comment and creation date; true only when it loads and all three are there.
 bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxDateTime& created);
 // The same of a data source the caller holds, on whichever thread uses that source.

@@ -312,6 +312,19 @@ bool VeloContext::GetUid(wxString& uid) const {
     return context->GetAttribute(wxS("Uid"), &uid);
 }
 
+void VeloContext::RenewIdentity() {
+    if (wxXmlNode* context = GetContextElement()) {
+        const std::u16string uid = VeloCore::GenerateUID();
+        SetAttribute(context, wxS("Uid"), wxString(std::string(uid.begin(), uid.end())));
+    }
+    if (wxXmlNode* creation = GetCreation()) {
+        SetAttribute(creation, wxS("datetime"), Vantel::FormatAccessTime());
+        SetAttribute(creation, wxS("applicationname"), ApplicationName());
+        SetAttribute(creation, wxS("applicationversion"), ApplicationVersion());
+    }
+    SetModified();
+}
+
 wxXmlNode* VeloContext::FindPart(const wxString& type, const wxString& name) const {
     const wxXmlNode* context = GetContextElement();
     if ((type.empty() && name.empty()) || context == nullptr) {

@@ -59,6 +59,9 @@ public:
     // `VeloContext` element is missing.
     bool GetVersion(wxString& version) const;
     bool GetUid(wxString& uid) const;
+    // Makes the document an analysis of its own (a copy stored beside the one it was read from): a new
+    // UID, and its creation stamped now by this application.
+    void RenewIdentity();
 
     // The part "type - name"; null when both are empty or there is none.
     wxXmlNode* FindPart(const wxString& type, const wxString& name) const;

@@ -318,10 +318,15 @@ void PatientDialog::StartLoading() {
     if (source == nullptr || !source->GetVolumeFilePaths(files))
         files.clear();
     // The open analysis is stored before the read starts, which lets the open volume go and the objects
-    // drawn on it with it. The read starts next: the dialog's new look and the main frame's reset for
-    // the new patient are made on the GUI thread while it runs (its end comes back through the event
-    // loop only).
-    AppManager::GetInstance().CloseAnalysis();
+    // drawn on it with it; one the clinician chose to keep (it could not be stored) stays open, and the
+    // dialog ends without reading anything. The read starts next: the dialog's new look and the main
+    // frame's reset for the new patient are made on the GUI thread while it runs (its end comes back
+    // through the event loop only).
+    if (!AppManager::GetInstance().CloseAnalysis()) {
+        SetReturnCode(wxID_CANCEL);
+        m_Ended = true;
+        return;
+    }
     m_LoadNumber = m_Loading->Start(m_VolumeName, std::move(files), [this](int number) { OnLoadingFinished(number); });
     // The main frame behind the dialog changes all through the load (its new tabs, the statuses, the
     // volume set up for the views, the shown tab's views), each change a repaint of the whole frame

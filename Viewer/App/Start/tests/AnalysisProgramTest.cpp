@@ -3,27 +3,36 @@
 // analyses dialog opens another one, and in its views when it is opened again, from each view it was
 // drawn in; a reopened analysis lists its objects in the Tools panel.
 #include "DataSources/IOFSWrapper.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "PhantomVolume.h"
 
+#include "ExternalTool.h"
 #include "GuiTest.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
+#include "UnwritablePath.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+using IOWrapper::VolumeFolderViewers;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -278,11 +287,10 @@ protected:
         }
     }
 
-    // Export > Analyses: opens the analyses dialog; when a name is given, creates an analysis of that
-    // name ("Create", the name typed over the default, OK); then opens the analysis of the list's row
-    // (0 the first analysis made) with OK, and waits for the volume to show whole again under it, the
-    // picture kept under the name.
-    Lit OpenAnalysis(const Lit& lit, int row, const std::string& created, const std::string& shotName) {
+    // Export > Analyses: opens the analyses dialog and, when a name is given, creates an analysis of that
+    // name ("Create", the name typed over the default, OK), its row the list's `row` (0 the first
+    // analysis made); the dialog's place, empty (with a failure) when none showed.
+    wxRect OpenAnalysesDialog(const Lit& lit, int row, const std::string& created, const std::string& shotName) {
         PointerAway(lit.frame);
         ClickAt(lit.frame.GetPosition() + wxPoint(SideBar(lit).x + 37, PanelTop(lit, 2) + 46));
         wxRect dialog;
@@ -290,42 +298,116 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_TRUE(OrvaneTest::FindShownWindow("^Patient Analyses$", dialog)) << "no analyses dialog";
         if (dialog.IsEmpty())
-            return Lit();
-        const auto grey = [&dialog](const wxPoint& at, int level) {
-            const wxImage shot = OrvaneTest::GrabScreen(dialog);
-            return shot.IsOk() && shot.GetRed(at.x, at.y) == level && shot.GetGreen(at.x, at.y) == level;
-        };
-        // The rows of the list, 75 pixels apart on (38, 38, 38); the editor's fields on (63, 63, 63).
-        const auto rowAt = [](int index) { return wxPoint(150, 50 + 75 * index); };
-        const wxPoint nameField(300, 56), create(103, 235), ok(302, 235);
+            return dialog;
         if (!created.empty()) {
-            ClickInTheDialog(dialog, create, [&] { return grey(nameField, 63); });
-            EXPECT_TRUE(grey(nameField, 63)) << "no editor after Create";
-            ClickAt(dialog.GetPosition() + nameField);
+            ClickInTheDialog(dialog, Create, [&] { return Grey(dialog, NameField, 63); });
+            EXPECT_TRUE(Grey(dialog, NameField, 63)) << "no editor after Create";
+            ClickAt(dialog.GetPosition() + NameField);
             XDoTool({"key", "ctrl+a"});
             XDoTool({"type", created});
-            const wxPoint newRow = rowAt(row);
-            ClickInTheDialog(dialog, ok, [&] { return grey(newRow, 38); });
-            EXPECT_TRUE(grey(newRow, 38)) << "no row for the analysis created";
+            const wxPoint newRow = RowAt(row);
+            ClickInTheDialog(dialog, Ok, [&] { return Grey(dialog, newRow, 38); });
+            EXPECT_TRUE(Grey(dialog, newRow, 38)) << "no row for the analysis created";
         }
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName + "-dialog");
+        return dialog;
+    }
+
+    // Chooses the row of the analyses dialog and OK, until the dialog is gone.
+    static void ChooseAnalysis(const Lit& lit, const wxRect& dialog, int row) {
         wxRect still;
         for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow("^Patient Analyses$", still);
              ++attempt) {
-            ClickAt(dialog.GetPosition() + rowAt(row));
+            ClickAt(dialog.GetPosition() + RowAt(row));
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            ClickAt(dialog.GetPosition() + ok);
+            ClickAt(dialog.GetPosition() + Ok);
             for (int look = 0; look < 20 && OrvaneTest::FindShownWindow("^Patient Analyses$", still); ++look)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         EXPECT_FALSE(OrvaneTest::FindShownWindow("^Patient Analyses$", still))
             << "the analyses dialog stays after OK";
         PointerAway(lit.frame);
+    }
+
+    // Export > Analyses: opens the analyses dialog; when a name is given, creates an analysis of that
+    // name; then opens the analysis of the list's row (0 the first analysis made) with OK, and waits for
+    // the volume to show whole again under it, the picture kept under the name.
+    Lit OpenAnalysis(const Lit& lit, int row, const std::string& created, const std::string& shotName) {
+        const wxRect dialog = OpenAnalysesDialog(lit, row, created, shotName);
+        if (dialog.IsEmpty())
+            return Lit();
+        ChooseAnalysis(lit, dialog, row);
         // The patient dialog loads the volume again, under the analysis chosen.
         return ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), shotName);
     }
 
+    // The rows of the analyses dialog's list, 75 pixels apart on (38, 38, 38); the editor's fields on
+    // (63, 63, 63); its buttons.
+    static wxPoint RowAt(int index) { return wxPoint(150, 50 + 75 * index); }
+    static inline const wxPoint NameField{300, 56};
+    static inline const wxPoint Create{103, 235};
+    static inline const wxPoint Ok{302, 235};
+    static bool Grey(const wxRect& dialog, const wxPoint& at, int level) {
+        const wxImage shot = OrvaneTest::GrabScreen(dialog);
+        return shot.IsOk() && shot.GetRed(at.x, at.y) == level && shot.GetGreen(at.x, at.y) == level;
+    }
+
+    void TearDown() override {
+        ViewerTest::StopProgram(m_Second);
+        ViewerTest::ProgramInstallation::TearDown();
+    }
+
+    // Raises the frame of the program started as `child` over the other program's, at the same place.
+    static void Raise(pid_t child) {
+        const OrvaneTest::ToolResult found = OrvaneTest::RunTool(
+            {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child), "--name", "^Tessaly$"});
+        const std::string window = found.output.substr(0, found.output.find('\n'));
+        ASSERT_FALSE(window.empty()) << "no frame of the program " << child;
+        XDoTool({"windowraise", window});
+    }
+
+    // Clicks at the point of the dialog (from its top left corner) until no window of that title shows.
+    static bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoint& button) {
+        wxRect still;
+        for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow(title, still); ++attempt) {
+            ClickAt(dialog.GetPosition() + button);
+            for (int look = 0; look < 20 && OrvaneTest::FindShownWindow(title, still); ++look)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return !OrvaneTest::FindShownWindow(title, still);
+    }
+
+    // The place of the first window of that title that shows within a minute, while the program started
+    // as `child` (when given) runs; empty when none did.
+    static wxRect WaitForWindow(const std::string& title, pid_t child = -1) {
+        wxRect window;
+        for (int i = 0; i < 600 && !OrvaneTest::FindShownWindow(title, window); ++i) {
+            int status = 0;
+            if (child > 0 && ::waitpid(child, &status, WNOHANG | WNOWAIT) == child)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return window;
+    }
+
+    // Tells a failure when no window of that title shows (while the program runs), else dismisses it by
+    // the button (from its top left corner, or from its lower right when negative).
+    static void ExpectShownAndDismiss(const std::string& title, const wxPoint& button, const std::string& shotName,
+                                      const char* failure, pid_t child) {
+        const wxRect shown = WaitForWindow(title, child);
+        EXPECT_FALSE(shown.IsEmpty()) << failure;
+        if (shown.IsEmpty())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(shown), shotName);
+        const wxPoint at(button.x < 0 ? shown.width + button.x : button.x,
+                         button.y < 0 ? shown.height + button.y : button.y);
+        EXPECT_TRUE(ClickUntilGone(title, shown, at)) << title << " stays after its button";
+    }
+
     std::string m_Phantom;
+    // A second program on the same folder.
+    pid_t m_Second = -1;
 };
 
 // The measures (of every kind) of an analysis's document.
@@ -589,4 +671,229 @@ TEST_F(AnalysisProgram, AReopenedAnalysisListsEachOfItsObjectsInTheToolsPanel) {
     OrvaneTest::SaveScreenshot(canals, "analyses-rows-canal");
     EXPECT_TRUE(canalListed(canals)) << "no row of the reopened canal under Canal";
     CloseAndExpectStatusZero(reopened);
+}
+
+// A length drawn in the analysis the volume opens with; Export > Analyses, "Second" created, then the
+// analyses' folder made unwritable and "Second" chosen: the switch stops at "Unable to save analysis",
+// which tells why (the file system's answer, in red) and offers Try again, Open without storing and
+// Cancel. Cancel keeps the viewer on the analysis with its length, the volume not read again; once the
+// folder can be written the close stores it. The switch had gone on, the length lost with a line of
+// the log.
+TEST_F(AnalysisProgram, AnAnalysisThatCannotBeStoredAtASwitchIsToldAndCancelKeepsItsDrawing) {
+    Phantom();
+    const Lit lit = Start("switch-unstored-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxRect upper(axial.x, axial.y, axial.width, axial.height / 2);
+    const auto lengthShown = [&upper](const wxImage& shot) { return PixelsOf(shot, upper, MeasureGreen) > 40; };
+    OrvaneTest::SaveScreenshot(Draw(lit, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}), "switch-unstored-length");
+    const wxRect analyses = OpenAnalysesDialog(lit, 1, "Second", "switch-unstored");
+    ASSERT_FALSE(analyses.IsEmpty());
+    {
+        OrvaneTest::UnwritablePath locked(File("patient") + "/Analyses");
+        if (!locked.IsSet())
+            GTEST_SKIP() << locked.Failure();
+        ChooseAnalysis(lit, analyses, 1);
+        const wxRect dialog = WaitForWindow("^Unable to save analysis$");
+        ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that cannot be stored at the switch";
+        const wxRect whole(dialog.GetSize());
+        wxImage asked;
+        for (int i = 0; i < 100 && ViewerTest::WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog), whole) <= 100;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame), "switch-unstored-asked");
+        EXPECT_GT(ViewerTest::WarningRedPixels(asked, whole), 100) << "the dialog shows no answer of the file system";
+        EXPECT_NE(LogText(LogFolder()).find("Unable to save analysis "), std::string::npos);
+        // Cancel, the last third of the bottom row.
+        ASSERT_TRUE(ClickUntilGone("^Unable to save analysis$", dialog, wxPoint(dialog.width * 5 / 6, dialog.height - 16)))
+            << "the dialog stays after Cancel";
+        PointerAway(lit.frame);
+        const wxImage kept = WaitForPicture(lit.frame, lengthShown);
+        OrvaneTest::SaveScreenshot(kept, "switch-unstored-kept");
+        EXPECT_TRUE(lengthShown(kept)) << "the length is gone after Cancel";
+        wxRect patient;
+        EXPECT_FALSE(OrvaneTest::FindShownWindow("^Patient$", patient)) << "the volume is read again after Cancel";
+    }
+    CloseAndExpectStatusZero(lit);
+    std::map<std::string, std::string> stored = StoredAnalyses(m_Phantom);
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Segment\""), 1)
+        << "the length kept by Cancel is not stored at the close:\n"
+        << stored["Analysis"];
+    EXPECT_EQ(Measures(stored["Second"]), 0);
+}
+
+// Two viewers (two users' homes) on one volume folder: the second is told that the first has it open;
+// each draws a measure and takes a snapshot; the first closes, storing the analysis both opened; the
+// second, whose analysis the first stored meanwhile, asks before replacing it ("Analysis changed in
+// another viewer"), and "Store as another analysis" keeps both. The folder then holds each viewer's
+// measure in an analysis of its own and lists both snapshots; neither viewer left its mark or a part of
+// a write. Without a word, the second's close had replaced the first's measure, and its snapshot's save
+// had dropped the first's snapshot from the folder's table.
+TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSnapshot) {
+    Phantom();
+    const std::string patient = File("patient");
+    const std::string captures = patient + "/Captures";
+    const Lit first = Start("two-viewers-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const pid_t firstChild = m_Child;
+
+    // The second viewer: another home, another user's settings (as the first's).
+    const std::string registry = File("registry-second");
+    const char* own = std::getenv("ORVANE_REGISTRY_USER_DIR");
+    ASSERT_NE(own, nullptr);
+    std::filesystem::copy(own, registry, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(File("home-second"));
+    m_Second = OrvaneTest::SpawnChild({"env", "HOME=" + File("home-second"), "XDG_STATE_HOME=" + File("state-second"),
+                                       "ORVANE_REGISTRY_USER_DIR=" + registry, ORVANE_VIEWER_PROGRAM, "-v", m_Phantom},
+                                      -1, -1);
+    ASSERT_GT(m_Second, 0);
+    // The message box's OK, at its lower right.
+    ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "two-viewers-told",
+                          "the second viewer does not tell that the volume is open in another", m_Second);
+    const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Second), "two-viewers-second");
+    ASSERT_FALSE(second.frame.IsEmpty());
+
+    // Each viewer's measure and snapshot: a length in the second, an angle in the first.
+    const wxRect axial = ViewAreas::View(second.areas.Quarter(0, 0));
+    OrvaneTest::SaveScreenshot(Draw(second, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}), "two-viewers-second-length");
+    const std::string secondSnapshot = ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), captures);
+    ASSERT_FALSE(secondSnapshot.empty()) << "no snapshot of the second viewer's";
+    Raise(firstChild);
+    OrvaneTest::SaveScreenshot(Draw(first, Angle, axial, {{0.35, 0.8}, {0.5, 0.65}, {0.65, 0.8}}),
+                               "two-viewers-first-angle");
+    const std::string firstSnapshot = ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), captures);
+    ASSERT_FALSE(firstSnapshot.empty()) << "no snapshot of the first viewer's";
+
+    // The first closes: the analysis is stored, as nobody stored it since it was opened.
+    ClickAt(ViewerTest::CloseButtonOnScreen(first.frame));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(firstChild, status, 30)) << "the first viewer still runs";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Count(StoredAnalyses(m_Phantom)["Analysis"], "objecttype=\"e_Measure2D_Angle\""), 1);
+
+    // The second closes: it asks.
+    ClickAt(ViewerTest::CloseButtonOnScreen(second.frame));
+    const wxRect asked = WaitForWindow("^Analysis changed in another viewer$", m_Second);
+    EXPECT_FALSE(asked.IsEmpty()) << "the second viewer's close replaced the first's analysis without a word";
+    if (!asked.IsEmpty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(second.frame), "two-viewers-asked");
+        // "Store as another analysis", the first third of the bottom row.
+        EXPECT_TRUE(ClickUntilGone("^Analysis changed in another viewer$", asked,
+                                   wxPoint(asked.width / 6, asked.height - 16)));
+    }
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Second, status, 30)) << "the second viewer still runs";
+    m_Second = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::map<std::string, std::string> stored = StoredAnalyses(m_Phantom);
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Angle\""), 1) << "the first viewer's angle is lost";
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Segment\""), 0);
+    EXPECT_EQ(Count(stored["Analysis (2)"], "objecttype=\"e_Measure2D_Segment\""), 1)
+        << "the second viewer's length is not in an analysis of its own";
+    EXPECT_EQ(Count(stored["Analysis (2)"], "objecttype=\"e_Measure2D_Angle\""), 0);
+
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(source.GetAnalysis3DUIDList(analyses));
+    // A view's snapshot is stored as the slice it shows, with its overlay: a cross section of the analysis.
+    std::vector<std::string> snapshots;
+    for (const wxString& analysis : analyses) {
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(analysis, below);
+        source.GetCrossSectionUIDList(analysis, below);
+        for (const wxString& snapshot : below) {
+            wxFileName image;
+            ASSERT_TRUE(source.GetObjectFileName(snapshot, image));
+            snapshots.push_back(image.GetFullPath().utf8_string());
+        }
+    }
+    std::sort(snapshots.begin(), snapshots.end());
+    std::vector<std::string> taken{firstSnapshot, secondSnapshot};
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(snapshots, taken) << "a viewer's snapshot is no longer listed in the folder's table";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(patient)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name.rfind(".Viewer.", 0), 0u) << "a viewer's mark is left: " << entry.path();
+        EXPECT_NE(entry.path().extension(), ".part") << "a part of a write is left: " << entry.path();
+    }
+}
+
+// What a viewer killed in the middle of its stores left (the one writer's ".part" files in the volume's
+// folder, its "Analyses" and "Captures", its private temporary folder, its mark in the folder) goes when
+// a viewer of the same user opens the volume again; what a viewer still running on the folder may be
+// writing stays: a ".part" file written after that viewer came. No start had removed any of it.
+TEST_F(AnalysisProgram, AViewerOpeningAVolumeRemovesWhatAKilledViewerLeftAndNothingARunningOneWrites) {
+    Phantom();
+    const std::string patient = File("patient");
+    const std::string temporary = File("temporary");
+    std::filesystem::create_directories(temporary);
+    std::filesystem::create_directories(patient + "/Analyses");
+    std::filesystem::create_directories(patient + "/Captures");
+    const auto ago = [](int seconds) {
+        std::timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        now.tv_sec -= seconds;
+        return now;
+    };
+    const auto written = [](const std::string& path, const std::timespec& time) {
+        OrvaneTest::WriteFile(path, "<partial");
+        const std::timespec times[2] = {time, time};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+        return path;
+    };
+    const std::vector<std::string> left{written(patient + "/XMLTemp.AbC123.part", ago(3600)),
+                                        written(patient + "/Analyses/XMLTemp.Def456.part", ago(3600)),
+                                        written(patient + "/Captures/XMLTemp.Ghi789.part", ago(3600))};
+    // The killed viewer's private folder, held once, and its mark: its process is gone.
+    const std::string deadFolder = temporary + "/orvane-Dead12";
+    std::filesystem::create_directories(deadFolder);
+    OrvaneTest::WriteFile(deadFolder + "/.held", "");
+    OrvaneTest::WriteFile(deadFolder + "/thumbnail.png", "x");
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(gone, &status, 0), gone);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const std::string boot = OrvaneTest::ReadFile("/proc/sys/kernel/random/boot_id").substr(0, 36);
+    VolumeFolderViewers::Viewer killed;
+    killed.user = "root";
+    killed.host = host;
+    killed.process = gone;
+    killed.started = ago(7200);
+    const std::string deadMark = patient + "/.Viewer.Dead12.open";
+    OrvaneTest::WriteFile(deadMark, VolumeFolderViewers::MarkText(killed, boot, 1));
+    // A viewer of another workstation works on the folder, since half an hour: what was written since
+    // may be its.
+    VolumeFolderViewers::Viewer running;
+    running.user = "anna";
+    running.host = "desk-2";
+    running.process = 4711;
+    running.started = ago(1800);
+    const std::string otherMark = patient + "/.Viewer.Other1.open";
+    OrvaneTest::WriteFile(otherMark, VolumeFolderViewers::MarkText(running, "other", 5));
+    const std::string recent = written(patient + "/Captures/XMLTemp.Rec012.part", ago(600));
+
+    Put(true, "Tessaly/Advance/Unique Instance", "1");
+    OfferReformat(false);
+    const OrvaneTest::ScopedVariable tmp("TMPDIR", temporary.c_str());
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "leftovers-told",
+                          "the viewer does not tell of the one running on the folder", m_Child);
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "leftovers-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    for (const std::string& path : left)
+        EXPECT_FALSE(OrvaneTest::FileExists(path)) << "a killed write's leftover stays: " << path;
+    EXPECT_FALSE(OrvaneTest::FileExists(deadFolder)) << "the killed viewer's temporary folder stays";
+    EXPECT_FALSE(OrvaneTest::FileExists(deadMark)) << "the killed viewer's mark stays";
+    EXPECT_TRUE(OrvaneTest::FileExists(recent)) << "a running viewer's write was removed";
+    EXPECT_TRUE(OrvaneTest::FileExists(otherMark)) << "a running viewer's mark was removed";
+    CloseAndExpectStatusZero(lit);
 }

@@ -61,6 +61,7 @@ using ViewerTest::DotRows;
 using ViewerTest::ImplantElement;
 using ViewerTest::ShootOnceTheVolumeShows;
 using ViewerTest::WaitForPicture;
+using ViewerTest::TakeSnapshot;
 using ViewerTest::XDoTool;
 
 namespace {
@@ -860,46 +861,6 @@ TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
                                  << ", the sagittal view at " << slice;
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
-
-namespace {
-
-// The snapshot of the view in the quarter (frame-relative), taken as the user does: the strip's first
-// control, then OK in the description dialog that asks for the snapshot's text; the stored file that
-// then comes into the (empty) folder, empty when none came within a minute. The viewer renames the
-// file into the folder once written, so it is whole as soon as it is there.
-// The dialog's picture is kept under `dialogShot` when that is not empty.
-std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
-                         const std::string& dialogShot = std::string()) {
-    const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
-    XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
-    XDoTool({"click", "1"});
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Description$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (dialog.IsEmpty()) {
-        ADD_FAILURE() << "no description dialog";
-        return std::string();
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (!dialogShot.empty())
-        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
-    // OK, the first of the two buttons under the dialog's text.
-    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
-    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
-    XDoTool({"click", "1"});
-    std::string stored;
-    for (int i = 0; i < 600 && stored.empty(); ++i) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
-            if (entry.path().extension() == ".dcm")
-                stored = entry.path().string();
-        if (stored.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return stored;
-}
-
-} // namespace
 
 // The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
 // as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
