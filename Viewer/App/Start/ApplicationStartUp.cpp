@@ -39,7 +39,6 @@
 #include "Core/Parameters/VeloParamUnits.h"
 #include "Core/Presets/AnnotationPresetsManager.h"
 #include "Core/Presets/VeloRenderingManager.h"
-#include "TarvosClient/PrivateTempFolder.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "Core/Vocabulary/UserLengthDisplay.h"
 #include "DataSources/DataSourcesServices.h"
@@ -55,6 +54,7 @@
 #include "JpegLs/NxImageCodecJpegLs.h"
 #include "Png/NxImageCodecPng.h"
 #include "Pnm/NxImageCodecPnm.h"
+#include "TarvosClient/PrivateTempFolder.h"
 #include "Tiff/NxImageCodecTiff.h"
 #include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Application/VisuCoreServices.h"
@@ -231,7 +231,8 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     LogStartOfRun(arguments);
     // What viewers of this user's that were killed left of their own temporary folders.
     if (const int removed = TarvosHelper::PrivateTempFolder::RemoveDeadFolders())
-        AppManager::GetInstance().Log(3, "%d temporary folders of processes that were killed removed", removed);
+        AppManager::GetInstance().Log(3, "%d temporary folders of processes that were killed removed",
+                                      removed);
 
     VeloLocalisation::GetInstance().Init(m_ProgramFolder);
     VeloHelpManager::GetInstance().Reset();

@@ -35,12 +35,13 @@ ChangedAnalysisChoice AskAboutChangedAnalysis(wxWindow* parent) {
                                                "stored."),
                               *wxWHITE, TextWidth),
                0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    sizer->Add(MakeDialogText(&dialog,
-                              wxGetTranslation("Store as another analysis keeps both; Replace stores the work "
-                                               "made here over the other viewer's; Cancel goes back to the "
-                                               "viewer, the work kept."),
-                              *wxWHITE, TextWidth),
-               0, wxEXPAND | wxALL, 10);
+    sizer->Add(
+        MakeDialogText(&dialog,
+                       wxGetTranslation("Store as another analysis keeps both; Replace stores the work "
+                                        "made here over the other viewer's; Cancel goes back to the "
+                                        "viewer, the work kept."),
+                       *wxWHITE, TextWidth),
+        0, wxEXPAND | wxALL, 10);
     sizer->Add(MakeDialogLine(&dialog), 0, wxEXPAND | wxALL, 0);
 
     auto* buttons = new wxGridSizer(1, 3, 0, 0);

@@ -486,14 +486,16 @@ bool MainFrame::StoreBeforeLeaving(bool closing, bool mayAsk) {
         // the clinician tries again, goes on knowingly without it (a close then ends the program with a
         // failure status) or stays with it.
         const UnstoredWorkChoice choice =
-            mayAsk ? AskAboutUnstoredWork(this, why, closing ? UnstoredWorkMoment::Closing : UnstoredWorkMoment::Switching)
+            mayAsk ? AskAboutUnstoredWork(
+                         this, why, closing ? UnstoredWorkMoment::Closing : UnstoredWorkMoment::Switching)
                    : UnstoredWorkChoice::CloseWithoutStoring;
         if (choice == UnstoredWorkChoice::TryAgain)
             continue;
         if (choice == UnstoredWorkChoice::Cancel)
             return false;
-        AppManager::GetInstance().Log(1, closing ? "Closed without storing the analysis %s"
-                                                 : "Another analysis opened without storing the analysis %s",
+        AppManager::GetInstance().Log(1,
+                                      closing ? "Closed without storing the analysis %s"
+                                              : "Another analysis opened without storing the analysis %s",
                                       m_ContextPath.utf8_str().data());
         if (closing)
             AppManager::GetInstance().SetExitFailure();
@@ -538,7 +540,8 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
             if (!mine.IsModified())
                 return StoreOutcome::Stored;
         }
-        AppManager::GetInstance().Log(2, "The analysis %s was stored by another viewer since it was opened here",
+        AppManager::GetInstance().Log(2,
+                                      "The analysis %s was stored by another viewer since it was opened here",
                                       analysis.utf8_str().data());
         why = wxGetTranslation("Another viewer stored this analysis since it was opened here.");
         return StoreOutcome::ChangedElsewhere;
@@ -573,9 +576,11 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         TellStoreFailure(m_ContextPath, why);
         return StoreOutcome::Failed;
     }
-    AppManager::GetInstance().Log(2, "The work on the analysis %s, stored by another viewer meanwhile, was stored as "
-                                     "the analysis %s",
-                                  m_ContextPath.utf8_str().data(), created.utf8_str().data());
+    AppManager::GetInstance().Log(
+        2,
+        "The work on the analysis %s, stored by another viewer meanwhile, was stored as "
+        "the analysis %s",
+        m_ContextPath.utf8_str().data(), created.utf8_str().data());
     m_ContextPath = created;
     KnowStored(created, stored);
     return StoreOutcome::Stored;

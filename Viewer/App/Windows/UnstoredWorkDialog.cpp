@@ -37,16 +37,16 @@ UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why, U
                        *wxWHITE, TextWidth),
         0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     sizer->Add(MakeDialogText(&dialog, why, *wxRED, TextWidth), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    sizer->Add(
-        MakeDialogText(&dialog,
-                       switching ? wxGetTranslation("Try again once the cause is mended, or open the other "
-                                                    "analysis without storing: what was made since this one "
-                                                    "was opened is then lost. Cancel stays with this analysis.")
-                                 : wxGetTranslation("Try again once the cause is mended, or close without "
-                                                    "storing: what was made since the volume was opened is "
-                                                    "then lost."),
-                       *wxWHITE, TextWidth),
-        0, wxEXPAND | wxALL, 10);
+    sizer->Add(MakeDialogText(
+                   &dialog,
+                   switching ? wxGetTranslation("Try again once the cause is mended, or open the other "
+                                                "analysis without storing: what was made since this one "
+                                                "was opened is then lost. Cancel stays with this analysis.")
+                             : wxGetTranslation("Try again once the cause is mended, or close without "
+                                                "storing: what was made since the volume was opened is "
+                                                "then lost."),
+                   *wxWHITE, TextWidth),
+               0, wxEXPAND | wxALL, 10);
     sizer->Add(MakeDialogLine(&dialog), 0, wxEXPAND | wxALL, 0);
 
     auto* buttons = new wxGridSizer(1, 3, 0, 0);
@@ -60,7 +60,8 @@ UnstoredWorkChoice AskAboutUnstoredWork(wxWindow* parent, const wxString& why, U
         return button;
     };
     add(wxID_RETRY, wxGetTranslation("Try again"));
-    add(wxID_NO, switching ? wxGetTranslation("Open without storing") : wxGetTranslation("Close without storing"));
+    add(wxID_NO,
+        switching ? wxGetTranslation("Open without storing") : wxGetTranslation("Close without storing"));
     add(wxID_CANCEL, wxString());
     sizer->Add(buttons, 0, wxEXPAND);
     dialog.SetEscapeId(wxID_CANCEL);

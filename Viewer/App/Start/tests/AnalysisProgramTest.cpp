@@ -290,7 +290,8 @@ protected:
     // Export > Analyses: opens the analyses dialog and, when a name is given, creates an analysis of that
     // name ("Create", the name typed over the default, OK), its row the list's `row` (0 the first
     // analysis made); the dialog's place, empty (with a failure) when none showed.
-    wxRect OpenAnalysesDialog(const Lit& lit, int row, const std::string& created, const std::string& shotName) {
+    wxRect OpenAnalysesDialog(const Lit& lit, int row, const std::string& created,
+                              const std::string& shotName) {
         PointerAway(lit.frame);
         ClickAt(lit.frame.GetPosition() + wxPoint(SideBar(lit).x + 37, PanelTop(lit, 2) + 46));
         wxRect dialog;
@@ -392,8 +393,8 @@ protected:
 
     // Tells a failure when no window of that title shows (while the program runs), else dismisses it by
     // the button (from its top left corner, or from its lower right when negative).
-    static void ExpectShownAndDismiss(const std::string& title, const wxPoint& button, const std::string& shotName,
-                                      const char* failure, pid_t child) {
+    static void ExpectShownAndDismiss(const std::string& title, const wxPoint& button,
+                                      const std::string& shotName, const char* failure, pid_t child) {
         const wxRect shown = WaitForWindow(title, child);
         EXPECT_FALSE(shown.IsEmpty()) << failure;
         if (shown.IsEmpty())
@@ -685,8 +686,11 @@ TEST_F(AnalysisProgram, AnAnalysisThatCannotBeStoredAtASwitchIsToldAndCancelKeep
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
     const wxRect upper(axial.x, axial.y, axial.width, axial.height / 2);
-    const auto lengthShown = [&upper](const wxImage& shot) { return PixelsOf(shot, upper, MeasureGreen) > 40; };
-    OrvaneTest::SaveScreenshot(Draw(lit, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}), "switch-unstored-length");
+    const auto lengthShown = [&upper](const wxImage& shot) {
+        return PixelsOf(shot, upper, MeasureGreen) > 40;
+    };
+    OrvaneTest::SaveScreenshot(Draw(lit, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}),
+                               "switch-unstored-length");
     const wxRect analyses = OpenAnalysesDialog(lit, 1, "Second", "switch-unstored");
     ASSERT_FALSE(analyses.IsEmpty());
     {
@@ -698,21 +702,25 @@ TEST_F(AnalysisProgram, AnAnalysisThatCannotBeStoredAtASwitchIsToldAndCancelKeep
         ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that cannot be stored at the switch";
         const wxRect whole(dialog.GetSize());
         wxImage asked;
-        for (int i = 0; i < 100 && ViewerTest::WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog), whole) <= 100;
+        for (int i = 0;
+             i < 100 && ViewerTest::WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog), whole) <= 100;
              ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame), "switch-unstored-asked");
-        EXPECT_GT(ViewerTest::WarningRedPixels(asked, whole), 100) << "the dialog shows no answer of the file system";
+        EXPECT_GT(ViewerTest::WarningRedPixels(asked, whole), 100)
+            << "the dialog shows no answer of the file system";
         EXPECT_NE(LogText(LogFolder()).find("Unable to save analysis "), std::string::npos);
         // Cancel, the last third of the bottom row.
-        ASSERT_TRUE(ClickUntilGone("^Unable to save analysis$", dialog, wxPoint(dialog.width * 5 / 6, dialog.height - 16)))
+        ASSERT_TRUE(ClickUntilGone("^Unable to save analysis$", dialog,
+                                   wxPoint(dialog.width * 5 / 6, dialog.height - 16)))
             << "the dialog stays after Cancel";
         PointerAway(lit.frame);
         const wxImage kept = WaitForPicture(lit.frame, lengthShown);
         OrvaneTest::SaveScreenshot(kept, "switch-unstored-kept");
         EXPECT_TRUE(lengthShown(kept)) << "the length is gone after Cancel";
         wxRect patient;
-        EXPECT_FALSE(OrvaneTest::FindShownWindow("^Patient$", patient)) << "the volume is read again after Cancel";
+        EXPECT_FALSE(OrvaneTest::FindShownWindow("^Patient$", patient))
+            << "the volume is read again after Cancel";
     }
     CloseAndExpectStatusZero(lit);
     std::map<std::string, std::string> stored = StoredAnalyses(m_Phantom);
@@ -743,25 +751,30 @@ TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSn
     ASSERT_NE(own, nullptr);
     std::filesystem::copy(own, registry, std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(File("home-second"));
-    m_Second = OrvaneTest::SpawnChild({"env", "HOME=" + File("home-second"), "XDG_STATE_HOME=" + File("state-second"),
-                                       "ORVANE_REGISTRY_USER_DIR=" + registry, ORVANE_VIEWER_PROGRAM, "-v", m_Phantom},
-                                      -1, -1);
+    m_Second = OrvaneTest::SpawnChild(
+        {"env", "HOME=" + File("home-second"), "XDG_STATE_HOME=" + File("state-second"),
+         "ORVANE_REGISTRY_USER_DIR=" + registry, ORVANE_VIEWER_PROGRAM, "-v", m_Phantom},
+        -1, -1);
     ASSERT_GT(m_Second, 0);
     // The message box's OK, at its lower right.
     ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "two-viewers-told",
                           "the second viewer does not tell that the volume is open in another", m_Second);
-    const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Second), "two-viewers-second");
+    const Lit second =
+        ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Second), "two-viewers-second");
     ASSERT_FALSE(second.frame.IsEmpty());
 
     // Each viewer's measure and snapshot: a length in the second, an angle in the first.
     const wxRect axial = ViewAreas::View(second.areas.Quarter(0, 0));
-    OrvaneTest::SaveScreenshot(Draw(second, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}), "two-viewers-second-length");
-    const std::string secondSnapshot = ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), captures);
+    OrvaneTest::SaveScreenshot(Draw(second, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}),
+                               "two-viewers-second-length");
+    const std::string secondSnapshot =
+        ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), captures);
     ASSERT_FALSE(secondSnapshot.empty()) << "no snapshot of the second viewer's";
     Raise(firstChild);
     OrvaneTest::SaveScreenshot(Draw(first, Angle, axial, {{0.35, 0.8}, {0.5, 0.65}, {0.65, 0.8}}),
                                "two-viewers-first-angle");
-    const std::string firstSnapshot = ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), captures);
+    const std::string firstSnapshot =
+        ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), captures);
     ASSERT_FALSE(firstSnapshot.empty()) << "no snapshot of the first viewer's";
 
     // The first closes: the analysis is stored, as nobody stored it since it was opened.
@@ -791,7 +804,8 @@ TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSn
 
     std::map<std::string, std::string> stored = StoredAnalyses(m_Phantom);
     EXPECT_EQ(stored.size(), 2u);
-    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Angle\""), 1) << "the first viewer's angle is lost";
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Angle\""), 1)
+        << "the first viewer's angle is lost";
     EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Segment\""), 0);
     EXPECT_EQ(Count(stored["Analysis (2)"], "objecttype=\"e_Measure2D_Segment\""), 1)
         << "the second viewer's length is not in an analysis of its own";
@@ -835,7 +849,7 @@ TEST_F(AnalysisProgram, AViewerOpeningAVolumeRemovesWhatAKilledViewerLeftAndNoth
     std::filesystem::create_directories(patient + "/Analyses");
     std::filesystem::create_directories(patient + "/Captures");
     const auto ago = [](int seconds) {
-        std::timespec now {};
+        std::timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
         now.tv_sec -= seconds;
         return now;

@@ -60,8 +60,8 @@ using ViewerTest::ArchScanner;
 using ViewerTest::DotRows;
 using ViewerTest::ImplantElement;
 using ViewerTest::ShootOnceTheVolumeShows;
-using ViewerTest::WaitForPicture;
 using ViewerTest::TakeSnapshot;
+using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
 
 namespace {
