@@ -1,7 +1,9 @@
-// Hostile patient documents: a file table, an analysis header, a document of the family read from a
-// stream and an older context beside a volume.
+// Hostile patient documents: a file table (read, and taken in by a save of another writer's table), an
+// analysis header, a document of the family read from a stream, an older context beside a volume and a
+// viewer's mark in a volume folder.
 #include "DataSources/Analyse3DReader.h"
 #include "DataSources/FilePathManager.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "DataSources/XmlDocumentPugi.h"
 #include "FuzzWorkFolder.h"
 
@@ -45,5 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             manager.CollectDescendants(entry.first, descendants);
         manager.Save(wxFileName(wxString::FromUTF8(registry)));
     }
+    // Another viewer's table saved over the file as it stands takes in what it lists.
+    std::ofstream(registry, std::ios::binary | std::ios::trunc) << text;
+    IOWrapper::FilePathManager other("Fuzz", "1");
+    other.Save(wxFileName(wxString::FromUTF8(registry)));
+
+    IOWrapper::VolumeFolderViewers::Viewer viewer;
+    std::string boot;
+    unsigned long long start = 0;
+    IOWrapper::VolumeFolderViewers::ReadMark(text, viewer, boot, start);
     return 0;
 }

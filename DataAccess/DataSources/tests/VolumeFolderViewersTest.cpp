@@ -146,6 +146,33 @@ TEST_F(FolderViewers, ASecondViewerIsToldOfTheFirstUntilTheFirstGoes) {
     EXPECT_TRUE(second.RunningOthers().empty());
 }
 
+// A running viewer keeps its mark fresh for the other workstations: the refresh gives it the folder's
+// time of now, and makes it again (telling the same coming) when it went.
+TEST_F(FolderViewers, ARefreshKeepsTheMarkFreshAndMakesItAgainWhenItWent) {
+    VolumeFolderViewers viewer(Folder());
+    ASSERT_TRUE(viewer.IsMarked());
+    ASSERT_EQ(1u, Marks().size());
+    const std::string mark = Folder() + "/" + Marks()[0];
+    VolumeFolderViewers::Viewer told;
+    std::string boot;
+    unsigned long long start = 0;
+    ASSERT_TRUE(VolumeFolderViewers::ReadMark(OrvaneTest::ReadFile(mark), told, boot, start));
+    SetTime(mark, Ago(VolumeFolderViewers::StaleSeconds + 60));
+    viewer.Refresh();
+    struct stat refreshed {};
+    ASSERT_EQ(0, ::stat(mark.c_str(), &refreshed));
+    EXPECT_LT(Ago(0).tv_sec - refreshed.st_mtim.tv_sec, VolumeFolderViewers::StaleSeconds);
+
+    ASSERT_EQ(0, ::unlink(mark.c_str()));
+    viewer.Refresh();
+    ASSERT_EQ(1u, Marks().size()) << "the mark is not made again";
+    VolumeFolderViewers::Viewer again;
+    ASSERT_TRUE(
+        VolumeFolderViewers::ReadMark(OrvaneTest::ReadFile(Folder() + "/" + Marks()[0]), again, boot, start));
+    EXPECT_EQ(told.started.tv_sec, again.started.tv_sec);
+    EXPECT_EQ(told.started.tv_nsec, again.started.tv_nsec);
+}
+
 // A mark whose viewer is gone counts for nothing: one of this workstation whose process ended (or whose
 // number another process took since) at once, and goes at the next start of this user's; one of another
 // workstation once it was not refreshed for ten minutes. A refreshed one counts.
