@@ -472,7 +472,10 @@ void View2DSlicerManipulatorSurface::Pimpl::SceneVectorToDisplay(const Vector3d&
 // Edits.
 
 void View2DSlicerManipulatorSurface::Pimpl::Tell(int state) const {
-    const CGraphicObjectContainer empty;
+    // The curve and the segments are the volume's objects: the application answers their creation
+    // through the volume's requester, as it does for every object of the volume's set.
+    CGraphicObjectContainer empty;
+    empty.objectSet = 0;
     VisuObserver::Instance().NotifyCreation(state, &empty);
 }
 

@@ -1157,6 +1157,12 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
         frame, [&](const wxImage& shot) { return ChangedPixels(shot, settled, position) > 10; });
     OrvaneTest::SaveScreenshot(wheeled, "viewer-curved-arch-wheeled");
     EXPECT_GT(ChangedPixels(wheeled, settled, position), 10) << "the wheel left the axial view's slice";
+
+    // The arch's creation was answered by the view that owns the volume's objects: no report that came
+    // from nowhere.
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    EXPECT_EQ(LogText(LogFolder()).find("unknown source type"), std::string::npos)
+        << "the arch's creation was logged as coming from no source";
 }
 
 namespace {
@@ -1604,6 +1610,10 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
         EXPECT_TRUE(ShowsACut(cut, view.view)) << "the " << view.name << " view shows no cut along the segment";
     // The first segment drawn in red over the axial view, its mirror in green.
     EXPECT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
+    // Its creation was answered by the view that owns the volume's objects.
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    EXPECT_EQ(LogText(LogFolder()).find("unknown source type"), std::string::npos)
+        << "the segment's creation was logged as coming from no source";
 }
 
 // Right after a TMJ segment is drawn, with the pointer left where the second click ended it and nothing

@@ -283,7 +283,7 @@ TEST_F(SurfaceBinding, ACurveDrawnPointByPointBecomesThePanoramicCurveAndTheView
     CurvedCut growing;
     growing.AddPoint(Vector2d(20.0, 60.0));
     m->CurvePointAdded.Emit(m, growing, 0.0);
-    EXPECT_EQ(notes.calls, std::vector<std::string>{"OnCreation(0,0,-1,0)"});
+    EXPECT_EQ(notes.calls, std::vector<std::string>{"OnCreation(0,0,0,0)"});
     EXPECT_FALSE(pano->HasCurve()) << "one point shows nothing yet";
     growing.AddPoint(Vector2d(50.0, 30.0));
     growing.AddPoint(Vector2d(80.0, 60.0));
@@ -315,7 +315,7 @@ TEST_F(SurfaceBinding, AnAbandonedOrOnePointCurveGivesBackTheCurveBeforeItAndIsR
     ASSERT_TRUE(pano->HasCurve());
     m->CurveCreated.Emit(m, single, 50.0);
     EXPECT_FALSE(pano->HasCurve());
-    EXPECT_EQ(notes.calls.back(), "OnCreation(1,0,-1,0)");
+    EXPECT_EQ(notes.calls.back(), "OnCreation(1,0,0,0)");
 
     // With a curve before: Escape gives it back.
     ASSERT_TRUE(pano->SetCurve(Arch(), 50.0, CutToolType::e_Arch));
@@ -324,7 +324,7 @@ TEST_F(SurfaceBinding, AnAbandonedOrOnePointCurveGivesBackTheCurveBeforeItAndIsR
     notes.calls.clear();
     m->CurveCreationCancelled.Emit(m);
     EXPECT_EQ(pano->GetCurvedSurface().GetBaseCurve().GetNumberOfPoints(), 3);
-    EXPECT_EQ(notes.calls, std::vector<std::string>{"OnCreation(1,0,-1,0)"});
+    EXPECT_EQ(notes.calls, std::vector<std::string>{"OnCreation(1,0,0,0)"});
     EXPECT_EQ(created.count, 0);
 }
 
@@ -363,7 +363,7 @@ TEST_F(SurfaceBinding, TwoClickedEndsMakeTheSegmentsAndEqualEndsAreReportedAband
 
     m->SegmentCreationStarted.Emit(m);
     m->SegmentCreated.Emit(m, Vector3d(20.0, 50.0, 0.0), Vector3d(20.0, 50.0, 0.0));
-    EXPECT_EQ(notes.calls, (std::vector<std::string>{"OnCreation(0,0,-1,0)", "OnCreation(1,0,-1,0)"}));
+    EXPECT_EQ(notes.calls, (std::vector<std::string>{"OnCreation(0,0,0,0)", "OnCreation(1,0,0,0)"}));
     EXPECT_FALSE(segments->IsSegmentActive(0));
 
     m->SegmentCreated.Emit(m, Vector3d(60.0, 40.0, 0.0), Vector3d(80.0, 40.0, 0.0));
