@@ -282,7 +282,8 @@ void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
         try {
             if (variant == Measure2D::Angle)
                 return i == 1 ? measure.FormatValue(measure.GetValue(0), true) : std::string();
-            if (i >= measure.GetLabelCount())
+            // A segment shows its length once, at its first point, as the view draws it.
+            if (i >= measure.GetLabelCount() || (variant == Measure2D::Segment && i > 0))
                 return std::string();
             const std::string value = measure.FormatValue(measure.GetValue(i), true);
             return variant == Measure2D::Polyline && i == 0 ? "Total " + value : value;
@@ -291,13 +292,16 @@ void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
         }
     };
     const auto add = [&](int i, const Vector3d& from, const Vector3d& to) {
+        // A measure's lines end in no arrow head: the view draws plain lines with their end points.
         Annotation::GraphicObjectNote* note = NewNote(transform, from, to, caption(i), 0, 1, color);
         note->SetType(Annotation::GraphicObjectTypeNote);
         note->SetLabelColor(white);
+        note->SetShowArrow(false);
         layer.Add(note);
         Annotation::GraphicObjectNote* positioner = NewNote(transform, from, to, std::string(), 0, 2, color);
         positioner->SetType(Annotation::GraphicObjectTypeNotePositioner);
         positioner->SetLabelColor(white);
+        positioner->SetShowArrow(false);
         layer.Add(positioner);
     };
     Vector3d previous = points.front();

@@ -4,6 +4,7 @@
 #include "Annotation/Shapes/GraphicObjectPoint.h"
 #include "Annotation/Shapes/GraphicObjectPolyLine.h"
 #include "Annotation/Shapes/GraphicObjectPolygon.h"
+#include "Annotation/Texts/GraphicObjectNote.h"
 #include "Annotation/Texts/GraphicObjectText.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
@@ -11,8 +12,11 @@
 #include "Visualization/CutPlanes/SliceGridDescription.h"
 #include "Visualization/CutPlanes/SliceOverlayBuilders.h"
 #include "Visualization/CutPlanes/SlicingInfo.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include <vtkCellArray.h>
 #include <vtkCellData.h>
 #include <vtkLookupTable.h>
@@ -122,6 +126,46 @@ TEST(OverlayBuilders, AddsTheSliceNumberAndTheRuler) {
     ASSERT_NE(ruler, nullptr);
     EXPECT_EQ(ruler->GetPlacement(), 3);
     EXPECT_TRUE(ruler->GetShowFirstUnitOnly());
+}
+
+// A measure drawn on an image as the view draws it: its lines without arrow heads, a segment's length
+// once (beside its first point), an angle's value once (at its vertex), a polyline's total and each
+// part's length.
+TEST(OverlayBuilders, AMeasuresLinesEndInNoArrowAndEachValueIsWrittenWhereTheViewWritesIt) {
+    using Visualization::GraphicObjects::Measure2D;
+    struct Case {
+        int variant;
+        std::vector<Vector3d> points;
+        std::size_t captions;
+    };
+    const Case cases[] = {
+        {Measure2D::Segment, {Vector3d(10, 10, 0), Vector3d(40, 10, 0)}, 1},
+        {Measure2D::Angle, {Vector3d(10, 10, 0), Vector3d(30, 40, 0), Vector3d(50, 10, 0)}, 1},
+        {Measure2D::Polyline, {Vector3d(10, 10, 0), Vector3d(40, 10, 0), Vector3d(40, 30, 0)}, 3},
+    };
+    vtkNew<vtkMatrix4x4> identity;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        Measure2D measure = Measure2D::Create(c.variant, PipelineType::PL_Z, 0);
+        for (const Vector3d& point : c.points)
+            measure.AddPoint(point);
+        Annotation::GraphicObjectContainerSorted layer(3);
+        layer.SetOwner(true);
+        Slicing::AddMeasureAnnotations(layer, measure, identity);
+        std::vector<std::string> captions;
+        int notes = 0;
+        for (const Annotation::GraphicObjectBase* object : layer.GetObjects()) {
+            const auto* note = dynamic_cast<const Annotation::GraphicObjectNote*>(object);
+            if (note == nullptr)
+                continue;
+            ++notes;
+            EXPECT_FALSE(note->GetShowArrow()) << "a measure's line ends in an arrow head";
+            if (!note->GetLabel().empty())
+                captions.push_back(note->GetLabel());
+        }
+        EXPECT_GT(notes, 0);
+        EXPECT_EQ(captions.size(), c.captions) << "the values written";
+    }
 }
 
 TEST(OverlayBuilders, ProjectsPointsOntoTheImage) {
