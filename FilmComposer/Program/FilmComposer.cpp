@@ -5,7 +5,7 @@
 // checks that the template, every image and every overlay file can be read whole; then puts the images
 // with their overlays into the film composer's image pool, fills the template's image frames with them
 // (by the image type a frame names, else in turn, a sheet more for each page of images a frame holds
-// beyond its first) and prints the pages through the toolkit's print dialog, whose file printer writes
+// beyond its first, the frames of a page beyond the print's images left out) and prints the pages through the toolkit's print dialog, whose file printer writes
 // a PDF. Once the job has ended, printed or not, it deletes what the command allows and nothing else.
 // Whatever cannot be read is named on the standard error and, where there is a display, in a message
 // box; nothing is printed or deleted then. Exit status: 0 printed, 1 cancelled in the print dialog,
@@ -231,7 +231,45 @@ Check CheckCommand(int argc, char** argv, PrintCommand& command,
     return {};
 }
 
-int Print(const PrintCommand& command, const Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument& document) {
+// Whether the frame element of a page takes an image of the print: a frame of one image or of several
+// that holds no picture of its own (the template's) and names no file.
+bool TakesAnImageOfThePrint(const TiXmlElement& frame) {
+    const char* type = frame.Attribute("type");
+    if (::strcasecmp(frame.Value(), "Frame") != 0 || type == nullptr ||
+        (::strcasecmp(type, "image") != 0 && ::strcasecmp(type, "multi-image") != 0))
+        return false;
+    const TiXmlElement* prop = frame.FirstChildElement("ImageProp");
+    if (prop == nullptr || prop->FirstChildElement("ObjectData") != nullptr)
+        return false;
+    for (const TiXmlAttribute* attribute = prop->FirstAttribute(); attribute != nullptr; attribute = attribute->Next())
+        if (::strcasecmp(attribute->Name(), "filePath") == 0)
+            return false;
+    return true;
+}
+
+// Each image of the print shows once on a page: the frames of a page beyond the print's images, in the
+// order in which they take them, are left out, where the film composer would fill them with copies of
+// the images the page shows already (a reviewed snapshot printed in the localizers' frames of a
+// series' template besides the slices' frame). A sheet more for a frame's further images repeats the
+// page, as it does for a series.
+void LeaveOutFramesBeyondTheImages(TiXmlDocument& document, std::size_t images) {
+    TiXmlElement* root = document.FirstChildElement();
+    for (TiXmlElement* page = root != nullptr ? root->FirstChildElement() : nullptr; page != nullptr;
+         page = page->NextSiblingElement()) {
+        if (::strcasecmp(page->Value(), "page") != 0)
+            continue;
+        std::size_t taken = 0;
+        for (TiXmlElement* frame = page->FirstChildElement(); frame != nullptr;) {
+            TiXmlElement* next = frame->NextSiblingElement();
+            if (TakesAnImageOfThePrint(*frame) && ++taken > images)
+                page->RemoveChild(frame);
+            frame = next;
+        }
+    }
+}
+
+int Print(const PrintCommand& command, Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument& document) {
+    LeaveOutFramesBeyondTheImages(document, command.images.size());
     std::vector<wxString> images, overlays;
     for (const CommandImage& image : command.images) {
         images.push_back(wxString::FromUTF8(image.image));

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -265,6 +266,63 @@ TEST_F(PrintProgram, PrintsTheTemplatesPagesFilledWithTheImagesAndTheirOverlaysA
     EXPECT_FALSE(fs::exists(again.image));
     EXPECT_FALSE(fs::exists(again.overlay));
     EXPECT_TRUE(fs::exists(templatePath));
+}
+
+// A page shows each image of the print once. One picture printed through the shipped template of the
+// Review and of the series across the arch (its localizers' two frames of one image above the slices'
+// frame of several) fills the slices' frame, and the localizers' frames are left out, the sheet white
+// there, where both had shown copies of the picture; a series with its two localizers fills all three.
+// The page's title says what both prints show, where it had called the picture cross-sections.
+TEST_F(PrintProgram, APageShowsEachImageOnceAndLeavesOutTheFramesBeyondThePrintsImages) {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string templatePath = std::string(ORVANE_BUILD_TEMPLATES) + "/A4 black - 1to1 - Curved.rpt";
+    const Image picture = WriteImage("P", 1);
+    const Image slices = WriteImage("S", 4), axial = WriteImage("A", 1), panoramic = WriteImage("N", 1);
+    struct Case {
+        const char* name;
+        std::vector<Image> images;
+        bool localizersShown;
+    };
+    const Case cases[] = {{"picture", {picture}, false}, {"series", {slices, axial, panoramic}, true}};
+    const auto px = [](int mm) { return static_cast<int>(mm * 50 / 25.4); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir.File("output.pdf"));
+        const std::string command = WriteCommand(templatePath, c.images, false, std::string(c.name) + ".xml");
+        int status = -1;
+        const std::string pdf = PrintThroughTheDialog(Start(command), status);
+        EXPECT_EQ(status, 0) << "printed";
+        ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
+        const wxImage sheet = Rendered(pdf, dir.File(std::string("sheet-") + c.name), 1);
+        ASSERT_TRUE(sheet.IsOk());
+        OrvaneTest::SaveScreenshot(sheet, std::string("print-program-frames-") + c.name);
+        // The title, right-aligned in its frame from 110 to 200 mm, 15 to 21 mm down, drawn as a picture:
+        // "Images at true size (1:1)" is about 40 mm long, "Cross-sections at true size (1:1)" 53 mm.
+        int left = sheet.GetWidth();
+        for (int y = px(15); y < px(21); ++y)
+            for (int x = px(110); x < px(200); ++x)
+                left = sheet.GetRed(x, y) < 128 ? std::min(left, x) : left;
+        EXPECT_GT(left, px(200 - 47)) << "a title longer than \"Images at true size (1:1)\"";
+        EXPECT_LT(left, px(200 - 33)) << "a title shorter than \"Images at true size (1:1)\"";
+        EXPECT_GT(Look(sheet, wxRect(px(10), px(84), px(190), px(198))).grey, 0.2) << "the slices' frame";
+        for (const wxRect& localizer : {wxRect(px(10), px(22), px(94), px(58)), wxRect(px(106), px(22), px(94), px(58))}) {
+            const double grey = Look(sheet, localizer).grey;
+            if (c.localizersShown) {
+                EXPECT_GT(grey, 0.2) << "a localizer's frame";
+            } else {
+                EXPECT_LT(grey, 0.01) << "a copy of the picture in a localizer's frame";
+                const wxRect inner(localizer.x + 4, localizer.y + 4, localizer.width - 8, localizer.height - 8);
+                int dark = 0;
+                for (int y = inner.y; y < inner.GetBottom(); ++y)
+                    for (int x = inner.x; x < inner.GetRight(); ++x)
+                        dark += sheet.GetRed(x, y) < 200 ? 1 : 0;
+                EXPECT_EQ(dark, 0) << "the frame left out is printed";
+            }
+        }
+    }
 }
 
 // Whatever cannot be read is named with the reason and its own status, before any dialog; nothing is
