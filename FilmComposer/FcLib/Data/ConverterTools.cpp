@@ -26,6 +26,7 @@
 #include "VolumeLoading/EffectiveSopClass.h"
 #include "Volume/ConverterHelpers.h"
 #include "Volume/SimpleAllDataSetHelper.h"
+#include "Mesh/MeshAcquisitionInformation.h"
 
 namespace FcLib {
 
@@ -391,12 +392,17 @@ bool FillImageDataInfo(SimpleAllDataSetHelper& source, ImageDataInfo& info, Fram
             frameCosines[i] = frameCosinesOfI;
     }
 
-    // 12. Images of the application before it recorded quadrants as the conventions expect. The rows
-    // carry no dental quadrant code: the quadrant stays none and the flag is kept for the conventions.
+    // 12. Images of the application before it recorded quadrants as the conventions expect. The dental
+    // quadrant code is the side a cross-section of the arch shows its cheek on, as the viewer stores it
+    // in the image's scan orientation: 1 and 2 the cheek on the left (Bucco\H, Bucco\F), 3 and 4 the
+    // tongue (Lingual\H, Lingual\F); its sides are lettered B and L, as the viewer letters them. Other
+    // images have none.
     SoftwareVersionTable versions;
     source.GetSoftwareVersions(versions);
     const bool legacy = DataAdapterModule::IsSoftwareVersionBelow(ApplicationName, 3, 5, 4, versions);
-    info.m_Orientation.SetQuadrant(0, legacy);
+    MeshAcquisitionInformation scan;
+    const int quadrant = image != nullptr && scan.Read(*image) ? scan.GetOrientation() : 0;
+    info.m_Orientation.SetQuadrant(quadrant >= 1 && quadrant <= 4 ? quadrant : 0, legacy);
 
     // 13. Rescale.
     info.m_RescaleIntercept = 0.0;

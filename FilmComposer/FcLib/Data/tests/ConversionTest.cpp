@@ -18,6 +18,8 @@
 #include "DicomImageLoader/InstanceClassification.h"
 #include "ExternalTool.h"
 #include "FcLib/Data/ConverterTools.h"
+#include "FcLib/Data/DisplayConventions.h"
+#include "Mesh/MeshAcquisitionInformation.h"
 #include "Volume/SimpleImageDataSetHelper.h"
 
 using namespace FcLib;
@@ -233,6 +235,46 @@ TEST(ConversionOfVolumes, AnXRay3DImageIsTypedByItsTechniqueThenItsRegionModifie
         ReadImageInfoFromDataSet(&built.GetDataSet(), built.GetSeriesRow()->m_SeriesInstanceUID.GetValue(), info,
                                  cosines, columns, rows);
         EXPECT_EQ(info.m_ImageType, c.type) << c.technique << " " << static_cast<int>(c.modifier);
+    }
+}
+
+// The side on which the viewer stored a cross-section of the arch with its cheek (its scan orientation,
+// "Bucco\\H" to "Lingual\\F") is the image's dental quadrant, whose sides the film composer letters B and L
+// as the viewer does; an image stored without it has no quadrant.
+TEST(ConversionOfVolumes, ACrossSectionsStoredCheekSideIsItsDentalQuadrant) {
+    struct Case {
+        int stored;
+        int quadrant;
+        const char* left;
+    };
+    const Case cases[] = {{0, 0, "R"}, {1, 1, "B"}, {2, 2, "B"}, {3, 3, "L"}, {4, 4, "L"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DataAdapterModule::SimpleImageDataSetHelper built;
+        ASSERT_TRUE(built.Init(SOPClass::XRay3DCraniofacialImageStorage));
+        auto& slice = *static_cast<XRay3DCraniofacialImageDataRow*>(built.GetInstanceRow());
+        slice.m_VolumeBasedCalculationTechnique.FromString("CURVED_MPR");
+        MeshAcquisitionInformation scan;
+        scan.SetOrientation(c.stored);
+        ASSERT_TRUE(scan.Write(slice));
+        ImageDataInfo info;
+        FrameCosinesList cosines;
+        int columns = 0, rows = 0;
+        ReadImageInfoFromDataSet(&built.GetDataSet(), built.GetSeriesRow()->m_SeriesInstanceUID.GetValue(), info,
+                                 cosines, columns, rows);
+        bool legacy = false;
+        EXPECT_EQ(info.m_Orientation.GetQuadrant(legacy), c.quadrant);
+        // A cross-section whose rows run from the patient's right to left.
+        ImageOrientation orientation = info.m_Orientation;
+        ImageOrientation::Cosines across;
+        const double values[6] = {1, 0, 0, 0, 0, -1};
+        for (int i = 0; i < 6; ++i)
+            across[static_cast<DirectionCosines::Enum>(i)].SetValue(values[i]);
+        orientation.SetCosines(across);
+        orientation.SetQuadrant(c.quadrant, false);
+        const OrientationLabels letters = ComputeOrientationLabels(orientation);
+        ASSERT_EQ(letters.count(0), 1u);
+        EXPECT_EQ(letters.at(0), c.left);
     }
 }
 
