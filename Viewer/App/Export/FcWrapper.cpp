@@ -43,6 +43,9 @@ void FcWrapper::CollectPrintImages(std::vector<PrintImage>& images, const wxStri
     canvas.GetVoxelSpacing(x, y, z);
     ImageCollectionBuilder builder(false);
     builder.SetFirstRowOnTop(true);
+    // A cross-section printed with the cheek where its view shows it, its stored side naming the
+    // quadrant whose sides the print letters B and L.
+    builder.SetCrossSectionsAsShown(true);
     // The layout mode gives 3D images the 3D view type the layout shows them in.
     records = builder.BuildDicomsAndOverlays(volumeName, label, collection, canvas.GetLayoutModeCode(),
                                              canvas.GetAngularSlicingFlag(), x, y, z);

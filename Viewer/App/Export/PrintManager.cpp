@@ -229,6 +229,8 @@ bool PrintManager::PrintLayoutImages(const wxString& volumeName, const wxString&
         return false;
     ImageCollectionBuilder builder(false);
     builder.SetFirstRowOnTop(true);
+    // A cross-section printed with the cheek where its view shows it, as the stored ones are.
+    builder.SetCrossSectionsAsShown(true);
     // What the print program reads goes where it can read it after the viewer has ended.
     images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::PrintFolder(), collection);
     return LaunchPrintApplication(images, templatePath, true) && collected;

@@ -20,6 +20,8 @@
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ObjectDescription.h"
 #include "DicomDump.h"
+#include "FcLib/Data/ConverterTools.h"
+#include "FcLib/Data/DisplayConventions.h"
 #include "FcLib/Document/ParamImage.h"
 #include "FcLib/Document/ParamPage.h"
 #include "FcLib/Document/ParamRoot.h"
@@ -139,6 +141,43 @@ TEST_F(PhantomPrint, CrossSectionsAlongTheAutomaticArchAreStoredAndPrintedFromTh
     const Handed handed = Read(CommandFile());
     EXPECT_EQ(handed.deleteImages, "false") << "the stored files are the patient's";
     EXPECT_EQ(handed.images, Keys(images));
+}
+
+// The Curved Slicing layout printed in process: its cross-section goes to the film composer with the
+// cheek on the side its view shows it (the buccal-lingual setting's, the left by default) and with that
+// side as its quadrant, which the print letters B on the cheek's side and L on the tongue's, as the view
+// does; the picture is not turned by the letters. It had gone as the library renders it, the cheek on
+// the other side, lettered from its directions.
+TEST_F(PhantomPrint, ACrossSectionPrintedInProcessKeepsTheCheekWhereItsViewShowsItLetteredBAndL) {
+    Show(4100, {P::PL_Z});
+    ASSERT_TRUE(canvas->AutoCreatePanoramicLine(true, true)) << "no arch on the phantom";
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return LitShare(P::PL_PANO, 12) > 0.2; }, 20000));
+    std::vector<VeloCore::PrintImage> images;
+    VeloCore::FcWrapper::TypeToImageMap types;
+    VisuImageCollection collection;
+    std::vector<VeloCore::PrintImageRecord> records;
+    VeloCore::FcWrapper::CollectPrintImages(images, "Phantom", "Curved", *canvas, types, collection, records);
+    const auto crossSection = types.find("Oblique");
+    ASSERT_NE(crossSection, types.end()) << "no cross-section among the printed images";
+    const auto image = std::find_if(images.begin(), images.end(),
+                                    [&](const VeloCore::PrintImage& i) { return i.uid == crossSection->second; });
+    ASSERT_NE(image, images.end());
+    Orvane::DataModule::PatientDataSet* dataSet = nullptr;
+    ASSERT_TRUE(const_cast<VeloCore::Dicom::VolumeDataSet*>(image->dataSet)->GetPatientDataSet(dataSet));
+    FcLib::ImageDataInfo info;
+    FcLib::FrameCosinesList cosines;
+    int columns = 0, rows = 0;
+    ASSERT_TRUE(FcLib::ReadImageInfoFromDataSet(dataSet, image->uid, info, cosines, columns, rows));
+    bool legacy = false;
+    const int quadrant = info.m_Orientation.GetQuadrant(legacy);
+    EXPECT_TRUE(quadrant == 1 || quadrant == 2) << "the cheek is not on the left of the printed picture: " << quadrant;
+    FcLib::OrientationLabels letters = FcLib::ComputeConventionLabels(info.m_Orientation, true, false, true);
+    const int treatment = FcLib::ComputeTreatment(info, true, false, true);
+    FcLib::ApplyTreatmentToLabels(letters, treatment, info.m_Orientation);
+    EXPECT_EQ(letters[0], "B") << "the printed left side";
+    EXPECT_EQ(letters[1], "L") << "the printed right side";
+    EXPECT_EQ(treatment & FcLib::Treatments::Mirror, 0) << "the print turns the picture the view shows";
+    VeloCore::FcWrapper::ReleasePrintImages(records);
 }
 
 TEST_F(PhantomPrint, AViewsSnapshotIsStoredByTheSourceAndShownInTheGallery) {
