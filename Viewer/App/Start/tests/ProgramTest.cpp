@@ -4568,3 +4568,244 @@ TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopen
     EXPECT_EQ(NoteTextAround(reopened, box).left, 0) << "a text on the arrow's side of the box once reopened";
     CloseAndExpectStatusZero(again.frame, again.geometry);
 }
+
+namespace {
+
+// The cells of the review's list of a series, read off its picture: each cell's rectangle from the
+// yellow number at its top left (the slice's stack position), in row order, the last row and column
+// ending where the list does.
+std::vector<wxRect> ReviewCells(const wxImage& shot, const wxRect& list) {
+    std::vector<int> rowStarts, columnStarts;
+    std::vector<int> perRow(static_cast<std::size_t>(list.height), 0), perColumn(static_cast<std::size_t>(list.width), 0);
+    for (int y = list.y; y < list.GetBottom(); ++y)
+        for (int x = list.x; x < list.GetRight(); ++x)
+            if (NoteYellow(shot, x, y)) {
+                ++perRow[static_cast<std::size_t>(y - list.y)];
+                ++perColumn[static_cast<std::size_t>(x - list.x)];
+            }
+    // A band of numbers starts after at least 40 pixels without any.
+    const auto starts = [](const std::vector<int>& counts, std::vector<int>& found) {
+        int gap = 40;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (counts[i] > 0 && gap >= 40)
+                found.push_back(static_cast<int>(i));
+            gap = counts[i] > 0 ? 0 : gap + 1;
+        }
+    };
+    starts(perRow, rowStarts);
+    starts(perColumn, columnStarts);
+    std::vector<wxRect> cells;
+    if (rowStarts.size() < 2 || columnStarts.size() < 2)
+        return cells;
+    const int width = columnStarts[1] - columnStarts[0], height = rowStarts[1] - rowStarts[0];
+    for (const int row : rowStarts)
+        for (const int column : columnStarts)
+            cells.emplace_back(list.x + column - 4, list.y + row - 4, width, height);
+    return cells;
+}
+
+// A printed word with its box, in points.
+struct PrintedWord {
+    std::string text;
+    double xMin = 0.0, yMin = 0.0;
+};
+
+std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
+    const std::string words = OrvaneTest::ToolOutput(
+        {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
+    std::vector<PrintedWord> found;
+    for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1)) {
+        PrintedWord word;
+        word.xMin = std::atof(words.c_str() + words.find("xMin=\"", at) + 6);
+        word.yMin = std::atof(words.c_str() + words.find("yMin=\"", at) + 6);
+        const std::size_t text = words.find('>', at) + 1;
+        word.text = words.substr(text, words.find('<', text) - text);
+        if (word.text == "mm" && !found.empty())
+            found.pop_back();
+        else
+            found.push_back(word);
+    }
+    return found;
+}
+
+} // namespace
+
+// The series across the arch reviewed, a note drawn on one of its slices there and the review printed
+// through the print application: the note's yellow prints in the cell of that same slice, and the
+// series' stored overlay file holds it in that slice's frame alone. The review numbers the slices by
+// their stack position (centred on 0), the print and the localizers from 1: the note's slice prints
+// under its position plus half the series, plus 1.
+TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const std::string folder = std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path().string();
+    Put(false, "FilmComposer/InstallDir", folder + "/");
+    Put(false, "FilmComposer/Target", "film-composer");
+    Put(false, "Shared/TemplateDir", folder + "/Templates");
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(printed);
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-review-note-before");
+    std::filesystem::current_path(kept);
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-review-note");
+    ASSERT_FALSE(dialog.IsEmpty());
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+
+    // The review's list of the slices, left of its two localizers.
+    const wxRect canvas = lit.areas.canvas;
+    const wxRect list(canvas.x, canvas.y, canvas.width * 67 / 100, canvas.height);
+    std::vector<wxRect> cells;
+    const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
+        cells = ReviewCells(shot, list);
+        return cells.size() >= 10 && ShowsACut(shot, cells[cells.size() / 2]);
+    });
+    OrvaneTest::SaveScreenshot(shown, "viewer-review-note-series");
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    std::size_t slices = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(captures))
+        if (entry.path().extension() == ".xml")
+            slices = std::max(slices, StoredSliceNumbers(OrvaneTest::ReadFile(entry.path().string())).size());
+    ASSERT_GE(slices, 12u) << "the series stored under " << captures;
+    ASSERT_GE(cells.size(), slices) << "the review's cells";
+    cells.resize(slices);
+
+    // The note on the slice at stack position 3, in the upper half of its cell.
+    const int noted = static_cast<int>(slices / 2) + 3;
+    const wxRect cell = cells[static_cast<std::size_t>(noted)];
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    ChooseTool(frame, side, NoteTool);
+    const wxPoint arrow(cell.x + cell.width * 3 / 5, cell.y + cell.height / 3);
+    const wxPoint caption = arrow + wxPoint(cell.width / 6, -cell.height / 8);
+    PointerTo(frame, arrow + wxPoint(0, 20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxPoint& at : {arrow, caption}) {
+        PointerTo(frame, at);
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    wxRect properties;
+    for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", properties); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(properties.IsEmpty()) << "no caption dialog once the note is placed";
+    XDoTool({"mousemove", std::to_string(properties.x + properties.width / 2 + 39),
+             std::to_string(properties.y + properties.height - 21)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
+        return NoteYellowPixels(shot, wxRect(cell.x + cell.width / 3, cell.y + 20, cell.width * 2 / 3, cell.height / 2)) > 30 &&
+               !FindWindow("^Annotation properties$", properties);
+    });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-review-note-drawn");
+    ASSERT_GT(NoteYellowPixels(drawn, wxRect(cell.x + cell.width / 3, cell.y + 20, cell.width * 2 / 3, cell.height / 2)), 30)
+        << "no note on the slice";
+
+    // The Export panel's print, under the Tools panel and the note's row.
+    wxPoint print;
+    int brightest = 0;
+    for (int y = 450; y < 700; y += 2) {
+        int white = 0;
+        const wxPoint at = side - frame.GetPosition() + wxPoint(37, y);
+        for (int yy = at.y - 12; yy <= at.y + 12; ++yy)
+            for (int xx = at.x - 16; xx <= at.x + 16; ++xx)
+                white += drawn.GetRed(xx, yy) > 200 && drawn.GetGreen(xx, yy) > 200 && drawn.GetBlue(xx, yy) > 200;
+        if (white > brightest)
+            brightest = white, print = at;
+    }
+    ASSERT_GT(brightest, 20) << "no print button";
+    PointerTo(frame, print);
+    XDoTool({"click", "1"});
+    const std::string info = PrintIntoTheFile(printed, "viewer-review-note-print-dialog");
+    ASSERT_FALSE(info.empty());
+    const std::string pdf = printed + "/output.pdf";
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+
+    // Each printed slice's cell from its number, 1 onwards, at its top left, below the localizers; the
+    // note's cell the one whose number is the nearest above and left of its yellow.
+    constexpr int dpi = 60;
+    const double pixelsPerPoint = dpi / 72.0;
+    int printedNumber = 0;
+    for (int page = 1; page <= pages; ++page) {
+        ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
+                                         std::to_string(page), "-singlefile", "-png", pdf, printed + "/page"})
+                        .Succeeded());
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage sheet;
+        ASSERT_TRUE(sheet.LoadFile(wxString::FromUTF8(printed + "/page.png"), wxBITMAP_TYPE_PNG));
+        OrvaneTest::SaveScreenshot(sheet, "viewer-review-note-page-" + std::to_string(page));
+        std::map<int, wxPoint> numbers;
+        for (const PrintedWord& word : PrintedWords(pdf, page)) {
+            char* end = nullptr;
+            const long number = std::strtol(word.text.c_str(), &end, 10);
+            if (end != word.text.c_str() && *end == '\0' && number >= 1 && number <= static_cast<long>(slices) &&
+                word.yMin > 84.0 * 72.0 / 25.4)
+                numbers[static_cast<int>(number)] =
+                    wxPoint(static_cast<int>(word.xMin * pixelsPerPoint), static_cast<int>(word.yMin * pixelsPerPoint));
+        }
+        if (numbers.size() < 2)
+            continue;
+        // The pitch of the cells: the first two numbers of a row, and the first of the next row.
+        int width = 0, height = 0;
+        for (const auto& [number, at] : numbers) {
+            const auto next = numbers.find(number + 1);
+            if (next != numbers.end() && std::abs(next->second.y - at.y) < 5 && width == 0)
+                width = next->second.x - at.x;
+            if (next != numbers.end() && next->second.y - at.y > 20 && height == 0)
+                height = next->second.y - at.y;
+        }
+        if (width <= 0)
+            continue;
+        if (height <= 0)
+            height = width * 3 / 2;
+        long sumX = 0, sumY = 0, yellow = 0;
+        for (int y = sheet.GetHeight() * 84 / 297; y < sheet.GetHeight(); ++y)
+            for (int x = 0; x < sheet.GetWidth(); ++x)
+                if (NoteYellow(sheet, x, y))
+                    sumX += x, sumY += y, ++yellow;
+        // The slices' frame: 10 to 200 mm across, 84 to 282 mm down.
+        const wxRect slicesFrame(sheet.GetWidth() * 10 / 210, sheet.GetHeight() * 84 / 297, sheet.GetWidth() * 190 / 210,
+                                 sheet.GetHeight() * 198 / 297);
+        for (const auto& [number, at] : numbers) {
+            const wxRect printedCell = wxRect(at.x - 2, at.y - 2, width, height).Intersect(slicesFrame);
+            if (yellow > 20 && printedCell.Contains(static_cast<int>(sumX / yellow), static_cast<int>(sumY / yellow)))
+                printedNumber = number;
+        }
+    }
+    ASSERT_NE(printedNumber, 0) << "no note on the printed slices";
+    EXPECT_EQ(printedNumber, noted + 1) << "the note printed on another slice's number";
+    // Stored with that slice: the series' overlay file holds the note in the slice's frame.
+    std::string overlays;
+    for (const auto& entry : std::filesystem::directory_iterator(captures))
+        if (entry.path().extension() == ".xml") {
+            const std::string text = OrvaneTest::ReadFile(entry.path().string());
+            if (StoredSliceNumbers(text).size() == slices)
+                overlays = text;
+        }
+    ASSERT_FALSE(overlays.empty()) << "the series' overlay file";
+    std::vector<std::size_t> frames;
+    for (std::size_t at = overlays.find("<overlay "); at != std::string::npos; at = overlays.find("<overlay ", at + 1))
+        frames.push_back(at);
+    ASSERT_EQ(frames.size(), slices);
+    for (std::size_t i = 0; i < slices; ++i) {
+        const std::size_t end = i + 1 < slices ? frames[i + 1] : overlays.size();
+        const std::string frame = overlays.substr(frames[i], end - frames[i]);
+        const std::size_t notes = frame.find("name=\"notes\"");
+        const bool noteHere = notes != std::string::npos &&
+                              frame.find("<GraphicObject ", notes) < frame.find("</Layer>", notes);
+        EXPECT_EQ(noteHere, static_cast<int>(i) == noted) << "the note stored with frame " << i + 1;
+    }
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
