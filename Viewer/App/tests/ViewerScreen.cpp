@@ -144,6 +144,18 @@ wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxIma
     return shot;
 }
 
+bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoint& button) {
+    wxRect still;
+    for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow(title, still); ++attempt) {
+        const wxPoint at = dialog.GetPosition() + button;
+        XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+        XDoTool({"click", "1"});
+        for (int look = 0; look < 20 && OrvaneTest::FindShownWindow(title, still); ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return !OrvaneTest::FindShownWindow(title, still);
+}
+
 namespace {
 
 // Whether the tab of that index is drawn as the selected one: blue beside its label.

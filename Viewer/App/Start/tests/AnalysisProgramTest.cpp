@@ -33,6 +33,7 @@
 #include <wx/mstream.h>
 
 using IOWrapper::VolumeFolderViewers;
+using ViewerTest::ClickUntilGone;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -365,17 +366,6 @@ protected:
         const std::string window = found.output.substr(0, found.output.find('\n'));
         ASSERT_FALSE(window.empty()) << "no frame of the program " << child;
         XDoTool({"windowraise", window});
-    }
-
-    // Clicks at the point of the dialog (from its top left corner) until no window of that title shows.
-    static bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoint& button) {
-        wxRect still;
-        for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow(title, still); ++attempt) {
-            ClickAt(dialog.GetPosition() + button);
-            for (int look = 0; look < 20 && OrvaneTest::FindShownWindow(title, still); ++look)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return !OrvaneTest::FindShownWindow(title, still);
     }
 
     // The place of the first window of that title that shows within a minute, while the program started

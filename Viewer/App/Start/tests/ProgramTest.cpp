@@ -56,6 +56,7 @@
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ClickUntilGone;
 using ViewerTest::ArchScanner;
 using ViewerTest::DotRows;
 using ViewerTest::ImplantElement;
@@ -4697,31 +4698,34 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", properties); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_FALSE(properties.IsEmpty()) << "no caption dialog once the note is placed";
-    XDoTool({"mousemove", std::to_string(properties.x + properties.width / 2 + 39),
-             std::to_string(properties.y + properties.height - 21)});
-    XDoTool({"click", "1"});
+    ASSERT_TRUE(ClickUntilGone("^Annotation properties$", properties,
+                               wxPoint(properties.width / 2 + 39, properties.height - 21)))
+        << "the caption dialog stays after OK";
     PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+
+    // The Export panel's print, under the Tools panel and the note's row: drawn white once the panels
+    // are enabled again after the note's creation.
+    wxPoint print;
+    const auto printButton = [&](const wxImage& shot) {
+        int brightest = 0;
+        for (int y = 450; y < 700; y += 2) {
+            int white = 0;
+            const wxPoint at = side - frame.GetPosition() + wxPoint(37, y);
+            for (int yy = at.y - 12; yy <= at.y + 12; ++yy)
+                for (int xx = at.x - 16; xx <= at.x + 16; ++xx)
+                    white += shot.GetRed(xx, yy) > 200 && shot.GetGreen(xx, yy) > 200 && shot.GetBlue(xx, yy) > 200;
+            if (white > brightest)
+                brightest = white, print = at;
+        }
+        return brightest;
+    };
+    const wxRect noteArea(cell.x + cell.width / 3, cell.y + 20, cell.width * 2 / 3, cell.height / 2);
     const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
-        return NoteYellowPixels(shot, wxRect(cell.x + cell.width / 3, cell.y + 20, cell.width * 2 / 3, cell.height / 2)) > 30 &&
-               !FindWindow("^Annotation properties$", properties);
+        return NoteYellowPixels(shot, noteArea) > 30 && printButton(shot) > 20;
     });
     OrvaneTest::SaveScreenshot(drawn, "viewer-review-note-drawn");
-    ASSERT_GT(NoteYellowPixels(drawn, wxRect(cell.x + cell.width / 3, cell.y + 20, cell.width * 2 / 3, cell.height / 2)), 30)
-        << "no note on the slice";
-
-    // The Export panel's print, under the Tools panel and the note's row.
-    wxPoint print;
-    int brightest = 0;
-    for (int y = 450; y < 700; y += 2) {
-        int white = 0;
-        const wxPoint at = side - frame.GetPosition() + wxPoint(37, y);
-        for (int yy = at.y - 12; yy <= at.y + 12; ++yy)
-            for (int xx = at.x - 16; xx <= at.x + 16; ++xx)
-                white += drawn.GetRed(xx, yy) > 200 && drawn.GetGreen(xx, yy) > 200 && drawn.GetBlue(xx, yy) > 200;
-        if (white > brightest)
-            brightest = white, print = at;
-    }
-    ASSERT_GT(brightest, 20) << "no print button";
+    ASSERT_GT(NoteYellowPixels(drawn, noteArea), 30) << "no note on the slice";
+    ASSERT_GT(printButton(drawn), 20) << "no print button";
     PointerTo(frame, print);
     XDoTool({"click", "1"});
     const std::string info = PrintIntoTheFile(printed, "viewer-review-note-print-dialog");
