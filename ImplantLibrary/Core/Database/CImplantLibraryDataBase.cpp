@@ -27,6 +27,11 @@ bool CImplantLibraryDataBase::Connect(sSession& session) {
     return m_Layer->Connect(session);
 }
 
+std::string CImplantLibraryDataBase::GetOpenFailure() {
+    Guard guard(m_Lock);
+    return m_Layer->GetConnectFailure();
+}
+
 bool CImplantLibraryDataBase::Close() {
     Guard guard(m_Lock);
     return m_Layer->Close();

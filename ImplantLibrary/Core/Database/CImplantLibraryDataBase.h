@@ -57,6 +57,7 @@ public:
     bool SaveAbutment(const Description& description, const AbutmentData& abutment) override;
     bool UpdateAbutment(const Description& description, const AbutmentData& abutment) override;
     bool DeleteAbutment(const Description& description) override;
+    std::string GetOpenFailure() override;
 
     // Connects with the session, which receives the rights of the log-in.
     virtual bool Connect(sSession& session);

@@ -63,6 +63,10 @@ public:
     virtual bool SaveAbutment(const Description& description, const AbutmentData& abutment) = 0;
     virtual bool UpdateAbutment(const Description& description, const AbutmentData& abutment) = 0;
     virtual bool DeleteAbutment(const Description& description) = 0;
+
+    // Why the last Open failed, in a few words ("file is encrypted or is not a database"), for the user
+    // and the log; empty after one that worked.
+    virtual std::string GetOpenFailure() { return std::string(); }
 };
 
 } // namespace ImplantLibrary

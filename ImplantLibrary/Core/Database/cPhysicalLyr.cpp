@@ -4,6 +4,8 @@
 #include "SQLite/Database.h"
 #include "SQLite/Query.h"
 
+#include <sqlcipher/sqlite3.h>
+
 namespace ImplantLibrary {
 
 using Orvane::DataModule::SQLiteModule::Database;
@@ -83,6 +85,20 @@ bool cPhysicalLyr::Execute(const std::string& statement, const Values& values) {
     }
     m_Query->release_result();
     return m_Query->execute(statement, values);
+}
+
+void cPhysicalLyr::HoldReports(bool hold) {
+    m_ErrorLog->Hold(hold);
+}
+
+std::string cPhysicalLyr::FailureText() {
+    if (m_Query != nullptr && m_Query->is_connected()) {
+        const int code = m_Query->error_code();
+        if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
+            return m_Query->error_text();
+        }
+    }
+    return m_ErrorLog->LastHeld();
 }
 
 bool cPhysicalLyr::Fetch() {

@@ -69,6 +69,12 @@ protected:
     // The statements that create and upgrade the file go through it.
     bool Execute(const std::string& statement, const Values& values = Values());
 
+    // While held, the wrapper's reports are kept for FailureText instead of being written.
+    void HoldReports(bool hold);
+    // What met the last statement or connection: SQLite's own message when the file answered with an
+    // error, else the last report kept while held; empty when nothing failed.
+    std::string FailureText();
+
     // The session the file was opened with; the log-in fills its rights.
     sSession m_Session;
     bool m_InTransaction = false;

@@ -7,27 +7,64 @@ namespace ImplantLibrary {
 namespace Schema = ImplantDatabaseSchema;
 
 bool cSystemLyr::Connect(sSession& session) {
-    if (!Open(session)) {
-        return false;
-    }
-    // A new file holds no table yet: asked for its version it would answer with a failed statement,
-    // reported as the failure of a damaged file. Its tables are made first.
-    bool hasStatus = false;
-    if (!HasStatusTable(hasStatus)) {
-        // Not even the file's list of tables reads: a wrong key, or no database.
-        return false;
-    }
-    std::string version;
-    bool connected = false;
-    if (hasStatus && ReadVersion(version)) {
-        connected = version == Schema::CurrentVersion || UpgradeAtConnect(version);
-    } else {
-        connected = CreateNewFile();
-    }
+    m_ConnectFailure.clear();
+    // What the file answers to the look at it is the reason of a failed connection, not a report: a
+    // damaged file is told once, by the manager, as such.
+    HoldReports(true);
+    const bool connected = ConnectFile(session);
+    HoldReports(false);
     if (connected && LogIn()) {
         session = m_Session;
     }
     return connected;
+}
+
+bool cSystemLyr::ConnectionFailed(const std::string& reason) {
+    m_ConnectFailure = reason.empty() ? std::string("the file cannot be read") : reason;
+    return false;
+}
+
+bool cSystemLyr::ConnectFile(sSession& session) {
+    if (!Open(session)) {
+        return ConnectionFailed(session.m_DatabaseKey.empty() ? "no key" : FailureText());
+    }
+    // A new file holds nothing yet: asked for its version it would answer with a failed statement,
+    // reported as the failure of a damaged file. Its tables are made first.
+    bool hasStatus = false;
+    int objects = 0;
+    if (!ReadSchema(hasStatus, objects)) {
+        // Not even the file's list of tables reads: a wrong key, a damaged file or no database.
+        return ConnectionFailed(FailureText());
+    }
+    if (!hasStatus) {
+        // Tables without the status table are no implant library of ours: left as they are.
+        if (objects > 0) {
+            return ConnectionFailed("the file holds no implant library");
+        }
+        // Statements that fail from here on are real failures, reported as they happen.
+        HoldReports(false);
+        return CreateNewFile() || ConnectionFailed("the new file could not be made");
+    }
+    std::string version;
+    if (!ReadVersion(version)) {
+        const std::string why = FailureText();
+        return ConnectionFailed(why.empty() ? std::string("the file holds no version") : why);
+    }
+    // A file cut short past its status table still reads its version: every page is looked at once,
+    // so that a damaged library is told as such rather than as implants gone from it.
+    std::string check;
+    const bool checked = Run("PRAGMA quick_check;") && Fetch() && GetString(check, "");
+    const std::string why = checked ? std::string() : FailureText();
+    Free();
+    if (check != "ok") {
+        return ConnectionFailed(why.empty() ? std::string("database disk image is malformed") : why);
+    }
+    if (version == Schema::CurrentVersion) {
+        return true;
+    }
+    HoldReports(false);
+    return UpgradeAtConnect(version) ||
+           ConnectionFailed("the file could not be brought up to date from version " + version);
 }
 
 bool cSystemLyr::ReadVersion(std::string& version) {
@@ -36,12 +73,13 @@ bool cSystemLyr::ReadVersion(std::string& version) {
     return read;
 }
 
-bool cSystemLyr::HasStatusTable(bool& found) {
-    int count = 0;
-    const bool read = Run("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'status';") &&
-                      Fetch() && GetInt(count, "");
+bool cSystemLyr::ReadSchema(bool& hasStatus, int& objects) {
+    int status = 0;
+    const bool read =
+        Run("SELECT count(*), coalesce(sum(type = 'table' AND name = 'status'), 0) FROM sqlite_master;") &&
+        Fetch() && GetInt(objects, "") && GetInt(status, "");
     Free();
-    found = count > 0;
+    hasStatus = status > 0;
     return read;
 }
 

@@ -17,12 +17,19 @@ namespace ImplantLibrary {
 // step only outside such a transaction (VACUUM cannot run inside one).
 class cSystemLyr : public cPhysicalLyr {
 public:
-    // Opens the session's file; creates it when it holds no status table yet (a new file: no statement
-    // fails on it) or its version cannot be read, or upgrades a 1.0.0 or 1.0.1 file to 1.1.0 (a 1.1.0
-    // file waits for UpgradeTo111). True when that worked; then, when the log-in succeeds too, the
-    // session receives the rights (a failed log-in leaves them false and the answer true). False when
-    // the file cannot be opened or deciphered, nothing written to it.
+    // Opens the session's file; creates it when it holds nothing yet (a new file: no statement fails on
+    // it), or upgrades a 1.0.0 or 1.0.1 file to 1.1.0 (a 1.1.0 file waits for UpgradeTo111). True when
+    // that worked; then, when the log-in succeeds too, the session receives the rights (a failed log-in
+    // leaves them false and the answer true). False, nothing written to the file, when it cannot be
+    // opened or deciphered, when it holds tables but no readable version (a damaged file, or another
+    // program's), when a page of it does not read (SQLite's quick check) or when it cannot be brought
+    // up to date: the user's personal implants may be in it, and a new file is made only where there is
+    // none. What met the opening is then its failure's reason (GetConnectFailure), not a report on the
+    // standard output.
     bool Connect(sSession& session);
+    // Why the last Connect failed, in a few words ("file is encrypted or is not a database"); empty
+    // after one that worked.
+    const std::string& GetConnectFailure() const { return m_ConnectFailure; }
 
     // The "dbversion" of the status row; false without a status table or row.
     bool ReadVersion(std::string& version);
@@ -39,12 +46,19 @@ public:
     bool HasDeleteRight() const;
 
 private:
-    // Whether the file holds the status table; false when its list of tables cannot be read.
-    bool HasStatusTable(bool& found);
+    // The file opened, made or brought up to date, its reports held.
+    bool ConnectFile(sSession& session);
+    // False, with the reason, for Connect.
+    bool ConnectionFailed(const std::string& reason);
+    // Whether the file holds the status table and how many objects (tables, indexes, triggers) it holds
+    // in all; false when its list of them cannot be read.
+    bool ReadSchema(bool& hasStatus, int& objects);
     bool CreateNewFile();
     bool UpgradeAtConnect(const std::string& version);
     bool LogIn();
     bool RunStep(const std::vector<std::string>& statements);
+
+    std::string m_ConnectFailure;
 };
 
 } // namespace ImplantLibrary

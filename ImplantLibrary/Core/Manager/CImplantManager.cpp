@@ -152,11 +152,51 @@ bool CImplantManager::OpenDataBase() {
     }
     const std::string key = Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::Read(MachineStore());
     if (m_DataBaseManager->open(path, UserName, key, key)) {
+        const TextsGuard guard(m_TextsLock);
+        m_DataBaseProblem.clear();
         return true;
     }
+    std::string reason;
+    {
+        const auto guard = LockDataBase();
+        if (m_DataBase != nullptr) {
+            reason = m_DataBase->GetOpenFailure();
+            // Nothing more is asked of a file that does not open: each statement would fail, reported
+            // as if the library had been emptied.
+            m_DataBase->Close();
+        }
+    }
+    {
+        const TextsGuard guard(m_TextsLock);
+        m_DataBaseProblem = reason.empty() ? path : path + ": " + reason;
+    }
     SetMessage(wxGetTranslation("Cannot open the data base"));
-    wxLogError("MANAGER::DATABASE::cannot open data base");
+    wxLogError("MANAGER::DATABASE::cannot open data base %s", wxString::FromUTF8(GetDataBaseProblem()));
     return false;
+}
+
+std::string CImplantManager::GetDataBaseProblem() {
+    const TextsGuard guard(m_TextsLock);
+    return m_DataBaseProblem;
+}
+
+wxString CImplantManager::DescribeDataBaseProblem() const {
+    std::string problem;
+    {
+        const TextsGuard guard(m_TextsLock);
+        problem = m_DataBaseProblem;
+    }
+    return problem.empty()
+               ? wxString()
+               : wxGetTranslation("Cannot open the data base") + "\n" + wxString::FromUTF8(problem);
+}
+
+wxString CImplantManager::ReportDataBaseProblem() {
+    const std::string problem = GetDataBaseProblem();
+    if (!problem.empty()) {
+        wxLogError("MANAGER::DATABASE::cannot open data base %s", wxString::FromUTF8(problem));
+    }
+    return DescribeDataBaseProblem();
 }
 
 void CImplantManager::ImportFolderCatalogues(const std::string& folder) {

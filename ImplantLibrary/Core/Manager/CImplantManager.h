@@ -96,6 +96,7 @@ public:
     bool RemoveLibraries(const std::vector<std::string>& names) override;
     void WaitForWorkers(bool cancel) override;
     bool IsCancelRequested() override;
+    std::string GetDataBaseProblem() override;
 
     // ImplantObservable: the busy flag follows the work.
     void NotifyWorkStarted() override;
@@ -114,8 +115,16 @@ public:
     enum class UpdateCheck { NotMade, UpToDate, Available, ServerUnreachable };
     UpdateCheck GetUpdateCheck() const { return m_UpdateCheck.load(); }
     bool IsUpdateAvailable() const { return GetUpdateCheck() == UpdateCheck::Available; }
-    // What the user is told of it (translated): empty before the first check.
+    // What the user is told of it (translated): empty before the first check. While the database cannot
+    // be used, that: no update can be told of a library that cannot be read.
     wxString DescribeUpdateCheck() const;
+    // The database that cannot be used, for the user (translated, "Cannot open the data base", then its
+    // file and why); empty when it opened.
+    wxString DescribeDataBaseProblem() const;
+    // The same logged again as an error, as the opening logged it, for a program whose log did not
+    // hear the opening (the viewer silences the toolkit's log until its main frame exists); the text
+    // for the user, empty (nothing logged) when the database opened.
+    wxString ReportDataBaseProblem();
     bool GetDataBaseVersion(std::string& version);
     bool OpenDataBase();
     // The pairs of the folder's ".config".
@@ -135,7 +144,9 @@ public:
     // The implant of a loaded context against the database: an item whose model files and head
     // measures leave nothing to compare only gets its missing catalogue length (0.8 of its length);
     // another takes the database's values when they differ, and the user is told of a changed implant
-    // or of one the database no longer holds (a message box, queued to the GUI thread). Any thread.
+    // or of one the database no longer holds (a message box, queued to the GUI thread). While the
+    // database cannot be used the item stays as it is, untold: nothing says it left the library. Any
+    // thread.
     void CheckContextImplant(ImplantCatalogItem* item);
     // False when the item's templates are found (or it has none) and neither head measure is given.
     static bool ShouldCheckImplant(const ImplantCatalogItem& item);
@@ -163,8 +174,10 @@ private:
     std::unique_lock<std::recursive_mutex> LockDataBase();
 
     // Guards the texts and the configuration, which the workers read.
-    std::mutex m_TextsLock;
+    mutable std::mutex m_TextsLock;
     std::string m_LibraryFolder;
+    // The database's file and what met its opening, while it cannot be used.
+    std::string m_DataBaseProblem;
     bool m_ImportPending = false;
     std::string m_UserCatalogName;
     std::unique_ptr<CDataBaseManager> m_DataBaseManager;

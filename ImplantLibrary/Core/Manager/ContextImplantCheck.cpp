@@ -42,6 +42,11 @@ void CImplantManager::CheckContextImplant(ImplantCatalogItem* item) {
         }
         return;
     }
+    // A library that cannot be read says nothing of what it holds: no implant is told as gone from it.
+    if (!GetDataBaseProblem().empty()) {
+        wxLogMessage("The Implant loaded from context is not checked: the implant library cannot be read");
+        return;
+    }
     Description stored;
     stored.m_ManufacturerName = description.m_ManufacturerName;
     stored.m_BrandName = description.m_BrandName;

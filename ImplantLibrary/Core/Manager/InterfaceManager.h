@@ -112,6 +112,9 @@ public:
     virtual void WaitForWorkers(bool cancel) = 0;
     // While WaitForWorkers waits with cancel set. Any thread.
     virtual bool IsCancelRequested() = 0;
+    // Why the database cannot be used: its file and what met its opening ("/.../implantLibrary.db: file is
+    // encrypted or is not a database"); empty when it opened (or nothing was tried). Any thread.
+    virtual std::string GetDataBaseProblem() { return std::string(); }
 };
 
 } // namespace ImplantLibrary

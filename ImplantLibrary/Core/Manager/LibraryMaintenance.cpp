@@ -305,6 +305,12 @@ void CImplantManager::ResumePendingUpdates() {
 }
 
 bool CImplantManager::RunStartupTasks() {
+    // A library that cannot be read takes no pending work (its files are kept for a start that can read
+    // it) and has no update to be told of.
+    if (!GetDataBaseProblem().empty()) {
+        SetMessage(DescribeUpdateCheck());
+        return true;
+    }
     NotifyWorkStarted();
     ResumePendingUpdates();
     RunPendingRemovals();
@@ -321,6 +327,10 @@ bool CImplantManager::RunStartupTasks() {
 }
 
 wxString CImplantManager::DescribeUpdateCheck() const {
+    const wxString problem = DescribeDataBaseProblem();
+    if (!problem.empty()) {
+        return problem;
+    }
     switch (GetUpdateCheck()) {
     case UpdateCheck::UpToDate:
         return wxGetTranslation("No implant library update is available");

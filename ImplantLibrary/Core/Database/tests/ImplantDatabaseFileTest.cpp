@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -88,14 +89,68 @@ TEST_F(DatabaseTest, AWrongKeyOpensNothingAndLeavesTheFileAsItWas) {
     if (!sha256.empty()) {
         EXPECT_EQ(sha256, OrvaneTest::ToolOutput({"sha256sum", m_Path}));
     }
-    EXPECT_THAT(reports, HasSubstr("erreur query get_result: prepare query failed"));
-    // The secrets reach no report.
-    EXPECT_TRUE(reports.find(Key) == std::string::npos && reports.find("quoted") == std::string::npos);
+    // Told as the open's reason, not as a report; the secrets reach neither.
+    EXPECT_EQ("", reports);
+    const std::string failure = m_Database->GetOpenFailure();
+    EXPECT_EQ("file is encrypted or is not a database", failure);
+    EXPECT_TRUE(failure.find(Key) == std::string::npos && failure.find("quoted") == std::string::npos);
     EXPECT_TRUE(m_Database->Close());
     EXPECT_FALSE(m_Database->Close()) << "nothing is open any more";
 
     ASSERT_TRUE(Open());
     EXPECT_EQ("1", Sql("SELECT count(*) FROM model;"));
+}
+
+// A damaged library (cut short, or overwritten with other bytes) is not taken for a new file: the open
+// fails with the reason, nothing is reported on the standard output and the file stays as it was, byte
+// for byte, with the user's implants in it for whoever can mend it.
+TEST_F(DatabaseTest, ADamagedFileIsRefusedWithItsReasonQuietlyAndLeftAsItWas) {
+    ASSERT_TRUE(Open());
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_TRUE(
+            m_Database->AddImplant(Model("Maker", "Line " + std::to_string(i % 7), "M" + std::to_string(i))));
+    }
+    ASSERT_TRUE(m_Database->Close());
+    const std::string whole = OrvaneTest::ReadFile(m_Path);
+    ASSERT_GT(whole.size(), 16384u);
+    // Another program's file under the key: tables, but no status of an implant library.
+    Sql("DROP TABLE status;");
+    const std::string foreign = OrvaneTest::ReadFile(m_Path);
+    std::mt19937 random(20261231);
+    std::string noise(whole.size(), '\0');
+    for (char& byte : noise) {
+        byte = static_cast<char>(random() & 0xFF);
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut to half", whole.substr(0, whole.size() / 2), "database disk image is malformed"},
+        {"cut to its first page", whole.substr(0, 1024), "database disk image is malformed"},
+        {"without its last page", whole.substr(0, whole.size() - 1024), "database disk image is malformed"},
+        {"its last page overwritten", whole.substr(0, whole.size() - 1024) + noise.substr(0, 1024),
+         "database disk image is malformed"},
+        {"random bytes", noise, "file is encrypted or is not a database"},
+        {"without its status table", foreign, "the file holds no implant library"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrvaneTest::WriteFile(m_Path, c.bytes);
+        testing::internal::CaptureStdout();
+        const bool opened = Open();
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(c.reason, m_Database->GetOpenFailure());
+        m_Database->Close();
+        EXPECT_FALSE(m_Database->HasAnyRight());
+        EXPECT_TRUE(OrvaneTest::ReadFile(m_Path) == c.bytes) << "the file was written";
+        EXPECT_FALSE(OrvaneTest::FileExists(m_Path + "-journal"));
+    }
+    OrvaneTest::WriteFile(m_Path, whole);
+    ASSERT_TRUE(Open()) << "the file whole again opens";
+    EXPECT_EQ("", m_Database->GetOpenFailure());
+    EXPECT_EQ("60", Sql("SELECT count(*) FROM model;"));
 }
 
 TEST_F(DatabaseTest, AnEmptyKeyIsRefusedBeforeAFileIsMade) {

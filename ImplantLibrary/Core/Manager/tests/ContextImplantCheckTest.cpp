@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "ImplantManagerTesting.h"
@@ -98,6 +99,89 @@ TEST_F(ContextCheckTest, AChangedModelTakesTheDatabasesValuesWithOneBox) {
     EXPECT_THAT(boxes.shown, ElementsAre(Pair("The following implant has been updated :\n"
                                               "Manufacturer : Own\nBrand : Mine\nModel : A",
                                               "Message")));
+}
+
+// A library cut short or overwritten with other bytes is told as a library that cannot be opened, with
+// its file and why, to the observers and the log, and nothing reaches the standard output. It is not taken
+// for an empty one: an implant of a context is not told as gone from it, the pending removals wait for a
+// library that reads, no update is told of, and the file stays as it was, byte for byte.
+TEST_F(ManagerTest, ADamagedLibraryIsToldAsSuchAndLeftAsItWasWithoutTellingImplantsGone) {
+    if (!HaveSqlcipher()) {
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+    }
+    const std::string library = PrepareLibraryFolder();
+    const std::string file = library + "/implantLibrary.db";
+    {
+        CImplantManager first;
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(first.AddImplant(Model("Own", "Mine", "M" + std::to_string(i))));
+        }
+    }
+    const std::string whole = OrvaneTest::ReadFile(file);
+    std::string noise = whole;
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 131 + 7) % 251);
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut to half", whole.substr(0, whole.size() / 2), "database disk image is malformed"},
+        {"other bytes", noise, "file is encrypted or is not a database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrvaneTest::WriteFile(file, c.bytes);
+        OrvaneTest::WriteFile(library + "/deleteLibrary.tmp", "Maker\n");
+        OrvaneTest::WriteFile(library + "/catalogue.xml", "<vantel/>");
+        LogRecords log;
+        CapturedBoxes boxes;
+        testing::internal::CaptureStdout();
+        {
+            CImplantManager manager;
+            PostingObserver observer;
+            manager.Register(&observer);
+            EXPECT_THAT(Describe(observer.Handle()), ElementsAre("progress 0 Cannot open the data base"));
+            manager.Unregister(&observer);
+            EXPECT_EQ(file + ": " + c.reason, manager.GetDataBaseProblem());
+            EXPECT_EQ("Cannot open the data base\n" + file + ": " + c.reason,
+                      manager.DescribeDataBaseProblem().utf8_string());
+            EXPECT_EQ(manager.DescribeDataBaseProblem(), manager.DescribeUpdateCheck());
+            EXPECT_FALSE(manager.CanRead());
+            EXPECT_FALSE(manager.NeedsDataBaseUpgrade());
+            EXPECT_FALSE(manager.SearchImplants(ImplantSearchCriteria(true)));
+            EXPECT_EQ(0, manager.CountImplants(ImplantSearchCriteria(true)));
+
+            ImplantCatalogItem item;
+            item.m_Description = Model("Own", "Mine", "M1");
+            item.m_Description.m_HeadDiameter = 4.0;
+            const ImplantCatalogItem before = item;
+            manager.CheckContextImplant(&item);
+            EXPECT_EQ(before.m_Description, item.m_Description);
+            EXPECT_THAT(boxes.shown, IsEmpty())
+                << "an implant told as gone from a library that does not read";
+
+            EXPECT_TRUE(manager.RunStartupTasks());
+            EXPECT_EQ("Maker\n", OrvaneTest::ReadFile(library + "/deleteLibrary.tmp"))
+                << "the pending removal waits for a library that reads";
+        }
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        const std::string logged = log.Text();
+        EXPECT_THAT(logged, HasSubstr("MANAGER::DATABASE::cannot open data base " + file + ": " + c.reason));
+        EXPECT_EQ(wxLOG_Error, log.LevelOf("MANAGER::DATABASE::cannot open data base"));
+        EXPECT_THAT(logged, Not(HasSubstr("not present in the database")));
+        EXPECT_THAT(logged, HasSubstr("The Implant loaded from context is not checked"));
+        EXPECT_TRUE(OrvaneTest::ReadFile(file) == c.bytes) << "the damaged file was written";
+        EXPECT_TRUE(OrvaneTest::FileExists(library + "/catalogue.xml")) << "nothing imported into it";
+    }
+    OrvaneTest::WriteFile(file, whole);
+    std::filesystem::remove(library + "/deleteLibrary.tmp");
+    std::filesystem::remove(library + "/catalogue.xml");
+    CImplantManager mended;
+    EXPECT_EQ("", mended.GetDataBaseProblem());
+    EXPECT_TRUE(mended.CanRead());
+    EXPECT_EQ("40", Sql("SELECT count(*) FROM model;"));
 }
 
 } // namespace
