@@ -8,9 +8,12 @@
 #include "Panels/wxImplantListEx.h"
 #include "Windows/ModalDialog.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 namespace ImplantLibrary {
@@ -45,6 +48,12 @@ ImplantLibraryPanel::ImplantLibraryPanel(ITabManager* tabManager, wxWindow* pare
     // Its best width is the sum of its columns' widths; it scrolls instead of pushing the dialog's
     // other panels out.
     m_List->SetMinSize(wxSize(200, 100));
+    // Why the catalogue is empty and its actions greyed, while the library cannot be read.
+    m_Problem =
+        new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "problem");
+    m_Problem->SetForegroundColour(wxColour(255, 64, 64));
+    m_Problem->Hide();
+    catalogBox->Add(m_Problem, 0, wxEXPAND | wxALL, 5);
     catalogBox->Add(m_List, 1, wxEXPAND | wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     const auto button = [this](const char* label) {
@@ -93,6 +102,7 @@ void ImplantLibraryPanel::RefreshList(bool checkReferences) {
     const wxBusyCursor busy;
     if (m_Manager == nullptr)
         return;
+    ShowProblem();
     ApplyFilter();
     const ImplantCatalogList& items = m_Manager->GetCatalogItems();
     m_List->DeleteAllRows();
@@ -106,6 +116,20 @@ bool ImplantLibraryPanel::Show(bool show) {
     if (show)
         UpdateSelection();
     return wxPanel::Show(show);
+}
+
+void ImplantLibraryPanel::ShowProblem() {
+    const std::string problem = m_Manager->GetDataBaseProblem();
+    const wxString text =
+        problem.empty() ? wxString()
+                        : wxGetTranslation("Cannot open the data base") + "\n" + wxString::FromUTF8(problem);
+    if (text == m_Problem->GetLabel() && m_Problem->IsShown() == !text.empty())
+        return;
+    m_Problem->SetLabel(text);
+    m_Problem->Show(!text.empty());
+    if (!text.empty())
+        m_Problem->Wrap(std::max(200, m_List->GetSize().x));
+    Layout();
 }
 
 void ImplantLibraryPanel::ApplyFilter() {

@@ -5,6 +5,8 @@
 #include <wx/listbase.h>
 #include <wx/panel.h>
 
+class wxStaticText;
+
 namespace VantelGUIFramework::Basics {
 class Button2;
 }
@@ -43,6 +45,8 @@ public:
     VantelGUIFramework::Basics::Button2* GetEditButton() const { return m_EditButton; }
     VantelGUIFramework::Basics::Button2* GetRemoveButton() const { return m_RemoveButton; }
     VantelGUIFramework::Basics::Button2* GetManageButton() const { return m_ManageButton; }
+    // Why the library cannot be used, shown over the empty list; hidden while it can.
+    wxStaticText* GetProblem() const { return m_Problem; }
 
 protected:
     virtual void OnCreate(wxCommandEvent& event);
@@ -53,6 +57,8 @@ protected:
     virtual void OnColumnClick(wxListEvent& event);
 
 private:
+    // The library's problem over the list, when it cannot be read.
+    void ShowProblem();
     void ApplyFilter();
     void UpdateSelection();
     void UpdateButtons(bool empty);
@@ -66,6 +72,7 @@ private:
     VantelGUIFramework::Basics::Button2* m_RemoveButton = nullptr;
     VantelGUIFramework::Basics::Button2* m_ManageButton = nullptr;
     wxFilterPanel* m_FilterPanel = nullptr;
+    wxStaticText* m_Problem = nullptr;
     ITabManager* m_TabManager;
     InterfaceManager* m_Manager = nullptr;
 };

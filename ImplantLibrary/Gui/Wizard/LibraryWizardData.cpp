@@ -60,6 +60,10 @@ bool LibraryWizardData::CanModifyLibrary() const {
     return m_Manager != nullptr && m_Manager->CanWrite();
 }
 
+std::string LibraryWizardData::GetDataBaseProblem() const {
+    return m_Manager != nullptr ? m_Manager->GetDataBaseProblem() : std::string();
+}
+
 bool LibraryWizardData::CanExport() const {
     return m_Manager != nullptr && m_Manager->HasPersonalImplants();
 }

@@ -42,6 +42,8 @@ public:
     void ClearSelection();
     bool CanModifyLibrary() const;
     bool CanExport() const;
+    // Why the library cannot be used (its file and what met its opening); empty when it can.
+    std::string GetDataBaseProblem() const;
 
     // The entries of a local listing document "locallisting.xml" (its plain text) added to the local
     // listing, a later entry of a name replacing the earlier one; nothing from a text that does not parse.

@@ -4,6 +4,8 @@
 #include "Wizard/LibraryWizardData.h"
 #include "Wizard/WizardText.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -36,6 +38,10 @@ OptionsPanel::OptionsPanel(LibraryWizardData* data, wxWindow* parent, wxWindowID
         sizer->AddSpacer(5);
         EnableOption(i + 1, false);
     }
+    m_Problem = WizardText::Label(this, wxEmptyString);
+    m_Problem->SetForegroundColour(wxColour(255, 64, 64));
+    m_Problem->Hide();
+    sizer->Add(m_Problem, 0, wxALL, 5);
     SetSizer(sizer);
 }
 
@@ -84,6 +90,14 @@ void OptionsPanel::UpdateOptions() {
     EnableExport(exportable);
     if (!modify && exportable)
         SelectOption(Export);
+    const std::string problem = m_Data->GetDataBaseProblem();
+    m_Problem->SetLabel(problem.empty() ? wxString()
+                                        : wxGetTranslation("Cannot open the data base") + "\n" +
+                                              WizardText::FromUtf8(problem));
+    m_Problem->Show(!problem.empty());
+    if (!problem.empty())
+        m_Problem->Wrap(std::max(300, GetClientSize().x - 10));
+    Layout();
 }
 
 } // namespace ImplantLibrary

@@ -36,16 +36,20 @@ public:
     void SelectOption(int option);
     // Refreshes the data, then enables the options the library allows and preselects one: add when
     // there is something to add, else import, both only with write access; export when nothing else
-    // can be done. Enabling or disabling never unchecks an option.
+    // can be done. Enabling or disabling never unchecks an option. While the library cannot be read,
+    // the page says so under the options.
     void UpdateOptions();
 
     VantelGUIFramework::Basics::RadioButton* GetRadio(int option) const;
+    // Why the options are greyed, shown while the library cannot be read.
+    wxStaticText* GetProblem() const { return m_Problem; }
 
 private:
     void EnableOption(int option, bool enable);
 
     std::array<VantelGUIFramework::Basics::RadioButton*, 4> m_Radios{};
     std::array<wxStaticText*, 4> m_Descriptions{};
+    wxStaticText* m_Problem = nullptr;
     LibraryWizardData* m_Data;
 };
 

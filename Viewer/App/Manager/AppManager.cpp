@@ -719,6 +719,11 @@ bool AppManager::IsImplantUpdateAvailable() {
 
 bool AppManager::CheckImplantDatabase() {
     ImplantLibrary::CImplantManager& implants = ImplantLibrary::CImplantManager::GetInstance();
+    // A library that cannot be read is told before the patient opens, and logged: the manager's own
+    // report came while the toolkit's log was still silenced. The start goes on without it.
+    const wxString problem = implants.ReportDataBaseProblem();
+    if (!problem.empty() && m_MainFrame != nullptr)
+        Velo::ShowMessageBox(m_MainFrame, problem, Translated("Implant Library"), wxICON_EXCLAMATION);
     if (!implants.NeedsDataBaseUpgrade())
         return true;
     if (m_MainFrame == nullptr)

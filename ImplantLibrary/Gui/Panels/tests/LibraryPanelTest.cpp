@@ -8,6 +8,7 @@
 #include "Panels/wxImplantListEx.h"
 
 #include <wx/listctrl.h>
+#include <wx/stattext.h>
 
 using ImplantGuiTest::ClickAt;
 using ImplantGuiTest::Model;
@@ -53,11 +54,47 @@ TEST_F(LibraryPage, AnEmptyResultGivesABlankImplantAndOnlyCreateAndManage) {
     EXPECT_FALSE(Enabled(page->GetRemoveButton()));
     EXPECT_FALSE(Enabled(page->GetEditButton()));
     EXPECT_FALSE(Enabled(dialog->GetOkButton())) << "nothing to choose";
+    EXPECT_FALSE(page->GetProblem()->IsShown()) << "a library that reads has no problem to tell";
 
     // A current implant of the dialog's goes blank with the next empty result.
     dialog->GetCurrentImplantForEdit() = Model("Maker", "Line", "Gone");
     dialog->RefreshLibrary();
     EXPECT_EQ(ImplantCatalogItem().m_Description, dialog->GetCurrentImplant());
+}
+
+// A library whose file does not read (other bytes in it) says so over its empty list, in red, with the
+// file and why, and offers only to manage the library: its list is no empty library.
+TEST_F(LibraryPage, ALibraryThatCannotBeReadSaysWhyOverItsEmptyList) {
+    manager.reset();
+    const std::string file = m_Folder.File("root") + "/Implant Library/implantLibrary.db";
+    OrvaneTest::WriteFile(file, std::string(8192, 'x'));
+    manager = MakeManager();
+    OpenDialog();
+    ImplantLibraryPanel* page = dialog->GetLibraryPanel();
+    EXPECT_EQ(0, List().GetItemCount());
+    ASSERT_TRUE(PumpEventsUntil([&] { return page->GetProblem()->IsShownOnScreen(); }))
+        << "no word of the library";
+    // As wrapped to the list's width.
+    wxString label = page->GetProblem()->GetLabel();
+    label.Replace("\n", " ");
+    EXPECT_EQ("Cannot open the data base " + file + ": file is encrypted or is not a database",
+              label.utf8_string());
+    EXPECT_FALSE(Enabled(page->GetCreateButton()));
+    EXPECT_TRUE(Enabled(page->GetManageButton()));
+    EXPECT_FALSE(Enabled(page->GetRemoveButton()));
+    EXPECT_FALSE(Enabled(page->GetEditButton()));
+    const auto red = [page] {
+        const wxImage shown = OrvaneTest::GrabScreen(page->GetProblem()->GetScreenRect());
+        int count = 0;
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            for (int x = 0; x < shown.GetWidth(); ++x)
+                count += shown.GetRed(x, y) > 150 && shown.GetGreen(x, y) < 110 && shown.GetBlue(x, y) < 110;
+        return count;
+    };
+    PumpEventsUntil([&] { return red() > 100; });
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(page->GetScreenRect()), "library-cannot-be-read");
+    EXPECT_GT(red(), 100) << "the reason does not show";
+    EXPECT_EQ(std::string(8192, 'x'), OrvaneTest::ReadFile(file)) << "the file was written";
 }
 
 TEST_F(LibraryPage, TheSelectedImplantIsCurrentAndStaysSelectedThroughARefresh) {

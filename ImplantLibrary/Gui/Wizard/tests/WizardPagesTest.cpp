@@ -22,6 +22,7 @@
 
 #include <wx/gauge.h>
 #include <wx/gdicmn.h>
+#include <wx/stattext.h>
 
 using ImplantLibrary::ManufacturerCandidate;
 using ImplantLibrary::OptionsPanel;
@@ -161,6 +162,46 @@ TEST_F(WizardPages, TheOptionsFollowTheLibrarysAccessAndContent) {
         m_Wizard = nullptr;
         PumpEvents(20);
     }
+}
+
+// A library whose file does not read greys every option, and the page says why under them: its file and
+// SQLite's words.
+TEST_F(WizardPages, TheOptionsOfALibraryThatCannotBeReadSayWhyTheyAreGreyed) {
+    ServerTree tree;
+    tree.Document("update.xml", ServerList({{"Beta", "1", "1"}}));
+    HttpUpdateServer server(tree);
+    UseServer(server);
+    MakeWizard()->SetImplantManager(&Manager());
+    EXPECT_FALSE(m_Wizard->GetOptionsPage()->GetProblem()->IsShown()) << "a library that reads";
+    m_Wizard->Destroy();
+    m_Wizard = nullptr;
+    PumpEvents(20);
+
+    m_Manager.reset();
+    const std::string file = LibraryFolder() + "/implantLibrary.db";
+    OrvaneTest::WriteFile(file, std::string(4096, '\x7f'));
+    OpenWizard();
+    OptionsPanel& options = *m_Wizard->GetOptionsPage();
+    EXPECT_EQ("---- 0", Enabled(options));
+    EXPECT_FALSE(m_Wizard->GetNextButton()->IsEnabled());
+    ASSERT_TRUE(PumpEventsUntil([&] { return options.GetProblem()->IsShownOnScreen(); }));
+    // As wrapped to the page's width.
+    wxString label = options.GetProblem()->GetLabel();
+    label.Replace("\n", " ");
+    EXPECT_EQ("Cannot open the data base " + file + ": file is encrypted or is not a database",
+              label.utf8_string());
+    const auto red = [&options] {
+        const wxImage shown = OrvaneTest::GrabScreen(options.GetProblem()->GetScreenRect());
+        int count = 0;
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            for (int x = 0; x < shown.GetWidth(); ++x)
+                count += shown.GetRed(x, y) > 150 && shown.GetGreen(x, y) < 110 && shown.GetBlue(x, y) < 110;
+        return count;
+    };
+    PumpEventsUntil([&] { return red() > 50; });
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(options.GetScreenRect()),
+                               "wizard-library-cannot-be-read");
+    EXPECT_GT(red(), 50) << "the reason does not show";
 }
 
 TEST_F(WizardPages, TheProgressPageShowsNotificationsSentFromAnotherThread) {

@@ -199,6 +199,9 @@ protected:
     // at the voxel (58, 24, z), in front by the arch; the shots named after the prefix. An empty frame,
     // with a failure, when a start or the analysis failed.
     LitPhantom ReopenWithAnImplantByTheArch(const std::string& prefix, double z);
+    // The first start of ReopenWithAnImplantByTheArch, its analysis then given the implant element;
+    // false, with a failure, when the start or the analysis failed.
+    bool CloseWithAnImplantInTheAnalysis(const std::string& prefix, const std::string& element);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -3137,9 +3140,16 @@ TEST_F(Program, TheOtherTabsKeepTheirSlicesWhenAPictureIsShownOnTheReview) {
 }
 
 LitPhantom Program::ReopenWithAnImplantByTheArch(const std::string& prefix, double z) {
+    // Its model's name is longer than the side bar is wide.
+    if (!CloseWithAnImplantInTheAnalysis(prefix, ImplantElement(58, 24, z, "Conical Bone-Level Narrow 3.3")))
+        return LitPhantom();
+    return LightUp(StartAgainAndWaitForFrame(m_Phantom), prefix + "-reopened");
+}
+
+bool Program::CloseWithAnImplantInTheAnalysis(const std::string& prefix, const std::string& element) {
     const LitPhantom first = StartOnTheLitPhantom(prefix + "-first", ArchScanner());
     if (first.frame.IsEmpty())
-        return first;
+        return false;
     const CurvedViews views = CurvedSlicingViews(first.areas);
     ClickTab(first.frame, first.geometry.SizerRect(), 1);
     WaitForPicture(first.frame,
@@ -3151,12 +3161,80 @@ LitPhantom Program::ReopenWithAnImplantByTheArch(const std::string& prefix, doub
     const std::size_t at = text.find(section);
     if (at == std::string::npos) {
         ADD_FAILURE() << "no implants' section in the analysis";
-        return LitPhantom();
+        return false;
     }
-    // Its model's name is longer than the side bar is wide.
-    text.insert(at + section.size(), ImplantElement(58, 24, z, "Conical Bone-Level Narrow 3.3"));
+    text.insert(at + section.size(), element);
     OrvaneTest::WriteFile(analysis, text);
-    return LightUp(StartAgainAndWaitForFrame(m_Phantom), prefix + "-reopened");
+    return true;
+}
+
+// An implant library cut to half (a copy that stopped part way) is told as soon as the viewer starts: a
+// box "Implant Library" says that the data base cannot be opened, with its file and why, and the log
+// holds it as an error, where it had only said at the load that the analysis's implant was no longer in
+// the library, with reports of failed statements on the standard output. The implant is not told as
+// gone, the volume opens once the box is answered, nothing is printed and the file stays as it was.
+TEST_F(Program, ADamagedImplantLibraryIsToldAtTheStartAndLoggedWithoutTellingTheImplantGone) {
+    // An implant whose head is measured: the load looks it up in the library.
+    std::string element = ImplantElement(58, 24, 64, "Mine 4.0");
+    const std::string unmeasured = "headdiameter=\"-1\"";
+    ASSERT_NE(element.find(unmeasured), std::string::npos);
+    element.replace(element.find(unmeasured), unmeasured.size(), "headdiameter=\"4\"");
+    ASSERT_TRUE(CloseWithAnImplantInTheAnalysis("viewer-damaged-library", element));
+    const std::string database = ConfigRoot() + "/Implant Library/implantLibrary.db";
+    const std::string whole = OrvaneTest::ReadFile(database);
+    ASSERT_GT(whole.size(), 2048u) << "no implant library after the first start";
+    const std::string half = whole.substr(0, whole.size() / 2);
+    OrvaneTest::WriteFile(database, half);
+
+    const std::string printed = File("standard-output.txt");
+    const int output = ::open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(output, 0);
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, output, m_Errors);
+    ::close(output);
+    ASSERT_GT(m_Child, 0);
+    wxRect box;
+    for (int i = 0; i < 600 && !FindWindow("^Implant Library$", box); ++i) {
+        int status = 0;
+        ASSERT_FALSE(Ended(m_Child, status)) << "the program ended at start with status " << status;
+        ASSERT_FALSE(FindWindow("^Message$", box)) << "a box of the implant before the library's";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(box.IsEmpty()) << "no word of the damaged library within a minute";
+    // The box's lines: dark text on its light ground, as wide as the file's path needs.
+    const auto darkText = [](const wxImage& shot) {
+        int dark = 0, right = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                if (shot.GetRed(x, y) < 90 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90) {
+                    ++dark;
+                    right = std::max(right, x);
+                }
+        return std::make_pair(dark, right);
+    };
+    wxImage shown = OrvaneTest::GrabScreen(box);
+    for (int i = 0; i < 100 && darkText(shown).first < 300; ++i) {
+        PumpEvents(100);
+        shown = OrvaneTest::GrabScreen(box);
+    }
+    OrvaneTest::SaveScreenshot(shown, "viewer-damaged-library");
+    EXPECT_GT(darkText(shown).first, 300) << "the box shows no text";
+    EXPECT_GT(darkText(shown).second, 250) << "the box's text is too short to name the file";
+    const std::string logged = "[Error] [] [VELO] MANAGER::DATABASE::cannot open data base " + database +
+                               ": database disk image is malformed";
+    EXPECT_NE(LogText(LogFolder()).find(logged), std::string::npos) << LogText(LogFolder());
+
+    // Answered by its OK button, along its foot; the volume opens, its implant untold.
+    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 14));
+    const LitPhantom lit = LightUp(ViewerTest::WaitForLoadedFrame(m_Child), "viewer-damaged-library-opened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    wxRect gone;
+    EXPECT_FALSE(FindWindow("^Message$", gone)) << "the implant was told as gone from the library";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+    const std::string log = LogText(LogFolder());
+    EXPECT_EQ(log.find("The Implant loaded from context is not present in the database"), std::string::npos);
+    EXPECT_NE(log.find("The Implant loaded from context is not checked"), std::string::npos);
+    EXPECT_EQ(OrvaneTest::ReadFile(printed), "");
+    EXPECT_TRUE(OrvaneTest::ReadFile(database) == half) << "the damaged library was written";
 }
 
 // An implant of the analysis, on the phantom's arch, grabbed by its position mark in the Curved Slicing
