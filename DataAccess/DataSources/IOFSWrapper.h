@@ -5,6 +5,8 @@
 #include "FileUtils/XmlStream.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace IOWrapper {
 
@@ -126,11 +128,33 @@ private:
     bool InsideVolumeTree(const wxFileName& file) const;
 
     bool RegisterObject(const wxFileName& file, const wxString& type, const wxString& parent, wxString& uid);
+    // What one store of a snapshot or cross section put in place so far: the pictures transferred (from,
+    // to), the overlays written, the objects newly registered. A store that fails takes all of it back,
+    // so that no picture stays in the captures' folder that the table does not list, and the table
+    // lists nothing of it.
+    struct StoredParts {
+        std::vector<std::pair<wxFileName, wxFileName>> transferred;
+        std::vector<wxFileName> written;
+        std::vector<wxString> registered;
+    };
+    bool TransferPart(const wxFileName& source, const wxFileName& target, StoredParts& parts);
+    bool RegisterPart(const wxFileName& file, const wxString& type, const wxString& parent, wxString& uid,
+                      StoredParts& parts);
+    // The pictures back where they came from (a copy removed), the overlays removed, the registrations
+    // dropped.
+    void TakeBack(StoredParts& parts);
+    // The error of a write that failed (the code of errno unless a check set one, the file and the
+    // system's words), for the user.
+    void NoteFailedWrite(const wxFileName& file, int error);
+    // The table saved with what a store registered; a failure noted as the store's error.
+    bool SaveStoredParts();
     bool RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent, wxString& uid);
     bool DeleteObject(const wxString& uid);
-    bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay, const wxFileName& target,
-                               wxFileName& storedImage, wxFileName& storedOverlay);
-    bool StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload, wxString& uid);
+    bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay,
+                               const wxFileName& target, wxFileName& storedImage, wxFileName& storedOverlay,
+                               StoredParts& parts);
+    bool StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload, wxString& uid,
+                                 StoredParts& parts);
     bool StoreCrossSectionSC(const wxString& analysisUid, DataCrossSectionSC& payload, wxString& uid);
     bool StoreScFiles(const FileNameList& files, const wxFileName& reference, FileNameList& stored);
     bool ReplaceFolderFiles(const FileNameList& files, const wxFileName& inFolder, FileNameList& stored);

@@ -191,8 +191,58 @@ bool IOFSWrapper::WriteOverlay(const wxFileName& file, const Portability::XmlStr
     return FileSystemAccess::Write(file, text);
 }
 
+bool IOFSWrapper::TransferPart(const wxFileName& source, const wxFileName& target, StoredParts& parts) {
+    errno = 0;
+    if (!TransferFile(source, target)) {
+        NoteFailedWrite(target, errno);
+        return false;
+    }
+    parts.transferred.emplace_back(source, target);
+    return true;
+}
+
+bool IOFSWrapper::RegisterPart(const wxFileName& file, const wxString& type, const wxString& parent,
+                               wxString& uid, StoredParts& parts) {
+    // Only what this store registered is taken back: a file the table already listed stays listed.
+    const bool listed = m_Files->FindUidByPath(file, uid);
+    const bool ok = RegisterObject(file, type, parent, uid);
+    if (!listed && m_Files->HasFile(uid))
+        parts.registered.push_back(uid);
+    return ok;
+}
+
+void IOFSWrapper::TakeBack(StoredParts& parts) {
+    for (auto uid = parts.registered.rbegin(); uid != parts.registered.rend(); ++uid)
+        m_Files->RemoveFile(*uid);
+    for (const wxFileName& file : parts.written)
+        FileUtilsUTF8::RemoveFile(Path(file));
+    for (auto part = parts.transferred.rbegin(); part != parts.transferred.rend(); ++part) {
+        const auto& [source, target] = *part;
+        // A moved picture goes back to where it was given; a copy, or one that cannot go back, is removed.
+        if (m_Copying || !FileUtilsUTF8::MoveFile(Path(target), Path(source)))
+            FileUtilsUTF8::RemoveFile(Path(target));
+    }
+    parts = StoredParts();
+}
+
+bool IOFSWrapper::SaveStoredParts() {
+    errno = 0;
+    if (SaveRegistry())
+        return true;
+    NoteFailedWrite(m_Registry, errno);
+    return false;
+}
+
+void IOFSWrapper::NoteFailedWrite(const wxFileName& file, int error) {
+    if (GetErrorCode() != NoError || error == 0)
+        return;
+    SetErrorCode(ErrorCodeOf(error, NoError));
+    SetSystemError(file.GetFullPath(), error);
+}
+
 bool IOFSWrapper::StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay,
-                                        const wxFileName& target, wxFileName& storedImage, wxFileName& storedOverlay) {
+                                        const wxFileName& target, wxFileName& storedImage,
+                                        wxFileName& storedOverlay, StoredParts& parts) {
     wxString seriesUid;
     if (!ReadSeriesUid(image, seriesUid) || seriesUid.empty())
         return false;
@@ -201,21 +251,30 @@ bool IOFSWrapper::StoreImageWithOverlay(const wxFileName& image, const Portabili
     // Copies of one localizer (each cross section has its own) carry the same series: the second is
     // stored beside the first, never over it, so removing one cross section leaves the other's.
     MakeUniqueFileName(imageTarget);
-    storedImage = imageTarget;
-    if (CheckPathLength(imageTarget) || CheckFreeSpace(imageTarget, static_cast<int32_t>(image.GetSize().GetLo())) ||
-        !TransferFile(image, imageTarget))
-        return false;
     wxFileName overlayTarget = imageTarget;
     overlayTarget.SetExt("xml");
-    storedOverlay = overlayTarget;
-    if (CheckPathLength(overlayTarget))
+    if (CheckPathLength(imageTarget) || CheckPathLength(overlayTarget) ||
+        CheckFreeSpace(imageTarget, static_cast<int32_t>(image.GetSize().GetLo())) ||
+        !TransferPart(image, imageTarget, parts))
         return false;
+    storedImage = imageTarget;
+    // Only a file this store made is taken back.
+    const bool existed = FileExists(overlayTarget);
+    errno = 0;
     const bool written = WriteOverlay(overlayTarget, overlay, false);
     IOWRAPPER_LOG_OUTCOME(written, "%successfull xml file save : %s", Path(overlayTarget).c_str());
-    return written;
+    if (!written) {
+        NoteFailedWrite(overlayTarget, errno);
+        return false;
+    }
+    if (!existed)
+        parts.written.push_back(overlayTarget);
+    storedOverlay = overlayTarget;
+    return true;
 }
 
-bool IOFSWrapper::StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload, wxString& uid) {
+bool IOFSWrapper::StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload,
+                                          wxString& uid, StoredParts& parts) {
     wxFileName volume;
     if (!VolumeFile(volume) || CheckFolderWritable(volume) || CheckFreeSpace(volume, 0))
         return false;
@@ -223,27 +282,29 @@ bool IOFSWrapper::StoreCrossSectionXray3D(const wxString& analysisUid, DataCross
     if (!FileUtilsUTF8::CreateFolder(U(folder.GetPath())))
         return false;
     const wxFileName target(folder.GetPath(), "x", volume.GetExt());
+    // The image with its overlay, then each localizer given with its own: the first part that cannot be
+    // stored ends the store, which its caller takes back whole.
     wxFileName image, overlay, localizer1, overlay1, localizer2, overlay2;
-    bool ok = StoreImageWithOverlay(payload.GetImageFileName(), payload.GetImageOverlay(), target, image, overlay);
-    if (FileExists(payload.GetLocalizer1FileName()))
-        ok = StoreImageWithOverlay(payload.GetLocalizer1FileName(), payload.GetLocalizer1Overlay(), target, localizer1,
-                                   overlay1) && ok;
-    if (FileExists(payload.GetLocalizer2FileName()))
-        ok = StoreImageWithOverlay(payload.GetLocalizer2FileName(), payload.GetLocalizer2Overlay(), target, localizer2,
-                                   overlay2) && ok;
+    if (!StoreImageWithOverlay(payload.GetImageFileName(), payload.GetImageOverlay(), target, image, overlay,
+                               parts))
+        return false;
+    if (FileExists(payload.GetLocalizer1FileName()) &&
+        !StoreImageWithOverlay(payload.GetLocalizer1FileName(), payload.GetLocalizer1Overlay(), target,
+                               localizer1, overlay1, parts))
+        return false;
+    if (FileExists(payload.GetLocalizer2FileName()) &&
+        !StoreImageWithOverlay(payload.GetLocalizer2FileName(), payload.GetLocalizer2Overlay(), target,
+                               localizer2, overlay2, parts))
+        return false;
     wxString overlayUid, localizer1Uid, localizer2Uid, unused;
-    if (image.IsOk())
-        ok = RegisterObject(image, TypeText(CrossectionType), analysisUid, uid) && ok;
-    if (overlay.IsOk())
-        ok = RegisterObject(overlay, TypeText(OverlayType), uid, overlayUid) && ok;
+    bool ok = RegisterPart(image, TypeText(CrossectionType), analysisUid, uid, parts);
+    ok = ok && RegisterPart(overlay, TypeText(OverlayType), uid, overlayUid, parts);
     if (localizer1.IsOk())
-        ok = RegisterObject(localizer1, TypeText(LocalizerType), uid, localizer1Uid) && ok;
+        ok = ok && RegisterPart(localizer1, TypeText(LocalizerType), uid, localizer1Uid, parts) &&
+             RegisterPart(overlay1, TypeText(OverlayType), localizer1Uid, unused, parts);
     if (localizer2.IsOk())
-        ok = RegisterObject(localizer2, TypeText(LocalizerType), uid, localizer2Uid) && ok;
-    if (overlay1.IsOk())
-        ok = RegisterObject(overlay1, TypeText(OverlayType), localizer1Uid, unused) && ok;
-    if (overlay2.IsOk())
-        ok = RegisterObject(overlay2, TypeText(OverlayType), localizer2Uid, unused) && ok;
+        ok = ok && RegisterPart(localizer2, TypeText(LocalizerType), uid, localizer2Uid, parts) &&
+             RegisterPart(overlay2, TypeText(OverlayType), localizer2Uid, unused, parts);
     return ok;
 }
 
@@ -300,11 +361,17 @@ bool IOFSWrapper::StoreCrossSectionSC(const wxString& analysisUid, DataCrossSect
 bool IOFSWrapper::CreateCrossSection(const wxString& analysisUid, const ClientDataPtr& payload, wxString& uid) {
     SetErrorCode(NoError);
     bool stored = true;
+    StoredParts parts;
     if (DataCrossSectionXray3D* xray = payload.As<DataCrossSectionXray3D>())
-        stored = StoreCrossSectionXray3D(analysisUid, *xray, uid);
+        stored = StoreCrossSectionXray3D(analysisUid, *xray, uid, parts);
     else if (DataCrossSectionSC* sc = payload.As<DataCrossSectionSC>())
         stored = StoreCrossSectionSC(analysisUid, *sc, uid);
-    return stored && SaveRegistry();
+    stored = stored && SaveStoredParts();
+    // A cross section not stored whole leaves nothing of it: no picture without its overlay in the
+    // captures' folder, no entry of it in the table that a later save would write.
+    if (!stored)
+        TakeBack(parts);
+    return stored;
 }
 
 bool IOFSWrapper::LoadCrossSectionXray3D(const wxString& uid, ClientDataPtr& payload) {
@@ -587,9 +654,14 @@ bool IOFSWrapper::CreateSnapshot(const wxString& analysisUid, const wxFileName& 
     wxFileName target(folder.GetPath(), "ScreenShot_" + GetSeriesUid(), image.GetExt());
     if (ok) {
         MakeUniqueFileName(target);
+        StoredParts parts;
         ok = !FileExists(target) && !CheckPathLength(target) &&
-             !CheckFreeSpace(target, static_cast<int32_t>(image.GetSize().GetLo())) && TransferFile(image, target);
-        ok = ok && RegisterObject(target, TypeText(SnapshotType), analysisUid, uid) && SaveRegistry();
+             !CheckFreeSpace(target, static_cast<int32_t>(image.GetSize().GetLo())) &&
+             TransferPart(image, target, parts);
+        ok = ok && RegisterPart(target, TypeText(SnapshotType), analysisUid, uid, parts) && SaveStoredParts();
+        // A snapshot not stored leaves no picture the table does not list, nor an entry a later save writes.
+        if (!ok)
+            TakeBack(parts);
     }
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull snapshot creation %s ", Path(image).c_str());
     return ok;

@@ -79,9 +79,10 @@ void SnapshotManager::AddEntry(const wxFileName& file, const Portability::XmlStr
     m_Entries.emplace(file.GetFullPath(), SnapshotEntry{overlay, uid, kind});
 }
 
-void SnapshotManager::ShowDataSourceError(bool update) {
+void SnapshotManager::ShowDataSourceError(Refusal refusal) {
     IOWrapper::IOWrapperBase* source = Source();
     const int code = source != nullptr ? source->GetErrorCode() : 0;
+    const bool update = refusal == Refusal::Update;
     wxString text;
     switch (code) {
     case IOWrapper::IOWrapperBase::PathTooLong:
@@ -97,6 +98,20 @@ void SnapshotManager::ShowDataSourceError(bool update) {
         text = update ? wxGetTranslation("Object can not be updated") : wxGetTranslation("Object can not be created");
         break;
     }
+    // The place's own answer (the file and the file system's words) follows the reason.
+    const wxString place = source != nullptr ? source->GetErrorText() : wxString();
+    wxString logged = text;
+    if (!place.empty()) {
+        text += "\n" + place;
+        logged += ": " + place;
+    }
+    // A picture the gallery would have shown is gone unless the user is told it was not kept.
+    if (refusal == Refusal::Picture) {
+        const wxString heading = wxGetTranslation("The snapshot was not stored.");
+        text = heading + "\n" + text;
+        logged = heading + " " + logged;
+    }
+    AppManager::GetInstance().Log(1, "SnapshotManager: %s", static_cast<const char*>(logged.utf8_str()));
     ShowWarning(text, wxGetTranslation("Warning"));
 }
 
@@ -160,7 +175,7 @@ bool SnapshotManager::CreateSnapshot(wxFileName& file, bool notify) {
         return false;
     wxString uid;
     if (!source->CreateSnapshot(m_AnalysisUid, file, uid)) {
-        ShowDataSourceError(false);
+        ShowDataSourceError(Refusal::Picture);
         return false;
     }
     RemoveFile(file);
@@ -187,7 +202,7 @@ wxString SnapshotManager::CreateCrossSectionXray3D(wxFileName& image, Portabilit
     Fill(record, image, imageOverlay, localizer1, overlay1, localizer2, overlay2);
     const IOWrapper::ClientDataPtr handle(&record);
     if (!source->CreateCrossSection(m_AnalysisUid, handle, uid)) {
-        ShowDataSourceError(false);
+        ShowDataSourceError(Refusal::Picture);
         return wxString();
     }
     RemoveFile(image);
@@ -246,7 +261,7 @@ bool SnapshotManager::CreateCrossSectionSC(const wxString& siblingUid, const std
     const IOWrapper::ClientDataPtr handle(&record);
     wxString uid;
     if (!source->CreateCrossSection(m_AnalysisUid, handle, uid)) {
-        ShowDataSourceError(false);
+        ShowDataSourceError(Refusal::Companions);
         return false;
     }
     if (!files.empty())
@@ -269,7 +284,7 @@ bool SnapshotManager::UpdateCrossSection(const wxFileName& image, const Portabil
     IOWrapper::DataCrossSectionXray3D record;
     Fill(record, image, imageOverlay, localizer1, overlay1, localizer2, overlay2);
     if (!source->UpdateCrossSection(uid, &record)) {
-        ShowDataSourceError(true);
+        ShowDataSourceError(Refusal::Update);
         return false;
     }
     IOWrapper::ClientDataPtr payload;

@@ -99,8 +99,12 @@ private:
     void AddEntry(const wxFileName& file, const Portability::XmlStream& overlay, const wxString& uid, int kind);
     // The files the data source removed for the entry's object.
     std::vector<wxFileName> DeleteEntry(const wxString& path, const SnapshotEntry& entry);
-    // The message box of a refusal, naming the data source's reason.
-    static void ShowDataSourceError(bool update);
+    // What the data source refused: a picture of the gallery (a snapshot, a cross section), the
+    // companions of a cross section, the update of one.
+    enum class Refusal { Picture, Companions, Update };
+    // The message box of a refusal, naming the data source's reason and its place's answer (for a
+    // picture, headed by its not being stored), and the same logged as an error.
+    static void ShowDataSourceError(Refusal refusal);
 
     EntryMap m_Entries;
     LinkMap m_Links;

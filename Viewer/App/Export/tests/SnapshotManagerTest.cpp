@@ -5,9 +5,13 @@
 #include "App/Export/SnapshotManager.h"
 #include "Core/Images/TemporaryFolders.h"
 
+#include "App/Manager/AppManager.h"
+#include "Core/Application/AppManager.h"
 #include "ExternalTool.h"
+#include "RecordingLogger.h"
 #include "ScopedTempDir.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 #include <wx/xml/xml.h>
 
 #include <filesystem>
+#include <functional>
 
 using VeloCore::SnapshotManager;
 using P = PipelineType;
@@ -151,6 +156,8 @@ TEST_F(Snapshots, AnUpdatedCrossSectionTakesItsStoredOverlaysBack) {
                                               wxFileName(), edited, wxFileName(), edited));
 }
 
+// A picture the data source refuses is told as not stored, with the reason, and logged; an update says
+// its reason alone.
 TEST_F(Snapshots, EachRefusalOfTheDataSourceShowsItsReasonAndLeavesTheTable) {
     const struct {
         int code;
@@ -160,12 +167,15 @@ TEST_F(Snapshots, EachRefusalOfTheDataSourceShowsItsReasonAndLeavesTheTable) {
                  {2, "Write access denied", "Write access denied"},
                  {3, "Not enough space", "Not enough space"},
                  {7, "Object can not be created", "Object can not be updated"}};
+    ViewerTest::RecordingLogger log;
+    Velo::AppManager::GetInstance().SetLogger(&log);
     wxFileName stored[3];
     ASSERT_FALSE(CrossSection(0, stored).empty());
     for (const auto& test : cases) {
         SCOPED_TRACE(test.code);
         RefuseStores(test.code);
         dialogs.shown.clear();
+        log.entries.clear();
         wxFileName file = Screenshot("refused.png");
         EXPECT_FALSE(Manager().CreateSnapshot(file, true));
         EXPECT_TRUE(file.FileExists()) << "a refused file stays";
@@ -173,11 +183,101 @@ TEST_F(Snapshots, EachRefusalOfTheDataSourceShowsItsReasonAndLeavesTheTable) {
         Portability::XmlStream overlay;
         EXPECT_TRUE(Manager().CreateCrossSectionXray3D(image, overlay, none, overlay, none, overlay, true).empty());
         EXPECT_FALSE(Manager().UpdateCrossSection(stored[0], overlay, none, overlay, none, overlay));
-        EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{test.snapshot, test.snapshot, test.update}));
+        const std::string notStored = std::string("The snapshot was not stored.\n") + test.snapshot;
+        EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{notStored, notStored, test.update}));
         ASSERT_EQ(dialogs.shown.size(), 3u);
         EXPECT_EQ(dialogs.shown[0].title, "Warning");
         EXPECT_EQ(Manager().GetEntries().size(), 1u);
+        std::vector<std::string> logged;
+        for (const auto& entry : log.entries)
+            logged.push_back(entry.GetMessage());
+        const std::string notStoredLine =
+            std::string("SnapshotManager: The snapshot was not stored. ") + test.snapshot;
+        EXPECT_EQ(logged, (std::vector<std::string>{notStoredLine, notStoredLine,
+                                                    std::string("SnapshotManager: ") + test.update}));
     }
+    Velo::AppManager::DeleteInstance();
+    VeloCore::AppManager::DeleteInstance();
+}
+
+// A snapshot that the disk cannot take whole, its picture moved into the captures' folder but its overlay
+// (a cross section's) or the patient's table (a plain snapshot's) not written, is taken back: the picture
+// goes back to where it was given and nothing of it stays in the captures' folder nor in the table, which
+// the next snapshot writes. The user is told it was not stored, with the file and the system's words, and
+// the log says it.
+TEST_F(Snapshots, ASnapshotTheDiskCannotTakeWholeIsTakenBackToldAndLogged) {
+    const std::filesystem::path volume = std::filesystem::path(PatientFolder()).parent_path();
+    const std::string captures = (volume / "Captures").string();
+    const std::string table = (volume / "FilesManager.xml").string();
+    const auto listedCaptures = [&table] {
+        const std::string text = OrvaneTest::ReadFile(table);
+        int count = 0;
+        for (std::size_t at = text.find("Captures/"); at != std::string::npos;
+             at = text.find("Captures/", at + 1))
+            ++count;
+        return count;
+    };
+    const struct {
+        const char* name;
+        bool crossSection;
+        // Where the disk takes no byte.
+        std::function<bool(const std::string&)> full;
+        std::string place;
+    } cases[] = {
+        {"a cross section's overlay", true,
+         [&captures](const std::string& path) { return path.rfind(captures + "/", 0) == 0; }, captures + "/"},
+        {"a snapshot's table", false, [&table](const std::string& path) { return path == table; }, table},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manager().Clear(false);
+        ASSERT_TRUE(Manager().Load(analysis));
+        ViewerTest::RecordingLogger log;
+        Velo::AppManager::GetInstance().SetLogger(&log);
+        dialogs.shown.clear();
+        const std::vector<std::string> before = OrvaneTest::FileNames(captures);
+        const int listedBefore = listedCaptures();
+        const std::size_t entries = Manager().GetEntries().size();
+        const std::string tableBefore = OrvaneTest::ReadFile(table);
+        Platform::Win32::TemporaryFile::SetWriteCapacity(
+            [&c](const std::string& path, size_t bytes) { return c.full(path) ? size_t(0) : bytes; });
+        wxFileName files[3];
+        wxFileName shot = Screenshot("shot.png");
+        const bool stored =
+            c.crossSection ? !CrossSection(0, files).empty() : Manager().CreateSnapshot(shot, true);
+        Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+        const wxFileName given = c.crossSection ? files[0] : shot;
+        EXPECT_FALSE(stored);
+        EXPECT_TRUE(given.FileExists()) << "the picture is not back where it was given";
+        EXPECT_EQ(OrvaneTest::FileNames(captures), before) << "a picture left in the captures' folder";
+        EXPECT_EQ(OrvaneTest::ReadFile(table), tableBefore);
+        ASSERT_EQ(dialogs.Messages().size(), 1u);
+        const std::string message = dialogs.Messages()[0];
+        EXPECT_EQ(message.rfind("The snapshot was not stored.\nNot enough space\n" + c.place, 0), 0u)
+            << message;
+        EXPECT_NE(message.find(": No space left on device"), std::string::npos) << message;
+        bool logged = false;
+        for (const auto& entry : log.entries)
+            logged =
+                logged ||
+                entry.GetMessage().rfind(
+                    "SnapshotManager: The snapshot was not stored. Not enough space: " + c.place, 0) == 0;
+        EXPECT_TRUE(logged) << "the log does not tell it";
+        EXPECT_EQ(Manager().GetEntries().size(), entries);
+
+        // With room again the next one is stored, and the table lists it alone.
+        dialogs.shown.clear();
+        wxFileName again = Screenshot("again.png");
+        wxFileName next[3];
+        ASSERT_TRUE(c.crossSection ? !CrossSection(0, next).empty() : Manager().CreateSnapshot(again, true));
+        EXPECT_TRUE(dialogs.Messages().empty());
+        EXPECT_EQ(listedCaptures(), listedBefore + (c.crossSection ? 2 : 1));
+        EXPECT_EQ(OrvaneTest::FileNames(captures).size(), before.size() + (c.crossSection ? 2u : 1u));
+        std::filesystem::remove(std::string(given.GetFullPath().utf8_str()));
+        Velo::AppManager::GetInstance().SetLogger(nullptr);
+    }
+    Velo::AppManager::DeleteInstance();
+    VeloCore::AppManager::DeleteInstance();
 }
 
 TEST_F(Snapshots, TheScreenShotsElementNamesEveryEntryWithItsOverlayInAFileThatOutlivesTheViewer) {
