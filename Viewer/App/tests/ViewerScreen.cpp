@@ -133,6 +133,27 @@ void XDoTool(std::vector<std::string> arguments) {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
+bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot) {
+    const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
+    XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Description$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (dialog.IsEmpty()) {
+        ADD_FAILURE() << "no description dialog";
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!dialogShot.empty())
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
+    // OK, the first of the two buttons under the dialog's text.
+    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
+    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
+    XDoTool({"click", "1"});
+    return true;
+}
+
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
     wxImage shot;
     for (int i = 0; i < 300; ++i) {
@@ -328,23 +349,8 @@ std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::
         return files;
     };
     const std::vector<std::string> before = stored();
-    const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
-    XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
-    XDoTool({"click", "1"});
-    wxRect dialog;
-    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Description$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (dialog.IsEmpty()) {
-        ADD_FAILURE() << "no description dialog";
+    if (!AskForSnapshot(frame, quarter, dialogShot))
         return std::string();
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (!dialogShot.empty())
-        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
-    // OK, the first of the two buttons under the dialog's text.
-    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
-    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
-    XDoTool({"click", "1"});
     for (int i = 0; i < 600; ++i) {
         for (const std::string& file : stored())
             if (std::find(before.begin(), before.end(), file) == before.end())

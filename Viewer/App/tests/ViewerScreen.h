@@ -92,6 +92,12 @@ wxPoint CloseButtonOnScreen(const wxRect& frame);
 // Runs xdotool with the arguments and gives the program a moment to take the input.
 void XDoTool(std::vector<std::string> arguments);
 
+// Asks the view in the quarter (frame-relative) for its snapshot as the user does: the strip's first
+// control, then OK in the description dialog that asks for the snapshot's text, the dialog's picture kept
+// under `dialogShot` when that is not empty. False, with a failure, when no description dialog came.
+bool AskForSnapshot(const wxRect& frame, const wxRect& quarter,
+                    const std::string& dialogShot = std::string());
+
 // The frame's first picture that shows what is waited for, else its last after a minute: the program
 // draws a new object over several passes, and late on a busy machine.
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown);

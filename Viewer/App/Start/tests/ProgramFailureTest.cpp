@@ -1,7 +1,8 @@
 // The real program on the test's own X server where its work meets a failure: a volume named on the
 // command line that cannot be read is told with the file and what is wrong with it, and the program ends
 // with a failure status; an analysis that a full disk cannot take at the close is told, kept whole, and
-// stored once there is room again, or left as it was when the clinician closes without it.
+// stored once there is room again, or left as it was when the clinician closes without it; a snapshot a
+// full disk cannot take is told as not stored and leaves nothing.
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -370,12 +371,12 @@ TEST(ProgramHelp, TheHelpSwitchPrintsTheOptionsWithoutADisplay) {
     }
 }
 
-// The viewer on a volume whose analyses lie on a small file system of their own: a tmpfs mounted over the
-// volume's "Analyses" folder in a mount namespace of the program's own (as root, or as an ordinary user
-// mapped to root in a user namespace), so that the machine's mounts are never touched. The test fills it
-// through the program's view of it (/proc/<pid>/root) and, once the program has ended and the mount with
-// it, reads what the program left there from a copy made as the namespace ends.
-class ProgramFullDisk : public ProgramFailure, public ::testing::WithParamInterface<bool> {
+// The viewer with a folder of its volume on a small file system of its own: a tmpfs mounted over the
+// folder in a mount namespace of the program's own (as root, or as an ordinary user mapped to root in a
+// user namespace), so that the machine's mounts are never touched. The test fills it through the
+// program's view of it (/proc/<pid>/root) and, once the program has ended and the mount with it, reads
+// what the program left there from a copy made as the namespace ends.
+class SmallDisk : public ProgramFailure {
 protected:
     void SetUp() override {
         ProgramFailure::SetUp();
@@ -400,25 +401,25 @@ protected:
 
     static std::string Namespaces() { return ::geteuid() == 0 ? "-m" : "-rm"; }
 
-    // Starts the viewer on the phantom inside its namespace, the analyses' folder a tmpfs of 256 KiB.
-    void StartOnASmallDisk(const std::string& phantom) {
+    // Starts the viewer on the phantom inside its namespace, the folder (which exists) a tmpfs of 256 KiB.
+    void StartOnASmallDisk(const std::string& phantom, const std::string& disk) {
+        m_Disk = disk;
         const std::string script =
             "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 125; disk=$1 kept=$2; shift 2; \"$@\"; "
             "status=$?; cp -a \"$disk\"/. \"$kept\"/; exit $status";
-        m_Child = OrvaneTest::SpawnChild({"unshare", Namespaces(), "--", "sh", "-c", script, "sh", Analyses(),
+        m_Child = OrvaneTest::SpawnChild({"unshare", Namespaces(), "--", "sh", "-c", script, "sh", disk,
                                           Kept(), ORVANE_VIEWER_PROGRAM, "-v", phantom},
                                          -1, -1);
         ASSERT_GT(m_Child, 0);
     }
-    std::string Analyses() const { return File("patient") + "/Analyses"; }
     std::string Kept() const { return File("kept"); }
-    // The analyses' folder as the program sees it.
-    std::string SeenAnalyses() const { return "/proc/" + std::to_string(m_Child) + "/root" + Analyses(); }
+    // The small disk's folder as the program sees it.
+    std::string SeenDisk() const { return "/proc/" + std::to_string(m_Child) + "/root" + m_Disk; }
 
     // Fills the program's small disk with one file; whether it took it to the last byte.
     bool FillTheDisk() const {
         const int file =
-            ::open((SeenAnalyses() + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            ::open((SeenDisk() + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (file < 0)
             return false;
         const std::string block(4096, 'x');
@@ -428,6 +429,17 @@ protected:
         ::close(file);
         return full;
     }
+
+    std::string m_Disk;
+};
+
+// The small disk over the volume's "Analyses" folder.
+class ProgramFullDisk : public SmallDisk, public ::testing::WithParamInterface<bool> {
+protected:
+    void StartOnASmallDisk(const std::string& phantom) { SmallDisk::StartOnASmallDisk(phantom, Analyses()); }
+    std::string Analyses() const { return File("patient") + "/Analyses"; }
+    // The analyses' folder as the program sees it.
+    std::string SeenAnalyses() const { return SeenDisk(); }
 };
 
 TEST_P(ProgramFullDisk, AnAnalysisAFullDiskCannotTakeAtTheCloseIsToldKeptWholeAndStoredOnceThereIsRoom) {
@@ -508,5 +520,59 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramFullDisk, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "TryAgainOnceThereIsRoom" : "CloseWithoutStoring";
                          });
+
+// A snapshot of a view that a full disk cannot take (the volume's captures' folder on the small disk,
+// filled) is told as not stored, with the reason and the folder with the system's words, and logged as an
+// error, where the viewer had said only "Not enough space" and logged nothing; the folder and the
+// patient's table get nothing of it.
+TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNothing) {
+    const std::string phantom = WritePhantom(File("patient"), 32, 32, 8);
+    ASSERT_FALSE(phantom.empty());
+    const std::string volume = std::filesystem::path(phantom).parent_path().string();
+    const std::string captures = volume + "/Captures";
+    std::filesystem::create_directories(captures);
+    std::filesystem::create_directories(Kept());
+    StartOnASmallDisk(phantom, captures);
+    const wxRect frame = ViewerTest::WaitForLoadedFrame(m_Child);
+    ASSERT_FALSE(frame.IsEmpty());
+    ViewerTest::Settled(frame);
+    ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
+
+    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
+    ASSERT_TRUE(ViewerTest::AskForSnapshot(frame, areas.Quarter(0, 0)));
+    wxRect box;
+    ASSERT_TRUE(WaitForWindow("^Warning$", box))
+        << "no word of the snapshot; the program ended with status " << m_Status;
+    // Its lines: dark text on the box's light ground.
+    const auto darkPixels = [](const wxImage& shot) {
+        int dark = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                dark += shot.GetRed(x, y) < 90 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90;
+        return dark;
+    };
+    wxImage shown = OrvaneTest::GrabScreen(box);
+    for (int i = 0; i < 100 && darkPixels(shown) < 300; ++i) {
+        PumpEvents(100);
+        shown = OrvaneTest::GrabScreen(box);
+    }
+    OrvaneTest::SaveScreenshot(shown, "program-snapshot-full-disk");
+    EXPECT_GT(darkPixels(shown), 300) << "the box shows no text";
+    EXPECT_NE(LogText(LogFolder())
+                  .find("SnapshotManager: The snapshot was not stored. Not enough space: " + captures +
+                        ": No space left on device"),
+              std::string::npos)
+        << LogText(LogFolder());
+
+    // Answered by its OK button, along its foot; the viewer closed.
+    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 14));
+    Click(ViewerTest::CloseButtonOnScreen(frame));
+    const int status = WaitForEnd();
+    ASSERT_NE(status, -1) << "the program still runs after its close";
+    EXPECT_EQ(OrvaneTest::FileNames(Kept()), std::vector<std::string>{"filler"})
+        << "a picture left on the disk";
+    EXPECT_EQ(OrvaneTest::ReadFile(volume + "/FilesManager.xml").find("Captures/"), std::string::npos)
+        << "the patient's table lists a snapshot";
+}
 
 } // namespace
