@@ -228,15 +228,14 @@ namespace {
 // One layer of the document's shown objects of the kind in that view at that image reference.
 template <class Kind, class Add>
 std::string MakeReviewLayer(int id, const char* name, GraphicObjectKind kind, int viewType,
-                            int imageReference, int imageHeight,
-                            const Visualization::GraphicObjects::VisuGraphicObjects& document, Add add) {
+                            int imageReference, const Visualization::GraphicObjects::VisuGraphicObjects& document, Add add) {
     try {
         Annotation::LayerSet layers(true);
         Annotation::GraphicObjectContainerSorted& layer = *AddLayer(layers, id, name, false);
-        auto transform = vtkSmartPointer<vtkTransform>::New();
-        transform->PostMultiply();
-        transform->Scale(1.0, -1.0, 1.0);
-        transform->Translate(0.0, imageHeight, 0.0);
+        // The objects of a reviewed image lie in its pixels as its overlay, written when the image was
+        // captured, counts them: from the row the library lays at the bottom of the view, as the image
+        // goes in. Counted from the other edge, every save after a review edit mirrored them.
+        const auto identity = vtkSmartPointer<vtkMatrix4x4>::New();
         std::vector<GraphicObjectRef> entries;
         document.GetCollection(kind).GetList().GetEntries(entries);
         for (const GraphicObjectRef& entry : entries) {
@@ -244,7 +243,7 @@ std::string MakeReviewLayer(int id, const char* name, GraphicObjectKind kind, in
             if (object != nullptr && object->GetPipelineType() == viewType &&
                 object->GetViewIndex() == imageReference &&
                 object->GetState().IsDisplayable(object->GetTypeState()))
-                add(layer, *object, transform->GetMatrix());
+                add(layer, *object, identity);
         }
         std::string text;
         WriteOverlayLayers(layers, text);
@@ -256,21 +255,20 @@ std::string MakeReviewLayer(int id, const char* name, GraphicObjectKind kind, in
 
 } // namespace
 
-std::string MakeMeasuresLayer(int viewType, int imageReference, int imageHeight,
+std::string MakeMeasuresLayer(int viewType, int imageReference,
                               const Visualization::GraphicObjects::VisuGraphicObjects& document) {
     using Visualization::GraphicObjects::Measure2D;
     return MakeReviewLayer<Measure2D>(
-        MeasuresLayer, "measures", GraphicObjectKind::Measure2D, viewType, imageReference, imageHeight,
-        document,
+        MeasuresLayer, "measures", GraphicObjectKind::Measure2D, viewType, imageReference, document,
         [](Annotation::GraphicObjectContainerSorted& layer, const Measure2D& measure,
            const vtkMatrix4x4* transform) { AddMeasureAnnotations(layer, measure, transform); });
 }
 
-std::string MakeNotesLayer(int viewType, int imageReference, int layoutType, int imageHeight,
+std::string MakeNotesLayer(int viewType, int imageReference, int layoutType,
                            const Visualization::GraphicObjects::VisuGraphicObjects& document) {
     using Visualization::GraphicObjects::Note;
     return MakeReviewLayer<Note>(NotesLayer, "notes", GraphicObjectKind::Note, viewType, imageReference,
-                                 imageHeight, document,
+                                 document,
                                  [layoutType](Annotation::GraphicObjectContainerSorted& layer,
                                               const Note& note, const vtkMatrix4x4* transform) {
                                      if (note.GetLayoutType() == layoutType)

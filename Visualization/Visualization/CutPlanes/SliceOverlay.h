@@ -85,11 +85,12 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
 
 // The layers document of a reviewed image's measures (layer 3 "measures") or notes (layer 5 "notes",
 // those of the layout type): the shown objects of the document drawn in that view at that image
-// reference (their view index), in image pixels with y growing downwards from the image's top. Any
+// reference (their view index), in the image's pixels as they lie, counted from the row the library
+// lays at the bottom of the view, as the overlay written when the image was captured counts them. Any
 // failure gives an empty text.
-std::string MakeMeasuresLayer(int viewType, int imageReference, int imageHeight,
+std::string MakeMeasuresLayer(int viewType, int imageReference,
                               const Visualization::GraphicObjects::VisuGraphicObjects& document);
-std::string MakeNotesLayer(int viewType, int imageReference, int layoutType, int imageHeight,
+std::string MakeNotesLayer(int viewType, int imageReference, int layoutType,
                            const Visualization::GraphicObjects::VisuGraphicObjects& document);
 
 } // namespace Slicing

@@ -602,12 +602,12 @@ std::string VisuGraphicObjectSet::SerializeImageObjects(int viewType, int stackP
 }
 
 std::string VisuGraphicObjectSet::WriteImageLayer(const std::string& layerName, int viewType,
-                                                  int stackPosition, int sizeValue) const {
+                                                  int stackPosition, int /*sizeValue*/) const {
+    // The objects lie in the image's pixels as its stored overlay counts them: its height changes nothing.
     if (layerName == "measures")
-        return Slicing::MakeMeasuresLayer(viewType, stackPosition, sizeValue, m_Document);
+        return Slicing::MakeMeasuresLayer(viewType, stackPosition, m_Document);
     if (layerName == "notes")
-        return Slicing::MakeNotesLayer(viewType, stackPosition, LayoutType::LYT_REVIEW, sizeValue,
-                                       m_Document);
+        return Slicing::MakeNotesLayer(viewType, stackPosition, LayoutType::LYT_REVIEW, m_Document);
     return std::string();
 }
 

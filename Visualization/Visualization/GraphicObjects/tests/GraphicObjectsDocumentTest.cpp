@@ -497,7 +497,9 @@ TEST_F(ObjectsDocument, AReviewedImageBringsItsOverlayAndObjectsAndGivesThemBack
     EXPECT_EQ(first.GetMeasures2D().GetCount(), 0u);
     EXPECT_EQ(first.GetCollection(K::Grid).GetCount(), 1u);
 
-    // The measures layer of the image: its measure drawn from the image's top.
+    // The measures and notes layers of the image: each object on the rows it lies on in the image, as
+    // the overlay written when the image was captured counts them; they had been counted from the other
+    // edge of its 300 rows, and every save after a review edit mirrored them.
     KindTypeState(K::Measure2D).SetVisible(true);
     document.GetMeasures2D().GetAt(0).GetState().SetVisible(true);
     const std::string layer = set.WriteImageLayer("measures", stack, 2, 300);
@@ -507,7 +509,18 @@ TEST_F(ObjectsDocument, AReviewedImageBringsItsOverlayAndObjectsAndGivesThemBack
         written.select_node("/Layers/Layer[@id='3'][@name='measures']").node();
     ASSERT_TRUE(measuresLayer);
     EXPECT_GE(measuresLayer.select_nodes(".//GraphicObject").size(), 2u) << "captions and positioners";
-    EXPECT_TRUE(written.select_node("//Point[@y='280']")) << "y 20 from the bottom of 300 rows";
+    for (const pugi::xpath_node& point : measuresLayer.select_nodes(".//Point"))
+        EXPECT_EQ(std::string(point.node().attribute("y").value()), "20") << "the measure's row";
+    KindTypeState(K::Note).SetVisible(true);
+    document.GetNotes().GetAt(0).GetState().SetVisible(true);
+    pugi::xml_document notesWritten;
+    ASSERT_TRUE(notesWritten.load_string(set.WriteImageLayer("notes", stack, 2, 300).c_str()));
+    std::vector<std::string> noteRows;
+    for (const pugi::xpath_node& point : notesWritten.select_nodes("//Layer[@name='notes']//Point"))
+        noteRows.push_back(point.node().attribute("y").value());
+    ASSERT_FALSE(noteRows.empty()) << "no note drawn";
+    for (const std::string& row : noteRows)
+        EXPECT_TRUE(row == "6" || row == "30") << "the note at row " << row << ", drawn at 6 and 30";
     EXPECT_TRUE(set.WriteImageLayer("notes", stack, 1, 300).find("GraphicObject ") == std::string::npos)
         << "no note at another place";
 
