@@ -793,4 +793,9 @@ void AppManager::OpenInReview(const wxString& name) {
         m_MainFrame->OpenInReview(name);
 }
 
+void AppManager::CloseErasedReview() {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->CloseErasedReview();
+}
+
 } // namespace Velo

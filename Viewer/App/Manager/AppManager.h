@@ -161,6 +161,9 @@ public:
     bool SaveReview();
     // The main frame shows the named picture in its review tab; nothing without a main frame.
     virtual void OpenInReview(const wxString& name);
+    // The review tab stops showing its picture once that has been erased (its invitation instead);
+    // nothing without a main frame or while its picture is still there.
+    void CloseErasedReview();
 
     // How the patient's data is copied into an export folder: true on success, else the data source's
     // error code (1 path too long, 2 write access denied, 3 not enough space). By default a file-system

@@ -672,9 +672,35 @@ int MainFrame::OpenInReview(const wxString& name) {
         VeloVisuNotificationHandler::GetInstance().AttachSource(false, object);
     tab->ShowViewOrPlaceholder(false);
     tab->AttachGraphicalObject(object);
+    m_ReviewedFile = name;
     if (m_Notebook->GetSelection() != m_ReviewPageIndex)
         return m_Notebook->SetSelection(m_ReviewPageIndex) ? 0 : -1;
+    // The tab in front already: its view, new in place of the invitation, takes the canvas now, as a
+    // change of tab would have it; it had stayed black until the next change of tab.
+    tab->ActivateView();
     return 0;
+}
+
+void MainFrame::CloseErasedReview() {
+    if (m_Notebook == nullptr || m_ReviewPageIndex == -1 || m_ReviewedFile.empty() ||
+        wxFileName::FileExists(m_ReviewedFile))
+        return;
+    auto* tab = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_ReviewPageIndex));
+    if (tab == nullptr)
+        return;
+    m_ReviewedFile.clear();
+    if (m_Notebook->GetSelection() == m_ReviewPageIndex)
+        tab->DeactivateView();
+    tab->ShowViewOrPlaceholder(true);
+    // The tab's own description again, as it was built: its Tools panel lists the erased picture's
+    // objects no longer.
+    const auto found = m_Tabs.find(m_ReviewPageIndex);
+    if (found != m_Tabs.end() && found->second != nullptr) {
+        MedicalObjectRegistry::Remove(ReviewedName());
+        ReviewedName() = wxS("Review");
+        MedicalObjectRegistry::GetOrCreate(ReviewedName(), 2);
+        found->second->SetMedicalObject(VeloParamMedicalObject(ReviewedName()), true);
+    }
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {

@@ -91,6 +91,9 @@ public:
     // Shows the named result in the review tab: 0 without a notebook, -1 without a review tab, else
     // whether selecting or activating it failed (0 on success).
     int OpenInReview(const wxString& name);
+    // The review tab goes back to its invitation to double click a gallery item when the picture it
+    // shows has been erased from the disc: nothing can be drawn on a picture no longer kept.
+    void CloseErasedReview();
     // The name of the medical object the review tab shows: empty until the review tab is built.
     static const wxString& GetReviewedName();
     VeloGraphicalObject* GetCurrentGraphicalObject() const;
@@ -179,6 +182,8 @@ private:
     int m_AboutButton = -1;
     int m_PreferencesButton = -1;
     int m_ReviewPageIndex = -1;
+    // The picture the review tab shows in its view; empty while it shows its invitation.
+    wxString m_ReviewedFile;
     bool m_ImplantUpdateAvailable = false;
     bool m_ImplantUpdateRunning = false;
     bool m_HeaderEnabled = true;

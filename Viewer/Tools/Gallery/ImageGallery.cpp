@@ -148,15 +148,17 @@ void ImageGallery::OnItemRemoving(wxGalleryEvent& event) {
         return;
     const wxFileName file = event.GetFileName();
     VeloCore::SnapshotManager::GetInstance().Delete(file, false, event.GetSelectedCount() > 1);
-    // A picture the manager did not delete keeps its row.
+    // A picture the manager did not delete keeps its row; one the review showed leaves the review.
     if (wxFile::Access(file.GetFullPath(), wxFile::read))
         event.Veto();
+    AppManager::GetInstance().CloseErasedReview();
 }
 
 void ImageGallery::OnAllItemsRemoving(wxGalleryEvent&) {
     if (m_Mirroring)
         return;
     VeloCore::SnapshotManager::GetInstance().DeleteAll();
+    AppManager::GetInstance().CloseErasedReview();
 }
 
 void ImageGallery::OnItemActivated(wxGalleryEvent& event) {
