@@ -53,6 +53,22 @@ std::vector<View2D*> MatchingViews(VisuContextPimpl& pimpl, const View2D& self, 
 }
 
 // The views rendered with a view to show where it lies.
+// The other view of a joint's side: its segment view for its slices' view and the other way round.
+int SameSideView(int pipelineType) {
+    switch (pipelineType) {
+    case P::PL_PATH1:
+        return P::PL_SEG1;
+    case P::PL_SEG1:
+        return P::PL_PATH1;
+    case P::PL_PATH2:
+        return P::PL_SEG2;
+    case P::PL_SEG2:
+        return P::PL_PATH2;
+    default:
+        return P::PL_NONE;
+    }
+}
+
 std::vector<VisuViewInfo> ReferenceViews(const VisuLayout& layout, const View& view) {
     std::vector<VisuViewInfo> references;
     const int pipelineType = view.GetPipelineType();
@@ -61,10 +77,17 @@ std::vector<VisuViewInfo> ReferenceViews(const VisuLayout& layout, const View& v
     if (layout.GetLayoutType() == LayoutType::LYT_SEGMENT && pipelineType != P::PL_Z) {
         if (const View* axial = layout.GetView(P::PL_Z))
             references.push_back(axial->GetViewInfo());
-        if (ILayoutPlaneManager* segment = ILayoutCutPlanes::GetInstalledSegmentManager()) {
-            if (const View* paired = layout.GetView(segment->GetPairedPipelineType(pipelineType)))
-                references.push_back(paired->GetViewInfo());
-        }
+        const View* paired = nullptr;
+        if (ILayoutPlaneManager* segment = ILayoutCutPlanes::GetInstalledSegmentManager())
+            paired = layout.GetView(segment->GetPairedPipelineType(pipelineType));
+        // A layout of one joint (the slicing tool's) has no view of the other side: the joint's other
+        // view, across which its slices lie, places them, as the panoramic view places the
+        // cross-sections. Without it the series had its axial localizer alone and was reviewed without
+        // localizers.
+        if (paired == nullptr)
+            paired = layout.GetView(SameSideView(pipelineType));
+        if (paired != nullptr)
+            references.push_back(paired->GetViewInfo());
         return references;
     }
     for (const View* other : layout.GetViews()) {
