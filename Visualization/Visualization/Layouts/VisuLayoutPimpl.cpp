@@ -262,6 +262,7 @@ void VisuLayoutPimpl::Setup2D(View2D& view) {
     view.IntegrationModeChanged.Connect(this, &VisuLayoutPimpl::ReportThickness);
 
     zoomPan.SetZoom(pipelineType, context->GetZoom(pipelineType));
+    zoomsRestored.insert(pipelineType);
     zoomPan.SetPanX(pipelineType, context->GetPanX(pipelineType));
     zoomPan.SetPanY(pipelineType, context->GetPanY(pipelineType));
 }
@@ -476,12 +477,18 @@ void VisuLayoutPimpl::SizeUpdate() {
         zoomPan = kept;
     }
 
+    const std::set<int> restored = std::move(zoomsRestored);
+    zoomsRestored.clear();
     for (std::size_t i = 0; i < all.size(); ++i) {
         View2D& view = *all[i];
         const int pipelineType = view.GetPipelineType();
         VisuViewInfo info = view.GetViewInfo();
         if (std::fabs(zoomPan.GetZoom(pipelineType) - 1.0) < Threshold) {
-            view.SetScale(view.GetDisplayScale() / ratios[i]);
+            // A view the context gives back unzoomed shows at its reference zoom: the ratio it held before
+            // its first real size is no zoom of the user's (a split view's cells, laid out before the
+            // view had its size, had left it at several times its reference, magnified on every reopen).
+            view.SetScale(restored.count(pipelineType) != 0 ? view.GetDisplayScale()
+                                                             : view.GetDisplayScale() / ratios[i]);
         } else {
             info.SetZoom(zoomPan.GetZoom(pipelineType));
             zoomPan.SetZoom(pipelineType, 1.0);

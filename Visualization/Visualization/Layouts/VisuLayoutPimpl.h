@@ -6,6 +6,7 @@
 #include "Visualization/Layouts/VisuLayoutOptions.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
     std::unique_ptr<CContextLayout> context;
     std::vector<View*> views;
     ZoomPanState zoomPan;
+    // The pipeline types whose zoom the context put into the zoom-pan state and no size update has
+    // applied yet.
+    std::set<int> zoomsRestored;
     bool newView2D = false;
     const VisuLayoutOptions options;
     bool copiedOnce = false;
