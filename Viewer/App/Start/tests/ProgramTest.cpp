@@ -4891,3 +4891,361 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
+
+namespace {
+
+// The points of the "measures" layer of each frame of a stored overlay file, in file order.
+std::vector<wxRealPoint> StoredMeasurePoints(const std::string& overlays) {
+    std::vector<wxRealPoint> points;
+    for (std::size_t layer = overlays.find("name=\"measures\""); layer != std::string::npos;
+         layer = overlays.find("name=\"measures\"", layer + 1)) {
+        const std::size_t end = overlays.find("</Layer>", layer);
+        for (std::size_t at = overlays.find("<Point ", layer); at != std::string::npos && at < end;
+             at = overlays.find("<Point ", at + 1)) {
+            const std::size_t x = overlays.find("x=\"", at), y = overlays.find("y=\"", at);
+            if (x == std::string::npos || y == std::string::npos)
+                break;
+            points.emplace_back(std::atof(overlays.c_str() + x + 3), std::atof(overlays.c_str() + y + 3));
+        }
+    }
+    return points;
+}
+
+// The overlay file beside a stored picture.
+std::string OverlayFileOf(const std::string& stored) {
+    return std::filesystem::path(stored).replace_extension(".xml").string();
+}
+
+// A note placed on the review with the Review tab's note tool (its arrow's point, then its caption box's
+// up and right of it) and its caption dialog closed by OK; a failure when no dialog came.
+void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow) {
+    ChooseTool(frame, side, NoteTool);
+    PointerTo(frame, arrow + wxPoint(0, 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxPoint& at : {arrow, arrow + wxPoint(80, -60)}) {
+        PointerTo(frame, at);
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
+    XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 + 39), std::to_string(dialog.y + dialog.height - 21)});
+    XDoTool({"click", "1"});
+    for (int i = 0; i < 300 && FindWindow("^Annotation properties$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+}
+
+} // namespace
+
+// A measure drawn near the front of the head in the axial view, the view's snapshot reviewed from the
+// gallery, then a note added on the review and another tab chosen (which stores the review), and the
+// volume closed and opened again: the snapshot's overlay file keeps the measure on the points its first
+// save gave it, and the gallery's thumbnail shows it where the view showed it, near the front, before the
+// note, after it and once reopened. The review's save had counted the drawings' rows from the other edge
+// of the picture: the file held the measure at 400 - y and the thumbnail showed it across the back.
+TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStoredOn) {
+    const AxialStart start = StartOnTheAxialView("viewer-review-rows-kept-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect head = FindDrawingsOnTheHead(lit.shot, start.axial).head;
+    ASSERT_GT(head.height, 100) << "no head in the axial view";
+    const auto at = [&head](const wxRealPoint& point) {
+        return wxPoint(head.x + static_cast<int>(head.width * point.x), head.y + static_cast<int>(head.height * point.y));
+    };
+    const std::vector<wxRealPoint> ends = {{0.3, 0.22}, {0.6, 0.22}};
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    PointerTo(frame, at({0.5, 0.5}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxRealPoint& end : ends) {
+        PointerTo(frame, at(end));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
+        return FindDrawingsOnTheHead(shot, start.axial, ends).measureEnds == 2;
+    });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-review-rows-kept-drawn");
+    ASSERT_EQ(FindDrawingsOnTheHead(drawn, start.axial, ends).measureEnds, 2) << "no measure in the axial view";
+
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    const std::string overlays = OverlayFileOf(stored);
+    const std::vector<wxRealPoint> first = StoredMeasurePoints(OrvaneTest::ReadFile(overlays));
+    ASSERT_GE(first.size(), 2u) << "no measure in " << overlays;
+    const auto expectTheFirstPoints = [&first, &overlays](const std::string& when) {
+        SCOPED_TRACE(when);
+        const std::vector<wxRealPoint> now = StoredMeasurePoints(OrvaneTest::ReadFile(overlays));
+        ASSERT_EQ(now.size(), first.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].x, first[i].x, 1.0) << "point " << i;
+            EXPECT_NEAR(now[i].y, first[i].y, 1.0) << "point " << i << " mirrored from " << first[i].y;
+        }
+    };
+    const wxRect thumbnail(4, frame.height - 152, 128, 118);
+    const auto thumbnailShowsTheMeasure = [&](const wxRect& on, const std::string& name) {
+        const wxImage shot = WaitForPicture(on, [&](const wxImage& picture) {
+            return FindDrawingsOnTheHead(picture, thumbnail, ends).measureEnds == 2;
+        });
+        OrvaneTest::SaveScreenshot(shot, "viewer-review-rows-kept-" + name);
+        EXPECT_EQ(FindDrawingsOnTheHead(shot, thumbnail, ends).measureEnds, 2)
+            << "the thumbnail " << name << " shows no measure near the front of the head";
+    };
+
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    thumbnailShowsTheMeasure(frame, "gallery");
+    PlaceANoteOnTheReview(frame, start.side, wxPoint(review.x + review.width / 2, review.y + review.height / 2));
+    if (HasFatalFailure())
+        return;
+    ClickTab(frame, notebook, 0);
+    for (int i = 0; i < 300 && OrvaneTest::ReadFile(overlays).find("label=\"1\"") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(OrvaneTest::ReadFile(overlays).find("label=\"1\""), std::string::npos) << "the note was not stored";
+    expectTheFirstPoints("after the note");
+    thumbnailShowsTheMeasure(frame, "after-the-note");
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    expectTheFirstPoints("after the close");
+
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-review-rows-kept-reopened");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    if (FindDrawingsOnTheHead(OrvaneTest::GrabScreen(again.frame), thumbnail).head.IsEmpty())
+        ClickTheGalleryArrow(again.frame, again.geometry.SizerRect());
+    thumbnailShowsTheMeasure(again.frame, "reopened");
+    expectTheFirstPoints("once reopened");
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
+// A snapshot taken, the Review tab chosen while it is still empty (it invites to a double click), then the
+// snapshot's thumbnail double-clicked: the review shows the picture at once. Its new view had stayed
+// black, though the library had taken the picture, until another tab was chosen and the review again.
+TEST_F(Program, TheFirstDoubleClickOnTheEmptyReviewTabShowsThePicture) {
+    const AxialStart start = StartOnTheAxialView("viewer-empty-review-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot";
+    ClickTab(frame, lit.geometry.SizerRect(), 4);
+    const wxRect thumbnails(0, frame.height - 180, 140, 160);
+    const wxRect review = ReviewArea(lit.areas, thumbnails);
+    const wxImage empty = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(empty, "viewer-empty-review-tab");
+    ASSERT_LT(ViewerTest::ShownSlice(empty.GetSubImage(review)).box.height, 30) << "the review tab is not empty";
+    // The gallery opened by its bar's arrow, the thumbnail's head double-clicked once.
+    ClickTheGalleryArrow(frame, lit.geometry.SizerRect());
+    const wxImage gallery = WaitForPicture(frame, [&thumbnails](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(thumbnails)).box.height > 30;
+    });
+    const ViewerTest::GreyPicture small = ViewerTest::ShownSlice(gallery.GetSubImage(thumbnails));
+    ASSERT_GT(small.box.height, 30) << "no thumbnail in the gallery";
+    const wxPoint centre = frame.GetPosition() + thumbnails.GetPosition() + small.box.GetPosition() +
+                           wxPoint(small.box.width / 2, small.box.height / 2);
+    XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
+    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const auto headShown = [&review](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(review)).box.height > 100;
+    };
+    wxImage shown = WaitForPicture(frame, headShown);
+    // A double click that a busy program took as two clicks leaves the invitation's white text: given
+    // once more then (the review that went black has no text).
+    const wxRect invitation(review.x + review.width / 4, review.y + review.height / 3, review.width / 2, review.height / 3);
+    const auto invites = [&invitation](const wxImage& shot) {
+        int white = 0;
+        for (int y = invitation.y; y < invitation.GetBottom(); ++y)
+            for (int x = invitation.x; x < invitation.GetRight(); ++x)
+                white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200 ? 1 : 0;
+        return white > 50;
+    };
+    if (!headShown(shown) && invites(shown)) {
+        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
+        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+        shown = WaitForPicture(frame, headShown);
+    }
+    OrvaneTest::SaveScreenshot(shown, "viewer-empty-review-shown");
+    EXPECT_TRUE(headShown(shown)) << "the first double click left the review black";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The snapshot shown on the review, a measure drawn on it there, then the snapshot erased from the
+// gallery (selected, its Erase, and Yes to the question): the file goes, and the review tab no longer
+// shows the picture nor lists its measure, so that nothing can be drawn on a picture no longer kept. The
+// review had kept showing it with its rows, and a note drawn on it then was dropped without a word.
+TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
+    const AxialStart start = StartOnTheAxialView("viewer-erased-review-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot";
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    const wxPoint middle(review.x + review.width / 2, review.y + review.height / 2);
+    PointerTo(frame, middle + wxPoint(0, 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxPoint& at : {middle, middle + wxPoint(120, 0)}) {
+        PointerTo(frame, at);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    // The Tools panel's objects list under its tools, left of the side bar's scroll bar.
+    const wxRect list(start.side.x - frame.x + 8, start.side.y - frame.y + 330, 180, 40);
+    const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, list) > 0 && ViewerTest::MeasureGreenPixels(shot, review) > 20;
+    });
+    OrvaneTest::SaveScreenshot(measured, "viewer-erased-review-measured");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, list), 0) << "no measure listed in the Tools panel";
+
+    // Erase, the cross at the right end of the gallery's bar, asks "Are you Sure?" in its box, whose
+    // second button is Yes; without a selected thumbnail its box says "Nothing to delete." over its one
+    // button (the first click on the gallery after a drawing may only give it the focus): again then.
+    const wxPoint thumbnail = frame.GetPosition() + wxPoint(66, frame.height - 92);
+    const wxPoint erase = frame.GetPosition() + wxPoint(frame.width - 37, frame.height - 171);
+    bool asked = false;
+    for (int attempt = 0; attempt < 3 && std::filesystem::exists(stored); ++attempt) {
+        for (int click = 0; click < 2; ++click) {
+            XDoTool({"mousemove", std::to_string(thumbnail.x), std::to_string(thumbnail.y)});
+            XDoTool({"click", "1"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        XDoTool({"mousemove", std::to_string(erase.x), std::to_string(erase.y)});
+        XDoTool({"click", "1"});
+        wxRect box;
+        for (int i = 0; i < 50 && !FindWindow("^Deleting files$", box); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (box.IsEmpty())
+            continue;
+        asked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-erased-review-question");
+        for (int press = 0; press < 3 && FindWindow("^Deleting files$", box); ++press) {
+            XDoTool({"mousemove", std::to_string(box.x + box.width * 3 / 4), std::to_string(box.y + box.height - 18)});
+            XDoTool({"click", "1"});
+            for (int i = 0; i < 30 && FindWindow("^Deleting files$", box); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        for (int i = 0; i < 50 && std::filesystem::exists(stored); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(asked) << "the gallery's Erase asked nothing";
+    ASSERT_FALSE(std::filesystem::exists(stored)) << "the erased snapshot is still on the disc";
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const auto left = [&](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(review)).box.height < 30 &&
+               ViewerTest::MeasureGreenPixels(shot, list) == 0;
+    };
+    const wxImage after = WaitForPicture(frame, left);
+    OrvaneTest::SaveScreenshot(after, "viewer-erased-review-after");
+    EXPECT_LT(ViewerTest::ShownSlice(after.GetSubImage(review)).box.height, 30) << "the review still shows the erased picture";
+    EXPECT_EQ(ViewerTest::MeasureGreenPixels(after, review), 0) << "the review still shows the erased picture's measure";
+    EXPECT_EQ(ViewerTest::MeasureGreenPixels(after, list), 0) << "the Tools panel still lists the erased picture's measure";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// A TMJ segment drawn on the Custom Slicing tab, its series made by the slicing dialog's "Review": the
+// review tab opens on the series with both its localizers beside it, as the same dialog's "Review" does
+// on the Curved Slicing tab, and the series is stored with two localizer files. The series had gone to
+// the gallery alone, with its axial localizer only, and the tab had stayed on Custom Slicing.
+TEST_F(ProgramTmjSlicing, TheSlicingDialogsReviewOpensTheTmjSeriesOnTheReviewTabWithItsLocalizers) {
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-review");
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+
+    // The review tab drawn selected, its stack on the left and the two localizers in the right column,
+    // one above the other.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const wxRect canvas = opened.lit.areas.canvas;
+    const wxRect upper(canvas.x + canvas.width * 3 / 4, canvas.y + 30, canvas.width / 4 - 10, canvas.height / 2 - 40);
+    const wxRect lower(upper.x, canvas.y + canvas.height / 2 + 30, upper.width, upper.height);
+    const auto reviewed = [&](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60 &&
+               ViewerTest::ShownSlice(shot.GetSubImage(upper)).box.height > 30 &&
+               ViewerTest::ShownSlice(shot.GetSubImage(lower)).box.height > 30;
+    };
+    const wxImage shown = WaitForPicture(frame, reviewed);
+    OrvaneTest::SaveScreenshot(shown, "viewer-tmj-review-shown");
+    EXPECT_TRUE(reviewed(shown)) << "the review tab does not show the TMJ series with both its localizers";
+
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    int pictures = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+        pictures += entry.path().extension() == ".dcm" ? 1 : 0;
+    EXPECT_EQ(pictures, 3) << "the series and its two localizers under " << captures;
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+// An arch drawn on the Curved Slicing tab and its cross-section view split 1x5 from its strip's split
+// menu: closed and opened again, the view shows the five cross-sections as it did (the picture alike),
+// and the analysis keeps the view's zoom as a multiple of its fit zoom. It had reopened at four times
+// the zoom, showing the tops of the teeth only.
+TEST_F(Program, ASplitCrossSectionViewReopensAtTheZoomItWasLeftAt) {
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-split-zoom-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
+    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, views.crossSection); });
+    ASSERT_TRUE(ShowsACut(cut, views.crossSection)) << "no cross-section once the arch is drawn";
+    // The split button of the cross-section view's strip, then "1x5", the sixth item of its menu.
+    const wxPoint split = frame.GetPosition() + wxPoint(views.crossSection.x + 111, views.crossSection.y - 14);
+    XDoTool({"mousemove", std::to_string(split.x), std::to_string(split.y)});
+    XDoTool({"click", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousemove", std::to_string(split.x), std::to_string(split.y + 117)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    // Five cells: the cuts' grey in each fifth of the view.
+    const auto fiveCuts = [&views](const wxImage& shot) {
+        for (int i = 0; i < 5; ++i) {
+            const wxRect cell(views.crossSection.x + views.crossSection.width * i / 5, views.crossSection.y, views.crossSection.width / 5,
+                              views.crossSection.height);
+            if (ViewerTest::ShownSlice(shot.GetSubImage(cell)).box.height < 30)
+                return false;
+        }
+        return true;
+    };
+    WaitForPicture(frame, fiveCuts);
+    const wxImage left = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(left, "viewer-split-zoom-left");
+    ASSERT_TRUE(fiveCuts(left)) << "the cross-section view is not split into five";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_NE(OrvaneTest::ReadFile(analysis).find("format=\"LYT_FMT_1x5\""), std::string::npos)
+        << "the split is not kept in the analysis";
+
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-split-zoom-reopened");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    ClickTab(again.frame, notebook, 1);
+    WaitForPicture(again.frame, fiveCuts);
+    const wxImage reopened = GrabSettled(again.frame, notebook);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-split-zoom-reopened-tab");
+    EXPECT_TRUE(fiveCuts(reopened)) << "the reopened view does not show its five cross-sections";
+    EXPECT_LT(MeanDifference(left, reopened, views.crossSection), 3.0) << "the reopened cross-sections are shown otherwise";
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}
