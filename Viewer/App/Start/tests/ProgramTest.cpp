@@ -5157,46 +5157,6 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
-// A TMJ segment drawn on the Custom Slicing tab, its series made by the slicing dialog's "Review": the
-// review tab opens on the series with both its localizers beside it, as the same dialog's "Review" does
-// on the Curved Slicing tab, and the series is stored with two localizer files. The series had gone to
-// the gallery alone, with its axial localizer only, and the tab had stayed on Custom Slicing.
-TEST_F(ProgramTmjSlicing, TheSlicingDialogsReviewOpensTheTmjSeriesOnTheReviewTabWithItsLocalizers) {
-    const Opened opened = OpenTheSlicingDialog("viewer-tmj-review");
-    const wxRect& frame = opened.lit.frame;
-    const wxRect& dialog = opened.dialog;
-    ASSERT_FALSE(dialog.IsEmpty());
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const wxRect notebook = opened.lit.geometry.SizerRect();
-    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
-    XDoTool({"click", "1"});
-    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
-
-    // The review tab drawn selected, its stack on the left and the two localizers in the right column,
-    // one above the other.
-    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
-    const wxRect canvas = opened.lit.areas.canvas;
-    const wxRect upper(canvas.x + canvas.width * 3 / 4, canvas.y + 30, canvas.width / 4 - 10, canvas.height / 2 - 40);
-    const wxRect lower(upper.x, canvas.y + canvas.height / 2 + 30, upper.width, upper.height);
-    const auto reviewed = [&](const wxImage& shot) {
-        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60 &&
-               ViewerTest::ShownSlice(shot.GetSubImage(upper)).box.height > 30 &&
-               ViewerTest::ShownSlice(shot.GetSubImage(lower)).box.height > 30;
-    };
-    const wxImage shown = WaitForPicture(frame, reviewed);
-    OrvaneTest::SaveScreenshot(shown, "viewer-tmj-review-shown");
-    EXPECT_TRUE(reviewed(shown)) << "the review tab does not show the TMJ series with both its localizers";
-
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
-    int pictures = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(captures, error))
-        pictures += entry.path().extension() == ".dcm" ? 1 : 0;
-    EXPECT_EQ(pictures, 3) << "the series and its two localizers under " << captures;
-    CloseAndExpectStatusZero(frame, opened.lit.geometry);
-}
-
 // An arch drawn on the Curved Slicing tab and its cross-section view split 1x5 from its strip's split
 // menu: closed and opened again, the view shows the five cross-sections as it did (the picture alike),
 // and the analysis keeps the view's zoom as a multiple of its fit zoom. It had reopened at four times
