@@ -4931,10 +4931,8 @@ void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoi
     for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
-    XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 + 39), std::to_string(dialog.y + dialog.height - 21)});
-    XDoTool({"click", "1"});
-    for (int i = 0; i < 300 && FindWindow("^Annotation properties$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))
+        << "the caption dialog stays after OK";
     PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
 }
 
