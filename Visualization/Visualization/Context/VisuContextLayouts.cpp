@@ -52,7 +52,6 @@ std::vector<View2D*> MatchingViews(VisuContextPimpl& pimpl, const View2D& self, 
     return views;
 }
 
-// The views rendered with a view to show where it lies.
 // The other view of a joint's side: its segment view for its slices' view and the other way round.
 int SameSideView(int pipelineType) {
     switch (pipelineType) {
@@ -69,6 +68,7 @@ int SameSideView(int pipelineType) {
     }
 }
 
+// The views rendered with a view to show where it lies.
 std::vector<VisuViewInfo> ReferenceViews(const VisuLayout& layout, const View& view) {
     std::vector<VisuViewInfo> references;
     const int pipelineType = view.GetPipelineType();

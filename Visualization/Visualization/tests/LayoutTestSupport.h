@@ -299,6 +299,10 @@ public:
     }
     SlicedImages SliceView(const VisuViewInfo& view, const std::vector<VisuViewInfo>& references) override {
         referenceCounts.push_back(references.size());
+        std::vector<int> types;
+        for (const VisuViewInfo& reference : references)
+            types.push_back(reference.GetPipelineType());
+        slicedReferences.emplace_back(view.GetPipelineType(), types);
         return sliced[view.GetPipelineType()];
     }
     void NumberAsMainImage(SlicedImage& image, int number) override { numbering.push_back({&image, number}); }
@@ -318,6 +322,8 @@ public:
     bool slicingReady = true;
     std::size_t prepared = 0;
     std::vector<std::size_t> referenceCounts;
+    // Each view sliced, in order, with the pipeline types of the reference views it was sliced with.
+    std::vector<std::pair<int, std::vector<int>>> slicedReferences;
     std::map<int, SlicedImages> rendered;
     std::map<int, SlicedImages> sliced;
     // Main-image numbers as they are, plain numbers negated.

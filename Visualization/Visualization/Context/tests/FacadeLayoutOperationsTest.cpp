@@ -305,6 +305,52 @@ TEST_F(FacadeLayoutTest, LayoutImagesAreRenderedWithTheirReferenceViewsAndOrdere
     EXPECT_FALSE(Facade().GetLayoutImages(2, images));
 }
 
+// A series sliced in a segment layout is placed on the axial view and on a view across which its slices
+// lie, which become its two localizers: with both joints laid out, the other joint's view of the same
+// kind (and that joint is sliced too, placed the same way); with one joint laid out (as the slicing
+// tool's layout of a volume of one side is), that joint's other view. The one-joint series had had its
+// axial localizer alone, and the stored series without its second localizer was not reviewed.
+TEST_F(FacadeLayoutTest, ASegmentSeriesIsPlacedOnTheAxialViewAndAViewAcrossItsSlicesWithOneJointOrBoth) {
+    using Sliced = std::vector<std::pair<int, std::vector<int>>>;
+    const std::string oneJoint = Description(
+        "LYT_SEGMENT", {{{"PL_Z", 0.0, 0.0, 0.33, 0.5}}, {{"PL_SEG1", 0.33, 0.0, 0.67, 0.5}},
+                        {{"PL_PATH1", 0.33, 0.5, 0.67, 0.5}}, {{"PL_3D1", 0.0, 0.5, 0.33, 0.5}}});
+    const struct {
+        const char* name;
+        std::string layout;
+        int sliced;
+        Sliced placed;
+    } rows[] = {
+        {"one joint, its slices' view", oneJoint, P::PL_PATH1, {{P::PL_PATH1, {P::PL_Z, P::PL_SEG1}}}},
+        {"one joint, its segment view", oneJoint, P::PL_SEG1, {{P::PL_SEG1, {P::PL_Z, P::PL_PATH1}}}},
+        {"both joints",
+         SegmentLayout(),
+         P::PL_PATH1,
+         {{P::PL_PATH1, {P::PL_Z, P::PL_PATH2}}, {P::PL_PATH2, {P::PL_Z, P::PL_PATH1}}}},
+    };
+    // The sides paired as the segments' plane manager pairs them.
+    cutPlanes.segment.pairs = {{P::PL_PATH1, P::PL_PATH2},
+                               {P::PL_PATH2, P::PL_PATH1},
+                               {P::PL_SEG1, P::PL_SEG2},
+                               {P::PL_SEG2, P::PL_SEG1}};
+    VisuLayoutKey key = 1;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::size_t before = factory.views2D.size();
+        ASSERT_TRUE(Create(key, row.layout));
+        FakeView2D* view = nullptr;
+        for (std::size_t i = before; i < factory.views2D.size(); ++i)
+            if (factory.views2D[i]->GetPipelineType() == row.sliced)
+                view = factory.views2D[i];
+        ASSERT_NE(view, nullptr);
+        cutPlanes.slicedReferences.clear();
+        VisuImageCollection images;
+        EXPECT_TRUE(Facade().CreateSlicedImages(key, view->GetViewInfo(), images));
+        EXPECT_EQ(cutPlanes.slicedReferences, row.placed);
+        ++key;
+    }
+}
+
 TEST_F(FacadeLayoutTest, CaptureWithoutLayoutAnswersSeven) {
     VisuImageContainer image;
     EXPECT_EQ(Facade().CaptureViewImage(5, image, P::PL_X), 7);
