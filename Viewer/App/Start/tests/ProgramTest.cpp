@@ -159,6 +159,16 @@ protected:
     // shows the dialog, the folder given. What pdfinfo tells of the document once it reads whole; empty,
     // with a failure, when no dialog showed or nothing was printed. The screen goes under the name.
     static std::string PrintIntoTheFile(const std::string& folder, const std::string& shotName);
+    // The print application and the templates the build installs beside the viewer, named in the
+    // settings as the build's settings name them (scripts/viewer-config.sh), and the test's folder into
+    // which the print dialog's file printer is to write, made; the program is to be started in it.
+    std::string ReadyThePrintApplication();
+    // The review printed through the print application into the folder, from the Export panel's print
+    // once the side bar (its top left corner on the screen) shows it enabled; what pdfinfo tells of the
+    // document, empty with a failure when nothing was printed. A document printed before is removed first.
+    // The screens go under the name followed by "-button" and "-dialog".
+    static std::string PrintTheReview(const wxRect& frame, const wxPoint& side, const std::string& folder,
+                                      const std::string& shotName);
 
     // The radio buttons of the preferences' view orientation page, from the dialog's top left corner.
     static wxPoint BackToFace() { return {256, 252}; }
@@ -1259,6 +1269,59 @@ bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
     return white > 20;
 }
 
+// The Review tab's print, the Export panel's button under the Tools panel and the rows it lists, from
+// the side bar's top left corner (in the picture): the place along the side bar's first column, between
+// those heights, where most white shows (the button's icon is drawn white once the panels are enabled,
+// grey while an object is made); how many white pixels it shows there.
+int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print) {
+    int brightest = 0;
+    for (int y = 450; y < 700; y += 2) {
+        int white = 0;
+        const wxPoint at = side + wxPoint(37, y);
+        for (int yy = at.y - 12; yy <= at.y + 12; ++yy)
+            for (int xx = at.x - 16; xx <= at.x + 16; ++xx)
+                white += shot.GetRed(xx, yy) > 200 && shot.GetGreen(xx, yy) > 200 && shot.GetBlue(xx, yy) > 200;
+        if (white > brightest)
+            brightest = white, print = at;
+    }
+    return brightest;
+}
+
+// The working folder of the test's process changed for the object's lifetime: a program started
+// meanwhile works in that folder, as the print dialog's file printer writes into it.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& folder) : m_Kept(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(m_Kept); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_Kept;
+};
+
+// A page of a printed document at that resolution, rendered by pdftoppm into the folder and kept under
+// the name; an invalid picture, with a failure, when it could not be rendered.
+wxImage PrintedPage(const std::string& pdf, int page, int dpi, const std::string& folder, const std::string& name) {
+    wxImage sheet;
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
+                              std::to_string(page), "-singlefile", "-png", pdf, folder + "/page"})
+             .Succeeded()) {
+        ADD_FAILURE() << "pdftoppm could not render page " << page << " of " << pdf;
+        return sheet;
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    if (!sheet.LoadFile(wxString::FromUTF8(folder + "/page.png"), wxBITMAP_TYPE_PNG)) {
+        ADD_FAILURE() << "the rendered page " << page << " of " << pdf << " does not load";
+        return wxImage();
+    }
+    OrvaneTest::SaveScreenshot(sheet, name);
+    return sheet;
+}
+
 } // namespace
 
 wxRect Program::OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, const std::string& shotName) {
@@ -1342,6 +1405,34 @@ std::string Program::PrintIntoTheFile(const std::string& folder, const std::stri
     return info;
 }
 
+std::string Program::ReadyThePrintApplication() {
+    const std::string folder = std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path().string();
+    Put(false, "FilmComposer/InstallDir", folder + "/");
+    Put(false, "FilmComposer/Target", "film-composer");
+    Put(false, "Shared/TemplateDir", folder + "/Templates");
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    return printed;
+}
+
+std::string Program::PrintTheReview(const wxRect& frame, const wxPoint& side, const std::string& folder,
+                                    const std::string& shotName) {
+    std::error_code error;
+    std::filesystem::remove(folder + "/output.pdf", error);
+    wxPoint print;
+    const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ReviewPrintButton(shot, side - frame.GetPosition(), print) > 20;
+    });
+    OrvaneTest::SaveScreenshot(shown, shotName + "-button");
+    if (ReviewPrintButton(shown, side - frame.GetPosition(), print) <= 20) {
+        ADD_FAILURE() << "no print button";
+        return std::string();
+    }
+    PointerTo(frame, print);
+    XDoTool({"click", "1"});
+    return PrintIntoTheFile(folder, shotName + "-dialog");
+}
+
 // In the advanced mode, an arch drawn on the Curved Slicing tab, then the slices made by the slicing
 // tool's dialog and its "Review" button: the review tab opens on the new cross sections, and the program
 // goes on (the dialog stored them and nothing showed them; opening the review then ended the program
@@ -1407,18 +1498,11 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
     Put(true, "Tessaly/Application/Easy Mode", "0");
-    // As the build's settings name them (scripts/viewer-config.sh): the program and the templates
-    // beside the viewer.
-    const std::string folder = std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path().string();
-    Put(false, "FilmComposer/InstallDir", folder + "/");
-    Put(false, "FilmComposer/Target", "film-composer");
-    Put(false, "Shared/TemplateDir", folder + "/Templates");
-    const std::string printed = File("printed");
-    std::filesystem::create_directories(printed);
-    const std::filesystem::path kept = std::filesystem::current_path();
-    std::filesystem::current_path(printed);
-    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-series-print-before");
-    std::filesystem::current_path(kept);
+    const std::string printed = ReadyThePrintApplication();
+    const CurvedStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheCurvedSlicingTab("viewer-series-print-before");
+    }();
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -1465,14 +1549,8 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
         for (std::size_t i = 0; i < below.size(); ++i)
             if (below[i] != "mm" && (i + 1 == below.size() || below[i + 1] != "mm"))
                 printedNumbers.insert(below[i]);
-        ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-f", std::to_string(page), "-l", std::to_string(page),
-                                         "-singlefile", "-png", pdf, printed + "/page"})
-                        .Succeeded());
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        wxImage sheet;
-        ASSERT_TRUE(sheet.LoadFile(wxString::FromUTF8(printed + "/page.png"), wxBITMAP_TYPE_PNG));
-        OrvaneTest::SaveScreenshot(sheet, "viewer-series-print-page-" + std::to_string(page));
+        const wxImage sheet = PrintedPage(pdf, page, 40, printed, "viewer-series-print-page-" + std::to_string(page));
+        ASSERT_TRUE(sheet.IsOk());
         const int top = sheet.GetHeight() * 84 / 297;
         int grey = 0, samples = 0;
         for (int y = top; y < sheet.GetHeight(); ++y)
@@ -3024,18 +3102,20 @@ void ClickTheGalleryArrow(const wxRect& frame, const wxRect& notebook) {
 
 // The review of a thumbnail of the gallery (its head's rectangle in the frame), opened by a double click
 // on it: whether the review tab then shows as the selected one, blue beside its label. A double click
-// that a busy program took as two clicks is given once more.
+// that a busy program took as two clicks, or that came while the gallery still opened, is given again
+// after a quarter of a minute, four times at most.
 bool ReviewTheThumbnail(const wxRect& frame, const wxRect& notebook, const wxRect& head) {
     const wxPoint centre = frame.GetPosition() + wxPoint(head.x + head.width / 2, head.y + head.height / 2);
     const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
     const auto reviewShown = [&reviewTab](const wxImage& shot) {
         return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
     };
-    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
+    for (int attempt = 0; attempt < 4 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
         XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
         XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
         PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
-        WaitForPicture(frame, reviewShown);
+        for (int look = 0; look < 75 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return reviewShown(OrvaneTest::GrabScreen(frame));
 }
@@ -3895,7 +3975,9 @@ bool Grey(int r, int g, int b) {
     return std::abs(r - g) < 8 && std::abs(r - b) < 8;
 }
 
-wxRect HeadBox(const wxImage& picture, const wxRect& area) {
+// The box of a picture's grey in the rectangle, as HeadBox finds it without asking it to be round (the
+// rows and the columns that hold a tenth of the most grey pixels one of them holds): empty without grey.
+wxRect DenseGreyBox(const wxImage& picture, const wxRect& area) {
     const wxRect inside = area.Intersect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
     std::vector<int> rows(static_cast<std::size_t>(std::max(inside.height, 0))),
         columns(static_cast<std::size_t>(std::max(inside.width, 0)));
@@ -3915,11 +3997,17 @@ wxRect HeadBox(const wxImage& picture, const wxRect& area) {
     };
     const auto [top, bottom] = span(rows);
     const auto [left, right] = span(columns);
-    // The phantom's head is about round: anything else (a bar of the window) is none.
-    const int width = right - left + 1, height = bottom - top + 1;
-    if (top < 0 || left < 0 || width < 30 || height < 30 || width * 10 < height * 7 || height * 10 < width * 7)
+    if (top < 0 || left < 0)
         return wxRect();
-    return wxRect(inside.x + left, inside.y + top, width, height);
+    return wxRect(inside.x + left, inside.y + top, right - left + 1, bottom - top + 1);
+}
+
+wxRect HeadBox(const wxImage& picture, const wxRect& area) {
+    const wxRect box = DenseGreyBox(picture, area);
+    // The phantom's head is about round: anything else (a bar of the window) is none.
+    if (box.width < 30 || box.height < 30 || box.width * 10 < box.height * 7 || box.height * 10 < box.width * 7)
+        return wxRect();
+    return box;
 }
 
 DrawingsOnTheHead FindDrawingsOnTheHead(const wxImage& picture, const wxRect& area,
@@ -3952,6 +4040,21 @@ DrawingsOnTheHead FindDrawingsOnTheHead(const wxImage& picture, const wxRect& ar
             ViewerTest::MeasureGreenPixels(picture, wxRect(at.x - reach, at.y - reach, 2 * reach + 2, 2 * reach + 2)) > 0;
     }
     return found;
+}
+
+// How far down the head's box (HeadBox) in the rectangle the measure's green lies: its mean row, in parts
+// of the box's height from its top; -1 without a head or without green on it. The box goes to `head`.
+double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& head) {
+    head = HeadBox(picture, area);
+    if (head.IsEmpty())
+        return -1.0;
+    double sum = 0.0;
+    int count = 0;
+    for (int y = head.y; y <= head.GetBottom(); ++y)
+        for (int x = head.x; x <= head.GetRight(); ++x)
+            if (picture.GetGreen(x, y) > 150 && picture.GetRed(x, y) < 100 && picture.GetBlue(x, y) < 100)
+                sum += y, ++count;
+    return count > 0 ? (sum / count + 0.5 - head.y) / head.height : -1.0;
 }
 
 std::string PlaceText(const wxRealPoint& point) {
@@ -4510,6 +4613,17 @@ int NoteYellowPixels(const wxImage& shot, const wxRect& area) {
     return count;
 }
 
+// The mean row of the notes' yellow in the rectangle; -1 without any.
+double YellowMeanRow(const wxImage& shot, const wxRect& area) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
+            if (NoteYellow(shot, x, y))
+                sum += y, ++count;
+    return count > 0 ? sum / count : -1.0;
+}
+
 // The caption box of a note whose caption point was clicked right of and above its arrow's: the box
 // stands on that point, its top the first row of a long yellow run (no letter has a run that long), its
 // bottom the last row whose run is as long from the same column (the caption point's dot lengthens it);
@@ -4710,24 +4824,20 @@ std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
 } // namespace
 
 // The series across the arch reviewed, a note drawn on one of its slices there and the review printed
-// through the print application: the note's yellow prints in the cell of that same slice, and the
-// series' stored overlay file holds it in that slice's frame alone. The review numbers the slices by
+// through the print application: the note's yellow prints in the cell of that same slice, as far down
+// the slice as the review shows it (the print, which stores the review first, had mirrored it within its
+// slice), and the series' stored overlay file holds it in that slice's frame alone. The review numbers the slices by
 // their stack position (centred on 0), the print and the localizers from 1: the note's slice prints
 // under its position plus half the series, plus 1.
 TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
     Put(true, "Tessaly/Application/Easy Mode", "0");
-    const std::string folder = std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path().string();
-    Put(false, "FilmComposer/InstallDir", folder + "/");
-    Put(false, "FilmComposer/Target", "film-composer");
-    Put(false, "Shared/TemplateDir", folder + "/Templates");
-    const std::string printed = File("printed");
-    std::filesystem::create_directories(printed);
-    const std::filesystem::path kept = std::filesystem::current_path();
-    std::filesystem::current_path(printed);
-    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-review-note-before");
-    std::filesystem::current_path(kept);
+    const std::string printed = ReadyThePrintApplication();
+    const CurvedStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheCurvedSlicingTab("viewer-review-note-before");
+    }();
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -4781,32 +4891,18 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
         << "the caption dialog stays after OK";
     PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
 
-    // The Export panel's print, under the Tools panel and the note's row: drawn white once the panels
-    // are enabled again after the note's creation.
-    wxPoint print;
-    const auto printButton = [&](const wxImage& shot) {
-        int brightest = 0;
-        for (int y = 450; y < 700; y += 2) {
-            int white = 0;
-            const wxPoint at = side - frame.GetPosition() + wxPoint(37, y);
-            for (int yy = at.y - 12; yy <= at.y + 12; ++yy)
-                for (int xx = at.x - 16; xx <= at.x + 16; ++xx)
-                    white += shot.GetRed(xx, yy) > 200 && shot.GetGreen(xx, yy) > 200 && shot.GetBlue(xx, yy) > 200;
-            if (white > brightest)
-                brightest = white, print = at;
-        }
-        return brightest;
-    };
+    // The Export panel's print, under the Tools panel and the note's row, once the panels are enabled
+    // again after the note's creation.
     const wxRect noteArea(cell.x + cell.width / 3, cell.y + 20, cell.width * 2 / 3, cell.height / 2);
-    const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
-        return NoteYellowPixels(shot, noteArea) > 30 && printButton(shot) > 20;
-    });
+    const wxImage drawn =
+        WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, noteArea) > 30; });
     OrvaneTest::SaveScreenshot(drawn, "viewer-review-note-drawn");
     ASSERT_GT(NoteYellowPixels(drawn, noteArea), 30) << "no note on the slice";
-    ASSERT_GT(printButton(drawn), 20) << "no print button";
-    PointerTo(frame, print);
-    XDoTool({"click", "1"});
-    const std::string info = PrintIntoTheFile(printed, "viewer-review-note-print-dialog");
+    // How far down its slice the note shows: its yellow's mean row, in parts of the slice's grey box.
+    const wxRect shownSlice = DenseGreyBox(drawn, cell);
+    ASSERT_FALSE(shownSlice.IsEmpty()) << "no slice in the noted cell";
+    const double shownDown = (YellowMeanRow(drawn, noteArea) - shownSlice.y) / shownSlice.height;
+    const std::string info = PrintTheReview(frame, side, printed, "viewer-review-note-print");
     ASSERT_FALSE(info.empty());
     const std::string pdf = printed + "/output.pdf";
     int pages = 0;
@@ -4817,15 +4913,11 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     constexpr int dpi = 60;
     const double pixelsPerPoint = dpi / 72.0;
     int printedNumber = 0;
+    double printedDown = -1.0;
     for (int page = 1; page <= pages; ++page) {
-        ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
-                                         std::to_string(page), "-singlefile", "-png", pdf, printed + "/page"})
-                        .Succeeded());
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        wxImage sheet;
-        ASSERT_TRUE(sheet.LoadFile(wxString::FromUTF8(printed + "/page.png"), wxBITMAP_TYPE_PNG));
-        OrvaneTest::SaveScreenshot(sheet, "viewer-review-note-page-" + std::to_string(page));
+        const wxImage sheet =
+            PrintedPage(pdf, page, dpi, printed, "viewer-review-note-page-" + std::to_string(page));
+        ASSERT_TRUE(sheet.IsOk());
         std::map<int, wxPoint> numbers;
         for (const PrintedWord& word : PrintedWords(pdf, page)) {
             char* end = nullptr;
@@ -4850,22 +4942,30 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
             continue;
         if (height <= 0)
             height = width * 3 / 2;
-        long sumX = 0, sumY = 0, yellow = 0;
-        for (int y = sheet.GetHeight() * 84 / 297; y < sheet.GetHeight(); ++y)
-            for (int x = 0; x < sheet.GetWidth(); ++x)
-                if (NoteYellow(sheet, x, y))
-                    sumX += x, sumY += y, ++yellow;
-        // The slices' frame: 10 to 200 mm across, 84 to 282 mm down.
+        // The slices' frame: 10 to 200 mm across, 84 to 282 mm down (the notes' legend comes under it).
         const wxRect slicesFrame(sheet.GetWidth() * 10 / 210, sheet.GetHeight() * 84 / 297, sheet.GetWidth() * 190 / 210,
                                  sheet.GetHeight() * 198 / 297);
+        long sumX = 0, sumY = 0, yellow = 0;
+        for (int y = slicesFrame.y; y <= slicesFrame.GetBottom(); ++y)
+            for (int x = slicesFrame.x; x <= slicesFrame.GetRight(); ++x)
+                if (NoteYellow(sheet, x, y))
+                    sumX += x, sumY += y, ++yellow;
         for (const auto& [number, at] : numbers) {
             const wxRect printedCell = wxRect(at.x - 2, at.y - 2, width, height).Intersect(slicesFrame);
-            if (yellow > 20 && printedCell.Contains(static_cast<int>(sumX / yellow), static_cast<int>(sumY / yellow)))
+            if (yellow > 20 && printedCell.Contains(static_cast<int>(sumX / yellow), static_cast<int>(sumY / yellow))) {
                 printedNumber = number;
+                const wxRect printedSlice = DenseGreyBox(sheet, printedCell);
+                if (!printedSlice.IsEmpty())
+                    printedDown = (static_cast<double>(sumY) / yellow - printedSlice.y) / printedSlice.height;
+            }
         }
     }
     ASSERT_NE(printedNumber, 0) << "no note on the printed slices";
     EXPECT_EQ(printedNumber, noted + 1) << "the note printed on another slice's number";
+    // As far down its printed slice as the review shows it: the review's save had counted the note's
+    // rows from the slice's other edge, and it printed mirrored, near the slice's bottom.
+    EXPECT_NEAR(printedDown, shownDown, 0.1)
+        << "the note prints " << printedDown << " of its slice down, the review shows it " << shownDown << " down";
     // Stored with that slice: the series' overlay file holds the note in the slice's frame.
     std::string overlays;
     for (const auto& entry : std::filesystem::directory_iterator(captures))
@@ -4939,13 +5039,22 @@ void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoi
 } // namespace
 
 // A measure drawn near the front of the head in the axial view, the view's snapshot reviewed from the
-// gallery, then a note added on the review and another tab chosen (which stores the review), and the
-// volume closed and opened again: the snapshot's overlay file keeps the measure on the points its first
-// save gave it, and the gallery's thumbnail shows it where the view showed it, near the front, before the
-// note, after it and once reopened. The review's save had counted the drawings' rows from the other edge
-// of the picture: the file held the measure at 400 - y and the thumbnail showed it across the back.
+// gallery and printed through the print application, then a note added on the review and another tab
+// chosen (which stores the review), and the volume closed and opened again: the snapshot's overlay file
+// keeps the measure on the points its first save gave it, and the gallery's thumbnail shows it where the
+// view showed it, near the front, before the note, after it and once reopened; the review printed again
+// then shows it on the rows of the printed head the first print had it on, near the front as the view.
+// The review's save had counted the drawings' rows from the other edge of the picture: the file held the
+// measure at 400 - y, and the thumbnail and the print showed it across the back.
 TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStoredOn) {
-    const AxialStart start = StartOnTheAxialView("viewer-review-rows-kept-before");
+    const bool printing = OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm");
+    if (!printing)
+        std::printf("pdfinfo and pdftoppm (poppler-utils) are not installed: the prints are not checked\n");
+    const std::string printed = ReadyThePrintApplication();
+    const AxialStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheAxialView("viewer-review-rows-kept-before");
+    }();
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -4997,10 +5106,39 @@ TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStor
             << "the thumbnail " << name << " shows no measure near the front of the head";
     };
 
+    // The reviewed snapshot printed through the print application: the page's row of the measure's
+    // green and how far down the printed head that lies, in the slices' frame (10 to 200 mm across, 84
+    // to 282 mm down), where the snapshot prints at true size.
+    constexpr int dpi = 150;
+    struct PrintedMeasure {
+        double row = -1.0, down = -1.0;
+    };
+    const auto printTheReview = [&](const wxRect& on, const wxPoint& side, const std::string& name) {
+        PrintedMeasure found;
+        if (PrintTheReview(on, side, printed, name).empty())
+            return found;
+        const wxImage sheet = PrintedPage(printed + "/output.pdf", 1, dpi, printed, name + "-page");
+        if (!sheet.IsOk())
+            return found;
+        const wxRect slicesFrame(sheet.GetWidth() * 10 / 210, sheet.GetHeight() * 84 / 297, sheet.GetWidth() * 190 / 210,
+                                 sheet.GetHeight() * 198 / 297);
+        wxRect head;
+        found.down = MeasureDownTheHead(sheet, slicesFrame, head);
+        found.row = head.y + found.down * head.height;
+        EXPECT_GT(found.down, 0.0) << "no measure on a printed head in " << name;
+        return found;
+    };
+
     const wxRect review = ReviewTheFirstSnapshot(lit);
     if (HasFailure())
         return;
     thumbnailShowsTheMeasure(frame, "gallery");
+    PrintedMeasure firstPrint;
+    if (printing) {
+        firstPrint = printTheReview(frame, start.side, "viewer-review-rows-kept-print");
+        EXPECT_NEAR(firstPrint.down, ends.front().y, 0.08)
+            << "the print shows the measure elsewhere on the head than the view";
+    }
     PlaceANoteOnTheReview(frame, start.side, wxPoint(review.x + review.width / 2, review.y + review.height / 2));
     if (HasFatalFailure())
         return;
@@ -5013,13 +5151,119 @@ TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStor
     CloseAndExpectStatusZero(frame, lit.geometry);
     expectTheFirstPoints("after the close");
 
-    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-review-rows-kept-reopened");
+    const LitPhantom again = [&] {
+        const WorkingFolder in(printed);
+        return LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-review-rows-kept-reopened");
+    }();
     ASSERT_FALSE(again.frame.IsEmpty());
     if (FindDrawingsOnTheHead(OrvaneTest::GrabScreen(again.frame), thumbnail).head.IsEmpty())
         ClickTheGalleryArrow(again.frame, again.geometry.SizerRect());
     thumbnailShowsTheMeasure(again.frame, "reopened");
     expectTheFirstPoints("once reopened");
+    // Reviewed and printed again: the measure prints on the rows of the page, over the anatomy, the
+    // first print had it on.
+    if (printing && ReviewTheFirstSnapshot(again).height > 0 && !HasFatalFailure()) {
+        const wxRect notebook = again.geometry.SizerRect();
+        const PrintedMeasure reopened =
+            printTheReview(again.frame, again.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35),
+                           "viewer-review-rows-kept-print-reopened");
+        EXPECT_NEAR(reopened.row, firstPrint.row, 2.0)
+            << "the measure prints " << reopened.down << " of the head down, the first print had it "
+            << firstPrint.down << " down";
+    }
     CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
+// The series across the arch reviewed, a measure drawn behind the arch on its axial localizer, another tab
+// chosen (which stores the review) and the Review tab again, then the review printed through the print
+// application: the printed axial localizer shows the measure as far down its head as the review shows it.
+// The review's save had counted the localizers' drawings' rows from the other edge of their pictures: the
+// print showed the measure across the front of the head, over the slices' grid.
+TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReviewShowsIt) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const std::string printed = ReadyThePrintApplication();
+    const CurvedStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheCurvedSlicingTab("viewer-localizer-measure-before");
+    }();
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-localizer-measure");
+    ASSERT_FALSE(dialog.IsEmpty());
+    const wxPoint reviewButton = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(reviewButton.x), std::to_string(reviewButton.y)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+
+    // The axial localizer, under the other one right of the slices' list.
+    const wxRect localizer = LayoutView(lit.areas, 0.67, 0.5, 0.33, 0.5);
+    const wxImage reviewed = WaitForPicture(frame, [&](const wxImage& shot) {
+        return HeadBox(shot, localizer).height > 60;
+    });
+    OrvaneTest::SaveScreenshot(reviewed, "viewer-localizer-measure-reviewed");
+    const wxRect head = HeadBox(reviewed, localizer);
+    ASSERT_GT(head.height, 60) << "no head in the review's axial localizer";
+    // The measure across the back of the head, three quarters of it down, away from the arch and the grid.
+    ChooseTool(frame, side, LengthMeasureTool);
+    PointerTo(frame, head.GetPosition() + wxPoint(head.width / 2, head.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const double across : {0.35, 0.65}) {
+        PointerTo(frame, head.GetPosition() + wxPoint(static_cast<int>(head.width * across), head.height * 3 / 4));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    wxRect shownHead;
+    const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
+        return MeasureDownTheHead(shot, localizer, shownHead) > 0.5;
+    });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-localizer-measure-drawn");
+    const double shownDown = MeasureDownTheHead(drawn, localizer, shownHead);
+    ASSERT_GT(shownDown, 0.5) << "no measure behind the arch on the axial localizer";
+
+    // Another tab, which stores the review: the localizers' overlay files then hold the measure.
+    ClickTab(frame, notebook, 0);
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const auto stored = [&captures] {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".xml" &&
+                StoredMeasurePoints(OrvaneTest::ReadFile(entry.path().string())).size() >= 2)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 300 && !stored(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(stored()) << "the measure was not stored with the localizer";
+    ClickTab(frame, notebook, 4);
+    const std::string info = PrintTheReview(frame, side, printed, "viewer-localizer-measure-print");
+    ASSERT_FALSE(info.empty());
+
+    // The localizers' frames across the top of the sheet, 20 to 82 mm down, the axial one on a side.
+    const wxImage sheet = PrintedPage(printed + "/output.pdf", 1, 100, printed, "viewer-localizer-measure-page");
+    ASSERT_TRUE(sheet.IsOk());
+    double printedDown = -1.0;
+    wxRect printedHead;
+    for (const int column : {0, 1}) {
+        const wxRect half(sheet.GetWidth() * column / 2, sheet.GetHeight() * 20 / 297, sheet.GetWidth() / 2,
+                          sheet.GetHeight() * 62 / 297);
+        wxRect found;
+        const double down = MeasureDownTheHead(sheet, half, found);
+        if (!found.IsEmpty() && printedHead.IsEmpty())
+            printedHead = found, printedDown = down;
+    }
+    ASSERT_FALSE(printedHead.IsEmpty()) << "no head on the printed axial localizer";
+    EXPECT_NEAR(printedDown, shownDown, 0.06)
+        << "the measure prints " << printedDown << " of the head down, the review shows it " << shownDown << " down";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
 // A snapshot taken, the Review tab chosen while it is still empty (it invites to a double click), then the
