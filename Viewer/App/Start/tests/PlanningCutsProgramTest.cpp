@@ -30,6 +30,7 @@ namespace {
 constexpr int Side = 128;
 
 using Lit = ViewerTest::ShownVolume;
+using ViewerTest::Settled;
 
 // A nerve canal of the default diameter (2.5 mm: 6.25 voxels round its line) straight across the head
 // along x at the row y and the height z.
@@ -150,18 +151,6 @@ protected:
     }
     static void PointerAway(const wxRect& frame) {
         PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
-    }
-
-    // The frame's picture once it has stopped changing over three looks (a minute at most).
-    static wxImage Settled(const wxRect& frame) {
-        wxImage last = OrvaneTest::GrabScreen(frame);
-        for (int i = 0, equal = 0; i < 300 && equal < 3; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            wxImage next = OrvaneTest::GrabScreen(frame);
-            equal = ViewerTest::SamePicture(next, last) ? equal + 1 : 0;
-            last = next;
-        }
-        return last;
     }
 
     // The views as the tab shows them afresh: another tab shown, then this one again. Each view of the
