@@ -114,6 +114,18 @@ int MeasureGreenPixels(const wxImage& shot, const wxRect& area) {
     return green;
 }
 
+bool CanalOrange(int r, int g, int b) {
+    return r > 200 && g > 90 && g < 170 && b < 25;
+}
+
+int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
+    int orange = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
+            orange += CanalOrange(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
+    return orange;
+}
+
 int WarningRedPixels(const wxImage& shot, const wxRect& area) {
     int red = 0;
     for (int y = area.y; y < area.GetBottom(); ++y)

@@ -84,6 +84,12 @@ GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, doub
 
 // The pixels of the measures' default green in the rectangle of the picture.
 int MeasureGreenPixels(const wxImage& shot, const wxRect& area);
+// Whether a pixel shows the canals' default orange (1, 0.5, 0) as the views, the gallery and the stored
+// pictures draw it, smoothed and scaled edges included (blue below 25), and not the orange of the
+// orientation letters and texts (255, 158, 63) nor their smoothed edges (blue from 50 on).
+bool CanalOrange(int r, int g, int b);
+// The pixels of the canals' orange in the rectangle (its part inside the picture).
+int CanalOrangePixels(const wxImage& shot, const wxRect& area);
 // The pixels of the warnings' red text (the patient dialog's, a failure's answer) in the rectangle.
 int WarningRedPixels(const wxImage& shot, const wxRect& area);
 // The middle of the close button of the maximised frame at that place, on the screen.

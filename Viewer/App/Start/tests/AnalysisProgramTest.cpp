@@ -45,6 +45,7 @@ constexpr int Side = 128;
 // The program as the tests find it once it shows the volume whole; an empty frame when none showed.
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::ArchScanner;
+using ViewerTest::CanalOrange;
 using ViewerTest::Settled;
 
 void MoveTo(const wxPoint& screen) {
@@ -85,11 +86,6 @@ struct Tool {
 
 bool MeasureGreen(int r, int g, int b) {
     return g > 150 && r < 100 && b < 100;
-}
-
-// The canals' default orange (1, 0.5, 0), not the orientation letters' (255, 158, 63).
-bool CanalOrange(int r, int g, int b) {
-    return r > 200 && g > 90 && g < 170 && b < 60;
 }
 
 const Tool Length{"length", 0, 1, false, MeasureGreen};

@@ -30,6 +30,7 @@ namespace {
 constexpr int Side = 128;
 
 using Lit = ViewerTest::ShownVolume;
+using ViewerTest::CanalOrange;
 using ViewerTest::Settled;
 
 // A nerve canal of the default diameter (2.5 mm: 6.25 voxels round its line) straight across the head
@@ -43,12 +44,6 @@ std::string CanalAcross(double y, double z) {
         element << "<Point x=\"" << x << "\" y=\"" << y << "\" z=\"" << z << "\"/>";
     element << "</Canal>";
     return element.str();
-}
-
-// The canal's default orange (1, 0.5, 0); not the texts' and letters' orange (255, 158, 63), smoothed
-// edges included.
-bool CanalOrange(int r, int g, int b) {
-    return r > 200 && g > 90 && g < 170 && b < 25;
 }
 
 bool ImplantBlue(int r, int g, int b) {

@@ -58,6 +58,8 @@ using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::ClickUntilGone;
 using ViewerTest::ArchScanner;
+using ViewerTest::CanalOrange;
+using ViewerTest::CanalOrangePixels;
 using ViewerTest::DotRows;
 using ViewerTest::ImplantElement;
 using ViewerTest::ShootOnceTheVolumeShows;
@@ -2513,18 +2515,6 @@ namespace {
 const wxPoint SelectionTool(38, 158);
 const wxPoint CanalTool(38, 215);
 
-// The pixels of the canals' default orange (1, 0.5, 0) in the rectangle of the picture.
-int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
-    int orange = 0;
-    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
-        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
-            orange += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 90 && shot.GetGreen(x, y) < 170 &&
-                              shot.GetBlue(x, y) < 60
-                          ? 1
-                          : 0;
-    return orange;
-}
-
 // The mean column of the bright pixels (grey above 100: the skull and the phantom's block) of a view's
 // picture, left of its middle when negative, away from the view's edges where the orientation letters
 // and the plane marks are drawn; the skull is about symmetric, so the block decides the side.
@@ -3966,10 +3956,6 @@ struct DrawingsOnTheHead {
     wxRealPoint canal{-1.0, -1.0}, bright{-1.0, -1.0};
     int measureEnds = 0;
 };
-
-bool CanalOrange(int r, int g, int b) {
-    return r > 200 && g > 90 && g < 170 && b < 60;
-}
 
 bool Grey(int r, int g, int b) {
     return std::abs(r - g) < 8 && std::abs(r - b) < 8;
