@@ -106,12 +106,20 @@ ViewAreas FrameViews(const FrameGeometry& geometry) {
     return areas;
 }
 
+bool MeasureGreen(int r, int g, int b) {
+    return g > 150 && r < 100 && b < 100;
+}
+
 int MeasureGreenPixels(const wxImage& shot, const wxRect& area) {
     int green = 0;
     for (int y = area.y; y < area.GetBottom(); ++y)
         for (int x = area.x; x < area.GetRight(); ++x)
-            green += shot.GetGreen(x, y) > 150 && shot.GetRed(x, y) < 100 && shot.GetBlue(x, y) < 100 ? 1 : 0;
+            green += MeasureGreen(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
     return green;
+}
+
+bool AxialLineRed(int r, int g, int b) {
+    return r > 150 && g < 90 && b < 90;
 }
 
 bool CanalOrange(int r, int g, int b) {

@@ -82,8 +82,12 @@ GreyPicture ShownSlice(const wxImage& view);
 // reslice cuts it, through the grey-level window the viewer shows the volume with.
 GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, double centre, double width);
 
+// Whether a pixel shows the measures' default green.
+bool MeasureGreen(int r, int g, int b);
 // The pixels of the measures' default green in the rectangle of the picture.
 int MeasureGreenPixels(const wxImage& shot, const wxRect& area);
+// Whether a pixel shows the red the axial view draws an arch or the first TMJ segment with.
+bool AxialLineRed(int r, int g, int b);
 // Whether a pixel shows the canals' default orange (1, 0.5, 0) as the views, the gallery and the stored
 // pictures draw it, smoothed and scaled edges included (blue below 25), and not the orange of the
 // orientation letters and texts (255, 158, 63) nor their smoothed edges (blue from 50 on).

@@ -46,6 +46,7 @@ constexpr int Side = 128;
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::ArchScanner;
 using ViewerTest::CanalOrange;
+using ViewerTest::MeasureGreen;
 using ViewerTest::Settled;
 
 void MoveTo(const wxPoint& screen) {
@@ -84,15 +85,11 @@ struct Tool {
     bool (*colour)(int r, int g, int b);
 };
 
-bool MeasureGreen(int r, int g, int b) {
-    return g > 150 && r < 100 && b < 100;
-}
-
 const Tool Length{"length", 0, 1, false, MeasureGreen};
 const Tool Angle{"angle", 0, 2, false, MeasureGreen};
 const Tool Canal{"canal", 1, 0, true, CanalOrange};
 // A TMJ segment, on the Custom Slicing tab, in the red the axial view draws it with.
-const Tool Tmj{"TMJ segment", 1, 0, false, [](int r, int g, int b) { return r > 150 && g < 90 && b < 90; }};
+const Tool Tmj{"TMJ segment", 1, 0, false, ViewerTest::AxialLineRed};
 
 int PixelsOf(const wxImage& shot, const wxRect& area, bool (*colour)(int, int, int)) {
     int count = 0;

@@ -1103,7 +1103,7 @@ int RedLinePixels(const wxImage& shot, const wxRect& axial) {
     int red = 0;
     for (int y = axial.y; y < axial.GetBottom(); ++y)
         for (int x = axial.x; x < axial.GetRight(); ++x)
-            red += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90 ? 1 : 0;
+            red += ViewerTest::AxialLineRed(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
     return red;
 }
 
@@ -3053,7 +3053,7 @@ MeasureOnHead FindMeasureOnHead(const wxImage& picture, const wxRect& area) {
     for (int y = std::max(area.y, 0); y <= std::min(area.GetBottom(), picture.GetHeight() - 1); ++y)
         for (int x = std::max(area.x, 0); x <= std::min(area.GetRight(), picture.GetWidth() - 1); ++x) {
             const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
-            if (g > 150 && r < 100 && b < 100) {
+            if (ViewerTest::MeasureGreen(r, g, b)) {
                 rows += y;
                 ++green;
             } else if (r > 110 && std::abs(r - g) < 8 && std::abs(r - b) < 8) {
