@@ -153,10 +153,35 @@ void XDoTool(std::vector<std::string> arguments) {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
+void PointerTo(const wxPoint& screen) {
+    XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
+}
+
+void PointerTo(const wxRect& frame, const wxPoint& at) {
+    PointerTo(frame.GetPosition() + at);
+}
+
+void PointerAway(const wxRect& frame) {
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+}
+
+void ClickAt(const wxPoint& screen) {
+    PointerTo(screen);
+    XDoTool({"click", "1"});
+}
+
+void ClickAt(const wxRect& frame, const wxPoint& at) {
+    ClickAt(frame.GetPosition() + at);
+}
+
+void DoubleClickAt(const wxPoint& screen) {
+    PointerTo(screen);
+    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
 bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
-    XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
-    XDoTool({"click", "1"});
+    ClickAt(camera);
     wxRect dialog;
     for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Description$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -169,8 +194,7 @@ bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::strin
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
     // OK, the first of the two buttons under the dialog's text.
     const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
-    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
-    XDoTool({"click", "1"});
+    ClickAt(ok);
     return true;
 }
 
@@ -188,9 +212,7 @@ wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxIma
 bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoint& button) {
     wxRect still;
     for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow(title, still); ++attempt) {
-        const wxPoint at = dialog.GetPosition() + button;
-        XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
-        XDoTool({"click", "1"});
+        ClickAt(dialog, button);
         for (int look = 0; look < 20 && OrvaneTest::FindShownWindow(title, still); ++look)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -304,9 +326,7 @@ ShownVolume StartOnTheVolume(const std::string& program, const std::string& file
 }
 
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child) {
-    const wxPoint close = CloseButtonOnScreen(shown.frame);
-    XDoTool({"mousemove", std::to_string(close.x), std::to_string(close.y)});
-    XDoTool({"click", "1"});
+    ClickAt(CloseButtonOnScreen(shown.frame));
     int status = 0;
     ASSERT_TRUE(WaitForProgramEnd(child, status, 30)) << "the program still runs after the click";
     child = -1;
@@ -345,9 +365,8 @@ wxImage Settled(const wxRect& frame) {
 
 void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
     const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * index, notebook.y + 20);
-    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
-    XDoTool({"click", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(at.y)});
+    ClickAt(at);
+    PointerTo(wxPoint(frame.x + frame.width - 10, at.y));
     // A busy program takes the click late, and its frame's picture stays as it was meanwhile: the tab
     // drawn as the selected one, a minute at most.
     for (int i = 0; i < 600; ++i) {

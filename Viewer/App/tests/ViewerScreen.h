@@ -102,6 +102,18 @@ wxPoint CloseButtonOnScreen(const wxRect& frame);
 // Runs xdotool with the arguments and gives the program a moment to take the input.
 void XDoTool(std::vector<std::string> arguments);
 
+// The pointer moved with xdotool to a point of the screen, or of the frame (from its top left corner).
+void PointerTo(const wxPoint& screen);
+void PointerTo(const wxRect& frame, const wxPoint& at);
+// The pointer off the frame's views, near its lower right corner, so that no tooltip covers them.
+void PointerAway(const wxRect& frame);
+// A left click with xdotool at a point of the screen, or of the frame (from its top left corner), the
+// pointer moved there first.
+void ClickAt(const wxPoint& screen);
+void ClickAt(const wxRect& frame, const wxPoint& at);
+// Two left clicks there within the toolkit's double-click time, the pointer moved there first.
+void DoubleClickAt(const wxPoint& screen);
+
 // Asks the view in the quarter (frame-relative) for its snapshot as the user does: the strip's first
 // control, then OK in the description dialog that asks for the snapshot's text, the dialog's picture kept
 // under `dialogShot` when that is not empty. False, with a failure, when no description dialog came.

@@ -20,7 +20,6 @@
 #include <sys/wait.h>
 
 #include <wx/msgdlg.h>
-#include <wx/uiaction.h>
 
 namespace ViewerTest {
 
@@ -31,14 +30,6 @@ bool WaitForProgramEnd(pid_t child, int& status, int seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return ::waitpid(child, &status, WNOHANG) == child;
-}
-
-void ClickOnScreen(int x, int y) {
-    wxUIActionSimulator input;
-    input.MouseMove(x, y);
-    OrvaneTest::PumpEvents(100);
-    input.MouseClick();
-    OrvaneTest::PumpEvents(100);
 }
 
 void StopProgram(pid_t& child) {

@@ -51,8 +51,6 @@ protected:
 
 // Whether the program started as `child` ended within `seconds` (its wait status then in `status`).
 bool WaitForProgramEnd(pid_t child, int& status, int seconds);
-// A left click at a point of the screen by the toolkit's input simulation, events pumped around it.
-void ClickOnScreen(int x, int y);
 // Kills and reaps the program started as `child` when it still runs; `child` becomes -1.
 void StopProgram(pid_t& child);
 // The frame of the viewer started as `child` once it has loaded its volume: the frame shows before the

@@ -45,23 +45,13 @@ constexpr int Side = 128;
 // The program as the tests find it once it shows the volume whole; an empty frame when none showed.
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::ArchScanner;
+using ViewerTest::ClickAt;
+using ViewerTest::DoubleClickAt;
+using ViewerTest::PointerAway;
+using ViewerTest::PointerTo;
 using ViewerTest::CanalOrange;
 using ViewerTest::MeasureGreen;
 using ViewerTest::Settled;
-
-void MoveTo(const wxPoint& screen) {
-    XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
-}
-
-void ClickAt(const wxPoint& screen) {
-    MoveTo(screen);
-    XDoTool({"click", "1"});
-}
-
-// The pointer off the views, so that no tooltip covers them.
-void PointerAway(const wxRect& frame) {
-    MoveTo(wxPoint(frame.x + frame.width - 10, frame.y + frame.height - 10));
-}
 
 // Where the side bar's panels (Display, Tools, Export) begin in the frame's picture, from the top: each
 // title bar starts with a line of (84, 84, 84) over its darker gradient. Their places follow the tab
@@ -224,7 +214,7 @@ protected:
                                                      view.y + static_cast<int>(view.height * point.y));
         };
         // Into the view first: the view the pointer entered is the one that takes the clicks.
-        MoveTo(at(wxRealPoint(0.5, 0.5)));
+        PointerTo(at(wxRealPoint(0.5, 0.5)));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         // The views take the tool's creation mode when they next draw, which on a busy machine comes
         // after the button shows pressed: the first point is clicked again until it was taken, as the
@@ -236,7 +226,7 @@ protected:
         bool taken = false;
         for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
             ClickAt(first);
-            MoveTo(next);
+            PointerTo(next);
             for (int look = 0; look < 25 && !taken; ++look) {
                 const wxImage shot = OrvaneTest::GrabScreen(lit.frame);
                 taken = shot.IsOk() &&
@@ -253,11 +243,10 @@ protected:
             // Apart from the click before by more than the toolkit's double-click time (400 ms), so that
             // two points are never taken for a double click.
             std::this_thread::sleep_for(std::chrono::milliseconds(450));
-            MoveTo(at(points[i]));
             if (i + 1 == points.size() && tool.doubleClickEnds)
-                XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+                DoubleClickAt(at(points[i]));
             else
-                XDoTool({"click", "1"});
+                ClickAt(at(points[i]));
         }
         PointerAway(lit.frame);
         // Ended: the side bar is given back.
@@ -275,7 +264,7 @@ protected:
     static void ClickInTheDialog(const wxRect& dialog, const wxPoint& button,
                                  const std::function<bool()>& done) {
         for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
-            ClickAt(dialog.GetPosition() + button);
+            ClickAt(dialog, button);
             for (int look = 0; look < 20 && !done(); ++look)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -287,7 +276,7 @@ protected:
     wxRect OpenAnalysesDialog(const Lit& lit, int row, const std::string& created,
                               const std::string& shotName) {
         PointerAway(lit.frame);
-        ClickAt(lit.frame.GetPosition() + wxPoint(SideBar(lit).x + 37, PanelTop(lit, 2) + 46));
+        ClickAt(lit.frame, wxPoint(SideBar(lit).x + 37, PanelTop(lit, 2) + 46));
         wxRect dialog;
         for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Patient Analyses$", dialog); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -297,7 +286,7 @@ protected:
         if (!created.empty()) {
             ClickInTheDialog(dialog, Create, [&] { return Grey(dialog, NameField, 63); });
             EXPECT_TRUE(Grey(dialog, NameField, 63)) << "no editor after Create";
-            ClickAt(dialog.GetPosition() + NameField);
+            ClickAt(dialog, NameField);
             XDoTool({"key", "ctrl+a"});
             XDoTool({"type", created});
             const wxPoint newRow = RowAt(row);
@@ -313,9 +302,9 @@ protected:
         wxRect still;
         for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow("^Patient Analyses$", still);
              ++attempt) {
-            ClickAt(dialog.GetPosition() + RowAt(row));
+            ClickAt(dialog, RowAt(row));
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            ClickAt(dialog.GetPosition() + Ok);
+            ClickAt(dialog, Ok);
             for (int look = 0; look < 20 && OrvaneTest::FindShownWindow("^Patient Analyses$", still); ++look)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -647,8 +636,8 @@ TEST_F(AnalysisProgram, AReopenedAnalysisListsEachOfItsObjectsInTheToolsPanel) {
         << "a third row under Measurement";
 
     // The list's kind chooser: Measurement, Implant, Canal.
-    ClickAt(reopened.frame.GetPosition() + wxPoint(side.x + 163, toolsTop + 211));
-    ClickAt(reopened.frame.GetPosition() + wxPoint(side.x + 62, toolsTop + 232 + 2 * 15));
+    ClickAt(reopened.frame, wxPoint(side.x + 163, toolsTop + 211));
+    ClickAt(reopened.frame, wxPoint(side.x + 62, toolsTop + 232 + 2 * 15));
     PointerAway(reopened.frame);
     const auto canalListed = [&](const wxImage& shot) { return PixelsOf(shot, swatch(0), CanalOrange) > 10; };
     const wxImage canals = WaitForPicture(reopened.frame, canalListed);

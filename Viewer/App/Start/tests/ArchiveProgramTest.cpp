@@ -29,6 +29,7 @@
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ClickAt;
 
 namespace {
 
@@ -103,15 +104,13 @@ protected:
         return wxRect();
     }
 
-    void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
-
     // Starts the program on the archived volume and waits for its frame and for the phantom's head in
     // the axial view (its picture in `shot`); an empty rectangle when no frame showed.
     wxRect StartAndWaitForTheHead(wxImage& shot);
 
     // Clicks the frame's close button; the exit status (-1 when it did not end within half a minute).
     int Close(const wxRect& frame) {
-        Click(ViewerTest::CloseButtonOnScreen(frame));
+        ClickAt(ViewerTest::CloseButtonOnScreen(frame));
         int status = 0;
         if (!ViewerTest::WaitForProgramEnd(m_Child, status, 30))
             return -1;
@@ -222,7 +221,7 @@ TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFet
     EXPECT_LT(std::atoi(log.c_str() + at + shown.size()), 1000) << log.substr(at, 120);
 
     // Cancel, the one button at the bottom.
-    Click(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height - 16));
+    ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height - 16));
     int status = 0;
     ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "Cancel did not end the fetch";
     m_Child = -1;
@@ -264,7 +263,7 @@ TEST_F(ArchiveProgram, AServerThatCannotBeReachedIsToldByItsNameAndTheReason) {
               std::string::npos)
         << log;
     // Its OK button fills its bottom row.
-    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 18));
+    ClickAt(box, wxPoint(box.width / 2, box.height - 18));
     int status = 0;
     ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the OK";
     m_Child = -1;
@@ -324,11 +323,11 @@ TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStorin
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended under its warning, status " << status;
     if (box) {
         // Its OK button fills its bottom row.
-        Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 18));
+        ClickAt(warning, wxPoint(warning.width / 2, warning.height - 18));
     } else {
         // The warning text in red in the middle of the dialog, its OK button at the bottom.
         EXPECT_GT(ViewerTest::WarningRedPixels(shot, warning), 100) << "the patient dialog shows no warning";
-        Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 27));
+        ClickAt(warning, wxPoint(warning.width / 2, warning.height - 27));
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
     if (Ended(m_Child, status)) {
@@ -361,7 +360,7 @@ protected:
     // The dialog's buttons share its bottom row in thirds: 0 "Try again", 1 "Close without storing",
     // 2 "Cancel".
     void ClickButton(const wxRect& dialog, int index) {
-        Click(dialog.GetPosition() + wxPoint(dialog.width * (2 * index + 1) / 6, dialog.height - 16));
+        ClickAt(dialog, wxPoint(dialog.width * (2 * index + 1) / 6, dialog.height - 16));
     }
 };
 
@@ -381,7 +380,7 @@ TEST_P(ArchiveProgramClose, AnAnalysisTheServerCannotTakeAtTheCloseIsToldAndKept
     m_Archive.StopAnswering(0);
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn == 0 ? "the first close, cancelled" : "the close again");
-        Click(ViewerTest::CloseButtonOnScreen(frame));
+        ClickAt(ViewerTest::CloseButtonOnScreen(frame));
         const wxRect dialog = WaitForUnstoredWorkDialog();
         ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that could not be stored";
         const wxRect whole(dialog.GetSize());

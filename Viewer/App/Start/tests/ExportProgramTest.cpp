@@ -36,6 +36,8 @@
 using OrvaneTest::FileExists;
 using OrvaneTest::ReadFile;
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ClickAt;
+using ViewerTest::PointerTo;
 
 namespace {
 
@@ -170,13 +172,6 @@ protected:
         return wxRect();
     }
 
-    static void Click(const wxPoint& at) {
-        for (const std::vector<std::string>& command :
-             {std::vector<std::string>{"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)},
-              std::vector<std::string>{"xdotool", "click", "1"}})
-            EXPECT_TRUE(OrvaneTest::RunTool(command).Succeeded());
-    }
-
     // The USB export from the viewer's frame: the Export panel's USB button, OK in the folder dialog
     // (the key, the one drive, selected), then the message that ends it, answered; the message's title
     // ("Information" or "Error"), its picture kept under the name.
@@ -184,14 +179,14 @@ protected:
         const wxRect notebook = ViewerTest::MaximisedGeometry(frame).SizerRect();
         const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
         // The USB button: the second of the Export panel's second row.
-        Click(side + wxPoint(105, 435));
+        ClickAt(side + wxPoint(105, 435));
         const wxRect dialog = WaitForWindow("^Select a folder$", 60);
         if (dialog.IsEmpty()) {
             ADD_FAILURE() << "no folder dialog after the USB button";
             return std::string();
         }
         // Its OK button, the last of its bottom row.
-        Click(dialog.GetPosition() + wxPoint(dialog.width - 120, dialog.height - 25));
+        ClickAt(dialog, wxPoint(dialog.width - 120, dialog.height - 25));
         for (int i = 0; i < 1200; ++i) {
             for (const char* title : {"Information", "Error"}) {
                 wxRect box;
@@ -199,7 +194,7 @@ protected:
                     std::this_thread::sleep_for(std::chrono::milliseconds(500));
                     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), shotName);
                     // Its OK button fills its bottom row.
-                    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 15));
+                    ClickAt(box, wxPoint(box.width / 2, box.height - 15));
                     EXPECT_TRUE(WaitForWindowGone(std::string("^") + title + "$", 30)) << "the message stays";
                     return title;
                 }
@@ -277,7 +272,7 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
 
     // The viewer closed by its close button, as the clinician leaves it before taking the key.
     const wxRect close = ViewerTest::MaximisedGeometry(frame).GetButtonRect(FrameGeometry::Close);
-    Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+    ClickAt(frame, close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
     int status = 0;
     ASSERT_TRUE(ViewerTest::WaitForProgramEnd(child, status, 60)) << "the viewer does not end";
     m_Children.clear();
@@ -287,16 +282,16 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     const wxRect home = StartTheBrowser(File("browser-open.out"));
     ASSERT_FALSE(home.IsEmpty()) << "the medium's browser shows no frame";
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(home), "export-program-browser");
-    Click(NextButton(home));
+    ClickAt(NextButton(home));
     // The pointer off the viewer's buttons, whose tips would show over the frame that opens under it.
-    EXPECT_TRUE(OrvaneTest::RunTool({"xdotool", "mousemove", "1279", "1023"}).Succeeded());
+    PointerTo(wxPoint(1279, 1023));
     wxImage opened;
     const wxRect mediumFrame = WaitForViewerWithVolume(opened);
     OrvaneTest::SaveScreenshot(opened, "export-program-medium-viewer");
     ASSERT_FALSE(mediumFrame.IsEmpty()) << "the medium's viewer shows no volume";
     EXPECT_GT(ProcessOf(m_Key + "/Lumetra/velo2-bellmoor"), 0) << "the volume is not in the medium's viewer";
     const wxRect mediumClose = ViewerTest::MaximisedGeometry(mediumFrame).GetButtonRect(FrameGeometry::Close);
-    Click(mediumFrame.GetPosition() + mediumClose.GetPosition() + wxPoint(mediumClose.width / 2, mediumClose.height / 2));
+    ClickAt(mediumFrame, mediumClose.GetPosition() + wxPoint(mediumClose.width / 2, mediumClose.height / 2));
     EXPECT_TRUE(WaitForWindowGone("^Tessaly$", 60)) << "the medium's viewer does not close";
 
     // "Install application" runs the medium's setup program as the browser runs it: it installs the viewer
@@ -306,8 +301,8 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     const wxRect install = StartTheBrowser(File("browser-install.out"));
     ASSERT_FALSE(install.IsEmpty()) << "the medium's browser shows no frame";
     // The third choice of the home page.
-    Click(install.GetPosition() + wxPoint(18, 135));
-    Click(NextButton(install));
+    ClickAt(install, wxPoint(18, 135));
+    ClickAt(NextButton(install));
     const wxRect destination = WaitForWindow("^Choose Destination", 120);
     ASSERT_FALSE(destination.IsEmpty()) << "no destination dialog after the setup program";
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(destination), "export-program-install-destination");
@@ -319,7 +314,7 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     EXPECT_TRUE(SameBytes(installed + "/LocalConfig.ini", m_Key + "/Lumetra/LocalConfig.ini"));
     EXPECT_FALSE(FileExists(installed + "/LumetraSetup.exe"));
     // Cancel, the second of the dialog's buttons: nothing of the data is copied and the browser ends.
-    Click(destination.GetPosition() + wxPoint(destination.width / 2 + 35, destination.height - 15));
+    ClickAt(destination, wxPoint(destination.width / 2 + 35, destination.height - 15));
     EXPECT_TRUE(WaitForWindowGone("^Glimmer$", 60)) << "the browser stays after the destination's Cancel";
 }
 
@@ -387,7 +382,7 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
     for (const Run& run : runs) {
         if (run.fails)
             OrvaneTest::WriteFile(fail, "");
-        Click(discButton);
+        ClickAt(discButton);
         const wxRect progress = WaitForWindow("^Disc export$", 60);
         ASSERT_FALSE(progress.IsEmpty()) << "no progress while the disc is written";
         wxImage picture = OrvaneTest::GrabScreen(progress);
@@ -404,7 +399,7 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(end), run.shotName);
         // Its OK button fills its bottom row.
-        Click(end.GetPosition() + wxPoint(end.width / 2, end.height - 15));
+        ClickAt(end, wxPoint(end.width / 2, end.height - 15));
         EXPECT_TRUE(WaitForWindowGone(std::string("^") + run.endTitle + "$", 30)) << "the message stays";
     }
     const std::string log = LogText(LogFolder());

@@ -31,6 +31,9 @@ constexpr int Side = 128;
 
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::CanalOrange;
+using ViewerTest::ClickAt;
+using ViewerTest::PointerAway;
+using ViewerTest::PointerTo;
 using ViewerTest::Settled;
 
 // A nerve canal of the default diameter (2.5 mm: 6.25 voxels round its line) straight across the head
@@ -140,13 +143,6 @@ protected:
     }
 
     void Close(const Lit& lit) { ViewerTest::CloseAndExpectStatusZero(lit, m_Child); }
-
-    static void PointerTo(const wxRect& frame, const wxPoint& at) {
-        XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
-    }
-    static void PointerAway(const wxRect& frame) {
-        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
-    }
 
     // The views as the tab shows them afresh: another tab shown, then this one again. Each view of the
     // picture draws what it draws there, to the tenth of its pixels of each object.
@@ -342,8 +338,7 @@ TEST_F(PlanningCuts, APresetChangeLeavesEachPlaneViewDrawingTheCutsOfItsSlice) {
     // The MPR toggle, the first of the Display panel's row, opens the section; its preset list's arrow
     // drops the list, whose first row is "Preset from File".
     const wxPoint side(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
-    PointerTo(frame, side + wxPoint(38, 55));
-    XDoTool({"click", "1"});
+    ClickAt(frame, side + wxPoint(38, 55));
     const wxRect combo(side.x + 8, side.y + 112, 185, 20);
     const auto brightPixels = [](const wxImage& shot, const wxRect& area) {
         int count = 0;
@@ -355,12 +350,10 @@ TEST_F(PlanningCuts, APresetChangeLeavesEachPlaneViewDrawingTheCutsOfItsSlice) {
     WaitForPicture(frame, [&](const wxImage& shot) { return brightPixels(shot, combo) > 40; });
     const wxImage section = Settled(frame);
     ASSERT_GT(brightPixels(section, combo), 40) << "no preset list in the MPR section";
-    PointerTo(frame, side + wxPoint(100, 122));
-    XDoTool({"click", "1"});
+    ClickAt(frame, side + wxPoint(100, 122));
     const wxRect firstRow(side.x + 40, side.y + 137, 150, 18);
     WaitForPicture(frame, [&](const wxImage& shot) { return brightPixels(shot, firstRow) > 30; });
-    PointerTo(frame, firstRow.GetPosition() + wxPoint(60, 9));
-    XDoTool({"click", "1"});
+    ClickAt(frame, firstRow.GetPosition() + wxPoint(60, 9));
     PointerAway(frame);
     WaitForPicture(frame, [&](const wxImage& shot) {
         return std::abs(axialMean(shot) - softTissue) <= 0.03 * softTissue;
@@ -422,12 +415,8 @@ TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSect
     const NamedView pano{"panoramic", CurvedView(lit.areas, 0.3, 0.0, 0.7, 0.5)};
     const NamedView cross{"cross-section", CurvedView(lit.areas, 0.3, 0.5, 0.7, 0.5)};
     ViewerTest::ClickTab(frame, notebook, 1);
-    const auto click = [&frame](const wxPoint& at) {
-        PointerTo(frame, at);
-        XDoTool({"click", "1"});
-    };
     const wxPoint selection = side + SelectionTool + CurvedDown;
-    click(selection);
+    ClickAt(frame, selection);
     PointerAway(frame);
 
     // The implant's three handles down the middle of its outline in the panoramic view; the middle one,
@@ -466,9 +455,9 @@ TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSect
 
     // The objects list, which the selection mode of the reopened analysis folded out, its implants shown,
     // the implant's row's centring button.
-    click(side + FamilyBox);
+    ClickAt(frame, side + FamilyBox);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    click(side + ImplantFamily);
+    ClickAt(frame, side + ImplantFamily);
     PointerAway(frame);
     const wxImage listed = Settled(frame);
     OrvaneTest::SaveScreenshot(listed, "viewer-centred-implant-listed");
@@ -476,7 +465,7 @@ TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSect
     const wxRect swatch(side.x + 30, side.y + CentreAtImplant.y - 12, 30, 25);
     ASSERT_GT(DrawnIn(listed, wxRect(swatch).Inflate(30)).implant, 10)
         << "no implant's row in the objects list";
-    click(side + CentreAtImplant);
+    ClickAt(frame, side + CentreAtImplant);
     PointerAway(frame);
     WaitForPicture(frame, [&](const wxImage& shot) { return Shows(DrawnIn(shot, cross.view).implant); });
     const wxImage centredSettled = Settled(frame);
@@ -495,7 +484,7 @@ TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSect
     ExpectDrawnAsAfresh(lit, 1, centredSettled, {axial, pano, cross}, "viewer-centred-implant-centred");
 
     // The selection mode left: the views still draw the implant.
-    click(selection);
+    ClickAt(frame, selection);
     PointerAway(frame);
     WaitForPicture(frame, [&](const wxImage& shot) { return !ShowsPressed(shot, selection); });
     const wxImage unselectedSettled = Settled(frame);
@@ -522,15 +511,13 @@ TEST_F(PlanningCuts, ALengthMeasureShowsOnTheSliceItWasDrawnOnOnly) {
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
     const auto green = [&axial](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, axial); };
 
-    PointerTo(frame, side + LengthMeasureTool);
-    XDoTool({"click", "1"});
+    ClickAt(frame, side + LengthMeasureTool);
     WaitForPicture(frame, [&](const wxImage& shot) { return ShowsPressed(shot, side + LengthMeasureTool); });
     const int row = axial.y + axial.height / 2;
     PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const int x : {axial.x + axial.width / 3, axial.x + axial.width * 2 / 3}) {
-        PointerTo(frame, wxPoint(x, row));
-        XDoTool({"click", "1"});
+        ClickAt(frame, wxPoint(x, row));
         std::this_thread::sleep_for(std::chrono::milliseconds(450));
     }
     PointerAway(frame);

@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 using OrvaneTest::PumpEvents;
+using ViewerTest::ClickAt;
 
 namespace {
 
@@ -69,8 +70,6 @@ protected:
         }
         return false;
     }
-
-    void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
     // The exit status of the program once it ended; -1 when it still runs after half a minute.
     int WaitForEnd() {
@@ -115,7 +114,7 @@ TEST_F(ProgramFailure,
               std::string::npos)
         << log;
 
-    Click(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height - 27));
+    ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height - 27));
     const int status = WaitForEnd();
     ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
@@ -231,7 +230,7 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         for (int attempt = 0; attempt < 3 && m_Child > 0; ++attempt) {
             if (!OrvaneTest::FindShownWindow(warning, box))
                 break;
-            Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 24));
+            ClickAt(box, wxPoint(box.width / 2, box.height - 24));
             for (int i = 0; i < 50 && m_Child > 0; ++i) {
                 int status = 0;
                 if (Ended(m_Child, status)) {
@@ -291,7 +290,7 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
             }
             ASSERT_TRUE(opened) << "the readable series did not open";
             PumpEvents(1000);
-            Click(ViewerTest::CloseButtonOnScreen(frame));
+            ClickAt(ViewerTest::CloseButtonOnScreen(frame));
             ASSERT_EQ(WaitForEnd(), 0);
         }
         const std::vector<std::string> before = Listing(folder);
@@ -333,7 +332,7 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
         for (int attempt = 0; attempt < 3 && m_Child > 0; ++attempt) {
             if (!OrvaneTest::FindShownWindow(warning, box))
                 break;
-            Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 24));
+            ClickAt(box, wxPoint(box.width / 2, box.height - 24));
             for (int i = 0; i < 50 && m_Child > 0; ++i) {
                 int status = 0;
                 if (Ended(m_Child, status)) {
@@ -470,7 +469,7 @@ TEST_P(ProgramFullDisk, AnAnalysisAFullDiskCannotTakeAtTheCloseIsToldKeptWholeAn
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
 
-    Click(ViewerTest::CloseButtonOnScreen(frame));
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
     wxRect dialog;
     ASSERT_TRUE(WaitForWindow("^Unable to save analysis$", dialog))
         << "no word of the analysis the disk could not take; the program ended with status " << m_Status;
@@ -491,7 +490,7 @@ TEST_P(ProgramFullDisk, AnAnalysisAFullDiskCannotTakeAtTheCloseIsToldKeptWholeAn
     if (tryAgain) {
         ASSERT_EQ(::unlink((SeenAnalyses() + "/filler").c_str()), 0);
     }
-    Click(dialog.GetPosition() + wxPoint(dialog.width * (tryAgain ? 1 : 3) / 6, dialog.height - 16));
+    ClickAt(dialog, wxPoint(dialog.width * (tryAgain ? 1 : 3) / 6, dialog.height - 16));
     const int status = WaitForEnd();
     ASSERT_NE(status, -1) << "the program still runs after the choice";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
@@ -565,8 +564,8 @@ TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNo
         << LogText(LogFolder());
 
     // Answered by its OK button, along its foot; the viewer closed.
-    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 14));
-    Click(ViewerTest::CloseButtonOnScreen(frame));
+    ClickAt(box, wxPoint(box.width / 2, box.height - 14));
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
     const int status = WaitForEnd();
     ASSERT_NE(status, -1) << "the program still runs after its close";
     EXPECT_EQ(OrvaneTest::FileNames(Kept()), std::vector<std::string>{"filler"})

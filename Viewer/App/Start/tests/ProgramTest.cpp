@@ -56,12 +56,16 @@
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
-using ViewerTest::ClickUntilGone;
 using ViewerTest::ArchScanner;
+using ViewerTest::ClickAt;
+using ViewerTest::ClickUntilGone;
 using ViewerTest::CanalOrange;
 using ViewerTest::CanalOrangePixels;
 using ViewerTest::DotRows;
+using ViewerTest::DoubleClickAt;
 using ViewerTest::ImplantElement;
+using ViewerTest::PointerAway;
+using ViewerTest::PointerTo;
 using ViewerTest::ShootOnceTheVolumeShows;
 using ViewerTest::TakeSnapshot;
 using ViewerTest::WaitForPicture;
@@ -180,22 +184,22 @@ protected:
     // orientation page (its picture kept under the name) and clicks OK; expects the dialog gone.
     void ChooseTheViewOrientation(const wxRect& frame, const wxPoint& radio, const std::string& shotName) {
         const wxRect notebook = MaximisedGeometry(frame).SizerRect();
-        Click(frame.GetPosition() + wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
+        ClickAt(frame, wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
         wxRect dialog;
         for (int i = 0; i < 100 && !FindWindow("^Preferences$", dialog); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_TRUE(FindWindow("^Preferences$", dialog)) << "no preferences dialog within ten seconds";
         PumpEvents(500);
         // The seventh page button (view orientation), then the radio button and OK.
-        Click(dialog.GetPosition() + wxPoint(33 + 6 * 58, 56));
+        ClickAt(dialog, wxPoint(33 + 6 * 58, 56));
         PumpEvents(500);
-        Click(dialog.GetPosition() + radio);
+        ClickAt(dialog, radio);
         PumpEvents(300);
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName);
         // OK; a click that reaches the button before it knows the pointer is over it is lost, so once
         // more while the dialog stays.
         for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
-            Click(dialog.GetPosition() + wxPoint(372, 659));
+            ClickAt(dialog, wxPoint(372, 659));
             for (int look = 0; look < 20 && FindWindow("^Preferences$", dialog); ++look)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -219,7 +223,7 @@ protected:
     // minute.
     void CloseAndExpectStatusZero(const wxRect& frame, const FrameGeometry& geometry) {
         const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
-        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+        ClickAt(frame, close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
         int status = 0;
         ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the click";
         m_Child = -1;
@@ -237,8 +241,6 @@ protected:
     // as `lit`; the frame's picture once the section shows there (its rows changed over a quarter of it,
     // its texts and sliders bright), else after a minute.
     wxImage OpenTheMprSection(const LitPhantom& lit);
-
-    void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
     // The one analysis of the phantom last written, once xmllint found it well formed; empty (with a
     // failure) when there is not exactly one.
@@ -368,7 +370,7 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
 
     const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
     ASSERT_FALSE(close.IsEmpty());
-    Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+    ClickAt(frame, close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
     int status = 0;
 
     bool ended = false;
@@ -453,7 +455,7 @@ TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {
     ASSERT_FALSE(FindWindow("^About ", about)) << "an about box before the click";
     // The third of the five header buttons at the right end of the notebook's strip.
     const wxRect notebook = MaximisedGeometry(frame).SizerRect();
-    Click(frame.GetPosition() + wxPoint(notebook.GetRight() + 1 - 3 * 32 + 16, notebook.y + 12 + 11));
+    ClickAt(frame, wxPoint(notebook.GetRight() + 1 - 3 * 32 + 16, notebook.y + 12 + 11));
     bool shown = false;
     for (int i = 0; i < 100 && !shown; ++i) {
         shown = FindWindow("^About Lumetra Imaging$", about);
@@ -498,7 +500,7 @@ LitPhantom Program::LightUp(const wxRect& frame, const std::string& shotName) {
 
 wxImage Program::OpenTheMprSection(const LitPhantom& lit) {
     const wxRect notebook = lit.geometry.SizerRect();
-    Click(lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35) + wxPoint(38, 55));
+    ClickAt(lit.frame, wxPoint(notebook.x, notebook.y + 35) + wxPoint(38, 55));
     const wxRect section = MprSection(notebook);
     return WaitForPicture(lit.frame, [&](const wxImage& shot) {
         return ChangedPixels(lit.shot, shot, section) > section.width * section.height / 4 &&
@@ -620,13 +622,13 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialViewAndIsShownAga
     OpenTheMprSection(lit);
     // The brightness thumb (64 on the track of the section's first slider) pulled 10 pixels right.
     const wxPoint thumb = side + wxPoint(117, 159);
-    XDoTool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
+    PointerTo(thumb);
     XDoTool({"mousedown", "1"});
     for (int step = 1; step <= 2; ++step)
-        XDoTool({"mousemove", std::to_string(thumb.x + 5 * step), std::to_string(thumb.y)});
+        PointerTo(thumb + wxPoint(5 * step, 0));
     XDoTool({"mouseup", "1"});
     // Off the slider onto the Tools panel's empty corner, so that no tooltip covers the views.
-    XDoTool({"mousemove", std::to_string(side.x + 150), std::to_string(side.y + 440)});
+    PointerTo(side + wxPoint(150, 440));
 
     // The views draw the change within a few seconds.
     double meanAfter = meanBefore;
@@ -752,10 +754,9 @@ TEST_F(Program, WithBothDisplaySectionsOpenTheSideBarScrollsDownwardBesideItsPan
     // The MPR and 3D toggles, the first two of the Display panel's row.
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, top);
     for (const int x : {38, 104}) {
-        XDoTool({"mousemove", std::to_string(side.x + x), std::to_string(side.y + 55)});
-        XDoTool({"click", "1"});
+        ClickAt(side + wxPoint(x, 55));
     }
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    PointerAway(frame);
     const wxRect tools(notebook.x, top + 300, 210, 300);
     WaitForPicture(frame, [&](const wxImage& shot) {
         int changed = 0;
@@ -800,8 +801,7 @@ TEST_F(Program, TheScalpelDialogLeavesThePlaneViewsGreyLevelsAsTheyWere) {
     // The scalpel, the second tool of the Tools panel's second row.
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     const wxPoint scalpel = side + wxPoint(105, 215);
-    XDoTool({"mousemove", std::to_string(scalpel.x), std::to_string(scalpel.y)});
-    XDoTool({"click", "1"});
+    ClickAt(scalpel);
     // The dialog covers nine tenths of the frame, centred; its four views of the volume change a quarter
     // of the picture there at least.
     const wxRect dialog(frame.width / 20, frame.height / 20, frame.width * 9 / 10, frame.height * 9 / 10);
@@ -819,9 +819,8 @@ TEST_F(Program, TheScalpelDialogLeavesThePlaneViewsGreyLevelsAsTheyWere) {
 
     // Cancel, the second of the buttons centred under the dialog's views.
     const wxPoint cancel = frame.GetPosition() + wxPoint(dialog.x + dialog.width / 2 - 48, dialog.GetBottom() - 21);
-    XDoTool({"mousemove", std::to_string(cancel.x), std::to_string(cancel.y)});
-    XDoTool({"click", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    ClickAt(cancel);
+    PointerAway(frame);
     const auto planesShown = [&](const wxImage& shot) {
         for (std::size_t i = 0; i < before.size(); ++i)
             if (!sameGrey(ViewerTest::ShownSlice(shot.GetSubImage(planes[i])), before[i]))
@@ -865,11 +864,10 @@ TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
     // The sagittal orientation, the fourth control of the strip; then the cut-plane chooser's arrow and
     // its third mode, "MPR".
     for (const wxPoint& at : {wxPoint(83, 12), wxPoint(179, 12), wxPoint(193, 80)}) {
-        XDoTool({"mousemove", std::to_string(strip.x + at.x), std::to_string(strip.y + at.y)});
-        XDoTool({"click", "1"});
+        ClickAt(strip + at);
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
     }
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    PointerAway(frame);
     const auto sameGrey = [&](const wxImage& shot) { return std::abs(softTissue(shot, threeD) - slice) <= 6.0; };
     const wxImage shown = WaitForPicture(frame, sameGrey);
     OrvaneTest::SaveScreenshot(shown, "viewer-mpr-planes");
@@ -1011,8 +1009,7 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
                               bool chooseTheTool = true) {
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     if (chooseTheTool) {
-        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
-        XDoTool({"click", "1"});
+        ClickAt(side + SecondRowFirstTool);
     }
     // The button shows pressed once the tool took the click: its blue square around the icon, a minute at
     // most.
@@ -1023,12 +1020,11 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
     const wxPoint middle = frame.GetPosition() + wxPoint(view.x + view.width / 2, view.y + view.height / 2);
     const double unit = view.width / 2.0;
     // Into the view first: the view the pointer entered is the one that takes the clicks.
-    XDoTool({"mousemove", std::to_string(middle.x), std::to_string(middle.y)});
+    PointerTo(middle);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto at = [&middle, unit](const wxRealPoint& point) {
         return wxPoint(middle.x + static_cast<int>(point.x * unit), middle.y + static_cast<int>(point.y * unit));
     };
-    const auto moveTo = [](const wxPoint& on) { XDoTool({"mousemove", std::to_string(on.x), std::to_string(on.y)}); };
     // The views take the tool's creation mode when they next draw, which on a busy machine comes after
     // the button shows pressed: a first click before that is not taken, as a user's would not be. It is
     // clicked again until the rubber band from it follows the pointer to the next point (half-way there
@@ -1036,7 +1032,7 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
     if (points.size() > 1) {
         const wxPoint first = at(points[0]), next = at(points[1]);
         const wxPoint half = (first + next) / 2 - frame.GetPosition();
-        moveTo(first);
+        PointerTo(first);
         const wxImage before = OrvaneTest::GrabScreen(frame);
         const auto banded = [&before, &half](const wxImage& shot) {
             int changed = 0;
@@ -1051,9 +1047,8 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
         };
         bool taken = false;
         for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
-            moveTo(first);
-            XDoTool({"click", "1"});
-            moveTo(next);
+            ClickAt(first);
+            PointerTo(next);
             for (int look = 0; look < 25 && !taken; ++look) {
                 const wxImage shot = OrvaneTest::GrabScreen(frame);
                 taken = shot.IsOk() && banded(shot);
@@ -1066,11 +1061,10 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
         std::this_thread::sleep_for(std::chrono::milliseconds(450));
     }
     for (std::size_t i = points.size() > 1 ? 1 : 0; i < points.size(); ++i) {
-        moveTo(at(points[i]));
         if (i + 1 == points.size() && ending == Ending::DoubleClickOnTheLastPoint) {
-            XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+            DoubleClickAt(at(points[i]));
         } else {
-            XDoTool({"click", "1"});
+            ClickAt(at(points[i]));
             // Apart from the next click by more than the toolkit's double-click time (400 ms), so that
             // two points are never taken for a double click.
             if (i + 1 < points.size())
@@ -1078,7 +1072,7 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
         }
     }
     if (!pointerStays)
-        XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+        PointerAway(frame);
 }
 
 // An arch around the head, in front of the axial view's middle (in units of half the view's width).
@@ -1163,12 +1157,10 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     const wxRect position(views.axial.x, views.axial.y, 90, 30);
     const wxImage settled = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(settled, "viewer-curved-arch-settled");
-    XDoTool({"mousemove", std::to_string(frame.x + views.axial.x + views.axial.width / 2),
-             std::to_string(frame.y + views.axial.y + views.axial.height / 2)});
+    PointerTo(frame, wxPoint(views.axial.x + views.axial.width / 2, views.axial.y + views.axial.height / 2));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     XDoTool({"click", "--repeat", "3", "--delay", "200", "4"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10),
-             std::to_string(frame.y + frame.height - 10)});
+    PointerAway(frame);
     const wxImage wheeled = WaitForPicture(
         frame, [&](const wxImage& shot) { return ChangedPixels(shot, settled, position) > 10; });
     OrvaneTest::SaveScreenshot(wheeled, "viewer-curved-arch-wheeled");
@@ -1222,12 +1214,12 @@ TEST_F(Program, TheCrossSectionMarkerDraggedInThePanoramicViewMovesTheCrossSecti
     // Pressed on the triangle, dragged a fifth of the view to the left in steps, released.
     const wxPoint from = frame.GetPosition() + marker;
     const int drop = marker.x - views.panoramic.width / 5;
-    XDoTool({"mousemove", std::to_string(from.x), std::to_string(from.y)});
+    PointerTo(from);
     XDoTool({"mousedown", "1"});
     for (int step = 1; step <= 5; ++step)
-        XDoTool({"mousemove", std::to_string(from.x - (marker.x - drop) * step / 5), std::to_string(from.y)});
+        PointerTo(from - wxPoint((marker.x - drop) * step / 5, 0));
     XDoTool({"mouseup", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    PointerAway(frame);
     const auto moved = [&](const wxImage& shot) { return std::abs(CrossSectionMarker(shot, views.panoramic).x - drop) <= 6; };
     WaitForPicture(frame, moved);
     const wxImage after = GrabSettled(frame, lit.geometry.SizerRect());
@@ -1240,9 +1232,9 @@ TEST_F(Program, TheCrossSectionMarkerDraggedInThePanoramicViewMovesTheCrossSecti
     EXPECT_GT(changed, 500) << "the cross-section view shows the same cut";
 
     const int clicked = marker.x + views.panoramic.width / 5;
-    XDoTool({"mousemove", std::to_string(frame.x + clicked), std::to_string(frame.y + views.panoramic.y + views.panoramic.height / 2)});
+    PointerTo(frame, wxPoint(clicked, views.panoramic.y + views.panoramic.height / 2));
     XDoTool({"click", "2"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    PointerAway(frame);
     const wxImage middle = WaitForPicture(
         frame, [&](const wxImage& shot) { return std::abs(CrossSectionMarker(shot, views.panoramic).x - clicked) <= 6; });
     OrvaneTest::SaveScreenshot(middle, "viewer-curved-marker-middle-click");
@@ -1254,8 +1246,6 @@ TEST_F(Program, TheCrossSectionMarkerDraggedInThePanoramicViewMovesTheCrossSecti
 // panel's Auto-Arch entry computes it. Either way the panoramic view unrolls the jaw and the
 // cross-sections cut it.
 namespace {
-
-void PointerTo(const wxRect& frame, const wxPoint& at);
 
 // The Export panel's slicing tool on the Curved Slicing tab of the advanced mode, from the side bar's
 // top left corner: the third button of its second row, lower while the Tools panel lists the arch.
@@ -1351,8 +1341,7 @@ wxRect Program::OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, con
         ADD_FAILURE() << "no slicing tool enabled";
         return wxRect();
     }
-    PointerTo(frame, slicing);
-    XDoTool({"click", "1"});
+    ClickAt(frame, slicing);
     wxRect dialog;
     for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -1430,8 +1419,7 @@ std::string Program::PrintTheReview(const wxRect& frame, const wxPoint& side, co
         ADD_FAILURE() << "no print button";
         return std::string();
     }
-    PointerTo(frame, print);
-    XDoTool({"click", "1"});
+    ClickAt(frame, print);
     return PrintIntoTheFile(folder, shotName + "-dialog");
 }
 
@@ -1450,8 +1438,7 @@ TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     ASSERT_FALSE(dialog.IsEmpty());
     // "Review", the last of the three buttons centred under the dialog.
     const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
-    XDoTool({"click", "1"});
+    ClickAt(review);
     PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
 
     // The review tab (the fifth) drawn as the selected one, its view showing the slices.
@@ -1512,8 +1499,7 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
     ASSERT_FALSE(dialog.IsEmpty());
     // "Print", the middle one of the three buttons centred under the dialog.
     const wxPoint print = dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20);
-    XDoTool({"mousemove", std::to_string(print.x), std::to_string(print.y)});
-    XDoTool({"click", "1"});
+    ClickAt(print);
     // The print application's print dialog.
     const std::string info = PrintIntoTheFile(printed, "viewer-series-print-print-dialog");
     ASSERT_FALSE(info.empty());
@@ -1589,15 +1575,11 @@ TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAut
         EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "an arch before the Auto-Arch entry was chosen";
         // The arch button's menu (the arrow under it) and its second entry, Auto-Arch.
         const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x),
-                 std::to_string(side.y + SecondRowFirstTool.y + 22)});
-        XDoTool({"click", "1"});
+        ClickAt(side + SecondRowFirstTool + wxPoint(0, 22));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-automatic-arch-menu");
-        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x + 15),
-                 std::to_string(side.y + SecondRowFirstTool.y + 111)});
-        XDoTool({"click", "1"});
-        XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+        ClickAt(side + SecondRowFirstTool + wxPoint(15, 111));
+        PointerAway(frame);
     }
     const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
         return ShowCuts(shot, {views.panoramic, views.crossSection}) && RedLinePixels(shot, views.axial) > 100;
@@ -1872,8 +1854,7 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
     // list, whose delete button takes the TMJ away.
     const wxPoint centre(lit.frame.x + lit.frame.width / 2, lit.frame.y + lit.frame.height / 2);
     const wxPoint side = lit.frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
-    XDoTool({"click", "1"});
+    ClickAt(side + SecondRowFirstTool);
     const auto asking = [&](const wxImage& shot) {
         const wxPoint in = centre - lit.frame.GetPosition() + wxPoint(0, -25);
         return shot.GetRed(in.x, in.y) > 200 && shot.GetRed(in.x - 100, in.y) > 200;
@@ -1881,16 +1862,13 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
     const wxImage asked = WaitForPicture(lit.frame, asking);
     OrvaneTest::SaveScreenshot(asked, "viewer-tmj-kept-question");
     ASSERT_TRUE(asking(asked)) << "no question before a new TMJ replaces the kept one";
-    XDoTool({"mousemove", std::to_string(centre.x + 65), std::to_string(centre.y + 31)});
-    XDoTool({"click", "1"});
+    ClickAt(centre + wxPoint(65, 31));
     const wxImage answered = WaitForPicture(lit.frame, [&asking](const wxImage& shot) { return !asking(shot); });
     ASSERT_FALSE(asking(answered)) << "the question stays after its answer";
     DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.6, -0.2}, {-0.3, -0.35}}, Ending::SecondClick, false, false);
     ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no new segment drawn";
-    XDoTool({"mousemove", std::to_string(side.x + FirstListRowDelete.x), std::to_string(side.y + FirstListRowDelete.y)});
-    XDoTool({"click", "1"});
-    XDoTool({"mousemove", std::to_string(lit.frame.x + lit.frame.width - 10),
-             std::to_string(lit.frame.y + lit.frame.height - 10)});
+    ClickAt(side + FirstListRowDelete);
+    PointerAway(lit.frame);
     const auto noSegment = [&](const wxImage& shot) {
         return std::none_of(cuts.begin(), cuts.end(), [&shot](const wxRect& view) { return ShowsACut(shot, view); }) &&
                RedLinePixels(shot, axial) == 0;
@@ -1951,8 +1929,7 @@ protected:
             return opened;
         }
         const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-        XDoTool({"mousemove", std::to_string(side.x + TmjSlicingTool.x), std::to_string(side.y + TmjSlicingTool.y)});
-        XDoTool({"click", "1"});
+        ClickAt(side + TmjSlicingTool);
         for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", opened.dialog); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (opened.dialog.IsEmpty())
@@ -1987,9 +1964,8 @@ TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhen
     };
     // The slice type radios at the top of the settings' column: "LA", then "PA".
     const auto choose = [&dialog](int row) {
-        XDoTool({"mousemove", std::to_string(dialog.x + 36), std::to_string(dialog.y + 65 + 25 * row)});
-        XDoTool({"click", "1"});
-        XDoTool({"mousemove", std::to_string(dialog.x + 150), std::to_string(dialog.y + dialog.height - 100)});
+        ClickAt(dialog, wxPoint(36, 65 + 25 * row));
+        PointerTo(dialog, wxPoint(150, dialog.height - 100));
     };
     const wxImage first = settled();
     OrvaneTest::SaveScreenshot(first, "viewer-tmj-slice-types-la");
@@ -2003,8 +1979,7 @@ TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhen
     EXPECT_LT(MeanDifference(first, again, lower), 1.0) << "\"LA\" chosen again does not show its views";
     EXPECT_GT(MeanDifference(across, again, lower), 5.0) << "\"LA\" chosen again still shows \"PA\"'s views";
     // Cancel, the first of the three buttons centred under the panel.
-    XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 - 69), std::to_string(dialog.y + dialog.height - 20)});
-    XDoTool({"click", "1"});
+    ClickAt(dialog, wxPoint(dialog.width / 2 - 69, dialog.height - 20));
     for (int i = 0; i < 300 && FindWindow("^Slicing Tool$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
@@ -2026,8 +2001,7 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-tmj-slicing-dialog");
     // Review, the last of the three buttons centred under the panel.
     const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
-    XDoTool({"click", "1"});
+    ClickAt(review);
 
     // The series and its localizers, each file with its overlays beside it.
     const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
@@ -2110,8 +2084,7 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
 
     // The Export panel's print button, below the Tools panel and its list of the segment.
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + 105), std::to_string(side.y + 587)});
-    XDoTool({"click", "1"});
+    ClickAt(side + wxPoint(105, 587));
     const std::string info = PrintIntoTheFile(printed, "viewer-custom-print-dialog");
     ASSERT_FALSE(info.empty()) << "the print button printed nothing";
     const std::string pdf = printed + "/output.pdf";
@@ -2185,19 +2158,19 @@ TEST_F(Program, AReformatThroughThePatientDialogStoresTheNewVolumeAndTheViewsSho
     // The panel's rows lie above the button row, at the dialog's left: the voxel size choice, the
     // volume name. 400 µm is the third size (200, 300, 400...).
     wxUIActionSimulator input;
-    Click(dialog.GetPosition() + wxPoint(110, dialog.height - 119));
+    ClickAt(dialog, wxPoint(110, dialog.height - 119));
     PumpEvents(300);
     for (int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) {
         input.Char(key);
         PumpEvents(150);
     }
-    Click(dialog.GetPosition() + wxPoint(160, dialog.height - 91));
+    ClickAt(dialog, wxPoint(160, dialog.height - 91));
     input.Text("Half");
     PumpEvents(300);
     const wxImage filled = OrvaneTest::GrabScreen(dialog);
     OrvaneTest::SaveScreenshot(filled, "viewer-reformat-filled");
     // OK, the third of the four buttons centred in the last row.
-    Click(dialog.GetPosition() + wxPoint(dialog.width / 2 + 29, dialog.height - 28));
+    ClickAt(dialog, wxPoint(dialog.width / 2 + 29, dialog.height - 28));
 
     // The new volume's folder beside the phantom's series folder, its slices at 0.4 mm.
     const std::string folder = std::filesystem::path(File("patient")).parent_path().string() + "/VOL_Half";
@@ -2258,11 +2231,6 @@ namespace {
 // button of its first row.
 const wxPoint LengthMeasureTool(105, 158);
 
-// Moves the pointer to the point of the frame.
-void PointerTo(const wxRect& frame, const wxPoint& at) {
-    XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
-}
-
 // Whether the frame's picture shows the Tools panel's button (from the side bar's top left corner on the
 // screen) drawn pressed, as it is once the views took its mode.
 bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
@@ -2272,9 +2240,7 @@ bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& s
 
 // Clicks the Tools panel's button and waits (a minute at most) until it is drawn pressed.
 void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
-    const wxPoint at = side + tool;
-    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
-    XDoTool({"click", "1"});
+    ClickAt(side + tool);
     WaitForPicture(frame, [&](const wxImage& shot) { return ShowsToolPressed(shot, frame, side, tool); });
 }
 
@@ -2346,14 +2312,13 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     const int row = axial.y + axial.height / 2;
     const int from = axial.x + head.box.x + head.box.width / 4;
     const int to = axial.x + head.box.x + head.box.width * 3 / 4;
-    XDoTool({"mousemove", std::to_string(frame.x + axial.x + axial.width / 2), std::to_string(frame.y + row)});
+    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const int x : {from, to}) {
-        XDoTool({"mousemove", std::to_string(frame.x + x), std::to_string(frame.y + row)});
-        XDoTool({"click", "1"});
+        ClickAt(frame, wxPoint(x, row));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    PointerAway(frame);
     const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
     const auto drawn = [&alongTheLine](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
@@ -2413,9 +2378,8 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
 
     // The strip's third control, after the snapshot and maximise buttons.
     const wxPoint button = frame.GetPosition() + axialQuarter.GetPosition() + wxPoint(65, 12);
-    XDoTool({"mousemove", std::to_string(button.x), std::to_string(button.y)});
-    XDoTool({"click", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    ClickAt(button);
+    PointerAway(frame);
     wxRect floating;
     for (int i = 0; i < 300 && !FindWindow("^Axial view$", floating); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -2448,9 +2412,8 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     const wxRect close = floatingGeometry.GetButtonRect(FrameGeometry::Close);
     ASSERT_FALSE(close.IsEmpty());
     const wxPoint closeAt = floating.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2);
-    XDoTool({"mousemove", std::to_string(closeAt.x), std::to_string(closeAt.y)});
-    XDoTool({"click", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    ClickAt(closeAt);
+    PointerAway(frame);
     wxRect still;
     for (int i = 0; i < 300 && FindWindow("^Axial view$", still); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -2664,7 +2627,6 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     const wxRect& axial = start.axial;
     const GreyPicture& head = start.head;
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
-    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
 
     // Three points across the head's lower half, the last one ending the canal by a double click.
     ChooseTool(frame, start.side, CanalTool);
@@ -2672,16 +2634,16 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     const int row = axial.y + head.box.y + head.box.height * 3 / 5;
     const wxPoint points[] = {wxPoint(middle - head.box.width / 4, row), wxPoint(middle, row),
                               wxPoint(middle + head.box.width / 4, row)};
-    moveTo(wxPoint(middle, axial.y + axial.height / 2));
+    PointerTo(frame, wxPoint(middle, axial.y + axial.height / 2));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (int i = 0; i < 3; ++i) {
-        moveTo(points[i]);
+        PointerTo(frame, points[i]);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         XDoTool(i < 2 ? std::vector<std::string>{"click", "1"}
                       : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const auto dotAt = [](const wxPoint& at) { return wxRect(at.x - 3, at.y - 3, 7, 7); };
     const wxImage traced =
         WaitForPicture(frame, [&](const wxImage& shot) { return CanalOrangePixels(shot, dotAt(points[1])) > 20; });
@@ -2697,18 +2659,18 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     const wxPoint dropped = points[1] + wxPoint(0, head.box.height / 6);
     ASSERT_EQ(CanalOrangePixels(traced, wxRect(dropped.x - 10, dropped.y - 10, 21, 21)), 0)
         << "the drop lies on the canal already";
-    moveTo(points[1]);
+    PointerTo(frame, points[1]);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     XDoTool({"mousedown", "1"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     constexpr int Steps = 20;
     for (int i = 1; i <= Steps; ++i) {
-        moveTo(points[1] + wxPoint(0, (dropped.y - points[1].y) * i / Steps));
+        PointerTo(frame, points[1] + wxPoint(0, (dropped.y - points[1].y) * i / Steps));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     XDoTool({"mouseup", "1"});
-    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     // The marker near the drop: the last steps of a drag may reach the program as one.
     const wxRect nearDrop(dropped.x - 10, dropped.y - 10, 21, 21);
     const wxImage moved =
@@ -2744,21 +2706,19 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     const wxRect& axial = start.axial;
     const GreyPicture& head = start.head;
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
-    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
     ChooseTool(frame, start.side, LengthMeasureTool);
     // From the middle of the head's width to its right quarter, along the view's middle row: the label
     // goes left of the first point.
     const int row = axial.y + axial.height / 2;
     const int from = axial.x + head.box.x + head.box.width / 2;
     const int to = axial.x + head.box.x + head.box.width * 3 / 4;
-    moveTo(wxPoint(axial.x + axial.width / 2, row + 40));
+    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row + 40));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const int x : {from, to}) {
-        moveTo(wxPoint(x, row));
-        XDoTool({"click", "1"});
+        ClickAt(frame, wxPoint(x, row));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxRect beside(from - 90, row - 15, 85, 30);
     const wxImage measured =
         WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, beside) > 15; });
@@ -2777,18 +2737,18 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
 
     // Dragged up by its text in small steps, then released.
     const wxPoint dropped = label - wxPoint(0, head.box.height / 5);
-    moveTo(label);
+    PointerTo(frame, label);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     XDoTool({"mousedown", "1"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     constexpr int Steps = 15;
     for (int i = 1; i <= Steps; ++i) {
-        moveTo(label + (dropped - label) * i / Steps);
+        PointerTo(frame, label + (dropped - label) * i / Steps);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     XDoTool({"mouseup", "1"});
-    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const auto moved = [&](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, wxRect(dropped - wxPoint(40, 15), wxSize(80, 30))) > 15 &&
                ViewerTest::MeasureGreenPixels(shot, labelBox) == 0;
@@ -2836,7 +2796,7 @@ TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicin
     // The axial view scrolled away from the middle slice it opens on.
     PointerTo(frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2));
     XDoTool({"click", "--repeat", "43", "--delay", "30", "5"});
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxImage scrolled = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(scrolled, "viewer-tabs-scrolled");
     const double before = ViewerTest::ShownSlice(scrolled.GetSubImage(axial)).middleMean;
@@ -2889,7 +2849,7 @@ TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
     const auto scroll = [&frame](const wxRect& view, int clicks) {
         PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
         XDoTool({"click", "--repeat", std::to_string(clicks), "--delay", "30", "5"});
-        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+        PointerAway(frame);
     };
     scroll(fourAxial, 43);
     const wxImage fourBefore = GrabSettled(frame, notebook);
@@ -2907,8 +2867,7 @@ TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
     // The Display panel's fourth button, enabled by the arch; then the dialog's Cancel, the middle one of
     // the three buttons centred under it.
     const wxPoint side(notebook.x, notebook.y + 35);
-    PointerTo(frame, side + wxPoint(39, 114));
-    XDoTool({"click", "1"});
+    ClickAt(frame, side + wxPoint(39, 114));
     wxRect dialog;
     for (int i = 0; i < 300 && !FindWindow("^Scout Tool$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -2916,13 +2875,12 @@ TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-scout-dialog");
     for (int i = 0; i < 5 && FindWindow("^Scout Tool$", dialog); ++i) {
-        XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 + 3), std::to_string(dialog.GetBottom() - 30)});
-        XDoTool({"click", "1"});
+        ClickAt(wxPoint(dialog.x + dialog.width / 2 + 3, dialog.GetBottom() - 30));
         for (int look = 0; look < 20 && FindWindow("^Scout Tool$", dialog); ++look)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(FindWindow("^Scout Tool$", dialog)) << "the scout dialog stays after Cancel";
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxImage after = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(after, "viewer-scout-cancelled");
     EXPECT_LT(DifferentShare(before, after, views.axial), 0.002) << "the curved axial view moved off its slice";
@@ -3086,8 +3044,7 @@ int BrightestRow(const wxImage& picture) {
 // The arrow at the right end of the Gallery bar, under the side bar, clicked: it opens (or closes) the
 // gallery.
 void ClickTheGalleryArrow(const wxRect& frame, const wxRect& notebook) {
-    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
-    XDoTool({"click", "1"});
+    ClickAt(frame, wxPoint(notebook.x + 190, frame.height - 46));
 }
 
 // The review of a thumbnail of the gallery (its head's rectangle in the frame), opened by a double click
@@ -3101,8 +3058,7 @@ bool ReviewTheThumbnail(const wxRect& frame, const wxRect& notebook, const wxRec
         return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
     };
     for (int attempt = 0; attempt < 4 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
-        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
-        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        DoubleClickAt(centre);
         PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
         for (int look = 0; look < 75 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++look)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -3155,7 +3111,7 @@ TEST_F(Program, TheOtherTabsKeepTheirSlicesWhenAPictureIsShownOnTheReview) {
     const auto scroll = [&](const wxRect& view, int steps) {
         PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
         XDoTool({"click", "--repeat", std::to_string(steps), "--delay", "30", "5"});
-        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+        PointerAway(frame);
         return GrabSettled(frame, notebook);
     };
     // The gallery opened first by its bar's arrow under the side bar, as the views keep their size from
@@ -3294,7 +3250,7 @@ TEST_F(Program, ADamagedImplantLibraryIsToldAtTheStartAndLoggedWithoutTellingThe
     EXPECT_NE(LogText(LogFolder()).find(logged), std::string::npos) << LogText(LogFolder());
 
     // Answered by its OK button, along its foot; the volume opens, its implant untold.
-    Click(box.GetPosition() + wxPoint(box.width / 2, box.height - 14));
+    ClickAt(box, wxPoint(box.width / 2, box.height - 14));
     const LitPhantom lit = LightUp(ViewerTest::WaitForLoadedFrame(m_Child), "viewer-damaged-library-opened");
     ASSERT_FALSE(lit.frame.IsEmpty());
     wxRect gone;
@@ -3322,7 +3278,6 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     const CurvedViews views = CurvedSlicingViews(lit.areas);
     const wxRect& frame = lit.frame;
     const wxRect& axial = views.axial;
-    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
     ClickTab(frame, lit.geometry.SizerRect(), 1);
     // The Display panel's fourth button pushes the Tools panel down on this tab. In the selection mode
     // the implant shows its position mark in the middle of its cut.
@@ -3338,15 +3293,15 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
 
     const wxPoint grabbed(static_cast<int>(before.centre.x + 0.5), static_cast<int>(before.centre.y + 0.5));
     const wxPoint travel(40, 30);
-    moveTo(grabbed);
+    PointerTo(frame, grabbed);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     XDoTool({"mousedown", "1"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    moveTo(grabbed + wxPoint(travel.x / 2, travel.y / 2));
-    moveTo(grabbed + travel);
+    PointerTo(frame, grabbed + wxPoint(travel.x / 2, travel.y / 2));
+    PointerTo(frame, grabbed + travel);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     XDoTool({"mouseup", "1"});
-    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const auto landed = [&](const wxImage& shot) {
         const ColourSpot spot = ImplantBluePixels(shot, axial);
         return spot.count > 20 && std::hypot(spot.centre.x - before.centre.x - travel.x,
@@ -3366,9 +3321,8 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     const wxRect notebook = lit.geometry.SizerRect();
     const wxImage unlisted = OrvaneTest::GrabScreen(frame);
     for (const wxPoint& at : {FamilyBox, ImplantFamily}) {
-        PointerTo(frame, side - frame.GetPosition() + at);
-        XDoTool({"click", "1"});
-        moveTo(wxPoint(frame.width - 10, frame.height - 10));
+        ClickAt(side + at);
+        PointerAway(frame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     }
     // Under the row's icon and buttons: its light text, from the row's left past its icon.
@@ -3465,25 +3419,22 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
     OrvaneTest::SaveScreenshot(curved, "viewer-quiet-log-curved");
 
     // Tools > Implant: the library's dialog, its one model chosen in its catalogue, and OK.
-    XDoTool({"mousemove", std::to_string(side.x + ImplantTool.x), std::to_string(side.y + ImplantTool.y)});
-    XDoTool({"click", "1"});
+    ClickAt(side + ImplantTool);
     wxRect dialog;
     for (int i = 0; i < 300 && !FindWindow("^Implant Library$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(FindWindow("^Implant Library$", dialog)) << "no implant library within half a minute";
     // The catalogue's first row, under its header, then OK, right of the middle under the pages.
     const wxPoint model = dialog.GetPosition() + wxPoint(122, 218);
-    XDoTool({"mousemove", std::to_string(model.x), std::to_string(model.y)});
-    XDoTool({"click", "1"});
+    ClickAt(model);
     const wxImage chosen = ViewerTest::Settled(dialog);
     OrvaneTest::SaveScreenshot(chosen, "viewer-quiet-log-library");
     const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 + 32, dialog.height - 28);
-    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
-    XDoTool({"click", "1"});
+    ClickAt(ok);
     for (int i = 0; i < 100 && FindWindow("^Implant Library$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_FALSE(FindWindow("^Implant Library$", dialog)) << "the implant library stays open after OK";
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     // Placed on the arch where the cross-section cuts it, drawn in its pale blue there.
     const wxImage placedShot = WaitForPicture(frame, [&](const wxImage& shot) {
         return ImplantBluePixels(shot, views.crossSection).count > 20;
@@ -3508,7 +3459,7 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
     PointerTo(frame, grabbed + wxPoint(30, 20));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     XDoTool({"mouseup", "1"});
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
         const ColourSpot spot = ImplantBluePixels(shot, views.axial);
         return spot.count > 20 &&
@@ -3531,11 +3482,10 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
     PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const int x : {from, to}) {
-        PointerTo(frame, wxPoint(x, row));
-        XDoTool({"click", "1"});
+        ClickAt(frame, wxPoint(x, row));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
     const wxImage measured = WaitForPicture(frame, [&alongTheLine](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
@@ -3638,7 +3588,7 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     XDoTool({"mouseup", "1"});
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
 }
 
 } // namespace
@@ -3700,7 +3650,7 @@ TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMar
                       : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
 
     // The implant's handles: three dots down the middle of its outline, the position between the axis'
     // ends, each end 3 mm (15 voxels) from it.
@@ -3792,11 +3742,10 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     PointerTo(frame, wxPoint(sagittal.x + sagittal.width / 2, sagittal.y + sagittal.height / 2));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const int x : {from, to}) {
-        XDoTool({"mousemove", std::to_string(frame.x + x), std::to_string(frame.y + row)});
-        XDoTool({"click", "1"});
+        ClickAt(frame, wxPoint(x, row));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
     const wxImage measured = WaitForPicture(frame, [&alongTheLine](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
@@ -4098,7 +4047,7 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
     // Down to the teeth.
     PointerTo(frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2));
     XDoTool({"click", "--repeat", "24", "--delay", "30", "5"});
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxImage teeth = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(teeth, "viewer-axial-snapshot-teeth");
     const wxRect head = FindDrawingsOnTheHead(teeth, axial).head;
@@ -4123,8 +4072,7 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
     // does not show pressed within ten seconds.
     const auto canalChosen = [&] { return ShowsToolPressed(OrvaneTest::GrabScreen(frame), frame, start.side, CanalTool); };
     const wxPoint canalButton = start.side + CanalTool;
-    XDoTool({"mousemove", std::to_string(canalButton.x), std::to_string(canalButton.y)});
-    XDoTool({"click", "1"});
+    ClickAt(canalButton);
     for (int i = 0; i < 100 && !canalChosen(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!canalChosen())
@@ -4134,7 +4082,7 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
     clickAt(at(0.45, 0.7), false);
     clickAt(at(0.6, 0.8), false);
     clickAt(at(0.75, 0.7), true);
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const std::vector<wxRealPoint> measureEnds(std::begin(ends), std::end(ends));
     // The canal whole, through its three points: the middle of its pixels right of 0.56 of the head, where
     // the canal still in creation, through its first two points only, lies about 0.52.
@@ -4701,11 +4649,10 @@ TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopen
     PointerTo(frame, arrow + wxPoint(0, 40));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const wxPoint& at : {arrow, caption}) {
-        PointerTo(frame, at);
-        XDoTool({"click", "1"});
+        ClickAt(frame, at);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     wxRect dialog;
     for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -4720,14 +4667,13 @@ TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopen
 
     // The text field, the text typed, then OK, the second of the two buttons under it.
     const auto clickInDialog = [&dialog](const wxPoint& at) {
-        XDoTool({"mousemove", std::to_string(dialog.x + at.x), std::to_string(dialog.y + at.y)});
-        XDoTool({"click", "1"});
+        ClickAt(dialog, at);
     };
     clickInDialog(wxPoint(dialog.width / 2, 100));
     XDoTool({"type", "--delay", "50", "Mesial root"});
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "viewer-note-dialog");
     clickInDialog(wxPoint(dialog.width / 2 + 39, dialog.height - 21));
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const auto texted = [&box](const wxImage& shot) { return NoteTextAround(shot, box).right > 40; };
     const wxImage shown = WaitForPicture(frame, texted);
     OrvaneTest::SaveScreenshot(shown, "viewer-note-text");
@@ -4831,8 +4777,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-review-note");
     ASSERT_FALSE(dialog.IsEmpty());
     const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
-    XDoTool({"click", "1"});
+    ClickAt(review);
     PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
 
     // The review's list of the slices, left of its two localizers.
@@ -4863,11 +4808,10 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     PointerTo(frame, arrow + wxPoint(0, 20));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const wxPoint& at : {arrow, caption}) {
-        PointerTo(frame, at);
-        XDoTool({"click", "1"});
+        ClickAt(frame, at);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     wxRect properties;
     for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", properties); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -4875,7 +4819,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     ASSERT_TRUE(ClickUntilGone("^Annotation properties$", properties,
                                wxPoint(properties.width / 2 + 39, properties.height - 21)))
         << "the caption dialog stays after OK";
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
 
     // The Export panel's print, under the Tools panel and the note's row, once the panels are enabled
     // again after the note's creation.
@@ -5009,8 +4953,7 @@ void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoi
     PointerTo(frame, arrow + wxPoint(0, 40));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const wxPoint& at : {arrow, arrow + wxPoint(80, -60)}) {
-        PointerTo(frame, at);
-        XDoTool({"click", "1"});
+        ClickAt(frame, at);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     wxRect dialog;
@@ -5019,7 +4962,7 @@ void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoi
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
     ASSERT_TRUE(ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))
         << "the caption dialog stays after OK";
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
 }
 
 } // namespace
@@ -5060,7 +5003,7 @@ TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStor
         XDoTool({"click", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
         return FindDrawingsOnTheHead(shot, start.axial, ends).measureEnds == 2;
     });
@@ -5182,8 +5125,7 @@ TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReview
     const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-localizer-measure");
     ASSERT_FALSE(dialog.IsEmpty());
     const wxPoint reviewButton = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    XDoTool({"mousemove", std::to_string(reviewButton.x), std::to_string(reviewButton.y)});
-    XDoTool({"click", "1"});
+    ClickAt(reviewButton);
     PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
 
     // The axial localizer, under the other one right of the slices' list.
@@ -5277,9 +5219,8 @@ TEST_F(Program, TheFirstDoubleClickOnTheEmptyReviewTabShowsThePicture) {
     ASSERT_GT(small.box.height, 30) << "no thumbnail in the gallery";
     const wxPoint centre = frame.GetPosition() + thumbnails.GetPosition() + small.box.GetPosition() +
                            wxPoint(small.box.width / 2, small.box.height / 2);
-    XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
-    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    DoubleClickAt(centre);
+    PointerAway(frame);
     const auto headShown = [&review](const wxImage& shot) {
         return ViewerTest::ShownSlice(shot.GetSubImage(review)).box.height > 100;
     };
@@ -5295,9 +5236,8 @@ TEST_F(Program, TheFirstDoubleClickOnTheEmptyReviewTabShowsThePicture) {
         return white > 50;
     };
     if (!headShown(shown) && invites(shown)) {
-        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
-        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-        PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+        DoubleClickAt(centre);
+        PointerAway(frame);
         shown = WaitForPicture(frame, headShown);
     }
     OrvaneTest::SaveScreenshot(shown, "viewer-empty-review-shown");
@@ -5330,7 +5270,7 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
         XDoTool({"click", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     // The Tools panel's objects list under its tools, left of the side bar's scroll bar.
     const wxRect list(start.side.x - frame.x + 8, start.side.y - frame.y + 330, 180, 40);
     const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
@@ -5347,12 +5287,10 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
     bool asked = false;
     for (int attempt = 0; attempt < 3 && std::filesystem::exists(stored); ++attempt) {
         for (int click = 0; click < 2; ++click) {
-            XDoTool({"mousemove", std::to_string(thumbnail.x), std::to_string(thumbnail.y)});
-            XDoTool({"click", "1"});
+            ClickAt(thumbnail);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
-        XDoTool({"mousemove", std::to_string(erase.x), std::to_string(erase.y)});
-        XDoTool({"click", "1"});
+        ClickAt(erase);
         wxRect box;
         for (int i = 0; i < 50 && !FindWindow("^Deleting files$", box); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -5362,8 +5300,7 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-erased-review-question");
         for (int press = 0; press < 3 && FindWindow("^Deleting files$", box); ++press) {
-            XDoTool({"mousemove", std::to_string(box.x + box.width * 3 / 4), std::to_string(box.y + box.height - 18)});
-            XDoTool({"click", "1"});
+            ClickAt(box, wxPoint(box.width * 3 / 4, box.height - 18));
             for (int i = 0; i < 30 && FindWindow("^Deleting files$", box); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -5372,7 +5309,7 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
     }
     ASSERT_TRUE(asked) << "the gallery's Erase asked nothing";
     ASSERT_FALSE(std::filesystem::exists(stored)) << "the erased snapshot is still on the disc";
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    PointerAway(frame);
     const auto left = [&](const wxImage& shot) {
         return ViewerTest::ShownSlice(shot.GetSubImage(review)).box.height < 30 &&
                ViewerTest::MeasureGreenPixels(shot, list) == 0;
@@ -5401,12 +5338,10 @@ TEST_F(Program, ASplitCrossSectionViewReopensAtTheZoomItWasLeftAt) {
     ASSERT_TRUE(ShowsACut(cut, views.crossSection)) << "no cross-section once the arch is drawn";
     // The split button of the cross-section view's strip, then "1x5", the sixth item of its menu.
     const wxPoint split = frame.GetPosition() + wxPoint(views.crossSection.x + 111, views.crossSection.y - 14);
-    XDoTool({"mousemove", std::to_string(split.x), std::to_string(split.y)});
-    XDoTool({"click", "1"});
+    ClickAt(split);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    XDoTool({"mousemove", std::to_string(split.x), std::to_string(split.y + 117)});
-    XDoTool({"click", "1"});
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    ClickAt(split + wxPoint(0, 117));
+    PointerAway(frame);
     // Five cells: the cuts' grey in each fifth of the view.
     const auto fiveCuts = [&views](const wxImage& shot) {
         for (int i = 0; i < 5; ++i) {

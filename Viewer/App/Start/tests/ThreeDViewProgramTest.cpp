@@ -16,6 +16,9 @@
 #include <utility>
 
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ClickAt;
+using ViewerTest::PointerAway;
+using ViewerTest::PointerTo;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -66,28 +69,19 @@ protected:
         m_Shot = ViewerTest::ShootOnceTheVolumeShows(m_Frame, m_Areas, shotName);
     }
 
-    void Click(const wxPoint& screen) {
-        XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
-        XDoTool({"click", "1"});
-    }
-    void PointerAway() {
-        XDoTool({"mousemove", std::to_string(m_Frame.x + m_Frame.width - 10),
-                 std::to_string(m_Frame.y + m_Frame.height - 10)});
-    }
-
     // Picks the entry of the 3D view's planes menu (0 "No plane", 1 "WireFrame", 2 "MPR", 3 "Color"): the
     // arrow beside the strip's planes button, then the entry in the list that opens under it.
     void ChoosePlanes(int entry) {
         const wxPoint strip = ThreeDQuarter().GetPosition();
         ClickOnceShown(strip + wxPoint(179, 12), wxRect(strip + wxPoint(165, 28), wxSize(70, 90)));
-        Click(m_Frame.GetPosition() + strip + wxPoint(193, 36 + 22 * entry));
-        PointerAway();
+        ClickAt(m_Frame, strip + wxPoint(193, 36 + 22 * entry));
+        PointerAway(m_Frame);
     }
     // Clicks the point of the frame and waits for the area of the frame's picture to change (a list or a
     // panel opening there).
     void ClickOnceShown(const wxPoint& at, const wxRect& area) {
         const wxImage before = OrvaneTest::GrabScreen(m_Frame);
-        Click(m_Frame.GetPosition() + at);
+        ClickAt(m_Frame, at);
         const wxImage shown = WaitForPicture(
             m_Frame, [&](const wxImage& shot) { return ChangedShare(shot, before, area) > 0.2; });
         ASSERT_GT(ChangedShare(shown, before, area), 0.2) << "nothing opened at " << at.x << "," << at.y;
@@ -200,15 +194,15 @@ TEST_F(ThreeDView, AGradientOfTenOrFiftyKeepsTheVolumeDrawn) {
     const wxRect notebook = m_Geometry.SizerRect();
     const wxPoint side(notebook.x, notebook.y + 35);
     ClickOnceShown(side + wxPoint(103, 55), wxRect(side + wxPoint(10, 100), wxSize(180, 50)));
-    PointerAway();
+    PointerAway(m_Frame);
     const wxPoint slider = m_Frame.GetPosition() + side + wxPoint(40, 125);
     const auto drag = [&](int from, int to) {
-        XDoTool({"mousemove", std::to_string(slider.x + from), std::to_string(slider.y)});
+        PointerTo(slider + wxPoint(from, 0));
         XDoTool({"mousedown", "1"});
-        XDoTool({"mousemove", std::to_string(slider.x + (from + to) / 2), std::to_string(slider.y)});
-        XDoTool({"mousemove", std::to_string(slider.x + to), std::to_string(slider.y)});
+        PointerTo(slider + wxPoint((from + to) / 2, 0));
+        PointerTo(slider + wxPoint(to, 0));
         XDoTool({"mouseup", "1"});
-        PointerAway();
+        PointerAway(m_Frame);
     };
     int at = 0;
     // 10 and 50 on the slider's scale (about 1.25 pixels a step), as its value text then shows.

@@ -37,6 +37,9 @@ namespace {
 constexpr int Side = 128;
 
 using Lit = ViewerTest::ShownVolume;
+using ViewerTest::ClickAt;
+using ViewerTest::DoubleClickAt;
+using ViewerTest::PointerAway;
 using ViewerTest::Settled;
 
 class VolumeTools : public ViewerTest::ProgramInstallation {
@@ -61,14 +64,6 @@ protected:
     // minute.
     void CloseAndExpectStatusZero(const Lit& lit) { ViewerTest::CloseAndExpectStatusZero(lit, m_Child); }
 
-    static void Click(const wxPoint& screen) {
-        XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
-        XDoTool({"click", "1"});
-    }
-    // The pointer off the views, so that no tooltip covers them.
-    static void PointerAway(const wxRect& frame) {
-        XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
-    }
     // The top left corner of the tab page's side bar on the screen.
     static wxPoint SideBar(const Lit& lit) {
         const wxRect notebook = lit.geometry.SizerRect();
@@ -105,7 +100,7 @@ TEST_F(VolumeTools, TheWindowOfTheVolumesFilesIsOfferedAsPresetFromFile) {
     // The MPR toggle, the first of the Display panel's row, opens the section with its preset list,
     // whose arrow drops the list down under it.
     const wxPoint side = SideBar(lit);
-    Click(side + wxPoint(38, 55));
+    ClickAt(side + wxPoint(38, 55));
     const wxRect combo(side.x - lit.frame.x + 8, side.y - lit.frame.y + 112, 185, 20);
     const auto brightPixels = [](const wxImage& shot, const wxRect& area) {
         int count = 0;
@@ -118,7 +113,7 @@ TEST_F(VolumeTools, TheWindowOfTheVolumesFilesIsOfferedAsPresetFromFile) {
     const wxImage section = Settled(lit.frame);
     OrvaneTest::SaveScreenshot(section, "viewer-preset-from-file-section");
     ASSERT_GT(brightPixels(section, combo), 40) << "no preset list in the MPR section";
-    Click(side + wxPoint(100, 122));
+    ClickAt(side + wxPoint(100, 122));
     // The list's rows of 20 pixels under the control, drawn over the section: "Preset from File" first,
     // then the favourite "Bone", and nothing under them.
     const auto row = [&](int index) {
@@ -145,7 +140,7 @@ TEST_F(VolumeTools, TheWindowOfTheVolumesFilesIsOfferedAsPresetFromFile) {
     EXPECT_GT(brightPixels(list, row(1)), 30) << "the second entry has no text";
 
     // The first entry chosen: the axial view shows the slice through the files' window.
-    Click(row(0).GetPosition() + lit.frame.GetPosition() + wxPoint(60, 9));
+    ClickAt(lit.frame, row(0).GetPosition() + wxPoint(60, 9));
     PointerAway(lit.frame);
     const auto throughTheFilesWindow = [&](const wxImage& shot) {
         return std::abs(AxialMean(lit, shot) - softTissue) <= 0.03 * softTissue;
@@ -211,15 +206,15 @@ TEST_F(VolumeTools, TheScalpelHidesTheCropToolAndTheCutPlanesWhileItWorksAndGive
 
     // The cut-plane chooser of the 3D view's strip: its arrow, then its third mode, "MPR".
     const wxPoint strip = frame.GetPosition() + threeDQuarter.GetPosition();
-    Click(strip + wxPoint(179, 12));
+    ClickAt(strip + wxPoint(179, 12));
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    Click(strip + wxPoint(193, 80));
+    ClickAt(strip + wxPoint(193, 80));
     PointerAway(frame);
     const wxImage mpr =
         WaitForPicture(frame, [&](const wxImage& shot) { return DifferingShare(shot, wire, threeD) > 0.05; });
     // The crop tool, the third tool of the Tools panel's second row.
     const wxPoint side = SideBar(lit);
-    Click(side + wxPoint(170, 217));
+    ClickAt(side + wxPoint(170, 217));
     PointerAway(frame);
     WaitForPicture(frame, [&](const wxImage& shot) {
         return MarksIn(shot, threeD).whitePixels > MarksIn(mpr, threeD).whitePixels + 300;
@@ -233,7 +228,7 @@ TEST_F(VolumeTools, TheScalpelHidesTheCropToolAndTheCutPlanesWhileItWorksAndGive
 
     // The scalpel, the second tool of the Tools panel's second row: the dialog covers nine tenths of the
     // frame, centred, its 3D view the top right quarter of its views.
-    Click(side + wxPoint(105, 217));
+    ClickAt(side + wxPoint(105, 217));
     PointerAway(frame);
     const wxRect dialog(frame.width / 20, frame.height / 20, frame.width * 9 / 10, frame.height * 9 / 10);
     const wxRect dialogViews(dialog.x + 10, dialog.y + 60, dialog.width - 20, dialog.height - 140);
@@ -263,7 +258,7 @@ TEST_F(VolumeTools, TheScalpelHidesTheCropToolAndTheCutPlanesWhileItWorksAndGive
     EXPECT_LT(hidden.whitePixels, 50) << "the dialog's 3D view shows the crop box";
 
     // Cancel, the second of the buttons centred under the dialog's views.
-    Click(frame.GetPosition() + wxPoint(dialog.x + dialog.width / 2 - 48, dialog.GetBottom() - 21));
+    ClickAt(frame, wxPoint(dialog.x + dialog.width / 2 - 48, dialog.GetBottom() - 21));
     PointerAway(frame);
     const auto asBefore = [&](const wxImage& shot) { return DifferingShare(shot, before, threeD) < 0.01; };
     WaitForPicture(frame, asBefore);
@@ -320,16 +315,11 @@ TEST_F(VolumeTools, EachScalpelEndsWithItsOkListsItsRegionAndGivesTheWindowBack)
     // The dialog covers nine tenths of the frame, centred, its buttons centred under its views.
     const wxRect dialog(frame.width / 20, frame.height / 20, frame.width * 9 / 10, frame.height * 9 / 10);
     const wxRect dialogViews(dialog.x + 10, dialog.y + 60, dialog.width - 20, dialog.height - 140);
-    const auto onScreen = [&frame](const wxPoint& inShot) { return frame.GetPosition() + inShot; };
-    const auto doubleClick = [](const wxPoint& screen) {
-        XDoTool({"mousemove", std::to_string(screen.x), std::to_string(screen.y)});
-        XDoTool({"click", "--repeat", "2", "1"});
-    };
     // A polyline through the corners of the rectangle, the last one double-clicked.
     const auto trace = [&](const wxRect& inShot) {
         for (const wxPoint& corner : {inShot.GetTopLeft(), inShot.GetTopRight(), inShot.GetBottomRight()})
-            Click(onScreen(corner));
-        doubleClick(onScreen(inShot.GetBottomLeft()));
+            ClickAt(frame, corner);
+        DoubleClickAt(frame.GetPosition() + inShot.GetBottomLeft());
     };
     const auto opened = [&](const wxImage& shot) { return DifferingShare(shot, before, dialogViews) > 0.25; };
     const auto planesAsBefore = [&](const wxImage& shot) {
@@ -365,7 +355,7 @@ TEST_F(VolumeTools, EachScalpelEndsWithItsOkListsItsRegionAndGivesTheWindowBack)
 
     // The traced kind, the scalpel's first mode. The dialog's views: the axial slab top left, the coronal
     // one under it.
-    Click(side + wxPoint(105, 217));
+    ClickAt(side + wxPoint(105, 217));
     PointerAway(frame);
     const wxImage traced = WaitForPicture(frame, opened);
     ASSERT_TRUE(opened(traced)) << "no region-of-interest dialog";
@@ -383,24 +373,24 @@ TEST_F(VolumeTools, EachScalpelEndsWithItsOkListsItsRegionAndGivesTheWindowBack)
     }
     const wxImage outlines = Settled(frame);
     OrvaneTest::SaveScreenshot(outlines, "viewer-scalpels-traced");
-    Click(onScreen(wxPoint(dialog.x + dialog.width / 2 + 21, dialog.GetBottom() - 21)));
+    ClickAt(frame, wxPoint(dialog.x + dialog.width / 2 + 21, dialog.GetBottom() - 21));
     expectTheWindowBack("traced", 1);
 
     // The cut kind: the second entry of the list under the scalpel's button, which opens its dialog.
     const wxImage listClosed = Settled(frame);
-    Click(side + wxPoint(105, 246));
+    ClickAt(side + wxPoint(105, 246));
     const wxRect list(sideInShot + wxPoint(82, 254), wxSize(108, 106));
     const wxImage listShown =
         WaitForPicture(frame, [&](const wxImage& shot) { return DifferingShare(shot, listClosed, list) > 0.3; });
     OrvaneTest::SaveScreenshot(listShown, "viewer-scalpels-modes");
-    Click(side + wxPoint(140, 337));
+    ClickAt(side + wxPoint(140, 337));
     PointerAway(frame);
     const wxImage cutting = WaitForPicture(frame, opened);
     ASSERT_TRUE(opened(cutting)) << "no region-of-interest dialog of cuts";
     OrvaneTest::SaveScreenshot(cutting, "viewer-scalpels-cut-dialog");
     // The inside clipping, the first toggle of the second row of the tool column; Undo under it, enabled
     // once a cut is made.
-    Click(onScreen(dialog.GetPosition() + wxPoint(33, 126)));
+    ClickAt(frame, dialog.GetPosition() + wxPoint(33, 126));
     const wxRect undo(dialog.x + 18, dialog.y + 166, 26, 26);
     const wxRect scene(dialog.x + 300, dialog.y + 45, dialog.width - 310, dialog.height - 110);
     const wxPoint middle(scene.x + scene.width / 2, scene.y + scene.height / 2);
@@ -410,7 +400,7 @@ TEST_F(VolumeTools, EachScalpelEndsWithItsOkListsItsRegionAndGivesTheWindowBack)
     const wxImage made = WaitForPicture(frame, cut);
     OrvaneTest::SaveScreenshot(made, "viewer-scalpels-cut");
     EXPECT_TRUE(cut(made)) << "no cut made (Undo stays disabled)";
-    Click(onScreen(wxPoint(dialog.x + dialog.width / 2 + 72, dialog.GetBottom() - 21)));
+    ClickAt(frame, wxPoint(dialog.x + dialog.width / 2 + 72, dialog.GetBottom() - 21));
     expectTheWindowBack("cut", 2);
 
     CloseAndExpectStatusZero(lit);
@@ -536,8 +526,8 @@ TEST_F(VolumeTools, AnAnalysisOfTheOlderParameterFormReopensWithItsObjectsInTheV
         // row carries its object's colour swatch; no second row (an implant's row is a line taller: its
         // model's name under its buttons).
         const wxPoint side = SideBar(lit);
-        Click(side + wxPoint(105, 158));
-        Click(side + wxPoint(38, 158));
+        ClickAt(side + wxPoint(105, 158));
+        ClickAt(side + wxPoint(38, 158));
         PointerAway(lit.frame);
         const wxPoint swatch = side - lit.frame.GetPosition() + wxPoint(45, 355);
         const struct {
@@ -550,8 +540,8 @@ TEST_F(VolumeTools, AnAnalysisOfTheOlderParameterFormReopensWithItsObjectsInTheV
                      {"Canal", canal, CanalRed, 0}};
         for (int index = 0; index < 3; ++index) {
             SCOPED_TRACE(kinds[index].kind);
-            Click(side + wxPoint(163, 321));
-            Click(side + wxPoint(62, 342 + index * 15));
+            ClickAt(side + wxPoint(163, 321));
+            ClickAt(side + wxPoint(62, 342 + index * 15));
             PointerAway(lit.frame);
             const wxImage listed = Settled(lit.frame);
             OrvaneTest::SaveScreenshot(listed, shots + "-list-" + kinds[index].kind);
