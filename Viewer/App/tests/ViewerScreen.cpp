@@ -209,14 +209,20 @@ wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxIma
     return shot;
 }
 
-bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoint& button) {
-    wxRect still;
-    for (int attempt = 0; attempt < 5 && OrvaneTest::FindShownWindow(title, still); ++attempt) {
-        ClickAt(dialog, button);
-        for (int look = 0; look < 20 && OrvaneTest::FindShownWindow(title, still); ++look)
+bool ClickUntil(const wxPoint& screen, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+        ClickAt(screen);
+        for (int look = 0; look < 20 && !done(); ++look)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return !OrvaneTest::FindShownWindow(title, still);
+    return done();
+}
+
+bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoint& button) {
+    return ClickUntil(dialog.GetPosition() + button, [&title] {
+        wxRect still;
+        return !OrvaneTest::FindShownWindow(title, still);
+    });
 }
 
 namespace {

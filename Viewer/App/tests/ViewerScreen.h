@@ -127,9 +127,12 @@ wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxIma
 // Whether both pictures are there and alike to the last pixel.
 bool SamePicture(const wxImage& one, const wxImage& other);
 
-// Clicks at the point of the dialog (from its top left corner) until no window of that title shows, as
-// a busy program may take its first click before the dialog takes input; false when it still shows
-// after five clicks.
+// Clicks at the point of the screen until `done` tells the click was taken, as a busy program may take
+// its first click before the window under the pointer takes input: two seconds for it after each click,
+// five clicks at most; whether it was taken.
+bool ClickUntil(const wxPoint& screen, const std::function<bool()>& done);
+// Clicks at the point of the dialog (from its top left corner) until no window of that title shows
+// (ClickUntil); false when it still shows after five clicks.
 bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoint& button);
 
 // The frame's picture once it shows the volume whole (a minute at most): the 4 Views tab drawn selected,

@@ -32,6 +32,27 @@ bool WaitForProgramEnd(pid_t child, int& status, int seconds) {
     return ::waitpid(child, &status, WNOHANG) == child;
 }
 
+wxRect WaitForWindow(const std::string& title, int seconds, pid_t child) {
+    wxRect window;
+    for (int i = 0; i < 10 * seconds && !OrvaneTest::FindShownWindow(title, window); ++i) {
+        siginfo_t ended{};
+        if (child > 0 && ::waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return window;
+}
+
+bool WaitForWindowGone(const std::string& title, int seconds) {
+    wxRect window;
+    for (int i = 0; i < 10 * seconds; ++i) {
+        if (!OrvaneTest::FindShownWindow(title, window))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 void StopProgram(pid_t& child) {
     if (child <= 0)
         return;

@@ -51,6 +51,12 @@ protected:
 
 // Whether the program started as `child` ended within `seconds` (its wait status then in `status`).
 bool WaitForProgramEnd(pid_t child, int& status, int seconds);
+// The first shown window whose title matches (a regular expression) within the seconds, while the
+// program started as `child` runs when that is given (its end is left to be reaped); an empty rectangle
+// when none showed.
+wxRect WaitForWindow(const std::string& title, int seconds = 30, pid_t child = -1);
+// Whether no window whose title matches shows within the seconds.
+bool WaitForWindowGone(const std::string& title, int seconds = 30);
 // Kills and reaps the program started as `child` when it still runs; `child` becomes -1.
 void StopProgram(pid_t& child);
 // The frame of the viewer started as `child` once it has loaded its volume: the frame shows before the

@@ -258,18 +258,6 @@ protected:
         return shown;
     }
 
-    // Clicks a button of the analyses dialog (from its top left corner) until the dialog's picture
-    // changes, a few seconds each time: a click that reaches a button before it knows the pointer is
-    // over it is lost.
-    static void ClickInTheDialog(const wxRect& dialog, const wxPoint& button,
-                                 const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
-            ClickAt(dialog, button);
-            for (int look = 0; look < 20 && !done(); ++look)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
-
     // Export > Analyses: opens the analyses dialog and, when a name is given, creates an analysis of that
     // name ("Create", the name typed over the default, OK), its row the list's `row` (0 the first
     // analysis made); the dialog's place, empty (with a failure) when none showed.
@@ -277,20 +265,19 @@ protected:
                               const std::string& shotName) {
         PointerAway(lit.frame);
         ClickAt(lit.frame, wxPoint(SideBar(lit).x + 37, PanelTop(lit, 2) + 46));
-        wxRect dialog;
-        for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Patient Analyses$", dialog); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_TRUE(OrvaneTest::FindShownWindow("^Patient Analyses$", dialog)) << "no analyses dialog";
+        const wxRect dialog = ViewerTest::WaitForWindow("^Patient Analyses$");
+        EXPECT_FALSE(dialog.IsEmpty()) << "no analyses dialog";
         if (dialog.IsEmpty())
             return dialog;
         if (!created.empty()) {
-            ClickInTheDialog(dialog, Create, [&] { return Grey(dialog, NameField, 63); });
+            // A click that reaches a button before it knows the pointer is over it is lost.
+            ViewerTest::ClickUntil(dialog.GetPosition() + Create, [&] { return Grey(dialog, NameField, 63); });
             EXPECT_TRUE(Grey(dialog, NameField, 63)) << "no editor after Create";
             ClickAt(dialog, NameField);
             XDoTool({"key", "ctrl+a"});
             XDoTool({"type", created});
             const wxPoint newRow = RowAt(row);
-            ClickInTheDialog(dialog, Ok, [&] { return Grey(dialog, newRow, 38); });
+            ViewerTest::ClickUntil(dialog.GetPosition() + Ok, [&] { return Grey(dialog, newRow, 38); });
             EXPECT_TRUE(Grey(dialog, newRow, 38)) << "no row for the analysis created";
         }
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName + "-dialog");
@@ -350,24 +337,11 @@ protected:
         XDoTool({"windowraise", window});
     }
 
-    // The place of the first window of that title that shows within a minute, while the program started
-    // as `child` (when given) runs; empty when none did.
-    static wxRect WaitForWindow(const std::string& title, pid_t child = -1) {
-        wxRect window;
-        for (int i = 0; i < 600 && !OrvaneTest::FindShownWindow(title, window); ++i) {
-            int status = 0;
-            if (child > 0 && ::waitpid(child, &status, WNOHANG | WNOWAIT) == child)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return window;
-    }
-
     // Tells a failure when no window of that title shows (while the program runs), else dismisses it by
     // the button (from its top left corner, or from its lower right when negative).
     static void ExpectShownAndDismiss(const std::string& title, const wxPoint& button,
                                       const std::string& shotName, const char* failure, pid_t child) {
-        const wxRect shown = WaitForWindow(title, child);
+        const wxRect shown = ViewerTest::WaitForWindow(title, 60, child);
         EXPECT_FALSE(shown.IsEmpty()) << failure;
         if (shown.IsEmpty())
             return;
@@ -670,7 +644,7 @@ TEST_F(AnalysisProgram, AnAnalysisThatCannotBeStoredAtASwitchIsToldAndCancelKeep
         if (!locked.IsSet())
             GTEST_SKIP() << locked.Failure();
         ChooseAnalysis(lit, analyses, 1);
-        const wxRect dialog = WaitForWindow("^Unable to save analysis$");
+        const wxRect dialog = ViewerTest::WaitForWindow("^Unable to save analysis$", 60);
         ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that cannot be stored at the switch";
         const wxRect whole(dialog.GetSize());
         wxImage asked;
@@ -760,7 +734,7 @@ TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSn
 
     // The second closes: it asks.
     ClickAt(ViewerTest::CloseButtonOnScreen(second.frame));
-    const wxRect asked = WaitForWindow("^Analysis changed in another viewer$", m_Second);
+    const wxRect asked = ViewerTest::WaitForWindow("^Analysis changed in another viewer$", 60, m_Second);
     EXPECT_FALSE(asked.IsEmpty()) << "the second viewer's close replaced the first's analysis without a word";
     if (!asked.IsEmpty()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

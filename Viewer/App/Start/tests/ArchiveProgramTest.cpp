@@ -194,10 +194,8 @@ TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFet
     const std::vector<std::string> files = OrvaneTest::FileNames(File("archive"));
     Start(m_Volume);
     ASSERT_TRUE(m_Server.WaitForRequests(1, std::chrono::seconds(60))) << "no request reached the server";
-    wxRect dialog;
-    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Archive server$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Archive server$", dialog)) << "nothing shows the fetch";
+    const wxRect dialog = ViewerTest::WaitForWindow("^Archive server$");
+    ASSERT_FALSE(dialog.IsEmpty()) << "nothing shows the fetch";
     EXPECT_EQ(m_Server.Requests().size(), 1u);
     // Its white text, once drawn.
     const auto whiteText = [&dialog](const wxImage& shot) {
@@ -247,10 +245,8 @@ TEST_F(ArchiveProgram, AServerThatCannotBeReachedIsToldByItsNameAndTheReason) {
                           "<vantel><local><property key=\"httpPort\" value=\"" + std::to_string(gonePort) +
                               "\"/></local></vantel>\n");
     Start(m_Volume);
-    wxRect box;
-    for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Warning$", box); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(OrvaneTest::FindShownWindow("^Warning$", box)) << "no warning within half a minute";
+    const wxRect box = ViewerTest::WaitForWindow("^Warning$");
+    ASSERT_FALSE(box.IsEmpty()) << "no warning within half a minute";
     const std::string told = "Invalid input data, aborting.\nArchive server localhost:" + std::to_string(gonePort) +
                              ": Connection refused";
     std::string log;
@@ -351,17 +347,13 @@ INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramFailure, ::testing::Range(0, 5))
 class ArchiveProgramClose : public ArchiveProgram, public ::testing::WithParamInterface<bool> {
 protected:
     // Waits up to half a minute for the dialog; its place on the screen, empty when none showed.
-    wxRect WaitForUnstoredWorkDialog() {
-        wxRect dialog;
-        for (int i = 0; i < 300 && !OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog) ? dialog : wxRect();
-    }
+    wxRect WaitForUnstoredWorkDialog() { return ViewerTest::WaitForWindow("^Unable to save analysis$"); }
     // The dialog's buttons share its bottom row in thirds: 0 "Try again", 1 "Close without storing",
-    // 2 "Cancel".
-    void ClickButton(const wxRect& dialog, int index) {
-        ClickAt(dialog, wxPoint(dialog.width * (2 * index + 1) / 6, dialog.height - 16));
+    // 2 "Cancel"; the middle of one from the dialog's top left corner.
+    static wxPoint Button(const wxRect& dialog, int index) {
+        return wxPoint(dialog.width * (2 * index + 1) / 6, dialog.height - 16);
     }
+    void ClickButton(const wxRect& dialog, int index) { ClickAt(dialog, Button(dialog, index)); }
 };
 
 TEST_P(ArchiveProgramClose, AnAnalysisTheServerCannotTakeAtTheCloseIsToldAndKeptUntilTheClinicianChooses) {
@@ -396,15 +388,9 @@ TEST_P(ArchiveProgramClose, AnAnalysisTheServerCannotTakeAtTheCloseIsToldAndKept
         if (turn == 1)
             break;
         // Cancel: the question goes, the program stays with its frame.
-        ClickButton(dialog, 2);
+        EXPECT_TRUE(ViewerTest::ClickUntilGone("^Unable to save analysis$", dialog, Button(dialog, 2)))
+            << "Cancel leaves the question";
         wxRect still;
-        bool gone = false;
-        for (int i = 0; i < 100 && !gone; ++i) {
-            gone = !OrvaneTest::FindShownWindow("^Unable to save analysis$", still);
-            if (!gone)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        EXPECT_TRUE(gone) << "Cancel leaves the question";
         ASSERT_FALSE(Ended(m_Child, status)) << "Cancel ended the program, status " << status;
         EXPECT_TRUE(OrvaneTest::FindShownWindow("^Tessaly$", still)) << "Cancel hid the frame";
     }

@@ -38,6 +38,8 @@ using OrvaneTest::ReadFile;
 using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::ClickAt;
 using ViewerTest::PointerTo;
+using ViewerTest::WaitForWindow;
+using ViewerTest::WaitForWindowGone;
 
 namespace {
 
@@ -120,22 +122,6 @@ protected:
         return child;
     }
 
-    // The first shown window of that title within the seconds; an empty rectangle otherwise.
-    static wxRect WaitForWindow(const std::string& title, int seconds) {
-        wxRect rect;
-        for (int i = 0; i < seconds * 10 && !OrvaneTest::FindShownWindow(title, rect); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return rect;
-    }
-    static bool WaitForWindowGone(const std::string& title, int seconds) {
-        wxRect rect;
-        for (int i = 0; i < seconds * 10; ++i) {
-            if (!OrvaneTest::FindShownWindow(title, rect))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
     // The titles of the windows the X server shows.
     static std::vector<std::string> ShownTitles() {
         std::vector<std::string> titles;
@@ -194,8 +180,9 @@ protected:
                     std::this_thread::sleep_for(std::chrono::milliseconds(500));
                     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), shotName);
                     // Its OK button fills its bottom row.
-                    ClickAt(box, wxPoint(box.width / 2, box.height - 15));
-                    EXPECT_TRUE(WaitForWindowGone(std::string("^") + title + "$", 30)) << "the message stays";
+                    EXPECT_TRUE(ViewerTest::ClickUntilGone(std::string("^") + title + "$", box,
+                                                           wxPoint(box.width / 2, box.height - 15)))
+                        << "the message stays";
                     return title;
                 }
             }
@@ -399,8 +386,9 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(end), run.shotName);
         // Its OK button fills its bottom row.
-        ClickAt(end, wxPoint(end.width / 2, end.height - 15));
-        EXPECT_TRUE(WaitForWindowGone(std::string("^") + run.endTitle + "$", 30)) << "the message stays";
+        EXPECT_TRUE(ViewerTest::ClickUntilGone(std::string("^") + run.endTitle + "$", end,
+                                               wxPoint(end.width / 2, end.height - 15)))
+            << "the message stays";
     }
     const std::string log = LogText(LogFolder());
     EXPECT_NE(

@@ -57,18 +57,31 @@ protected:
     // Waits up to a minute for a shown window whose title matches; false when the program ended first
     // (its status then in m_Status) or none showed.
     bool WaitForWindow(const std::string& title, wxRect& window) {
-        for (int i = 0; i < 600; ++i) {
-            int status = 0;
-            if (Ended(m_Child, status)) {
-                m_Child = -1;
-                m_Status = status;
-                return false;
-            }
-            if (OrvaneTest::FindShownWindow(title, window))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        window = ViewerTest::WaitForWindow(title, 60, m_Child);
+        int status = 0;
+        if (window.IsEmpty() && m_Child > 0 && Ended(m_Child, status)) {
+            m_Child = -1;
+            m_Status = status;
         }
-        return false;
+        return !window.IsEmpty();
+    }
+
+    // OK, at the middle of the foot of the box or dialog whose title matches, clicked while it shows and
+    // the program runs, three times at most, each time five seconds for the program to end (its status
+    // then in m_Status).
+    void AnswerUntilTheEnd(const std::string& title) {
+        wxRect window;
+        for (int attempt = 0; attempt < 3 && m_Child > 0 && OrvaneTest::FindShownWindow(title, window); ++attempt) {
+            ClickAt(window, wxPoint(window.width / 2, window.height - 24));
+            for (int i = 0; i < 50 && m_Child > 0; ++i) {
+                int status = 0;
+                if (Ended(m_Child, status)) {
+                    m_Child = -1;
+                    m_Status = status;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
     }
 
     // The exit status of the program once it ended; -1 when it still runs after half a minute.
@@ -226,20 +239,7 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         // The warning, logged as shown, names the file on the line under its first and says why next.
         const std::string log = LogText(LogFolder());
         EXPECT_NE(log.find("\n" + c.input + "\n" + c.why), std::string::npos) << log;
-        // OK, at the middle of the box's or the dialog's bottom.
-        for (int attempt = 0; attempt < 3 && m_Child > 0; ++attempt) {
-            if (!OrvaneTest::FindShownWindow(warning, box))
-                break;
-            ClickAt(box, wxPoint(box.width / 2, box.height - 24));
-            for (int i = 0; i < 50 && m_Child > 0; ++i) {
-                int status = 0;
-                if (Ended(m_Child, status)) {
-                    m_Child = -1;
-                    m_Status = status;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-        }
+        AnswerUntilTheEnd(warning);
         const int status = WaitForEnd();
         ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
@@ -329,19 +329,7 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
         if (!c.tableBefore) {
             EXPECT_NE(log.find("Invalid input data, aborting.\n" + named + "\n"), std::string::npos) << log;
         }
-        for (int attempt = 0; attempt < 3 && m_Child > 0; ++attempt) {
-            if (!OrvaneTest::FindShownWindow(warning, box))
-                break;
-            ClickAt(box, wxPoint(box.width / 2, box.height - 24));
-            for (int i = 0; i < 50 && m_Child > 0; ++i) {
-                int status = 0;
-                if (Ended(m_Child, status)) {
-                    m_Child = -1;
-                    m_Status = status;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-        }
+        AnswerUntilTheEnd(warning);
         const int status = WaitForEnd();
         ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);

@@ -185,10 +185,8 @@ protected:
     void ChooseTheViewOrientation(const wxRect& frame, const wxPoint& radio, const std::string& shotName) {
         const wxRect notebook = MaximisedGeometry(frame).SizerRect();
         ClickAt(frame, wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
-        wxRect dialog;
-        for (int i = 0; i < 100 && !FindWindow("^Preferences$", dialog); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ASSERT_TRUE(FindWindow("^Preferences$", dialog)) << "no preferences dialog within ten seconds";
+        const wxRect dialog = ViewerTest::WaitForWindow("^Preferences$", 10);
+        ASSERT_FALSE(dialog.IsEmpty()) << "no preferences dialog within ten seconds";
         PumpEvents(500);
         // The seventh page button (view orientation), then the radio button and OK.
         ClickAt(dialog, wxPoint(33 + 6 * 58, 56));
@@ -198,12 +196,7 @@ protected:
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName);
         // OK; a click that reaches the button before it knows the pointer is over it is lost, so once
         // more while the dialog stays.
-        for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
-            ClickAt(dialog, wxPoint(372, 659));
-            for (int look = 0; look < 20 && FindWindow("^Preferences$", dialog); ++look)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
+        EXPECT_TRUE(ClickUntilGone("^Preferences$", dialog, wxPoint(372, 659))) << "the preferences stay open after OK";
     }
     // On the program started as `lit`, with a slice snapshot of a measure near the top of the head as
     // the first thumbnail: the gallery opened by its bar's arrow shows the measure in the upper part of
@@ -456,13 +449,8 @@ TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {
     // The third of the five header buttons at the right end of the notebook's strip.
     const wxRect notebook = MaximisedGeometry(frame).SizerRect();
     ClickAt(frame, wxPoint(notebook.GetRight() + 1 - 3 * 32 + 16, notebook.y + 12 + 11));
-    bool shown = false;
-    for (int i = 0; i < 100 && !shown; ++i) {
-        shown = FindWindow("^About Lumetra Imaging$", about);
-        if (!shown)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(shown) << "no about box within ten seconds of the click";
+    about = ViewerTest::WaitForWindow("^About Lumetra Imaging$", 10);
+    ASSERT_FALSE(about.IsEmpty()) << "no about box within ten seconds of the click";
     PumpEvents(300);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(about), "viewer-about-box");
     EXPECT_GT(about.width, 100);
@@ -1342,9 +1330,7 @@ wxRect Program::OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, con
         return wxRect();
     }
     ClickAt(frame, slicing);
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const wxRect dialog = ViewerTest::WaitForWindow("^Slicing Tool$");
     if (dialog.IsEmpty()) {
         ADD_FAILURE() << "no slicing dialog";
         return wxRect();
@@ -1930,8 +1916,7 @@ protected:
         }
         const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
         ClickAt(side + TmjSlicingTool);
-        for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", opened.dialog); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        opened.dialog = ViewerTest::WaitForWindow("^Slicing Tool$", 60);
         if (opened.dialog.IsEmpty())
             ADD_FAILURE() << "no slicing dialog";
         return opened;
@@ -1979,9 +1964,7 @@ TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhen
     EXPECT_LT(MeanDifference(first, again, lower), 1.0) << "\"LA\" chosen again does not show its views";
     EXPECT_GT(MeanDifference(across, again, lower), 5.0) << "\"LA\" chosen again still shows \"PA\"'s views";
     // Cancel, the first of the three buttons centred under the panel.
-    ClickAt(dialog, wxPoint(dialog.width / 2 - 69, dialog.height - 20));
-    for (int i = 0; i < 300 && FindWindow("^Slicing Tool$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ClickUntilGone("^Slicing Tool$", dialog, wxPoint(dialog.width / 2 - 69, dialog.height - 20));
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }
 
@@ -2380,9 +2363,7 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     const wxPoint button = frame.GetPosition() + axialQuarter.GetPosition() + wxPoint(65, 12);
     ClickAt(button);
     PointerAway(frame);
-    wxRect floating;
-    for (int i = 0; i < 300 && !FindWindow("^Axial view$", floating); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const wxRect floating = ViewerTest::WaitForWindow("^Axial view$");
     ASSERT_FALSE(floating.IsEmpty()) << "no floating window within half a minute of the click";
     // The floating frame's own parts, not maximised; its view fills the frame's sizer area under the
     // 24-pixel strip of the view's tool bar.
@@ -2414,10 +2395,7 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     const wxPoint closeAt = floating.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2);
     ClickAt(closeAt);
     PointerAway(frame);
-    wxRect still;
-    for (int i = 0; i < 300 && FindWindow("^Axial view$", still); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(FindWindow("^Axial view$", still)) << "the floating window stays after its close button";
+    EXPECT_TRUE(ViewerTest::WaitForWindowGone("^Axial view$")) << "the floating window stays after its close button";
     // Where the window lay, each view of the layout shows what it showed before the detach (the same
     // slices, scene and camera), not what the window left on the screen; the plane views' slices keep
     // their grey levels.
@@ -2868,18 +2846,12 @@ TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
     // the three buttons centred under it.
     const wxPoint side(notebook.x, notebook.y + 35);
     ClickAt(frame, side + wxPoint(39, 114));
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Scout Tool$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(FindWindow("^Scout Tool$", dialog)) << "no scout dialog within half a minute of the click";
+    const wxRect dialog = ViewerTest::WaitForWindow("^Scout Tool$");
+    ASSERT_FALSE(dialog.IsEmpty()) << "no scout dialog within half a minute of the click";
     std::this_thread::sleep_for(std::chrono::seconds(2));
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-scout-dialog");
-    for (int i = 0; i < 5 && FindWindow("^Scout Tool$", dialog); ++i) {
-        ClickAt(wxPoint(dialog.x + dialog.width / 2 + 3, dialog.GetBottom() - 30));
-        for (int look = 0; look < 20 && FindWindow("^Scout Tool$", dialog); ++look)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(FindWindow("^Scout Tool$", dialog)) << "the scout dialog stays after Cancel";
+    ASSERT_TRUE(ClickUntilGone("^Scout Tool$", dialog, wxPoint(dialog.width / 2 + 3, dialog.height - 31)))
+        << "the scout dialog stays after Cancel";
     PointerAway(frame);
     const wxImage after = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(after, "viewer-scout-cancelled");
@@ -3420,20 +3392,15 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
 
     // Tools > Implant: the library's dialog, its one model chosen in its catalogue, and OK.
     ClickAt(side + ImplantTool);
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Implant Library$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(FindWindow("^Implant Library$", dialog)) << "no implant library within half a minute";
+    const wxRect dialog = ViewerTest::WaitForWindow("^Implant Library$");
+    ASSERT_FALSE(dialog.IsEmpty()) << "no implant library within half a minute";
     // The catalogue's first row, under its header, then OK, right of the middle under the pages.
     const wxPoint model = dialog.GetPosition() + wxPoint(122, 218);
     ClickAt(model);
     const wxImage chosen = ViewerTest::Settled(dialog);
     OrvaneTest::SaveScreenshot(chosen, "viewer-quiet-log-library");
-    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 + 32, dialog.height - 28);
-    ClickAt(ok);
-    for (int i = 0; i < 100 && FindWindow("^Implant Library$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(FindWindow("^Implant Library$", dialog)) << "the implant library stays open after OK";
+    ASSERT_TRUE(ClickUntilGone("^Implant Library$", dialog, wxPoint(dialog.width / 2 + 32, dialog.height - 28)))
+        << "the implant library stays open after OK";
     PointerAway(frame);
     // Placed on the arch where the cross-section cuts it, drawn in its pale blue there.
     const wxImage placedShot = WaitForPicture(frame, [&](const wxImage& shot) {
@@ -4653,9 +4620,7 @@ TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopen
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     PointerAway(frame);
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    wxRect dialog = ViewerTest::WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
     const wxImage placed = WaitForPicture(frame, [&caption](const wxImage& shot) {
         return !NoteCaptionBox(shot, caption).IsEmpty();
@@ -4666,13 +4631,10 @@ TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopen
     EXPECT_EQ(NoteTextAround(placed, box).right, 0) << "a text beside the box before one is given";
 
     // The text field, the text typed, then OK, the second of the two buttons under it.
-    const auto clickInDialog = [&dialog](const wxPoint& at) {
-        ClickAt(dialog, at);
-    };
-    clickInDialog(wxPoint(dialog.width / 2, 100));
+    ClickAt(dialog, wxPoint(dialog.width / 2, 100));
     XDoTool({"type", "--delay", "50", "Mesial root"});
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "viewer-note-dialog");
-    clickInDialog(wxPoint(dialog.width / 2 + 39, dialog.height - 21));
+    ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21));
     PointerAway(frame);
     const auto texted = [&box](const wxImage& shot) { return NoteTextAround(shot, box).right > 40; };
     const wxImage shown = WaitForPicture(frame, texted);
@@ -4812,9 +4774,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     PointerAway(frame);
-    wxRect properties;
-    for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", properties); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const wxRect properties = ViewerTest::WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(properties.IsEmpty()) << "no caption dialog once the note is placed";
     ASSERT_TRUE(ClickUntilGone("^Annotation properties$", properties,
                                wxPoint(properties.width / 2 + 39, properties.height - 21)))
@@ -4956,9 +4916,7 @@ void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoi
         ClickAt(frame, at);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Annotation properties$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const wxRect dialog = ViewerTest::WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
     ASSERT_TRUE(ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))
         << "the caption dialog stays after OK";
@@ -5291,19 +5249,13 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
         ClickAt(erase);
-        wxRect box;
-        for (int i = 0; i < 50 && !FindWindow("^Deleting files$", box); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const wxRect box = ViewerTest::WaitForWindow("^Deleting files$", 5);
         if (box.IsEmpty())
             continue;
         asked = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-erased-review-question");
-        for (int press = 0; press < 3 && FindWindow("^Deleting files$", box); ++press) {
-            ClickAt(box, wxPoint(box.width * 3 / 4, box.height - 18));
-            for (int i = 0; i < 30 && FindWindow("^Deleting files$", box); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        ClickUntilGone("^Deleting files$", box, wxPoint(box.width * 3 / 4, box.height - 18));
         for (int i = 0; i < 50 && std::filesystem::exists(stored); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
