@@ -5288,9 +5288,13 @@ TEST_F(Program, ASplitCrossSectionViewReopensAtTheZoomItWasLeftAt) {
     DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
     const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, views.crossSection); });
     ASSERT_TRUE(ShowsACut(cut, views.crossSection)) << "no cross-section once the arch is drawn";
-    // The split button of the cross-section view's strip, then "1x5", the sixth item of its menu.
+    // The split button of the cross-section view's strip, then "1x5", the sixth item of its menu. The
+    // strip's controls are greyed while the arch is drawn and enabled a moment after its end: the button
+    // is clicked until its menu shows under it.
     const wxPoint split = frame.GetPosition() + wxPoint(views.crossSection.x + 111, views.crossSection.y - 14);
-    ClickAt(split);
+    const wxRect menu(views.crossSection.x + 81, views.crossSection.y + 6, 60, 120);
+    const wxImage closed = OrvaneTest::GrabScreen(frame);
+    ViewerTest::ClickUntil(split, [&] { return ChangedPixels(OrvaneTest::GrabScreen(frame), closed, menu) > 100; });
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ClickAt(split + wxPoint(0, 117));
     PointerAway(frame);
