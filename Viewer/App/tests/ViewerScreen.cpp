@@ -142,9 +142,13 @@ int WarningRedPixels(const wxImage& shot, const wxRect& area) {
     return red;
 }
 
-wxPoint CloseButtonOnScreen(const wxRect& frame) {
-    const wxRect close = MaximisedGeometry(frame).GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close);
+wxPoint CloseButtonOnScreen(const wxRect& frame, const FrameGeometry& geometry) {
+    const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
     return frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2);
+}
+
+wxPoint CloseButtonOnScreen(const wxRect& frame) {
+    return CloseButtonOnScreen(frame, MaximisedGeometry(frame));
 }
 
 void XDoTool(std::vector<std::string> arguments) {
@@ -332,7 +336,7 @@ ShownVolume StartOnTheVolume(const std::string& program, const std::string& file
 }
 
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child) {
-    ClickAt(CloseButtonOnScreen(shown.frame));
+    ClickAt(CloseButtonOnScreen(shown.frame, shown.geometry));
     int status = 0;
     ASSERT_TRUE(WaitForProgramEnd(child, status, 30)) << "the program still runs after the click";
     child = -1;

@@ -96,7 +96,9 @@ bool CanalOrange(int r, int g, int b);
 int CanalOrangePixels(const wxImage& shot, const wxRect& area);
 // The pixels of the warnings' red text (the patient dialog's, a failure's answer) in the rectangle.
 int WarningRedPixels(const wxImage& shot, const wxRect& area);
-// The middle of the close button of the maximised frame at that place, on the screen.
+// The middle of the close button of the frame at that place with those parts, or of the maximised
+// frame there, on the screen.
+wxPoint CloseButtonOnScreen(const wxRect& frame, const VantelGUIFramework::Basics::FrameGeometry& geometry);
 wxPoint CloseButtonOnScreen(const wxRect& frame);
 
 // Runs xdotool with the arguments and gives the program a moment to take the input.
@@ -157,8 +159,8 @@ ShownVolume ShowTheVolume(const wxRect& frame, const std::string& shotName);
 // installation gives, and waits until its frame shows the volume whole (ShowTheVolume).
 ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
                              const std::string& shotName);
-// Clicks the frame's close button and expects the program to end with status 0 within half a minute;
-// `child` is -1 once it has ended.
+// Clicks the close button of the frame with its parts and expects the program to end with status 0
+// within half a minute; `child` is -1 once it has ended.
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
 
 // The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of

@@ -146,22 +146,12 @@ protected:
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
         OfferReformat(false);
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
-        EXPECT_GT(m_Child, 0);
-        return ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), shotName);
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
     }
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
-    void CloseAndExpectStatusZero(const Lit& lit) {
-        ClickAt(ViewerTest::CloseButtonOnScreen(lit.frame));
-        int status = 0;
-        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30))
-            << "the program still runs after the click";
-        m_Child = -1;
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-    }
+    void CloseAndExpectStatusZero(const Lit& lit) { ViewerTest::CloseAndExpectStatusZero(lit, m_Child); }
 
     // The top left corner of the tab page's side bar in the frame's picture.
     static wxPoint SideBar(const Lit& lit) {

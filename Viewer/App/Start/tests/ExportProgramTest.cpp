@@ -7,7 +7,6 @@
 // from the medium opens the volume in the medium's viewer, and its "Install application" runs the
 // medium's setup program, which installs the viewer where it says.
 #include "App/Export/ExportManager.h"
-#include "Windows/FrameGeometry.h"
 
 #include "ExportTestSupport.h"
 #include "ExternalTool.h"
@@ -35,7 +34,6 @@
 
 using OrvaneTest::FileExists;
 using OrvaneTest::ReadFile;
-using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::ClickAt;
 using ViewerTest::PointerTo;
 using ViewerTest::WaitForWindow;
@@ -258,8 +256,7 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
         ADD_FAILURE() << "xmllint is not installed";
 
     // The viewer closed by its close button, as the clinician leaves it before taking the key.
-    const wxRect close = ViewerTest::MaximisedGeometry(frame).GetButtonRect(FrameGeometry::Close);
-    ClickAt(frame, close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
     int status = 0;
     ASSERT_TRUE(ViewerTest::WaitForProgramEnd(child, status, 60)) << "the viewer does not end";
     m_Children.clear();
@@ -277,8 +274,7 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     OrvaneTest::SaveScreenshot(opened, "export-program-medium-viewer");
     ASSERT_FALSE(mediumFrame.IsEmpty()) << "the medium's viewer shows no volume";
     EXPECT_GT(ProcessOf(m_Key + "/Lumetra/velo2-bellmoor"), 0) << "the volume is not in the medium's viewer";
-    const wxRect mediumClose = ViewerTest::MaximisedGeometry(mediumFrame).GetButtonRect(FrameGeometry::Close);
-    ClickAt(mediumFrame, mediumClose.GetPosition() + wxPoint(mediumClose.width / 2, mediumClose.height / 2));
+    ClickAt(ViewerTest::CloseButtonOnScreen(mediumFrame));
     EXPECT_TRUE(WaitForWindowGone("^Tessaly$", 60)) << "the medium's viewer does not close";
 
     // "Install application" runs the medium's setup program as the browser runs it: it installs the viewer

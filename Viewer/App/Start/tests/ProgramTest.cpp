@@ -215,13 +215,7 @@ protected:
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
     void CloseAndExpectStatusZero(const wxRect& frame, const FrameGeometry& geometry) {
-        const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
-        ClickAt(frame, close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
-        int status = 0;
-        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the click";
-        m_Child = -1;
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ViewerTest::CloseAndExpectStatusZero(LitPhantom{frame, geometry, {}, {}}, m_Child);
     }
 
     static void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
