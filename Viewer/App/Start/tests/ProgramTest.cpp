@@ -142,6 +142,9 @@ protected:
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
     // Started as StartOnTheLitPhantom, then on the Curved Slicing tab.
     CurvedStart StartOnTheCurvedSlicingTab(const std::string& shotName);
+    // Started as StartOnTheCurvedSlicingTab in the advanced mode, its working folder (where the print
+    // application's file printer writes) the folder ReadyThePrintApplication made.
+    CurvedStart StartToPrintOnTheCurvedSlicingTab(const std::string& printed, const std::string& shotName);
     // Started as StartOnTheLitPhantom, the axial view's area, the head's picture in it and the side bar's
     // top left corner on the screen, for the tests that draw objects on the head.
     struct AxialStart {
@@ -1361,12 +1364,7 @@ std::string Program::PrintIntoTheFile(const std::string& folder, const std::stri
     }
     // The file is complete once the dialog has gone and the document reads whole (the printing program
     // may still be writing it).
-    for (int i = 0; i < 150; ++i) {
-        wxRect shown;
-        if (!FindWindow("^Print$", shown))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    ViewerTest::WaitForWindowGone("^Print$", 30);
     std::string info;
     for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
         if (i > 0)
@@ -1454,7 +1452,42 @@ std::vector<std::string> StoredSliceNumbers(const std::string& overlays) {
     return numbers;
 }
 
+// The overlay file of the stored series among the captures: the one that gives most slices their
+// numbers; empty when none does.
+std::string StoredSeriesOverlays(const std::filesystem::path& captures) {
+    std::string series;
+    std::size_t most = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(captures))
+        if (entry.path().extension() == ".xml") {
+            std::string text = OrvaneTest::ReadFile(entry.path().string());
+            const std::size_t numbered = StoredSliceNumbers(text).size();
+            if (numbered > most)
+                most = numbered, series = std::move(text);
+        }
+    return series;
+}
+
+// Whether the tools that read a printed document are there (pdfinfo, pdftoppm and pdftotext).
+bool HavePdfTools() {
+    return OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm") && OrvaneTest::HaveTool("pdftotext");
+}
+
+// A printed word with its box, in points.
+struct PrintedWord {
+    std::string text;
+    double xMin = 0.0, yMin = 0.0;
+};
+
+// The words of the document's page, the rulers' labels ("10 mm") left out.
+std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page);
+
 } // namespace
+
+CurvedStart Program::StartToPrintOnTheCurvedSlicingTab(const std::string& printed, const std::string& shotName) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const WorkingFolder in(printed);
+    return StartOnTheCurvedSlicingTab(shotName);
+}
 
 // The series of slices across the arch printed as a new user prints it on a build: the advanced mode,
 // an arch drawn on the Curved Slicing tab, the slicing tool's dialog and its "Print", with the print
@@ -1464,14 +1497,10 @@ std::vector<std::string> StoredSliceNumbers(const std::string& overlays) {
 // localizers, every slice with the number its overlay gives it, on as many sheets as they need. The
 // template list had been empty and Print disabled: no print application, no template.
 TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationTheBuildInstalls) {
-    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+    if (!HavePdfTools())
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
-    Put(true, "Tessaly/Application/Easy Mode", "0");
     const std::string printed = ReadyThePrintApplication();
-    const CurvedStart start = [&] {
-        const WorkingFolder in(printed);
-        return StartOnTheCurvedSlicingTab("viewer-series-print-before");
-    }();
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, "viewer-series-print-before");
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -1490,33 +1519,17 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
 
     // The stored series: the file whose overlay file holds most frames.
     const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
-    std::vector<std::string> numbers;
-    for (const auto& entry : std::filesystem::directory_iterator(captures))
-        if (entry.path().extension() == ".xml") {
-            const std::vector<std::string> found = StoredSliceNumbers(OrvaneTest::ReadFile(entry.path().string()));
-            if (found.size() > numbers.size())
-                numbers = found;
-        }
+    const std::vector<std::string> numbers = StoredSliceNumbers(StoredSeriesOverlays(captures));
     ASSERT_GE(numbers.size(), 10u) << "the series stored under " << captures;
 
     // Every slice's number printed in the slices' frame (below the localizers, 84 mm from the top of
     // the sheet), and the slices' grey on every sheet.
     std::multiset<std::string> printedNumbers;
     for (int page = 1; page <= pages; ++page) {
-        const std::string words = OrvaneTest::ToolOutput(
-            {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
-        const std::string yMin = "yMin=\"", open = ">";
-        std::vector<std::string> below;
-        for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1)) {
-            const double y = std::atof(words.c_str() + words.find(yMin, at) + yMin.size());
-            const std::size_t text = words.find(open, at) + 1;
-            if (y > 84.0 * 72.0 / 25.4)
-                below.push_back(words.substr(text, words.find('<', text) - text));
-        }
         // Less the rulers' labels ("10 mm").
-        for (std::size_t i = 0; i < below.size(); ++i)
-            if (below[i] != "mm" && (i + 1 == below.size() || below[i + 1] != "mm"))
-                printedNumbers.insert(below[i]);
+        for (const PrintedWord& word : PrintedWords(pdf, page))
+            if (word.yMin > 84.0 * 72.0 / 25.4)
+                printedNumbers.insert(word.text);
         const wxImage sheet = PrintedPage(pdf, page, 40, printed, "viewer-series-print-page-" + std::to_string(page));
         ASSERT_TRUE(sheet.IsOk());
         const int top = sheet.GetHeight() * 84 / 297;
@@ -4685,12 +4698,6 @@ std::vector<wxRect> ReviewCells(const wxImage& shot, const wxRect& list) {
     return cells;
 }
 
-// A printed word with its box, in points.
-struct PrintedWord {
-    std::string text;
-    double xMin = 0.0, yMin = 0.0;
-};
-
 std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
     const std::string words = OrvaneTest::ToolOutput(
         {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
@@ -4718,14 +4725,10 @@ std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
 // their stack position (centred on 0), the print and the localizers from 1: the note's slice prints
 // under its position plus half the series, plus 1.
 TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
-    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+    if (!HavePdfTools())
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
-    Put(true, "Tessaly/Application/Easy Mode", "0");
     const std::string printed = ReadyThePrintApplication();
-    const CurvedStart start = [&] {
-        const WorkingFolder in(printed);
-        return StartOnTheCurvedSlicingTab("viewer-review-note-before");
-    }();
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, "viewer-review-note-before");
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -4746,10 +4749,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     });
     OrvaneTest::SaveScreenshot(shown, "viewer-review-note-series");
     const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
-    std::size_t slices = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(captures))
-        if (entry.path().extension() == ".xml")
-            slices = std::max(slices, StoredSliceNumbers(OrvaneTest::ReadFile(entry.path().string())).size());
+    const std::size_t slices = StoredSliceNumbers(StoredSeriesOverlays(captures)).size();
     ASSERT_GE(slices, 12u) << "the series stored under " << captures;
     ASSERT_GE(cells.size(), slices) << "the review's cells";
     cells.resize(slices);
@@ -4851,13 +4851,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     EXPECT_NEAR(printedDown, shownDown, 0.1)
         << "the note prints " << printedDown << " of its slice down, the review shows it " << shownDown << " down";
     // Stored with that slice: the series' overlay file holds the note in the slice's frame.
-    std::string overlays;
-    for (const auto& entry : std::filesystem::directory_iterator(captures))
-        if (entry.path().extension() == ".xml") {
-            const std::string text = OrvaneTest::ReadFile(entry.path().string());
-            if (StoredSliceNumbers(text).size() == slices)
-                overlays = text;
-        }
+    const std::string overlays = StoredSeriesOverlays(captures);
     ASSERT_FALSE(overlays.empty()) << "the series' overlay file";
     std::vector<std::size_t> frames;
     for (std::size_t at = overlays.find("<overlay "); at != std::string::npos; at = overlays.find("<overlay ", at + 1))
@@ -5063,12 +5057,8 @@ TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStor
 TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReviewShowsIt) {
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
         GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
-    Put(true, "Tessaly/Application/Easy Mode", "0");
     const std::string printed = ReadyThePrintApplication();
-    const CurvedStart start = [&] {
-        const WorkingFolder in(printed);
-        return StartOnTheCurvedSlicingTab("viewer-localizer-measure-before");
-    }();
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, "viewer-localizer-measure-before");
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
