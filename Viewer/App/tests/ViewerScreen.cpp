@@ -183,6 +183,30 @@ void DoubleClickAt(const wxPoint& screen) {
     XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
 }
 
+void ClickThrough(const wxRect& frame, const wxPoint& into, const std::vector<wxPoint>& points, int pauseMs) {
+    PointerTo(frame, into);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxPoint& at : points) {
+        ClickAt(frame, at);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+    PointerAway(frame);
+}
+
+void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int steps) {
+    PointerTo(frame, from);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 1; i <= steps; ++i) {
+        PointerTo(frame, from + wxPoint((to.x - from.x) * i / steps, (to.y - from.y) * i / steps));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    PointerAway(frame);
+}
+
 bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
     ClickAt(camera);

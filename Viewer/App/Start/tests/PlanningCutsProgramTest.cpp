@@ -434,17 +434,7 @@ TEST_F(PlanningCuts, AnImplantDraggedAlongTheArchAndCentredIsDrawnInTheCrossSect
     const Drawn before = DrawnIn(selecting, pano.view);
     const wxPoint grabbed(before.implantBox.x + before.implantBox.width / 2, rows[1]);
     const wxPoint travel(60, 0);
-    PointerTo(frame, grabbed);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    XDoTool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int i = 1; i <= 12; ++i) {
-        PointerTo(frame, grabbed + travel * i / 12);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    XDoTool({"mouseup", "1"});
-    PointerAway(frame);
+    ViewerTest::DragIn(frame, grabbed, grabbed + travel);
     const wxImage dragged = WaitForPicture(frame, [&](const wxImage& shot) {
         const Drawn drawn = DrawnIn(shot, pano.view);
         return Shows(drawn.implant) && std::abs(drawn.implantBox.x - before.implantBox.x - travel.x) <= 4;
@@ -514,13 +504,8 @@ TEST_F(PlanningCuts, ALengthMeasureShowsOnTheSliceItWasDrawnOnOnly) {
     ClickAt(frame, side + LengthMeasureTool);
     WaitForPicture(frame, [&](const wxImage& shot) { return ShowsPressed(shot, side + LengthMeasureTool); });
     const int row = axial.y + axial.height / 2;
-    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const int x : {axial.x + axial.width / 3, axial.x + axial.width * 2 / 3}) {
-        ClickAt(frame, wxPoint(x, row));
-        std::this_thread::sleep_for(std::chrono::milliseconds(450));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, wxPoint(axial.x + axial.width / 2, row),
+                             {wxPoint(axial.x + axial.width / 3, row), wxPoint(axial.x + axial.width * 2 / 3, row)}, 450);
     const wxImage measured =
         WaitForPicture(frame, [&](const wxImage& shot) { return green(shot) > axial.width / 4; });
     OrvaneTest::SaveScreenshot(measured, "viewer-measure-slice-drawn");

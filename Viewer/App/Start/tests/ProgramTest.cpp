@@ -63,6 +63,7 @@ using ViewerTest::CanalOrange;
 using ViewerTest::CanalOrangePixels;
 using ViewerTest::DotRows;
 using ViewerTest::DoubleClickAt;
+using ViewerTest::DragIn;
 using ViewerTest::ImplantElement;
 using ViewerTest::PointerAway;
 using ViewerTest::PointerTo;
@@ -2302,13 +2303,7 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     const int row = axial.y + axial.height / 2;
     const int from = axial.x + head.box.x + head.box.width / 4;
     const int to = axial.x + head.box.x + head.box.width * 3 / 4;
-    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const int x : {from, to}) {
-        ClickAt(frame, wxPoint(x, row));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, wxPoint(axial.x + axial.width / 2, row), {wxPoint(from, row), wxPoint(to, row)});
     const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
     const auto drawn = [&alongTheLine](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
@@ -2644,18 +2639,7 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     const wxPoint dropped = points[1] + wxPoint(0, head.box.height / 6);
     ASSERT_EQ(CanalOrangePixels(traced, wxRect(dropped.x - 10, dropped.y - 10, 21, 21)), 0)
         << "the drop lies on the canal already";
-    PointerTo(frame, points[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    XDoTool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    constexpr int Steps = 20;
-    for (int i = 1; i <= Steps; ++i) {
-        PointerTo(frame, points[1] + wxPoint(0, (dropped.y - points[1].y) * i / Steps));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    XDoTool({"mouseup", "1"});
-    PointerAway(frame);
+    DragIn(frame, points[1], wxPoint(points[1].x, dropped.y), 20);
     // The marker near the drop: the last steps of a drag may reach the program as one.
     const wxRect nearDrop(dropped.x - 10, dropped.y - 10, 21, 21);
     const wxImage moved =
@@ -2697,13 +2681,7 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     const int row = axial.y + axial.height / 2;
     const int from = axial.x + head.box.x + head.box.width / 2;
     const int to = axial.x + head.box.x + head.box.width * 3 / 4;
-    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row + 40));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const int x : {from, to}) {
-        ClickAt(frame, wxPoint(x, row));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, wxPoint(axial.x + axial.width / 2, row + 40), {wxPoint(from, row), wxPoint(to, row)});
     const wxRect beside(from - 90, row - 15, 85, 30);
     const wxImage measured =
         WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, beside) > 15; });
@@ -2722,18 +2700,7 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
 
     // Dragged up by its text in small steps, then released.
     const wxPoint dropped = label - wxPoint(0, head.box.height / 5);
-    PointerTo(frame, label);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    XDoTool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    constexpr int Steps = 15;
-    for (int i = 1; i <= Steps; ++i) {
-        PointerTo(frame, label + (dropped - label) * i / Steps);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    XDoTool({"mouseup", "1"});
-    PointerAway(frame);
+    DragIn(frame, label, dropped, 15);
     const auto moved = [&](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, wxRect(dropped - wxPoint(40, 15), wxSize(80, 30))) > 15 &&
                ViewerTest::MeasureGreenPixels(shot, labelBox) == 0;
@@ -3453,13 +3420,7 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
     const int row = axial.y + axial.height / 2;
     const int from = axial.x + head.box.x + head.box.width / 4;
     const int to = axial.x + head.box.x + head.box.width * 3 / 4;
-    PointerTo(frame, wxPoint(axial.x + axial.width / 2, row));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const int x : {from, to}) {
-        ClickAt(frame, wxPoint(x, row));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, wxPoint(axial.x + axial.width / 2, row), {wxPoint(from, row), wxPoint(to, row)});
     const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
     const wxImage measured = WaitForPicture(frame, [&alongTheLine](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
@@ -3547,22 +3508,6 @@ int FirstMatch(const wxImage& shot, const wxRect& strip, bool byColumns,
 
 bool ImplantBlue(int r, int g, int b) {
     return b > r + 25 && b > g + 25 && r > 100 && g > 100;
-}
-
-// Drags with xdotool from one point of the frame to another in small steps, held a moment at each end.
-void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to) {
-    PointerTo(frame, from);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    XDoTool({"mousedown", "1"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    constexpr int Steps = 12;
-    for (int i = 1; i <= Steps; ++i) {
-        PointerTo(frame, from + wxPoint((to.x - from.x) * i / Steps, (to.y - from.y) * i / Steps));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    XDoTool({"mouseup", "1"});
-    PointerAway(frame);
 }
 
 } // namespace
@@ -3713,13 +3658,8 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     const int row = sagittal.y + head.box.y + head.box.height / 5;
     const int from = sagittal.x + head.box.x + head.box.width / 3;
     const int to = sagittal.x + head.box.x + head.box.width * 2 / 3;
-    PointerTo(frame, wxPoint(sagittal.x + sagittal.width / 2, sagittal.y + sagittal.height / 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const int x : {from, to}) {
-        ClickAt(frame, wxPoint(x, row));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, wxPoint(sagittal.x + sagittal.width / 2, sagittal.y + sagittal.height / 2),
+                             {wxPoint(from, row), wxPoint(to, row)});
     const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
     const wxImage measured = WaitForPicture(frame, [&alongTheLine](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
@@ -4620,13 +4560,7 @@ TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopen
     ChooseTool(frame, start.side, NoteTool);
     const wxPoint arrow(review.x + review.width / 2, review.y + review.height / 2);
     const wxPoint caption = arrow + wxPoint(80, -60);
-    PointerTo(frame, arrow + wxPoint(0, 40));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxPoint& at : {arrow, caption}) {
-        ClickAt(frame, at);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, arrow + wxPoint(0, 40), {arrow, caption});
     wxRect dialog = ViewerTest::WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
     const wxImage placed = WaitForPicture(frame, [&caption](const wxImage& shot) {
@@ -4761,13 +4695,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     ChooseTool(frame, side, NoteTool);
     const wxPoint arrow(cell.x + cell.width * 3 / 5, cell.y + cell.height / 3);
     const wxPoint caption = arrow + wxPoint(cell.width / 6, -cell.height / 8);
-    PointerTo(frame, arrow + wxPoint(0, 20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxPoint& at : {arrow, caption}) {
-        ClickAt(frame, at);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, arrow + wxPoint(0, 20), {arrow, caption});
     const wxRect properties = ViewerTest::WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(properties.IsEmpty()) << "no caption dialog once the note is placed";
     ASSERT_TRUE(ClickUntilGone("^Annotation properties$", properties,
