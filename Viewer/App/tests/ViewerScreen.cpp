@@ -134,6 +134,10 @@ int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
     return orange;
 }
 
+bool ImplantBlue(int r, int g, int b) {
+    return b > r + 25 && b > g + 25 && r > 100 && g > 100;
+}
+
 int WarningRedPixels(const wxImage& shot, const wxRect& area) {
     int red = 0;
     for (int y = area.y; y < area.GetBottom(); ++y)

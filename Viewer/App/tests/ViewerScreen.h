@@ -94,6 +94,8 @@ bool AxialLineRed(int r, int g, int b);
 bool CanalOrange(int r, int g, int b);
 // The pixels of the canals' orange in the rectangle (its part inside the picture).
 int CanalOrangePixels(const wxImage& shot, const wxRect& area);
+// Whether a pixel shows the pale blue an implant is drawn in.
+bool ImplantBlue(int r, int g, int b);
 // The pixels of the warnings' red text (the patient dialog's, a failure's answer) in the rectangle.
 int WarningRedPixels(const wxImage& shot, const wxRect& area);
 // The middle of the close button of the frame at that place with those parts, or of the maximised

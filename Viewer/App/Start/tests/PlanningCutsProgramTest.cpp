@@ -32,6 +32,7 @@ constexpr int Side = 128;
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::CanalOrange;
 using ViewerTest::ClickAt;
+using ViewerTest::ImplantBlue;
 using ViewerTest::PointerAway;
 using ViewerTest::PointerTo;
 using ViewerTest::Settled;
@@ -47,10 +48,6 @@ std::string CanalAcross(double y, double z) {
         element << "<Point x=\"" << x << "\" y=\"" << y << "\" z=\"" << z << "\"/>";
     element << "</Canal>";
     return element.str();
-}
-
-bool ImplantBlue(int r, int g, int b) {
-    return b > r + 25 && b > g + 25 && r > 100 && g > 100;
 }
 
 // What a view draws of the two objects, away from its edges (the orientation letters and the plane

@@ -64,6 +64,7 @@ using ViewerTest::CanalOrangePixels;
 using ViewerTest::DotRows;
 using ViewerTest::DoubleClickAt;
 using ViewerTest::DragIn;
+using ViewerTest::ImplantBlue;
 using ViewerTest::ImplantElement;
 using ViewerTest::PointerAway;
 using ViewerTest::PointerTo;
@@ -2879,7 +2880,7 @@ ColourSpot ImplantBluePixels(const wxImage& shot, const wxRect& area) {
     for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
         for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x) {
             const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
-            if (b > r + 25 && b > g + 25 && r > 100 && g > 100) {
+            if (ImplantBlue(r, g, b)) {
                 ++spot.count;
                 spot.centre.x += x;
                 spot.centre.y += y;
@@ -3504,10 +3505,6 @@ int FirstMatch(const wxImage& shot, const wxRect& strip, bool byColumns,
     while (last + 1 < outer && holds(last + 1))
         ++last;
     return (byColumns ? strip.x : strip.y) + (first + last) / 2;
-}
-
-bool ImplantBlue(int r, int g, int b) {
-    return b > r + 25 && b > g + 25 && r > 100 && g > 100;
 }
 
 } // namespace
