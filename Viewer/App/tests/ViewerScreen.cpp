@@ -230,6 +230,27 @@ bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::strin
     return true;
 }
 
+int DifferingPixels(const wxImage& one, const wxImage& other, const wxRect& area, int threshold) {
+    int differing = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            differing += std::abs(one.GetRed(x, y) - other.GetRed(x, y)) +
+                                     std::abs(one.GetGreen(x, y) - other.GetGreen(x, y)) +
+                                     std::abs(one.GetBlue(x, y) - other.GetBlue(x, y)) >
+                                 threshold
+                             ? 1
+                             : 0;
+    return differing;
+}
+
+double DifferingShare(const wxImage& one, const wxImage& other, const wxRect& area) {
+    return static_cast<double>(DifferingPixels(one, other, area, 24)) / (area.width * area.height);
+}
+
+bool InOrientationCorner(const wxRect& view, int x, int y) {
+    return x < view.x + view.width / 4 && y > view.y + view.height * 2 / 3;
+}
+
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
     wxImage shot;
     for (int i = 0; i < 300; ++i) {
@@ -304,7 +325,7 @@ bool ShowsTheVolumeWhole(const wxImage& shot, const wxRect& notebook, const View
     int volumePixels = 0;
     for (int y = threeD.y; y < threeD.GetBottom() + 1; ++y)
         for (int x = threeD.x; x < threeD.GetRight() + 1; ++x) {
-            if (x < threeD.x + threeD.width / 4 && y > threeD.y + threeD.height * 2 / 3)
+            if (InOrientationCorner(threeD, x, y))
                 continue;
             bool off = true;
             for (const wxColour& line : lines)

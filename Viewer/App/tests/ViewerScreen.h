@@ -131,6 +131,14 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int ste
 bool AskForSnapshot(const wxRect& frame, const wxRect& quarter,
                     const std::string& dialogShot = std::string());
 
+// The pixels of the rectangle whose colours differ between the two pictures by more than the threshold,
+// the differences of the three channels added.
+int DifferingPixels(const wxImage& one, const wxImage& other, const wxRect& area, int threshold);
+// The share of the rectangle's pixels that differ by more than a trace (24) between the two pictures.
+double DifferingShare(const wxImage& one, const wxImage& other, const wxRect& area);
+// Whether the point of a 3D view lies in its lower left corner, where the orientation cube is drawn.
+bool InOrientationCorner(const wxRect& view, int x, int y);
+
 // The frame's first picture that shows what is waited for, else its last after a minute: the program
 // draws a new object over several passes, and late on a busy machine.
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown);

@@ -89,20 +89,6 @@ int PixelsOf(const wxImage& shot, const wxRect& area, bool (*colour)(int, int, i
     return count;
 }
 
-// The pixels of the rectangle that differ clearly between the two pictures.
-int ChangedPixels(const wxImage& shot, const wxImage& before, const wxRect& area) {
-    int changed = 0;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            changed += std::abs(shot.GetRed(x, y) - before.GetRed(x, y)) +
-                                   std::abs(shot.GetGreen(x, y) - before.GetGreen(x, y)) +
-                                   std::abs(shot.GetBlue(x, y) - before.GetBlue(x, y)) >
-                               90
-                           ? 1
-                           : 0;
-    return changed;
-}
-
 // The analyses of the volume as the data source reads them (the viewer's own reader, not its files'
 // names): each document by the name in its header.
 std::map<std::string, std::string> StoredAnalyses(const std::string& volumeFile) {
@@ -220,7 +206,7 @@ protected:
             for (int look = 0; look < 25 && !taken; ++look) {
                 const wxImage shot = OrvaneTest::GrabScreen(lit.frame);
                 taken = shot.IsOk() &&
-                        (ToolsGreyed(lit, shot, toolsTop) || ChangedPixels(shot, before, halfWay) >= 3);
+                        (ToolsGreyed(lit, shot, toolsTop) || ViewerTest::DifferingPixels(shot, before, halfWay, 90) >= 3);
                 if (!taken)
                     std::this_thread::sleep_for(std::chrono::milliseconds(200));
             }

@@ -17,6 +17,7 @@
 
 using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::ClickAt;
+using ViewerTest::DifferingShare;
 using ViewerTest::PointerAway;
 using ViewerTest::PointerTo;
 using ViewerTest::ViewAreas;
@@ -26,20 +27,6 @@ using ViewerTest::XDoTool;
 namespace {
 
 constexpr int Side = 128;
-
-// The share of the rectangle's pixels that differ by more than a trace between two pictures.
-double ChangedShare(const wxImage& a, const wxImage& b, const wxRect& area) {
-    int changed = 0;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            changed += std::abs(a.GetRed(x, y) - b.GetRed(x, y)) +
-                                   std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) +
-                                   std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) >
-                               24
-                           ? 1
-                           : 0;
-    return static_cast<double>(changed) / (area.width * area.height);
-}
 
 class ThreeDView : public ViewerTest::ProgramInstallation {
 protected:
@@ -83,8 +70,8 @@ protected:
         const wxImage before = OrvaneTest::GrabScreen(m_Frame);
         ClickAt(m_Frame, at);
         const wxImage shown = WaitForPicture(
-            m_Frame, [&](const wxImage& shot) { return ChangedShare(shot, before, area) > 0.2; });
-        ASSERT_GT(ChangedShare(shown, before, area), 0.2) << "nothing opened at " << at.x << "," << at.y;
+            m_Frame, [&](const wxImage& shot) { return DifferingShare(shot, before, area) > 0.2; });
+        ASSERT_GT(DifferingShare(shown, before, area), 0.2) << "nothing opened at " << at.x << "," << at.y;
     }
 
     // The 3D view's quarter of the 4 Views tab, and the view under its strip, in the frame's picture.
@@ -127,7 +114,7 @@ ThreeDPixels Measure(const wxImage& shot, const wxRect& view) {
     int skullCount = 0;
     for (int y = view.y; y <= view.GetBottom(); ++y)
         for (int x = view.x; x <= view.GetRight(); ++x) {
-            if (x < view.x + view.width / 4 && y > view.y + view.height * 2 / 3)
+            if (ViewerTest::InOrientationCorner(view, x, y))
                 continue;
             const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
             const int high = std::max({r, g, b}), low = std::min({r, g, b});
@@ -242,11 +229,11 @@ TEST_F(ThreeDView, EachEntryOfThePlanesMenuDrawsItsPlanes) {
 
     ChoosePlanes(1);
     const auto asWireFrame = [&](const wxImage& shot) {
-        return ChangedShare(shot, wireFrame, ThreeD()) < 0.002;
+        return DifferingShare(shot, wireFrame, ThreeD()) < 0.002;
     };
     const wxImage frames = SettledPicture(m_Frame, asWireFrame);
     OrvaneTest::SaveScreenshot(frames, "viewer-3d-planes-wireframe-again");
-    EXPECT_TRUE(asWireFrame(frames)) << ChangedShare(frames, wireFrame, ThreeD()) * 100
+    EXPECT_TRUE(asWireFrame(frames)) << DifferingShare(frames, wireFrame, ThreeD()) * 100
                                      << " % of the 3D view differ from the frames it opened with";
 
     ChoosePlanes(2);

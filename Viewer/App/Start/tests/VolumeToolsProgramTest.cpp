@@ -38,6 +38,7 @@ constexpr int Side = 128;
 
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::ClickAt;
+using ViewerTest::DifferingShare;
 using ViewerTest::DoubleClickAt;
 using ViewerTest::PointerAway;
 using ViewerTest::Settled;
@@ -164,7 +165,7 @@ ThreeDMarks MarksIn(const wxImage& shot, const wxRect& view) {
     ThreeDMarks marks;
     for (int y = view.y; y <= view.GetBottom(); ++y)
         for (int x = view.x; x <= view.GetRight(); ++x) {
-            if (x < view.x + view.width / 4 && y > view.y + view.height * 2 / 3)
+            if (ViewerTest::InOrientationCorner(view, x, y))
                 continue;
             const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
             const int high = std::max({r, g, b}), low = std::min({r, g, b});
@@ -172,19 +173,6 @@ ThreeDMarks MarksIn(const wxImage& shot, const wxRect& view) {
             marks.whitePixels += low > 200 ? 1 : 0;
         }
     return marks;
-}
-
-// The share of the rectangle's pixels that differ by more than a trace between two pictures.
-double DifferingShare(const wxImage& a, const wxImage& b, const wxRect& area) {
-    int count = 0;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            count += std::abs(a.GetRed(x, y) - b.GetRed(x, y)) + std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) +
-                             std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) >
-                         24
-                         ? 1
-                         : 0;
-    return static_cast<double>(count) / (area.width * area.height);
 }
 
 // On the Oblique Slicing tab, its 3D view's cut planes shown as MPR slices and the crop tool switched on
