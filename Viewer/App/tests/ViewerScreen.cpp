@@ -251,6 +251,22 @@ bool InOrientationCorner(const wxRect& view, int x, int y) {
     return x < view.x + view.width / 4 && y > view.y + view.height * 2 / 3;
 }
 
+int BrightPixels(const wxImage& shot, const wxRect& area) {
+    int bright = 0;
+    for (int y = area.y; y <= area.GetBottom(); ++y)
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            bright += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) > 150 && shot.GetBlue(x, y) > 150 ? 1 : 0;
+    return bright;
+}
+
+wxRect MprPresetControl(const wxPoint& side) {
+    return wxRect(side.x + 8, side.y + 112, 185, 20);
+}
+
+wxRect MprPresetRow(const wxPoint& side, int index) {
+    return wxRect(side.x + 40, side.y + 137 + 20 * index, 150, 18);
+}
+
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
     wxImage shot;
     for (int i = 0; i < 300; ++i) {

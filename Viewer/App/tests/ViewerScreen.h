@@ -139,6 +139,17 @@ double DifferingShare(const wxImage& one, const wxImage& other, const wxRect& ar
 // Whether the point of a 3D view lies in its lower left corner, where the orientation cube is drawn.
 bool InOrientationCorner(const wxRect& view, int x, int y);
 
+// The pixels of the rectangle brighter than 150 in each channel, as the side bar's white texts are.
+int BrightPixels(const wxImage& shot, const wxRect& area);
+
+// The Display panel's MPR section on the 4 Views tab, from the side bar's top left corner: the toggle
+// that opens it (the first of the panel's row), its preset list's control and the control's arrow, and
+// a row (0 the first) of the list that the arrow drops under the control, 20 pixels apart.
+inline const wxPoint MprToggle{38, 55};
+inline const wxPoint MprPresetArrow{100, 122};
+wxRect MprPresetControl(const wxPoint& side);
+wxRect MprPresetRow(const wxPoint& side, int index);
+
 // The frame's first picture that shows what is waited for, else its last after a minute: the program
 // draws a new object over several passes, and late on a busy machine.
 wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown);

@@ -93,6 +93,17 @@ struct NamedView {
     wxRect view;
 };
 
+Drawn DrawnIn(const wxImage& shot, const NamedView& view) {
+    return DrawnIn(shot, view.view);
+}
+
+// The 4 Views tab's plane views of the picture: the axial, the coronal and the sagittal one.
+std::vector<NamedView> PlaneViews(const Lit& lit) {
+    return {{"axial", ViewAreas::View(lit.areas.Quarter(0, 0))},
+            {"coronal", ViewAreas::View(lit.areas.Quarter(0, 1))},
+            {"sagittal", ViewAreas::View(lit.areas.Quarter(1, 1))}};
+}
+
 class PlanningCuts : public ViewerTest::ProgramInstallation {
 protected:
     // Starts the program on the phantom written last and waits for the frame to show it whole, the
@@ -199,22 +210,19 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
                                      ViewerTest::ImplantElement(60, 40, 64));
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const NamedView axial{"axial", ViewAreas::View(lit.areas.Quarter(0, 0))};
-    const NamedView coronal{"coronal", ViewAreas::View(lit.areas.Quarter(0, 1))};
-    const NamedView sagittal{"sagittal", ViewAreas::View(lit.areas.Quarter(1, 1))};
-    const std::vector<NamedView> planes{axial, coronal, sagittal};
-    const auto drawn = [](const wxImage& shot, const NamedView& view) { return DrawnIn(shot, view.view); };
+    const std::vector<NamedView> planes = PlaneViews(lit);
+    const NamedView &axial = planes[0], &coronal = planes[1], &sagittal = planes[2];
 
     // Opened on the middle slices: the axial view cuts both, the sagittal one (x 64) both, the coronal
     // one (y 64) neither.
     const wxImage opened = WaitForPicture(frame, [&](const wxImage& shot) {
-        return Shows(drawn(shot, axial).canal) && Shows(drawn(shot, sagittal).implant);
+        return Shows(DrawnIn(shot, axial).canal) && Shows(DrawnIn(shot, sagittal).implant);
     });
     OrvaneTest::SaveScreenshot(opened, "viewer-cuts-opened");
-    ASSERT_TRUE(Shows(drawn(opened, axial).canal)) << "no canal in the axial view";
-    ASSERT_TRUE(Shows(drawn(opened, axial).implant)) << "no implant in the axial view";
-    ASSERT_TRUE(Shows(drawn(opened, sagittal).canal)) << "no canal in the sagittal view";
-    ASSERT_EQ(drawn(opened, coronal).implant, 0) << "an implant in the coronal view of another slice";
+    ASSERT_TRUE(Shows(DrawnIn(opened, axial).canal)) << "no canal in the axial view";
+    ASSERT_TRUE(Shows(DrawnIn(opened, axial).implant)) << "no implant in the axial view";
+    ASSERT_TRUE(Shows(DrawnIn(opened, sagittal).canal)) << "no canal in the sagittal view";
+    ASSERT_EQ(DrawnIn(opened, coronal).implant, 0) << "an implant in the coronal view of another slice";
 
     // Twenty wheel steps down in the axial view: 4 mm, three times the canal's radius, below it.
     PointerTo(frame, wxPoint(axial.view.x + axial.view.width / 2, axial.view.y + axial.view.height / 2));
@@ -222,19 +230,19 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
     PointerAway(frame);
     // A busy program takes the steps late: the view off the canal is waited for (a minute at most, the
     // stale cut stays drawn for good), then its still picture is the one looked at.
-    WaitForPicture(frame, [&](const wxImage& shot) { return drawn(shot, axial).canal == 0; });
+    WaitForPicture(frame, [&](const wxImage& shot) { return DrawnIn(shot, axial).canal == 0; });
     const wxImage wheeled = Settled(frame);
     OrvaneTest::SaveScreenshot(wheeled, "viewer-cuts-wheeled");
     ASSERT_GT(std::abs(ViewerTest::ShownSlice(wheeled.GetSubImage(axial.view)).middleMean -
                        ViewerTest::ShownSlice(opened.GetSubImage(axial.view)).middleMean),
               1.0)
         << "the axial view did not move (the phantom's block shows on the slices below)";
-    EXPECT_EQ(drawn(wheeled, axial).canal, 0) << "the canal's cut stays drawn 4 mm off the canal";
-    EXPECT_TRUE(Shows(drawn(wheeled, axial).implant)) << "no cut of the implant's body";
+    EXPECT_EQ(DrawnIn(wheeled, axial).canal, 0) << "the canal's cut stays drawn 4 mm off the canal";
+    EXPECT_TRUE(Shows(DrawnIn(wheeled, axial).implant)) << "no cut of the implant's body";
     ExpectDrawnAsAfresh(lit, 0, wheeled, planes, "viewer-cuts-wheeled");
 
     // A middle click in the sagittal view, at the canal's height and the implant's column.
-    const Drawn side = drawn(wheeled, sagittal);
+    const Drawn side = DrawnIn(wheeled, sagittal);
     ASSERT_TRUE(Shows(side.implant) && Shows(side.canal)) << "the sagittal view lost its cuts";
     int canalRow = 0, canalRows = 0;
     const wxRect inner = wxRect(sagittal.view).Deflate(30);
@@ -248,14 +256,14 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
     XDoTool({"click", "2"});
     PointerAway(frame);
     WaitForPicture(frame, [&](const wxImage& shot) {
-        return Shows(drawn(shot, coronal).implant) || Shows(drawn(shot, axial).canal);
+        return Shows(DrawnIn(shot, coronal).implant) || Shows(DrawnIn(shot, axial).canal);
     });
     const wxImage clickedSettled = Settled(frame);
     OrvaneTest::SaveScreenshot(clickedSettled, "viewer-cuts-clicked");
-    EXPECT_TRUE(Shows(drawn(clickedSettled, axial).canal)) << "no cut of the canal the axial view is back on";
-    EXPECT_TRUE(Shows(drawn(clickedSettled, coronal).implant))
+    EXPECT_TRUE(Shows(DrawnIn(clickedSettled, axial).canal)) << "no cut of the canal the axial view is back on";
+    EXPECT_TRUE(Shows(DrawnIn(clickedSettled, coronal).implant))
         << "no cut of the implant the coronal view now crosses";
-    EXPECT_EQ(drawn(clickedSettled, coronal).canal, 0) << "a canal in the coronal view 9 mm off it";
+    EXPECT_EQ(DrawnIn(clickedSettled, coronal).canal, 0) << "a canal in the coronal view 9 mm off it";
     ExpectDrawnAsAfresh(lit, 0, clickedSettled, planes, "viewer-cuts-clicked");
 
     // The Curved Slicing tab (no arch): its axial view, on the canal, moved down by its slider's thumb,
@@ -275,11 +283,11 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
         return -1;
     };
     WaitForPicture(frame, [&](const wxImage& shot) {
-        return Shows(drawn(shot, curvedAxial).canal) && thumbRowIn(shot) >= 0;
+        return Shows(DrawnIn(shot, curvedAxial).canal) && thumbRowIn(shot) >= 0;
     });
     const wxImage curved = Settled(frame);
     OrvaneTest::SaveScreenshot(curved, "viewer-cuts-curved");
-    ASSERT_TRUE(Shows(drawn(curved, curvedAxial).canal)) << "no canal in the Curved Slicing axial view";
+    ASSERT_TRUE(Shows(DrawnIn(curved, curvedAxial).canal)) << "no canal in the Curved Slicing axial view";
     const int thumbRow = thumbRowIn(curved);
     ASSERT_GE(thumbRow, 0) << "no slider's thumb under the Curved Slicing axial view";
     const wxPoint thumb(middle, thumbRow - 2);
@@ -293,12 +301,12 @@ TEST_F(PlanningCuts, EachPlaneViewDrawsTheCutsOfTheSliceItShowsOnceItsSliceMoves
     }
     XDoTool({"mouseup", "1"});
     PointerAway(frame);
-    WaitForPicture(frame, [&](const wxImage& shot) { return drawn(shot, curvedAxial).canal == 0; });
+    WaitForPicture(frame, [&](const wxImage& shot) { return DrawnIn(shot, curvedAxial).canal == 0; });
     const wxImage slid = Settled(frame);
     OrvaneTest::SaveScreenshot(slid, "viewer-cuts-slid");
     ASSERT_GT(ViewerTest::ShownSlice(slid.GetSubImage(curvedAxial.view)).box.width, 0)
         << "no slice after the slider";
-    EXPECT_EQ(drawn(slid, curvedAxial).canal, 0) << "the canal's cut stays drawn after the slider";
+    EXPECT_EQ(DrawnIn(slid, curvedAxial).canal, 0) << "the canal's cut stays drawn after the slider";
     ExpectDrawnAsAfresh(lit, 1, slid, {curvedAxial}, "viewer-cuts-slid");
     Close(lit);
 }
@@ -315,15 +323,13 @@ TEST_F(PlanningCuts, APresetChangeLeavesEachPlaneViewDrawingTheCutsOfItsSlice) {
                                      ViewerTest::ImplantElement(60, 40, 64));
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const NamedView axial{"axial", ViewAreas::View(lit.areas.Quarter(0, 0))};
-    const NamedView coronal{"coronal", ViewAreas::View(lit.areas.Quarter(0, 1))};
-    const NamedView sagittal{"sagittal", ViewAreas::View(lit.areas.Quarter(1, 1))};
-    const auto drawn = [](const wxImage& shot, const NamedView& view) { return DrawnIn(shot, view.view); };
+    const std::vector<NamedView> planes = PlaneViews(lit);
+    const NamedView &axial = planes[0], &sagittal = planes[2];
     const wxImage opened = WaitForPicture(frame, [&](const wxImage& shot) {
-        return Shows(drawn(shot, axial).canal) && Shows(drawn(shot, sagittal).implant);
+        return Shows(DrawnIn(shot, axial).canal) && Shows(DrawnIn(shot, sagittal).implant);
     });
-    ASSERT_TRUE(Shows(drawn(opened, axial).canal)) << "no canal in the axial view";
-    ASSERT_TRUE(Shows(drawn(opened, axial).implant)) << "no implant in the axial view";
+    ASSERT_TRUE(Shows(DrawnIn(opened, axial).canal)) << "no canal in the axial view";
+    ASSERT_TRUE(Shows(DrawnIn(opened, axial).implant)) << "no implant in the axial view";
     const PhantomVolume phantom(Side, Side, Side);
     const double softTissue = ViewerTest::ExpectedSlice(phantom, Side, 2, 60.0, 500.0).middleMean;
     const double bone = ViewerTest::ExpectedSlice(phantom, Side, 2, 500.0, 2000.0).middleMean;
@@ -335,21 +341,14 @@ TEST_F(PlanningCuts, APresetChangeLeavesEachPlaneViewDrawingTheCutsOfItsSlice) {
     // The MPR toggle, the first of the Display panel's row, opens the section; its preset list's arrow
     // drops the list, whose first row is "Preset from File".
     const wxPoint side(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
-    ClickAt(frame, side + wxPoint(38, 55));
-    const wxRect combo(side.x + 8, side.y + 112, 185, 20);
-    const auto brightPixels = [](const wxImage& shot, const wxRect& area) {
-        int count = 0;
-        for (int y = area.y; y <= area.GetBottom(); ++y)
-            for (int x = area.x; x <= area.GetRight(); ++x)
-                count += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) > 150 && shot.GetBlue(x, y) > 150 ? 1 : 0;
-        return count;
-    };
-    WaitForPicture(frame, [&](const wxImage& shot) { return brightPixels(shot, combo) > 40; });
+    ClickAt(frame, side + ViewerTest::MprToggle);
+    const wxRect combo = ViewerTest::MprPresetControl(side);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::BrightPixels(shot, combo) > 40; });
     const wxImage section = Settled(frame);
-    ASSERT_GT(brightPixels(section, combo), 40) << "no preset list in the MPR section";
-    ClickAt(frame, side + wxPoint(100, 122));
-    const wxRect firstRow(side.x + 40, side.y + 137, 150, 18);
-    WaitForPicture(frame, [&](const wxImage& shot) { return brightPixels(shot, firstRow) > 30; });
+    ASSERT_GT(ViewerTest::BrightPixels(section, combo), 40) << "no preset list in the MPR section";
+    ClickAt(frame, side + ViewerTest::MprPresetArrow);
+    const wxRect firstRow = ViewerTest::MprPresetRow(side, 0);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::BrightPixels(shot, firstRow) > 30; });
     ClickAt(frame, firstRow.GetPosition() + wxPoint(60, 9));
     PointerAway(frame);
     WaitForPicture(frame, [&](const wxImage& shot) {
@@ -359,9 +358,9 @@ TEST_F(PlanningCuts, APresetChangeLeavesEachPlaneViewDrawingTheCutsOfItsSlice) {
     OrvaneTest::SaveScreenshot(changed, "viewer-cuts-preset-changed");
     ASSERT_LE(std::abs(axialMean(changed) - softTissue), 0.03 * softTissue)
         << "the axial view does not show the files' window";
-    EXPECT_TRUE(Shows(drawn(changed, axial).canal)) << "no cut of the canal after the preset change";
-    EXPECT_TRUE(Shows(drawn(changed, axial).implant)) << "no cut of the implant after the preset change";
-    ExpectDrawnAsAfresh(lit, 0, changed, {axial, coronal, sagittal}, "viewer-cuts-preset-changed");
+    EXPECT_TRUE(Shows(DrawnIn(changed, axial).canal)) << "no cut of the canal after the preset change";
+    EXPECT_TRUE(Shows(DrawnIn(changed, axial).implant)) << "no cut of the implant after the preset change";
+    ExpectDrawnAsAfresh(lit, 0, changed, planes, "viewer-cuts-preset-changed");
     Close(lit);
 }
 

@@ -487,7 +487,7 @@ LitPhantom Program::LightUp(const wxRect& frame, const std::string& shotName) {
 
 wxImage Program::OpenTheMprSection(const LitPhantom& lit) {
     const wxRect notebook = lit.geometry.SizerRect();
-    ClickAt(lit.frame, wxPoint(notebook.x, notebook.y + 35) + wxPoint(38, 55));
+    ClickAt(lit.frame, wxPoint(notebook.x, notebook.y + 35) + ViewerTest::MprToggle);
     const wxRect section = MprSection(notebook);
     return WaitForPicture(lit.frame, [&](const wxImage& shot) {
         return ChangedPixels(lit.shot, shot, section) > section.width * section.height / 4 &&

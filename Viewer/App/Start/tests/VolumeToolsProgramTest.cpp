@@ -37,6 +37,7 @@ namespace {
 constexpr int Side = 128;
 
 using Lit = ViewerTest::ShownVolume;
+using ViewerTest::BrightPixels;
 using ViewerTest::ClickAt;
 using ViewerTest::DifferingShare;
 using ViewerTest::DoubleClickAt;
@@ -101,25 +102,17 @@ TEST_F(VolumeTools, TheWindowOfTheVolumesFilesIsOfferedAsPresetFromFile) {
     // The MPR toggle, the first of the Display panel's row, opens the section with its preset list,
     // whose arrow drops the list down under it.
     const wxPoint side = SideBar(lit);
-    ClickAt(side + wxPoint(38, 55));
-    const wxRect combo(side.x - lit.frame.x + 8, side.y - lit.frame.y + 112, 185, 20);
-    const auto brightPixels = [](const wxImage& shot, const wxRect& area) {
-        int count = 0;
-        for (int y = area.y; y <= area.GetBottom(); ++y)
-            for (int x = area.x; x <= area.GetRight(); ++x)
-                count += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) > 150 && shot.GetBlue(x, y) > 150 ? 1 : 0;
-        return count;
-    };
-    WaitForPicture(lit.frame, [&](const wxImage& shot) { return brightPixels(shot, combo) > 40; });
+    ClickAt(side + ViewerTest::MprToggle);
+    const wxPoint inShot = side - lit.frame.GetPosition();
+    const wxRect combo = ViewerTest::MprPresetControl(inShot);
+    WaitForPicture(lit.frame, [&](const wxImage& shot) { return BrightPixels(shot, combo) > 40; });
     const wxImage section = Settled(lit.frame);
     OrvaneTest::SaveScreenshot(section, "viewer-preset-from-file-section");
-    ASSERT_GT(brightPixels(section, combo), 40) << "no preset list in the MPR section";
-    ClickAt(side + wxPoint(100, 122));
+    ASSERT_GT(BrightPixels(section, combo), 40) << "no preset list in the MPR section";
+    ClickAt(side + ViewerTest::MprPresetArrow);
     // The list's rows of 20 pixels under the control, drawn over the section: "Preset from File" first,
     // then the favourite "Bone", and nothing under them.
-    const auto row = [&](int index) {
-        return wxRect(side.x - lit.frame.x + 40, side.y - lit.frame.y + 137 + 20 * index, 150, 18);
-    };
+    const auto row = [&inShot](int index) { return ViewerTest::MprPresetRow(inShot, index); };
     const auto changed = [&section](const wxImage& shot, const wxRect& area) {
         int count = 0;
         for (int y = area.y; y <= area.GetBottom(); ++y)
@@ -137,8 +130,8 @@ TEST_F(VolumeTools, TheWindowOfTheVolumesFilesIsOfferedAsPresetFromFile) {
     EXPECT_GT(changed(list, row(0)), 100) << "no first entry";
     EXPECT_GT(changed(list, row(1)), 100) << "no second entry";
     EXPECT_EQ(changed(list, row(2)), 0) << "a third entry";
-    EXPECT_GT(brightPixels(list, row(0)), 30) << "the first entry has no text";
-    EXPECT_GT(brightPixels(list, row(1)), 30) << "the second entry has no text";
+    EXPECT_GT(BrightPixels(list, row(0)), 30) << "the first entry has no text";
+    EXPECT_GT(BrightPixels(list, row(1)), 30) << "the second entry has no text";
 
     // The first entry chosen: the axial view shows the slice through the files' window.
     ClickAt(lit.frame, row(0).GetPosition() + wxPoint(60, 9));
