@@ -1037,27 +1037,28 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
         key = found->second;
         return true;
     };
+    // Each pair of their section's items (a parent and a child) whose two entries this table has, by
+    // this table's keys.
+    const auto eachPairOfOurs = [&manager, &ours](const char* section, const char* item, const auto& take) {
+        for (pugi::xml_node element = manager.child(section).child(item); element;
+             element = element.next_sibling(item)) {
+            wxString parent, child;
+            if (ours(element.attribute("ParentUid").value(), parent) &&
+                ours(element.attribute("ChildUid").value(), child))
+                take(parent, child);
+        }
+    };
     std::set<std::pair<wxString, wxString>> theirRelations;
-    for (pugi::xml_node element = manager.child("FilesRelations").child("FilesRelation"); element;
-         element = element.next_sibling("FilesRelation")) {
-        wxString parent, child;
-        if (!ours(element.attribute("ParentUid").value(), parent) ||
-            !ours(element.attribute("ChildUid").value(), child))
-            continue;
+    eachPairOfOurs("FilesRelations", "FilesRelation", [&](const wxString& parent, const wxString& child) {
         theirRelations.emplace(parent, child);
         AddRelation(parent, child);
-    }
+    });
     std::map<wxString, wxString> theirDefaults;
-    for (pugi::xml_node element = manager.child("DefaultFiles").child("DefaultFile"); element;
-         element = element.next_sibling("DefaultFile")) {
-        wxString parent, child;
-        if (!ours(element.attribute("ParentUid").value(), parent) ||
-            !ours(element.attribute("ChildUid").value(), child))
-            continue;
+    eachPairOfOurs("DefaultFiles", "DefaultFile", [&](const wxString& parent, const wxString& child) {
         theirDefaults[parent] = child;
         if (m_DefaultsSetSinceSync.count(parent) == 0 && SetDefault(parent, child))
             m_DefaultsSetSinceSync.erase(parent);
-    }
+    });
     // What their table lacks of this one: an entry, a relation, a default.
     for (const auto& [uid, entry] : m_Files)
         if (theirPaths.count(entry.FullPath) == 0)
