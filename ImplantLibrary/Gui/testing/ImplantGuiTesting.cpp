@@ -171,6 +171,15 @@ ModalAnswers::Step Type(const std::string& keys) {
     };
 }
 
+int ShownRedPixels(const wxWindow& window) {
+    const wxImage shown = OrvaneTest::GrabScreen(window.GetScreenRect());
+    int count = 0;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            count += shown.GetRed(x, y) > 150 && shown.GetGreen(x, y) < 110 && shown.GetBlue(x, y) < 110;
+    return count;
+}
+
 void ClickOnWindow(wxWindow* window) {
     ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
     OrvaneTest::PumpEvents(150);

@@ -138,5 +138,7 @@ void ClickOnWindow(wxWindow* window);
 void TypeInto(wxTextCtrl* field, const std::string& keys);
 // The screen position of a point of a list's row: its row rectangle's left part (the icon) or text.
 wxPoint RowPoint(wxListCtrl& list, long row, bool onIcon);
+// The pixels of the window, as the screen shows it, in the red a problem of the library is told in.
+int ShownRedPixels(const wxWindow& window);
 
 } // namespace ImplantGuiTest

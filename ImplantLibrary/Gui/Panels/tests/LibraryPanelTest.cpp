@@ -83,14 +83,7 @@ TEST_F(LibraryPage, ALibraryThatCannotBeReadSaysWhyOverItsEmptyList) {
     EXPECT_TRUE(Enabled(page->GetManageButton()));
     EXPECT_FALSE(Enabled(page->GetRemoveButton()));
     EXPECT_FALSE(Enabled(page->GetEditButton()));
-    const auto red = [page] {
-        const wxImage shown = OrvaneTest::GrabScreen(page->GetProblem()->GetScreenRect());
-        int count = 0;
-        for (int y = 0; y < shown.GetHeight(); ++y)
-            for (int x = 0; x < shown.GetWidth(); ++x)
-                count += shown.GetRed(x, y) > 150 && shown.GetGreen(x, y) < 110 && shown.GetBlue(x, y) < 110;
-        return count;
-    };
+    const auto red = [page] { return ImplantGuiTest::ShownRedPixels(*page->GetProblem()); };
     PumpEventsUntil([&] { return red() > 100; });
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(page->GetScreenRect()), "library-cannot-be-read");
     EXPECT_GT(red(), 100) << "the reason does not show";

@@ -190,14 +190,7 @@ TEST_F(WizardPages, TheOptionsOfALibraryThatCannotBeReadSayWhyTheyAreGreyed) {
     label.Replace("\n", " ");
     EXPECT_EQ("Cannot open the data base " + file + ": file is encrypted or is not a database",
               label.utf8_string());
-    const auto red = [&options] {
-        const wxImage shown = OrvaneTest::GrabScreen(options.GetProblem()->GetScreenRect());
-        int count = 0;
-        for (int y = 0; y < shown.GetHeight(); ++y)
-            for (int x = 0; x < shown.GetWidth(); ++x)
-                count += shown.GetRed(x, y) > 150 && shown.GetGreen(x, y) < 110 && shown.GetBlue(x, y) < 110;
-        return count;
-    };
+    const auto red = [&options] { return ImplantGuiTest::ShownRedPixels(*options.GetProblem()); };
     PumpEventsUntil([&] { return red() > 50; });
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(options.GetScreenRect()),
                                "wizard-library-cannot-be-read");
