@@ -512,17 +512,18 @@ bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
     return StoreAnalysis(analysis, why, false) == StoreOutcome::Stored;
 }
 
+void MainFrame::WriteTabs(VeloContext& context) {
+    bool first = true;
+    for (const auto& entry : m_Tabs) {
+        entry.second->SaveToContext(context, first);
+        first = false;
+    }
+}
+
 MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxString& why, bool replace) {
     why.clear();
     if (m_ContextPath.empty())
         return StoreOutcome::Failed;
-    const auto writeTabs = [this](VeloContext& context) {
-        bool first = true;
-        for (const auto& entry : m_Tabs) {
-            entry.second->SaveToContext(context, first);
-            first = false;
-        }
-    };
     // The announced context is an analysis of the data source (as OpenAnalysis reads it), not a file
     // of the working folder: read and written through the source, the tabs' state, measures and
     // implants among it, reach the stored analysis.
@@ -536,7 +537,7 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
         // Another viewer stored it since: only work of this viewer's own asks a question.
         VeloContext mine;
         if (LoadWorkingAnalysis(mine)) {
-            writeTabs(mine);
+            WriteTabs(mine);
             if (!mine.IsModified())
                 return StoreOutcome::Stored;
         }
@@ -546,7 +547,7 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
         why = wxGetTranslation("Another viewer stored this analysis since it was opened here.");
         return StoreOutcome::ChangedElsewhere;
     }
-    writeTabs(context);
+    WriteTabs(context);
     std::string stored;
     if (!SaveAnalysis(analysis, context, why, stored)) {
         TellStoreFailure(analysis, why);
@@ -565,11 +566,7 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         TellStoreFailure(m_ContextPath, why);
         return StoreOutcome::Failed;
     }
-    bool first = true;
-    for (const auto& entry : m_Tabs) {
-        entry.second->SaveToContext(mine, first);
-        first = false;
-    }
+    WriteTabs(mine);
     wxString created;
     std::string stored;
     if (!StoreAsNewAnalysis(mine, created, why, stored)) {
