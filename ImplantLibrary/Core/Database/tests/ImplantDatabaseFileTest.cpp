@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <random>
 #include <thread>
 #include <vector>
 
@@ -116,24 +115,8 @@ TEST_F(DatabaseTest, ADamagedFileIsRefusedWithItsReasonQuietlyAndLeftAsItWas) {
     // Another program's file under the key: tables, but no status of an implant library.
     Sql("DROP TABLE status;");
     const std::string foreign = OrvaneTest::ReadFile(m_Path);
-    std::mt19937 random(20261231);
-    std::string noise(whole.size(), '\0');
-    for (char& byte : noise) {
-        byte = static_cast<char>(random() & 0xFF);
-    }
-    const struct {
-        const char* name;
-        std::string bytes;
-        const char* reason;
-    } cases[] = {
-        {"cut to half", whole.substr(0, whole.size() / 2), "database disk image is malformed"},
-        {"cut to its first page", whole.substr(0, 1024), "database disk image is malformed"},
-        {"without its last page", whole.substr(0, whole.size() - 1024), "database disk image is malformed"},
-        {"its last page overwritten", whole.substr(0, whole.size() - 1024) + noise.substr(0, 1024),
-         "database disk image is malformed"},
-        {"random bytes", noise, "file is encrypted or is not a database"},
-        {"without its status table", foreign, "the file holds no implant library"},
-    };
+    std::vector<DamagedFile> cases = DamagedFiles(whole);
+    cases.push_back({"without its status table", foreign, "the file holds no implant library"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OrvaneTest::WriteFile(m_Path, c.bytes);

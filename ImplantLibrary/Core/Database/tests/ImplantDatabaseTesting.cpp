@@ -2,6 +2,8 @@
 
 #include "ExternalTool.h"
 
+#include <random>
+
 namespace ImplantTest {
 
 const char* const Key = "test key: it's \"quoted\"; DROP TABLE user; --";
@@ -71,6 +73,22 @@ Orvane::DataModule::ImplantModelDescription SystemModel(const std::string& manuf
     description.m_SystemFlag = true;
     description.m_ModelVersion = version;
     return description;
+}
+
+std::vector<DamagedFile> DamagedFiles(const std::string& whole) {
+    std::mt19937 random(20261231);
+    std::string noise(whole.size(), '\0');
+    for (char& byte : noise) {
+        byte = static_cast<char>(random() & 0xFF);
+    }
+    const char* const malformed = "database disk image is malformed";
+    return {
+        {"cut to half", whole.substr(0, whole.size() / 2), malformed},
+        {"cut to its first page", whole.substr(0, 1024), malformed},
+        {"without its last page", whole.substr(0, whole.size() - 1024), malformed},
+        {"its last page overwritten", whole.substr(0, whole.size() - 1024) + noise.substr(0, 1024), malformed},
+        {"random bytes", noise, "file is encrypted or is not a database"},
+    };
 }
 
 void DatabaseTest::SetUp() {

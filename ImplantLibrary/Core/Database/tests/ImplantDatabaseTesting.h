@@ -57,6 +57,18 @@ Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacture
 Orvane::DataModule::ImplantModelDescription SystemModel(const std::string& manufacturer, const std::string& brand,
                                                         const std::string& model, const std::string& version);
 
+// A database file damaged in one way, and the reason SQLite gives when it refuses to open it.
+struct DamagedFile {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
+// The ways the whole file of a database (more than a few pages of 1 KiB) is damaged on a disk or by a
+// copy: cut to half, cut to its first page, without its last page, its last page overwritten, and bytes
+// that were never a database, as many as it has.
+std::vector<DamagedFile> DamagedFiles(const std::string& whole);
+
 // A test with a folder of its own, the path of its database file and the facade; skipped without the
 // sqlcipher program, which judges the file.
 class DatabaseTest : public ::testing::Test {

@@ -118,19 +118,8 @@ TEST_F(ManagerTest, ADamagedLibraryIsToldAsSuchAndLeftAsItWasWithoutTellingImpla
         }
     }
     const std::string whole = OrvaneTest::ReadFile(file);
-    std::string noise = whole;
-    for (std::size_t i = 0; i < noise.size(); ++i) {
-        noise[i] = static_cast<char>((i * 131 + 7) % 251);
-    }
-    const struct {
-        const char* name;
-        std::string bytes;
-        const char* reason;
-    } cases[] = {
-        {"cut to half", whole.substr(0, whole.size() / 2), "database disk image is malformed"},
-        {"other bytes", noise, "file is encrypted or is not a database"},
-    };
-    for (const auto& c : cases) {
+    ASSERT_GT(whole.size(), 8192u);
+    for (const ImplantTest::DamagedFile& c : ImplantTest::DamagedFiles(whole)) {
         SCOPED_TRACE(c.name);
         OrvaneTest::WriteFile(file, c.bytes);
         OrvaneTest::WriteFile(library + "/deleteLibrary.tmp", "Maker\n");
