@@ -259,6 +259,14 @@ int BrightPixels(const wxImage& shot, const wxRect& area) {
     return bright;
 }
 
+int WhitePixels(const wxImage& shot, const wxRect& area) {
+    int white = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
+            white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200 ? 1 : 0;
+    return white;
+}
+
 wxRect MprPresetControl(const wxPoint& side) {
     return wxRect(side.x + 8, side.y + 112, 185, 20);
 }
@@ -294,13 +302,17 @@ bool ClickUntilGone(const std::string& title, const wxRect& dialog, const wxPoin
     });
 }
 
-namespace {
-
-// Whether the tab of that index is drawn as the selected one: blue beside its label.
 bool TabDrawnSelected(const wxImage& shot, const wxRect& notebook, int index) {
     const wxPoint beside(notebook.x + 105 + 200 * index + 60, notebook.y + 12);
     return shot.IsOk() && shot.GetBlue(beside.x, beside.y) > shot.GetRed(beside.x, beside.y) + 60;
 }
+
+bool ShowsPressed(const wxImage& shot, const wxPoint& button) {
+    const wxPoint corner = button - wxPoint(18, 18);
+    return shot.IsOk() && shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+}
+
+namespace {
 
 bool HasColour(const wxImage& shot, const wxRect& area, const wxColour& colour) {
     for (int y = area.y; y < area.GetBottom() + 1; ++y)

@@ -141,6 +141,9 @@ bool InOrientationCorner(const wxRect& view, int x, int y);
 
 // The pixels of the rectangle brighter than 150 in each channel, as the side bar's white texts are.
 int BrightPixels(const wxImage& shot, const wxRect& area);
+// The pixels of the rectangle (as far as it lies in the picture) whiter than 200 in each channel, as an
+// enabled button's icon and the dialogs' texts are drawn.
+int WhitePixels(const wxImage& shot, const wxRect& area);
 
 // The Display panel's MPR section on the 4 Views tab, from the side bar's top left corner: the toggle
 // that opens it (the first of the panel's row), its preset list's control and the control's arrow, and
@@ -206,6 +209,14 @@ wxImage Settled(const wxRect& frame);
 // dialog's picture is kept under `dialogShot` when that is not empty.
 std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
                          const std::string& dialogShot = std::string());
+
+// Whether the header's tab of that index (0 the 4 Views tab) is drawn as the selected one: blue beside
+// its label.
+bool TabDrawnSelected(const wxImage& shot, const wxRect& notebook, int index);
+
+// Whether the side bar's button around the point of the picture is drawn pressed, as it is once the
+// views took its mode: blue at its square's corner around the icon.
+bool ShowsPressed(const wxImage& shot, const wxPoint& button);
 
 // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
 // moves the pointer off the tabs, so that no tooltip covers the views; a failure when the tab is not

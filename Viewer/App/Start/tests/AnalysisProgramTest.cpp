@@ -181,10 +181,8 @@ protected:
         const int toolsTop = PanelTop(lit, 1);
         const wxPoint button = ToolButton(lit, toolsTop, tool);
         ClickAt(button);
-        const wxPoint corner = button - lit.frame.GetPosition() - wxPoint(18, 18);
-        WaitForPicture(lit.frame, [&corner](const wxImage& shot) {
-            return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
-        });
+        const wxPoint pressed = button - lit.frame.GetPosition();
+        WaitForPicture(lit.frame, [&pressed](const wxImage& shot) { return ViewerTest::ShowsPressed(shot, pressed); });
         const auto at = [&](const wxRealPoint& point) {
             return lit.frame.GetPosition() + wxPoint(view.x + static_cast<int>(view.width * point.x),
                                                      view.y + static_cast<int>(view.height * point.y));

@@ -198,13 +198,7 @@ TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFet
     ASSERT_FALSE(dialog.IsEmpty()) << "nothing shows the fetch";
     EXPECT_EQ(m_Server.Requests().size(), 1u);
     // Its white text, once drawn.
-    const auto whiteText = [&dialog](const wxImage& shot) {
-        int white = 0;
-        for (int y = dialog.y; y < dialog.GetBottom(); ++y)
-            for (int x = dialog.x; x < dialog.GetRight(); ++x)
-                white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200;
-        return white;
-    };
+    const auto whiteText = [&dialog](const wxImage& shot) { return ViewerTest::WhitePixels(shot, dialog); };
     wxImage shot;
     for (int i = 0; i < 100 && whiteText(shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024))) <= 200; ++i)
         PumpEvents(100);

@@ -36,6 +36,7 @@ using ViewerTest::ImplantBlue;
 using ViewerTest::PointerAway;
 using ViewerTest::PointerTo;
 using ViewerTest::Settled;
+using ViewerTest::ShowsPressed;
 
 // A nerve canal of the default diameter (2.5 mm: 6.25 voxels round its line) straight across the head
 // along x at the row y and the height z.
@@ -376,12 +377,6 @@ const wxPoint CurvedDown(0, 58);
 const wxPoint FamilyBox(162, 380);
 const wxPoint ImplantFamily(60, 415);
 const wxPoint CentreAtImplant(105, 417);
-
-// Whether the button is drawn pressed, as it is once the views took its mode: blue around its icon.
-bool ShowsPressed(const wxImage& shot, const wxPoint& button) {
-    const wxPoint corner = button - wxPoint(18, 18);
-    return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
-}
 
 // The rows of the implant's handles drawn down a column of the view.
 std::vector<int> HandleRows(const wxImage& shot, int column, const wxRect& view) {

@@ -1000,10 +1000,8 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
     }
     // The button shows pressed once the tool took the click: its blue square around the icon, a minute at
     // most.
-    const wxPoint corner = side - frame.GetPosition() + SecondRowFirstTool - wxPoint(18, 18);
-    WaitForPicture(frame, [&corner](const wxImage& shot) {
-        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
-    });
+    const wxPoint button = side - frame.GetPosition() + SecondRowFirstTool;
+    WaitForPicture(frame, [&button](const wxImage& shot) { return ViewerTest::ShowsPressed(shot, button); });
     const wxPoint middle = frame.GetPosition() + wxPoint(view.x + view.width / 2, view.y + view.height / 2);
     const double unit = view.width / 2.0;
     // Into the view first: the view the pointer entered is the one that takes the clicks.
@@ -1241,11 +1239,7 @@ const wxPoint SlicingToolUnderTheArchList(168, 653);
 
 // Whether the button around the point of the picture is drawn enabled: its icon's lines white.
 bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
-    int white = 0;
-    for (int y = std::max(at.y - 15, 0); y < std::min(at.y + 15, shot.GetHeight()); ++y)
-        for (int x = std::max(at.x - 20, 0); x < std::min(at.x + 20, shot.GetWidth()); ++x)
-            white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200 ? 1 : 0;
-    return white > 20;
+    return ViewerTest::WhitePixels(shot, wxRect(at.x - 20, at.y - 15, 40, 30)) > 20;
 }
 
 // The Review tab's print, the Export panel's button under the Tools panel and the rows it lists, from
@@ -1255,11 +1249,8 @@ bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
 int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print) {
     int brightest = 0;
     for (int y = 450; y < 700; y += 2) {
-        int white = 0;
         const wxPoint at = side + wxPoint(37, y);
-        for (int yy = at.y - 12; yy <= at.y + 12; ++yy)
-            for (int xx = at.x - 16; xx <= at.x + 16; ++xx)
-                white += shot.GetRed(xx, yy) > 200 && shot.GetGreen(xx, yy) > 200 && shot.GetBlue(xx, yy) > 200;
+        const int white = ViewerTest::WhitePixels(shot, wxRect(at.x - 16, at.y - 12, 33, 25));
         if (white > brightest)
             brightest = white, print = at;
     }
@@ -1422,11 +1413,9 @@ TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
 
     // The review tab (the fifth) drawn as the selected one, its view showing the slices.
-    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
     const wxRect canvas = lit.areas.canvas;
-    const auto reviewed = [&reviewTab, &canvas](const wxImage& shot) {
-        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60 &&
-               ShowsACut(shot, canvas);
+    const auto reviewed = [&notebook, &canvas](const wxImage& shot) {
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && ShowsACut(shot, canvas);
     };
     const wxImage shown = WaitForPicture(frame, reviewed);
     OrvaneTest::SaveScreenshot(shown, "viewer-slicing-review-shown");
@@ -2226,8 +2215,7 @@ const wxPoint LengthMeasureTool(105, 158);
 // Whether the frame's picture shows the Tools panel's button (from the side bar's top left corner on the
 // screen) drawn pressed, as it is once the views took its mode.
 bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
-    const wxPoint corner = side + tool - frame.GetPosition() - wxPoint(18, 18);
-    return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+    return ViewerTest::ShowsPressed(shot, side + tool - frame.GetPosition());
 }
 
 // Clicks the Tools panel's button and waits (a minute at most) until it is drawn pressed.
@@ -3000,9 +2988,8 @@ void ClickTheGalleryArrow(const wxRect& frame, const wxRect& notebook) {
 // after a quarter of a minute, four times at most.
 bool ReviewTheThumbnail(const wxRect& frame, const wxRect& notebook, const wxRect& head) {
     const wxPoint centre = frame.GetPosition() + wxPoint(head.x + head.width / 2, head.y + head.height / 2);
-    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
-    const auto reviewShown = [&reviewTab](const wxImage& shot) {
-        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
+    const auto reviewShown = [&notebook](const wxImage& shot) {
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4);
     };
     for (int attempt = 0; attempt < 4 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
         DoubleClickAt(centre);
@@ -3898,7 +3885,7 @@ double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& he
     int count = 0;
     for (int y = head.y; y <= head.GetBottom(); ++y)
         for (int x = head.x; x <= head.GetRight(); ++x)
-            if (picture.GetGreen(x, y) > 150 && picture.GetRed(x, y) < 100 && picture.GetBlue(x, y) < 100)
+            if (ViewerTest::MeasureGreen(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)))
                 sum += y, ++count;
     return count > 0 ? (sum / count + 0.5 - head.y) / head.height : -1.0;
 }
@@ -5095,13 +5082,7 @@ TEST_F(Program, TheFirstDoubleClickOnTheEmptyReviewTabShowsThePicture) {
     // A double click that a busy program took as two clicks leaves the invitation's white text: given
     // once more then (the review that went black has no text).
     const wxRect invitation(review.x + review.width / 4, review.y + review.height / 3, review.width / 2, review.height / 3);
-    const auto invites = [&invitation](const wxImage& shot) {
-        int white = 0;
-        for (int y = invitation.y; y < invitation.GetBottom(); ++y)
-            for (int x = invitation.x; x < invitation.GetRight(); ++x)
-                white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200 ? 1 : 0;
-        return white > 50;
-    };
+    const auto invites = [&invitation](const wxImage& shot) { return ViewerTest::WhitePixels(shot, invitation) > 50; };
     if (!headShown(shown) && invites(shown)) {
         DoubleClickAt(centre);
         PointerAway(frame);
