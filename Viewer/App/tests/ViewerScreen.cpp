@@ -187,12 +187,19 @@ void DoubleClickAt(const wxPoint& screen) {
     XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
 }
 
-void ClickThrough(const wxRect& frame, const wxPoint& into, const std::vector<wxPoint>& points, int pauseMs) {
+void ClickThrough(const wxRect& frame, const wxPoint& into, const std::vector<wxPoint>& points, int restMs,
+                  LastClick last) {
     PointerTo(frame, into);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxPoint& at : points) {
-        ClickAt(frame, at);
-        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        PointerTo(frame, points[i]);
+        if (restMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(restMs));
+        if (i + 1 == points.size() && last == LastClick::Double)
+            DoubleClickAt(frame.GetPosition() + points[i]);
+        else
+            ClickAt(frame, points[i]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     PointerAway(frame);
 }

@@ -117,10 +117,14 @@ void ClickAt(const wxPoint& screen);
 void ClickAt(const wxRect& frame, const wxPoint& at);
 // Two left clicks there within the toolkit's double-click time, the pointer moved there first.
 void DoubleClickAt(const wxPoint& screen);
-// Clicks the points of the frame (from its top left corner) one after the other, each followed by the
-// pause, as a user draws an object through them: the pointer first into the view at `into` for half a
-// second (the view the pointer entered is the one that takes the clicks), at last off the views.
-void ClickThrough(const wxRect& frame, const wxPoint& into, const std::vector<wxPoint>& points, int pauseMs = 300);
+// How the last point of an object drawn through its points is clicked: once, or twice as a canal ends.
+enum class LastClick { Single, Double };
+// Clicks the points of the frame (from its top left corner) one after the other, each followed by a
+// pause of 0.3 s, as a user draws an object through them: the pointer first into the view at `into` for
+// half a second (the view the pointer entered is the one that takes the clicks), resting on each point
+// that long before its click, at last off the views.
+void ClickThrough(const wxRect& frame, const wxPoint& into, const std::vector<wxPoint>& points, int restMs = 0,
+                  LastClick last = LastClick::Single);
 // Drags with the left button from one point of the frame to another in that many steps, a tenth of a
 // second apart, held a moment at each end, then moves the pointer off the views.
 void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int steps = 12);

@@ -2603,16 +2603,8 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     const int row = axial.y + head.box.y + head.box.height * 3 / 5;
     const wxPoint points[] = {wxPoint(middle - head.box.width / 4, row), wxPoint(middle, row),
                               wxPoint(middle + head.box.width / 4, row)};
-    PointerTo(frame, wxPoint(middle, axial.y + axial.height / 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int i = 0; i < 3; ++i) {
-        PointerTo(frame, points[i]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool(i < 2 ? std::vector<std::string>{"click", "1"}
-                      : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, wxPoint(middle, axial.y + axial.height / 2), {points[0], points[1], points[2]}, 300,
+                             ViewerTest::LastClick::Double);
     const auto dotAt = [](const wxPoint& at) { return wxRect(at.x - 3, at.y - 3, 7, 7); };
     const wxImage traced =
         WaitForPicture(frame, [&](const wxImage& shot) { return CanalOrangePixels(shot, dotAt(points[1])) > 20; });
@@ -3543,17 +3535,12 @@ TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMar
     ChooseTool(frame, side, canalTool);
     const int clickRows[] = {cross.y + cross.height * 3 / 4 - 40, cross.y + cross.height * 3 / 4,
                              cross.y + cross.height * 3 / 4 + 40};
-    PointerTo(frame, wxPoint(cross.x + cross.width / 2, cross.y + cross.height / 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int i = 0; i < 3; ++i) {
-        // Beside the panoramic surface's line by 3 voxels, which a click on it would take hold of.
-        PointerTo(frame, wxPoint(surfaceColumn - 10, clickRows[i]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool(i < 2 ? std::vector<std::string>{"click", "1"}
-                      : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    // Beside the panoramic surface's line by 3 voxels, which a click on it would take hold of.
+    std::vector<wxPoint> clicks;
+    for (const int clickRow : clickRows)
+        clicks.emplace_back(surfaceColumn - 10, clickRow);
+    ViewerTest::ClickThrough(frame, wxPoint(cross.x + cross.width / 2, cross.y + cross.height / 2), clicks, 300,
+                             ViewerTest::LastClick::Double);
 
     // The implant's handles: three dots down the middle of its outline, the position between the axis'
     // ends, each end 3 mm (15 voxels) from it.
@@ -3953,19 +3940,9 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
     const auto at = [&head](double x, double y) {
         return wxPoint(head.x + static_cast<int>(head.width * x), head.y + static_cast<int>(head.height * y));
     };
-    const auto clickAt = [&frame](const wxPoint& point, bool ending) {
-        PointerTo(frame, point);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool(ending ? std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"}
-                       : std::vector<std::string>{"click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    };
     const wxRealPoint ends[] = {{0.2, 0.22}, {0.5, 0.45}};
     ChooseTool(frame, start.side, LengthMeasureTool);
-    PointerTo(frame, at(0.5, 0.5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxRealPoint& end : ends)
-        clickAt(at(end.x, end.y), false);
+    ViewerTest::ClickThrough(frame, at(0.5, 0.5), {at(ends[0].x, ends[0].y), at(ends[1].x, ends[1].y)}, 300);
     // The first click on the panel after a drawing may only give it the focus: once more when the button
     // does not show pressed within ten seconds.
     const auto canalChosen = [&] { return ShowsToolPressed(OrvaneTest::GrabScreen(frame), frame, start.side, CanalTool); };
@@ -3975,12 +3952,8 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!canalChosen())
         ChooseTool(frame, start.side, CanalTool);
-    PointerTo(frame, at(0.5, 0.5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    clickAt(at(0.45, 0.7), false);
-    clickAt(at(0.6, 0.8), false);
-    clickAt(at(0.75, 0.7), true);
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, at(0.5, 0.5), {at(0.45, 0.7), at(0.6, 0.8), at(0.75, 0.7)}, 300,
+                             ViewerTest::LastClick::Double);
     const std::vector<wxRealPoint> measureEnds(std::begin(ends), std::end(ends));
     // The canal whole, through its three points: the middle of its pixels right of 0.56 of the head, where
     // the canal still in creation, through its first two points only, lies about 0.52.
@@ -4810,12 +4783,7 @@ std::string OverlayFileOf(const std::string& stored) {
 // up and right of it) and its caption dialog closed by OK; a failure when no dialog came.
 void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow) {
     ChooseTool(frame, side, NoteTool);
-    PointerTo(frame, arrow + wxPoint(0, 40));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxPoint& at : {arrow, arrow + wxPoint(80, -60)}) {
-        ClickAt(frame, at);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+    ViewerTest::ClickThrough(frame, arrow + wxPoint(0, 40), {arrow, arrow + wxPoint(80, -60)});
     const wxRect dialog = ViewerTest::WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
     ASSERT_TRUE(ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))
@@ -4853,15 +4821,7 @@ TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStor
     };
     const std::vector<wxRealPoint> ends = {{0.3, 0.22}, {0.6, 0.22}};
     ChooseTool(frame, start.side, LengthMeasureTool);
-    PointerTo(frame, at({0.5, 0.5}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxRealPoint& end : ends) {
-        PointerTo(frame, at(end));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool({"click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, at({0.5, 0.5}), {at(ends[0]), at(ends[1])}, 300);
     const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
         return FindDrawingsOnTheHead(shot, start.axial, ends).measureEnds == 2;
     });
@@ -4992,15 +4952,11 @@ TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReview
     ASSERT_GT(head.height, 60) << "no head in the review's axial localizer";
     // The measure across the back of the head, three quarters of it down, away from the arch and the grid.
     ChooseTool(frame, side, LengthMeasureTool);
-    PointerTo(frame, head.GetPosition() + wxPoint(head.width / 2, head.height / 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const double across : {0.35, 0.65}) {
-        PointerTo(frame, head.GetPosition() + wxPoint(static_cast<int>(head.width * across), head.height * 3 / 4));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool({"click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const auto across = [&head](double part) {
+        return head.GetPosition() + wxPoint(static_cast<int>(head.width * part), head.height * 3 / 4);
+    };
+    ViewerTest::ClickThrough(frame, head.GetPosition() + wxPoint(head.width / 2, head.height / 2),
+                             {across(0.35), across(0.65)}, 300);
     wxRect shownHead;
     const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
         return MeasureDownTheHead(shot, localizer, shownHead) > 0.5;
@@ -5110,15 +5066,7 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
         return;
     ChooseTool(frame, start.side, LengthMeasureTool);
     const wxPoint middle(review.x + review.width / 2, review.y + review.height / 2);
-    PointerTo(frame, middle + wxPoint(0, 40));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (const wxPoint& at : {middle, middle + wxPoint(120, 0)}) {
-        PointerTo(frame, at);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool({"click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    PointerAway(frame);
+    ViewerTest::ClickThrough(frame, middle + wxPoint(0, 40), {middle, middle + wxPoint(120, 0)}, 300);
     // The Tools panel's objects list under its tools, left of the side bar's scroll bar.
     const wxRect list(start.side.x - frame.x + 8, start.side.y - frame.y + 330, 180, 40);
     const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
