@@ -164,6 +164,10 @@ protected:
     // place, once it shows (empty, with a failure, when something did not come). The pictures go under
     // the name followed by "-arch", "-tool" and "-dialog".
     wxRect OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, const std::string& shotName);
+    // As OpenTheSlicingDialogOverADrawnArch, then the dialog's "Review", the last of the three buttons
+    // centred under it, clicked and the pointer moved off the views, over the tabs' row; false when no
+    // dialog came (with the failure of the opening).
+    bool ReviewTheSlicesOfADrawnArch(const CurvedStart& start, const std::string& shotName);
     // Answers the print dialog that shows (a minute at most) as a user prints into a file: the dialog's
     // file printer, the only printer there is without a print system, chosen by the first Down in its
     // list, then Return; the printer writes "output.pdf" into the working folder of the program that
@@ -249,6 +253,10 @@ protected:
             std::printf("xmllint is not installed: the analysis is not checked by it\n");
         return analysis;
     }
+
+    // The folder beside the phantom last written where the program keeps its snapshots and the series it
+    // stores.
+    std::filesystem::path Captures() const { return std::filesystem::path(m_Phantom).parent_path() / "Captures"; }
 
     // The first file of the phantom last written.
     std::string m_Phantom;
@@ -875,7 +883,7 @@ TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect quarter = lit.areas.Quarter(1, 0);
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
 
     const std::string stored = TakeSnapshot(frame, quarter, captures);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-3d-snapshot-taken");
@@ -922,7 +930,7 @@ TEST_F(Program, TheFirstSnapshotLeavesNoToolkitComplaintOnTheStandardError) {
     ::close(m_Errors);
     m_Errors = -1;
     ASSERT_FALSE(lit.frame.IsEmpty());
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::string stored =
         TakeSnapshot(lit.frame, lit.areas.Quarter(1, 0), captures, "viewer-first-snapshot-description");
     EXPECT_FALSE(stored.empty()) << "no snapshot under " << captures;
@@ -1330,6 +1338,16 @@ wxRect Program::OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, con
     return dialog;
 }
 
+bool Program::ReviewTheSlicesOfADrawnArch(const CurvedStart& start, const std::string& shotName) {
+    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, shotName);
+    if (dialog.IsEmpty())
+        return false;
+    ClickAt(dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20));
+    const wxRect& frame = start.lit.frame;
+    PointerTo(frame, wxPoint(frame.width - 10, start.lit.geometry.SizerRect().y + 20));
+    return true;
+}
+
 std::string Program::PrintIntoTheFile(const std::string& folder, const std::string& shotName) {
     std::string dialog;
     for (int i = 0; i < 300 && dialog.empty(); ++i) {
@@ -1405,12 +1423,7 @@ TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-slicing-review");
-    ASSERT_FALSE(dialog.IsEmpty());
-    // "Review", the last of the three buttons centred under the dialog.
-    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    ClickAt(review);
-    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+    ASSERT_TRUE(ReviewTheSlicesOfADrawnArch(start, "viewer-slicing-review"));
 
     // The review tab (the fifth) drawn as the selected one, its view showing the slices.
     const wxRect canvas = lit.areas.canvas;
@@ -1472,6 +1485,17 @@ struct PrintedWord {
 // The words of the document's page, the rulers' labels ("10 mm") left out.
 std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page);
 
+// The top of the slices' frame on the sheets of the Curved Slicing tab's and the review's templates,
+// under the localizers: 84 mm down the A4 sheet, in points.
+constexpr double SlicesFrameTop = 84.0 * 72.0 / 25.4;
+
+// That frame on the picture of a sheet: 10 to 200 mm across, 84 to 282 mm down (the notes' legend comes
+// under it).
+wxRect PrintedSlicesFrame(const wxImage& sheet) {
+    return wxRect(sheet.GetWidth() * 10 / 210, sheet.GetHeight() * 84 / 297, sheet.GetWidth() * 190 / 210,
+                  sheet.GetHeight() * 198 / 297);
+}
+
 } // namespace
 
 CurvedStart Program::StartToPrintOnTheCurvedSlicingTab(const std::string& printed, const std::string& shotName) {
@@ -1509,7 +1533,7 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
     EXPECT_GE(pages, 1);
 
     // The stored series: the file whose overlay file holds most frames.
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::vector<std::string> numbers = StoredSliceNumbers(StoredSeriesOverlays(captures));
     ASSERT_GE(numbers.size(), 10u) << "the series stored under " << captures;
 
@@ -1519,11 +1543,11 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
     for (int page = 1; page <= pages; ++page) {
         // Less the rulers' labels ("10 mm").
         for (const PrintedWord& word : PrintedWords(pdf, page))
-            if (word.yMin > 84.0 * 72.0 / 25.4)
+            if (word.yMin > SlicesFrameTop)
                 printedNumbers.insert(word.text);
         const wxImage sheet = PrintedPage(pdf, page, 40, printed, "viewer-series-print-page-" + std::to_string(page));
         ASSERT_TRUE(sheet.IsOk());
-        const int top = sheet.GetHeight() * 84 / 297;
+        const int top = PrintedSlicesFrame(sheet).y;
         int grey = 0, samples = 0;
         for (int y = top; y < sheet.GetHeight(); ++y)
             for (int x = 0; x < sheet.GetWidth(); ++x) {
@@ -1985,7 +2009,7 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
     ClickAt(review);
 
     // The series and its localizers, each file with its overlays beside it.
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     std::vector<std::string> files;
     for (int i = 0; i < 600 && files.size() < 3; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -3055,7 +3079,7 @@ TEST_F(Program, TheOtherTabsKeepTheirSlicesWhenAPictureIsShownOnTheReview) {
 
     ClickTab(frame, notebook, 0);
     GrabSettled(frame, notebook);
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
     const wxImage gallery = WaitForPicture(frame, [&thumbnail](const wxImage& shot) {
         return FindMeasureOnHead(shot, thumbnail).skull.height > 30;
@@ -3638,7 +3662,7 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     OrvaneTest::SaveScreenshot(measured, "viewer-slice-snapshot-measured");
     ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, alongTheLine), alongTheLine.width / 2) << "no measure drawn";
 
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::string stored = TakeSnapshot(frame, quarter, captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
     const std::string png = File("slice.png");
@@ -3968,7 +3992,7 @@ TEST_F(Program, AnAxialSnapshotShowsItsMeasureAndCanalOverTheAnatomyTheyWereDraw
     ASSERT_TRUE(bothDrawn(shown)) << "no measure or no canal in the axial view";
     ASSERT_GT(shown.canal.y, 0.6);
 
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
     const auto read = [this](const std::string& file, const std::string& name) {
@@ -4056,7 +4080,7 @@ TEST_F(Program, TheReviewShowsASliceUprightWhicheverWayItsFileStoresItsRows) {
             GTEST_SKIP() << tool << " (DCMTK) is not installed";
     const AxialStart start = StartOnTheAxialView("viewer-review-rows-before");
     ASSERT_FALSE(start.lit.frame.IsEmpty());
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::string stored = TakeSnapshot(start.lit.frame, start.lit.areas.Quarter(1, 1), captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
     const std::string original = File("stored-now.dcm");
@@ -4335,7 +4359,7 @@ TEST_P(ProgramStoredCrossSection, TheGalleryAndTheReviewShowTheCheekWhereTheCros
     const wxRect& canvas = lit.areas.canvas;
     const wxRect cell(canvas.x + static_cast<int>(canvas.width * 0.3), canvas.y + static_cast<int>(canvas.height * 0.5),
                       static_cast<int>(canvas.width * 0.7), static_cast<int>(canvas.height * 0.5));
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::string stored = TakeSnapshot(frame, cell, captures);
     ASSERT_FALSE(stored.empty()) << "no stored cross-section under " << captures;
     const std::string letters = cheekRight ? "[A\\F]" : "[P\\F]";
@@ -4410,23 +4434,27 @@ bool NoteYellow(const wxImage& shot, int x, int y) {
     return red > 150 && green > 150 && blue < 110 && std::abs(red - green) < 40;
 }
 
-int NoteYellowPixels(const wxImage& shot, const wxRect& area) {
-    int count = 0;
-    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
-        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
-            count += NoteYellow(shot, x, y) ? 1 : 0;
-    return count;
-}
+// The notes' yellow in the rectangle, as far as it lies in the picture: how many pixels show it, and
+// their mean place ((-1, -1) without any).
+struct YellowSpot {
+    int pixels = 0;
+    wxRealPoint centre{-1.0, -1.0};
+};
 
-// The mean row of the notes' yellow in the rectangle; -1 without any.
-double YellowMeanRow(const wxImage& shot, const wxRect& area) {
-    double sum = 0.0;
-    int count = 0;
+YellowSpot NoteYellowSpot(const wxImage& shot, const wxRect& area) {
+    YellowSpot spot;
+    double sumX = 0.0, sumY = 0.0;
     for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
         for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
             if (NoteYellow(shot, x, y))
-                sum += y, ++count;
-    return count > 0 ? sum / count : -1.0;
+                sumX += x, sumY += y, ++spot.pixels;
+    if (spot.pixels > 0)
+        spot.centre = wxRealPoint(sumX / spot.pixels, sumY / spot.pixels);
+    return spot;
+}
+
+int NoteYellowPixels(const wxImage& shot, const wxRect& area) {
+    return NoteYellowSpot(shot, area).pixels;
 }
 
 // The caption box of a note whose caption point was clicked right of and above its arrow's: the box
@@ -4508,7 +4536,7 @@ TEST_F(Program, ANotesTextShowsBesideItsNumberAwayFromItsArrowAndAgainOnceReopen
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot";
     const wxRect review = ReviewTheFirstSnapshot(lit);
     if (HasFailure())
@@ -4624,11 +4652,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-review-note");
-    ASSERT_FALSE(dialog.IsEmpty());
-    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    ClickAt(review);
-    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+    ASSERT_TRUE(ReviewTheSlicesOfADrawnArch(start, "viewer-review-note"));
 
     // The review's list of the slices, left of its two localizers.
     const wxRect canvas = lit.areas.canvas;
@@ -4639,7 +4663,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
         return cells.size() >= 10 && ShowsACut(shot, cells[cells.size() / 2]);
     });
     OrvaneTest::SaveScreenshot(shown, "viewer-review-note-series");
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::size_t slices = StoredSliceNumbers(StoredSeriesOverlays(captures)).size();
     ASSERT_GE(slices, 12u) << "the series stored under " << captures;
     ASSERT_GE(cells.size(), slices) << "the review's cells";
@@ -4670,7 +4694,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
     // How far down its slice the note shows: its yellow's mean row, in parts of the slice's grey box.
     const wxRect shownSlice = DenseGreyBox(drawn, cell);
     ASSERT_FALSE(shownSlice.IsEmpty()) << "no slice in the noted cell";
-    const double shownDown = (YellowMeanRow(drawn, noteArea) - shownSlice.y) / shownSlice.height;
+    const double shownDown = (NoteYellowSpot(drawn, noteArea).centre.y - shownSlice.y) / shownSlice.height;
     const std::string info = PrintTheReview(frame, side, printed, "viewer-review-note-print");
     ASSERT_FALSE(info.empty());
     const std::string pdf = printed + "/output.pdf";
@@ -4692,7 +4716,7 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
             char* end = nullptr;
             const long number = std::strtol(word.text.c_str(), &end, 10);
             if (end != word.text.c_str() && *end == '\0' && number >= 1 && number <= static_cast<long>(slices) &&
-                word.yMin > 84.0 * 72.0 / 25.4)
+                word.yMin > SlicesFrameTop)
                 numbers[static_cast<int>(number)] =
                     wxPoint(static_cast<int>(word.xMin * pixelsPerPoint), static_cast<int>(word.yMin * pixelsPerPoint));
         }
@@ -4711,21 +4735,16 @@ TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
             continue;
         if (height <= 0)
             height = width * 3 / 2;
-        // The slices' frame: 10 to 200 mm across, 84 to 282 mm down (the notes' legend comes under it).
-        const wxRect slicesFrame(sheet.GetWidth() * 10 / 210, sheet.GetHeight() * 84 / 297, sheet.GetWidth() * 190 / 210,
-                                 sheet.GetHeight() * 198 / 297);
-        long sumX = 0, sumY = 0, yellow = 0;
-        for (int y = slicesFrame.y; y <= slicesFrame.GetBottom(); ++y)
-            for (int x = slicesFrame.x; x <= slicesFrame.GetRight(); ++x)
-                if (NoteYellow(sheet, x, y))
-                    sumX += x, sumY += y, ++yellow;
+        const wxRect slicesFrame = PrintedSlicesFrame(sheet);
+        const YellowSpot yellow = NoteYellowSpot(sheet, slicesFrame);
         for (const auto& [number, at] : numbers) {
             const wxRect printedCell = wxRect(at.x - 2, at.y - 2, width, height).Intersect(slicesFrame);
-            if (yellow > 20 && printedCell.Contains(static_cast<int>(sumX / yellow), static_cast<int>(sumY / yellow))) {
+            if (yellow.pixels > 20 &&
+                printedCell.Contains(static_cast<int>(yellow.centre.x), static_cast<int>(yellow.centre.y))) {
                 printedNumber = number;
                 const wxRect printedSlice = DenseGreyBox(sheet, printedCell);
                 if (!printedSlice.IsEmpty())
-                    printedDown = (static_cast<double>(sumY) / yellow - printedSlice.y) / printedSlice.height;
+                    printedDown = (yellow.centre.y - printedSlice.y) / printedSlice.height;
             }
         }
     }
@@ -4828,7 +4847,7 @@ TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStor
     OrvaneTest::SaveScreenshot(drawn, "viewer-review-rows-kept-drawn");
     ASSERT_EQ(FindDrawingsOnTheHead(drawn, start.axial, ends).measureEnds, 2) << "no measure in the axial view";
 
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
     const std::string overlays = OverlayFileOf(stored);
@@ -4867,10 +4886,8 @@ TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStor
         const wxImage sheet = PrintedPage(printed + "/output.pdf", 1, dpi, printed, name + "-page");
         if (!sheet.IsOk())
             return found;
-        const wxRect slicesFrame(sheet.GetWidth() * 10 / 210, sheet.GetHeight() * 84 / 297, sheet.GetWidth() * 190 / 210,
-                                 sheet.GetHeight() * 198 / 297);
         wxRect head;
-        found.down = MeasureDownTheHead(sheet, slicesFrame, head);
+        found.down = MeasureDownTheHead(sheet, PrintedSlicesFrame(sheet), head);
         found.row = head.y + found.down * head.height;
         EXPECT_GT(found.down, 0.0) << "no measure on a printed head in " << name;
         return found;
@@ -4936,11 +4953,7 @@ TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReview
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-localizer-measure");
-    ASSERT_FALSE(dialog.IsEmpty());
-    const wxPoint reviewButton = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
-    ClickAt(reviewButton);
-    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+    ASSERT_TRUE(ReviewTheSlicesOfADrawnArch(start, "viewer-localizer-measure"));
 
     // The axial localizer, under the other one right of the slices' list.
     const wxRect localizer = LayoutView(lit.areas, 0.67, 0.5, 0.33, 0.5);
@@ -4967,7 +4980,7 @@ TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReview
 
     // Another tab, which stores the review: the localizers' overlay files then hold the measure.
     ClickTab(frame, notebook, 0);
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const auto stored = [&captures] {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(captures, error))
@@ -5012,7 +5025,7 @@ TEST_F(Program, TheFirstDoubleClickOnTheEmptyReviewTabShowsThePicture) {
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot";
     ClickTab(frame, lit.geometry.SizerRect(), 4);
     const wxRect thumbnails(0, frame.height - 180, 140, 160);
@@ -5058,7 +5071,7 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::filesystem::path captures = Captures();
     const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot";
     const wxRect review = ReviewTheFirstSnapshot(lit);
