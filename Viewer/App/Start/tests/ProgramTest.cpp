@@ -2248,6 +2248,31 @@ void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
     WaitForPicture(frame, [&](const wxImage& shot) { return ShowsToolPressed(shot, frame, side, tool); });
 }
 
+// A length measured across the middle half of the head along the axial view's middle row: the columns
+// of its two points and the band along the line between them (in the frame), which the measure's green
+// fills more than half of once it is drawn.
+struct LengthAcross {
+    int from = 0, to = 0;
+    wxRect alongTheLine;
+    bool DrawnIn(const wxImage& shot) const {
+        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
+    }
+};
+
+// That length drawn with the Tools panel's tool (the side bar's top left corner on the screen) in the
+// axial view whose head's picture has the box.
+LengthAcross MeasureAcrossTheHead(const wxRect& frame, const wxPoint& side, const wxRect& axial, const wxRect& head) {
+    ChooseTool(frame, side, LengthMeasureTool);
+    LengthAcross length;
+    const int row = axial.y + axial.height / 2;
+    length.from = axial.x + head.x + head.width / 4;
+    length.to = axial.x + head.x + head.width * 3 / 4;
+    ViewerTest::ClickThrough(frame, wxPoint(axial.x + axial.width / 2, row),
+                             {wxPoint(length.from, row), wxPoint(length.to, row)});
+    length.alongTheLine = wxRect(length.from + 10, row - 3, length.to - length.from - 20, 7);
+    return length;
+}
+
 // The widest run of the head across a row of the phantom's middle axial slice, in voxels: what the
 // axial view shows as the head's width.
 int HeadWidthInVoxels(const PhantomVolume& phantom, int side) {
@@ -2310,17 +2335,10 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
     EXPECT_EQ(ViewerTest::MeasureGreenPixels(lit.shot, axial), 0) << "a measure before one was drawn";
 
-    // The tool chosen, the button drawn pressed once the views took the creation mode.
-    ChooseTool(frame, start.side, LengthMeasureTool);
-    // Across the middle half of the head, along the view's middle row.
-    const int row = axial.y + axial.height / 2;
-    const int from = axial.x + head.box.x + head.box.width / 4;
-    const int to = axial.x + head.box.x + head.box.width * 3 / 4;
-    ViewerTest::ClickThrough(frame, wxPoint(axial.x + axial.width / 2, row), {wxPoint(from, row), wxPoint(to, row)});
-    const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
-    const auto drawn = [&alongTheLine](const wxImage& shot) {
-        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
-    };
+    // The tool chosen (the button drawn pressed once the views took the creation mode), then the length
+    // across the middle half of the head, along the view's middle row.
+    const LengthAcross clicked = MeasureAcrossTheHead(frame, start.side, axial, head.box);
+    const auto drawn = [&clicked](const wxImage& shot) { return clicked.DrawnIn(shot); };
     const wxImage measured = WaitForPicture(frame, drawn);
     OrvaneTest::SaveScreenshot(measured, "viewer-measure-drawn");
     EXPECT_TRUE(drawn(measured)) << "the measure is not drawn where it was clicked";
@@ -2338,7 +2356,7 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     const double length = std::hypot(stored.x, stored.y) * PhantomVolume::VoxelSize;
     const PhantomVolume phantom(Side, Side, Side);
     const double pixelsPerVoxel = static_cast<double>(head.box.width) / HeadWidthInVoxels(phantom, Side);
-    const double expected = (to - from) / pixelsPerVoxel * PhantomVolume::VoxelSize;
+    const double expected = (clicked.to - clicked.from) / pixelsPerVoxel * PhantomVolume::VoxelSize;
     EXPECT_NEAR(length, expected, 0.03 * expected) << "mm between the stored points";
 
     // The same volume opened again: the measure is drawn where it was.
@@ -3420,18 +3438,10 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
     const GreyPicture head = ViewerTest::ShownSlice(GrabSettled(frame, notebook).GetSubImage(axial));
     ASSERT_GT(head.box.width, 0) << "no head in the axial view";
-    ChooseTool(frame, side, LengthMeasureTool);
-    const int row = axial.y + axial.height / 2;
-    const int from = axial.x + head.box.x + head.box.width / 4;
-    const int to = axial.x + head.box.x + head.box.width * 3 / 4;
-    ViewerTest::ClickThrough(frame, wxPoint(axial.x + axial.width / 2, row), {wxPoint(from, row), wxPoint(to, row)});
-    const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
-    const wxImage measured = WaitForPicture(frame, [&alongTheLine](const wxImage& shot) {
-        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
-    });
+    const LengthAcross length = MeasureAcrossTheHead(frame, side, axial, head.box);
+    const wxImage measured = WaitForPicture(frame, [&length](const wxImage& shot) { return length.DrawnIn(shot); });
     OrvaneTest::SaveScreenshot(measured, "viewer-quiet-log-measured");
-    EXPECT_GT(ViewerTest::MeasureGreenPixels(measured, alongTheLine), alongTheLine.width / 2)
-        << "no measure drawn";
+    EXPECT_TRUE(length.DrawnIn(measured)) << "no measure drawn";
     CloseAndExpectStatusZero(frame, lit.geometry);
 
     const std::string log = LogText(LogFolder());
