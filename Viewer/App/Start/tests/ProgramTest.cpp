@@ -1094,6 +1094,16 @@ int RedLinePixels(const wxImage& shot, const wxRect& axial) {
     return red;
 }
 
+// The pixels of the green line the axial view draws for the mirror of the first TMJ segment, and for
+// the one segment of a layout of one joint.
+int GreenLinePixels(const wxImage& shot, const wxRect& axial) {
+    int green = 0;
+    for (int y = axial.y; y < axial.GetBottom(); ++y)
+        for (int x = axial.x; x < axial.GetRight(); ++x)
+            green += shot.GetGreen(x, y) > 150 && shot.GetRed(x, y) < 90 && shot.GetBlue(x, y) < 90 ? 1 : 0;
+    return green;
+}
+
 // Whether the slider under the axial view shows: a grey line across more than half the view in its
 // bottom rows, where nothing else is drawn but the zoom's and the side's letters.
 bool ShowsTheAxialSlider(const wxImage& shot, const wxRect& axial) {
@@ -1900,39 +1910,77 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
         EXPECT_FALSE(ShowsACut(settled, view.view)) << "the " << view.name << " view of the reopened volume cuts along the deleted TMJ";
 }
 
-// The real program on a 128^3 phantom outside the easy mode (the slicing tool is offered there), its
-// Custom Slicing tab showing a TMJ segment drawn with xdotool in the axial view, and the tab's slicing
-// dialog opened by the Export panel's slicing tool button.
+// The real program on a phantom outside the easy mode (the slicing tool is offered there), its Custom
+// Slicing tab showing a TMJ segment drawn with xdotool in the axial view, and the tab's slicing dialog
+// opened by the Export panel's slicing tool button.
 class ProgramTmjSlicing : public Program {
 protected:
+    // A phantom's shape, where the Custom Slicing tab lays out its axial view and the drawn segment's
+    // view (fractions of the canvas), the segment drawn from the axial view's middle (in units of half
+    // its width) and the colour the axial view draws it in. The tests' 128^3 phantom lies across the
+    // patient's middle: the tab lays out both joints, the axial view between them, and draws the segment
+    // red (its mirror green). The viewer measures a volume across from its first column's centre to one
+    // column past its last: 400 columns of 0.2 mm reach from -39.9 mm to 40.1 mm, past 40 mm on one side
+    // only, which it takes for a volume of one joint (a column more, or two fewer, lays out both joints
+    // again). The tab then lays out that joint alone, the axial view on the left beside the segment's
+    // view over its cross-sections, and draws the segment green. Thin and low, that phantom loads at once.
+    struct Fractions {
+        double x, y, width, height;
+    };
+    struct TmjPhantom {
+        int columns, rows, slices;
+        Fractions axial, segment;
+        std::vector<wxRealPoint> points;
+        bool green;
+    };
+    static TmjPhantom BothJoints() {
+        return {128, 128, 128, {0.3, 0.0, 0.4, 0.5}, {0.0, 0.0, 0.3, 0.5}, {{-0.6, -0.31}, {-0.2, -0.2}}, false};
+    }
+    static TmjPhantom OneJoint() {
+        return {400, 64, 48, {0.0, 0.0, 0.33, 0.5}, {0.33, 0.0, 0.67, 0.5}, {{0.1, -0.04}, {0.6, 0.04}}, true};
+    }
+    static wxRect Laid(const LitPhantom& lit, const Fractions& at) {
+        return LayoutView(lit.areas, at.x, at.y, at.width, at.height);
+    }
+
     struct Opened {
         LitPhantom lit;
         wxRect dialog;
     };
     // The screenshots go under the name followed by "-before" and "-segment"; an empty dialog (with a
     // failure) when it did not open.
-    Opened OpenTheSlicingDialog(const std::string& shotName) {
+    Opened OpenTheSlicingDialog(const std::string& shotName, const TmjPhantom& phantom = BothJoints()) {
         Put(true, "Tessaly/Application/Easy Mode", "0");
         Opened opened;
-        opened.lit = StartOnTheLitPhantom(shotName + "-before");
+        m_Phantom = WritePhantom(File("patient"), phantom.columns, phantom.rows, phantom.slices);
+        if (m_Phantom.empty()) {
+            ADD_FAILURE() << "no phantom";
+            return opened;
+        }
+        opened.lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), shotName + "-before");
         const wxRect& frame = opened.lit.frame;
         if (frame.IsEmpty()) {
             ADD_FAILURE() << "no frame";
             return opened;
         }
         const wxRect notebook = opened.lit.geometry.SizerRect();
-        const wxRect axial = LayoutView(opened.lit.areas, 0.3, 0.0, 0.4, 0.5);
-        const wxRect segment = LayoutView(opened.lit.areas, 0.0, 0.0, 0.3, 0.5);
+        const wxRect axial = Laid(opened.lit, phantom.axial);
+        const wxRect segment = Laid(opened.lit, phantom.segment);
         ClickTab(frame, notebook, 2);
-        WaitForPicture(frame, [&axial](const wxImage& shot) {
-            return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+        // Above the slider under the axial view, whose grey line would take the middle of a low head's
+        // picture below the head.
+        const wxRect slice(axial.x, axial.y, axial.width, axial.height - 30);
+        WaitForPicture(frame, [&slice](const wxImage& shot) {
+            return ViewerTest::ShownSlice(shot.GetSubImage(slice)).middleMean > 0.0;
         });
-        DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}}, Ending::SecondClick);
-        const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) {
-            return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20;
-        });
+        DrawWithTheSecondRowTool(frame, notebook, axial, phantom.points, Ending::SecondClick);
+        const auto line = [&phantom, &axial](const wxImage& shot) {
+            return phantom.green ? GreenLinePixels(shot, axial) : RedLinePixels(shot, axial);
+        };
+        const wxImage cut =
+            WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, segment) && line(shot) > 20; });
         OrvaneTest::SaveScreenshot(cut, shotName + "-segment");
-        if (RedLinePixels(cut, axial) <= 20) {
+        if (line(cut) <= 20) {
             ADD_FAILURE() << "no segment in the axial view";
             return opened;
         }
@@ -2055,6 +2103,90 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
             EXPECT_EQ(localizer.grids[1].front(), std::make_pair(count / 2 + 1, count / 2));
         }
     }
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+// A series sliced along the one TMJ segment of a layout that holds one joint (a phantom reaching into
+// one side only), made by the slicing dialog's "Review": the Review tab opens on it with both its
+// localizers in the right column, the axial view's and the joint's segment view's, which places the
+// series' slices, and the series is stored so: its file and the two localizers' files in Captures/, each
+// with its overlays, and all three listed in the volume's table. With no view of the other side to place
+// the slices, the series had its axial localizer alone: it went to the gallery unreviewed, and the tab
+// stayed on Custom Slicing.
+TEST_F(ProgramTmjSlicing, TheSeriesOfAOneJointLayoutOpensOnTheReviewTabAndIsStoredWithBothItsLocalizers) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-one-joint", OneJoint());
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    // The dialog once its views have drawn.
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(frame), "viewer-tmj-one-joint-dialog");
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    // Review, the last of the three buttons centred under the panel.
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+
+    // The Review tab (the fifth) drawn selected, the series' stack on the left and the two localizers in
+    // the right column, one above the other.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const wxRect canvas = opened.lit.areas.canvas;
+    const wxRect upper(canvas.x + canvas.width * 3 / 4, canvas.y + 30, canvas.width / 4 - 10, canvas.height / 2 - 40);
+    const wxRect lower(upper.x, canvas.y + canvas.height / 2 + 30, upper.width, upper.height);
+    const auto reviewed = [&](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60 &&
+               ViewerTest::ShownSlice(shot.GetSubImage(upper)).box.height > 30 &&
+               ViewerTest::ShownSlice(shot.GetSubImage(lower)).box.height > 30;
+    };
+    const wxImage shown = WaitForPicture(frame, reviewed);
+    OrvaneTest::SaveScreenshot(shown, "viewer-tmj-one-joint-reviewed");
+    EXPECT_TRUE(reviewed(shown)) << "the Review tab does not show the series with both its localizers";
+
+    // The series and its localizers, each file with its overlays beside it.
+    const std::filesystem::path volume = std::filesystem::path(m_Phantom).parent_path();
+    const std::filesystem::path captures = volume / "Captures";
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 600 && files.size() < 3; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        files.clear();
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm" &&
+                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
+                files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizer under " << captures;
+    int axialLocalizers = 0, segmentLocalizers = 0, series = 0, slices = 0;
+    std::vector<std::vector<std::pair<int, int>>> segmentGrids;
+    for (const std::filesystem::path& file : files) {
+        const StoredSlices stored = ReadStoredSlices(file.string());
+        if (stored.imageType.find("LOCALIZER") == std::string::npos) {
+            ++series;
+            slices = static_cast<int>(stored.labels.size());
+        } else if (stored.imageType.find("AXIAL") != std::string::npos) {
+            ++axialLocalizers;
+        } else {
+            ++segmentLocalizers;
+            segmentGrids = stored.grids;
+        }
+    }
+    EXPECT_EQ(series, 1);
+    EXPECT_EQ(axialLocalizers, 1) << "no axial localizer";
+    EXPECT_EQ(segmentLocalizers, 1) << "no localizer of the joint's segment view";
+    ASSERT_GE(slices, 2) << "no series of slices";
+    // The segment view's localizer places the one joint's slices, all of them.
+    ASSERT_EQ(segmentGrids.size(), 1u) << "the segment localizer is not of one joint";
+    ASSERT_EQ(segmentGrids.front().size(), 1u);
+    EXPECT_EQ(segmentGrids.front().front(), std::make_pair(1, slices));
+
+    // The volume's table lists the three files under the captures' folder.
+    const std::string table = OrvaneTest::ReadFile((volume / "FilesManager.xml").string());
+    for (const std::filesystem::path& file : files)
+        EXPECT_NE(table.find("Captures/" + file.filename().string()), std::string::npos)
+            << file.filename() << " is not listed in the volume's table";
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }
 
