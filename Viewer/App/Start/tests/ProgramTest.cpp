@@ -1787,6 +1787,23 @@ int IntAttribute(const std::string& text, const std::string& name) {
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 3);
 }
 
+// The pictures stored in that folder with their overlays beside them, waited for until there are that
+// many (a minute at the most): the slicing dialog stores a series' files one after the other.
+std::vector<std::string> StoredPicturesWithOverlays(const std::filesystem::path& captures, std::size_t count) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 600 && files.size() < count; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        files.clear();
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm" &&
+                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
+                files.push_back(entry.path().string());
+    }
+    return files;
+}
+
 StoredSlices ReadStoredSlices(const std::string& dicom) {
     StoredSlices stored;
     const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+L", "+P", "0008,0008", dicom});
@@ -2058,16 +2075,7 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
 
     // The series and its localizers, each file with its overlays beside it.
     const std::filesystem::path captures = Captures();
-    std::vector<std::string> files;
-    for (int i = 0; i < 600 && files.size() < 3; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        files.clear();
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
-            if (entry.path().extension() == ".dcm" &&
-                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
-                files.push_back(entry.path().string());
-    }
+    const std::vector<std::string> files = StoredPicturesWithOverlays(captures, 3);
     ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizers under " << captures;
     std::vector<StoredSlices> localizers;
     StoredSlices series;
@@ -2146,23 +2154,13 @@ TEST_F(ProgramTmjSlicing, TheSeriesOfAOneJointLayoutOpensOnTheReviewTabAndIsStor
 
     // The series and its localizers, each file with its overlays beside it.
     const std::filesystem::path volume = std::filesystem::path(m_Phantom).parent_path();
-    const std::filesystem::path captures = volume / "Captures";
-    std::vector<std::filesystem::path> files;
-    for (int i = 0; i < 600 && files.size() < 3; ++i) {
-        if (i > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        files.clear();
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
-            if (entry.path().extension() == ".dcm" &&
-                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
-                files.push_back(entry.path());
-    }
+    const std::filesystem::path captures = Captures();
+    const std::vector<std::string> files = StoredPicturesWithOverlays(captures, 3);
     ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizer under " << captures;
     int axialLocalizers = 0, segmentLocalizers = 0, series = 0, slices = 0;
     std::vector<std::vector<std::pair<int, int>>> segmentGrids;
-    for (const std::filesystem::path& file : files) {
-        const StoredSlices stored = ReadStoredSlices(file.string());
+    for (const std::string& name : files) {
+        const StoredSlices stored = ReadStoredSlices(name);
         if (stored.imageType.find("LOCALIZER") == std::string::npos) {
             ++series;
             slices = static_cast<int>(stored.labels.size());
@@ -2184,7 +2182,7 @@ TEST_F(ProgramTmjSlicing, TheSeriesOfAOneJointLayoutOpensOnTheReviewTabAndIsStor
 
     // The volume's table lists the three files under the captures' folder.
     const std::string table = OrvaneTest::ReadFile((volume / "FilesManager.xml").string());
-    for (const std::filesystem::path& file : files)
+    for (const std::filesystem::path file : files)
         EXPECT_NE(table.find("Captures/" + file.filename().string()), std::string::npos)
             << file.filename() << " is not listed in the volume's table";
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
