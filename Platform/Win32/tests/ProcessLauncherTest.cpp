@@ -71,6 +71,28 @@ bool WaitForRuns(const FakeProgram& program, std::size_t count) {
     return false;
 }
 
+// The descriptors a process holds beyond the standard three, as `ls -l` of its /proc/<pid>/fd lists
+// them: "number -> what it is" each.
+std::vector<std::string> DescriptorsBeyondTheStandardThree(const std::string& listing) {
+    std::vector<std::string> held;
+    std::size_t start = 0;
+    while (start < listing.size()) {
+        std::size_t end = listing.find('\n', start);
+        if (end == std::string::npos)
+            end = listing.size();
+        const std::string line = listing.substr(start, end - start);
+        start = end + 1;
+        const std::size_t arrow = line.find(" -> ");
+        if (arrow == std::string::npos)
+            continue;
+        const std::size_t number = line.rfind(' ', arrow - 1) + 1;
+        const std::string entry = line.substr(number);
+        if (std::stoi(line.substr(number, arrow - number)) > 2)
+            held.push_back(entry);
+    }
+    return held;
+}
+
 } // namespace
 
 TEST(ProcessLauncher, HandsEveryArgumentOverAsItIsWithoutAShell) {
@@ -170,18 +192,43 @@ TEST(ProcessLauncher, ReportsAProgramThatIsNoExecutableFileAsNotStartedWithTheSy
     EXPECT_EQ(RunProcess(runs.Path(), {}).error, 0);
 }
 
+// Ours then are a folder opened without close-on-exec, and the launcher's own for a program it started
+// without waiting (its process descriptor and the reaper thread's wake-up event); ls itself holds one,
+// the folder it lists, whatever number it gets (the first free one, which a test run alone also gives
+// our folder).
 TEST(ProcessLauncher, GivesTheProgramNoDescriptorOfOursBeyondTheStandardThree) {
     ScopedTempDir dir;
-    const std::string lister = dir.File("lister");
-    OrvaneTest::WriteFile(lister, "#!/bin/sh\nls /proc/self/fd\n");
-    ::chmod(lister.c_str(), 0755);
+    // Runs as long as its file is there: the test removes it at its end, its folder's removal at the latest.
+    const std::string waiting = dir.File("waiting");
+    OrvaneTest::WriteFile(waiting, "#!/bin/sh\nwhile [ -e '" + waiting + "' ]; do sleep 0.05; done\n");
+    ::chmod(waiting.c_str(), 0755);
+    ASSERT_TRUE(StartProcess(waiting, {}));
     const int leaky = ::open(dir.Path().c_str(), O_RDONLY);
     ASSERT_GE(leaky, 3);
-    const ProcessResult result = RunProcess(lister, {}, true);
+    const std::string ours =
+        RunProcess("/bin/ls", {"-l", "/proc/" + std::to_string(::getpid()) + "/fd"}, true).output;
+    const ProcessResult listed = RunProcess("/bin/ls", {"-l", "/proc/self/fd"}, true);
     ::close(leaky);
-    ASSERT_TRUE(result.started);
-    // ls itself opens one descriptor to read the folder.
-    EXPECT_EQ(result.output.find(std::to_string(leaky) + "\n"), std::string::npos) << result.output;
+    ::unlink(waiting.c_str());
+    const std::vector<std::string> held = DescriptorsBeyondTheStandardThree(ours);
+    for (const char* kind : {"anon_inode:[pidfd]", "anon_inode:[eventfd]"})
+        EXPECT_TRUE(
+            std::any_of(held.begin(), held.end(),
+                        [&](const std::string& entry) { return entry.find(kind) != std::string::npos; }))
+            << kind << " not among ours:\n"
+            << ours;
+    ASSERT_TRUE(listed.started);
+    ASSERT_EQ(listed.exitCode, 0);
+    std::vector<std::string> inherited;
+    for (const std::string& entry : DescriptorsBeyondTheStandardThree(listed.output)) {
+        const std::string target = entry.substr(entry.find(" -> ") + 4);
+        const bool listedFolder = target.compare(0, 6, "/proc/") == 0 && target.size() > 9 &&
+                                  target.compare(target.size() - 3, 3, "/fd") == 0 &&
+                                  target.find_first_not_of("0123456789", 6) == target.size() - 3;
+        if (!listedFolder)
+            inherited.push_back(entry);
+    }
+    EXPECT_TRUE(inherited.empty()) << ::testing::PrintToString(inherited) << "\n" << listed.output;
 }
 
 TEST(ProcessLauncher, StartsWithoutWaiting) {
