@@ -173,8 +173,13 @@ SilentPeer::SilentPeer() {
 }
 
 SilentPeer::~SilentPeer() {
+    Close();
+}
+
+void SilentPeer::Close() {
     if (m_Socket >= 0)
         close(m_Socket);
+    m_Socket = -1;
 }
 
 } // namespace OrvaneTest

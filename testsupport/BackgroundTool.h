@@ -56,6 +56,9 @@ public:
     SilentPeer& operator=(const SilentPeer&) = delete;
     // 0 when the socket could not be made.
     int Port() const { return m_Port; }
+    // Closes the socket now: the system resets the connections still in its queue, which ends the wait of
+    // their other ends.
+    void Close();
 
 private:
     int m_Socket = -1;

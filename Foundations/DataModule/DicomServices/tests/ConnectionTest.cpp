@@ -81,17 +81,26 @@ TEST_F(ConnectionTest, TimeOutsBelowOneAreSentAsTheirDefaults) {
     }
 }
 
+// The response time-out ends the echo's wait: a short one once it has run out, while a long one is still
+// waiting at twice the short echo's time, until the peer goes away.
 TEST_F(ConnectionTest, SilentPeerFailsTheEchoAfterTheResponseTimeOut) {
     OrvaneTest::SilentPeer silent;
     ASSERT_NE(silent.Port(), 0);
     EtiamStoreDataConnection connection = ConnectionTo(MakeServer(silent.Port(), "SILENT"));
-    connection.SetTimeout(2);
+    connection.SetTimeout(1);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(connection.Test(false));
     const double seconds = SecondsSince(start);
-    EXPECT_GE(seconds, 1.9);
-    EXPECT_LT(seconds, 4.0);
+    EXPECT_GE(seconds, 0.95);
     EXPECT_EQ(connection.GetError().GetNativeCode(), ETDCM_PEER_TIMEOUT);
+
+    connection.SetTimeout(600);
+    bool echoed = true;
+    EXPECT_TRUE(StillWaitingAfter(
+        2 * seconds + 1, [&] { echoed = connection.Test(false); }, [&] { silent.Close(); }))
+        << "an echo under a 600 s time-out ended within " << 2 * seconds + 1 << " s";
+    EXPECT_FALSE(echoed);
+    EXPECT_NE(connection.GetError().GetNativeCode(), ETDCM_PEER_TIMEOUT) << "ended by its time-out";
 }
 
 TEST_F(ConnectionTest, OpenVerifiesOnlyWhenThePeerRequiresItAndRemembersSuccess) {

@@ -1,6 +1,7 @@
 #include "NetworkPeers.h"
 
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -224,6 +225,14 @@ std::size_t CountOf(const std::string& text, const std::string& piece) {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool StillWaitingAfter(double seconds, const std::function<void()>& wait, const std::function<void()>& end) {
+    std::future<void> waiting = std::async(std::launch::async, wait);
+    const bool still = waiting.wait_for(std::chrono::duration<double>(seconds)) != std::future_status::ready;
+    end();
+    waiting.get();
+    return still;
 }
 
 } // namespace DicomServicesTest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,5 +96,10 @@ std::size_t CountOf(const std::string& text, const std::string& piece);
 
 // Seconds since `start`.
 double SecondsSince(std::chrono::steady_clock::time_point start);
+
+// Runs `wait` on a thread of its own and tells whether it was still running once `seconds` had passed;
+// `end` is called then, which must end it (a peer closed or stopped), and the thread is joined. A time-out
+// is judged so against another run under a shorter one, not against the clock, which a busy machine slows.
+bool StillWaitingAfter(double seconds, const std::function<void()>& wait, const std::function<void()>& end);
 
 } // namespace DicomServicesTest

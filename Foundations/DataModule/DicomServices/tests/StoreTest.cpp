@@ -223,6 +223,10 @@ TEST_F(StoreTest, FileThePeerCannotTakeFailsTheTransferWhileTheOthersArrive) {
     EXPECT_TRUE(OrvaneTest::FileExists(m_Received + "/SC." + m_Uids[paths[2]]));
 }
 
+// The configured response time-out is what ends the wait for a silent peer, however busy the machine:
+// under a short one the transfer fails with the time-out's code once it has run out (the one to a
+// closed port at once), and under a long one the next transfer to the same peer is still waiting when
+// twice the short run's whole time has passed, until the peer goes away.
 TEST_F(StoreTest, UnreachableOrSilentPeersFailEachTransferInBoundedTime) {
     OrvaneTest::SilentPeer silent;
     ASSERT_NE(silent.Port(), 0);
@@ -231,13 +235,12 @@ TEST_F(StoreTest, UnreachableOrSilentPeersFailEachTransferInBoundedTime) {
     TransferDataRow* toClosed = AddTransfer(paths, AddServer(closed));
     TransferDataRow* toSilent = AddTransfer(paths, AddServer(MakeServer(silent.Port(), "SILENT")));
     EtiamStoreDataAdapter adapter;
-    adapter.GetStoreConnection().SetTimeout(2);
+    adapter.GetStoreConnection().SetTimeout(1);
     adapter.GetStoreConnection().SetRetryCount(0);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(adapter.Update(m_Transfers));
-    const double seconds = SecondsSince(start);
-    EXPECT_GE(seconds, 1.9);
-    EXPECT_LT(seconds, 4.0);
+    const double shortRun = SecondsSince(start);
+    EXPECT_GE(shortRun, 0.95) << "the silent peer's transfer ended before its time-out";
     EXPECT_EQ(toClosed->Status.GetValue(), TransferStatus::Error);
     EXPECT_EQ(toClosed->Code.GetValue(), ETDCM_PEER_NOT_REACHABLE);
     EXPECT_EQ(toClosed->Message.ToDisplayString(),
@@ -250,6 +253,17 @@ TEST_F(StoreTest, UnreachableOrSilentPeersFailEachTransferInBoundedTime) {
         EXPECT_FALSE(transfer->LastAttemptDate.IsNull());
         EXPECT_EQ(transfer->GetState(), DataRowState::Unchanged);
     }
+
+    TransferDataRow* waiting = AddTransfer(paths, AddServer(MakeServer(silent.Port(), "SILENT")));
+    adapter.GetStoreConnection().SetTimeout(600);
+    bool updated = false;
+    EXPECT_TRUE(StillWaitingAfter(
+        2 * shortRun + 1, [&] { updated = adapter.Update(m_Transfers); }, [&] { silent.Close(); }))
+        << "a transfer under a 600 s time-out ended within " << 2 * shortRun + 1 << " s";
+    EXPECT_TRUE(updated);
+    EXPECT_EQ(waiting->Status.GetValue(), TransferStatus::Error);
+    EXPECT_NE(waiting->Code.GetValue(), ETDCM_PEER_TIMEOUT)
+        << "ended by its time-out, not by the peer's going";
 }
 
 TEST_F(StoreTest, FileRepositoryDestinationsAreNotSent) {

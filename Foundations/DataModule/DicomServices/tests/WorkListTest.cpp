@@ -204,18 +204,28 @@ TEST_F(WorkListTest, PeerThatRefusesOrDoesNotKnowTheTitleFailsTheQuery) {
     EXPECT_TRUE(OrvaneTest::FileNames(m_Requests).empty());
 }
 
+// The response time-out ends the wait for a server that stops answering: a short one once it has run
+// out, while a long one is still waiting at twice the short query's time, until the server ends.
 TEST_F(WorkListTest, PeerThatStopsAnsweringFailsTheQueryAfterItsTimeOut) {
-    auto server = StartServer({"--sleep-during", "30"});
+    auto server = StartServer({"--sleep-during", "600"});
     ASSERT_TRUE(server);
     DicomServerDataType peer = MakeServer(server->Port(), WorklistAeTitle);
-    peer.ResponseTimeout.SetValue(2);
-    EtiamWorkListDataAdapter adapter(peer);
+    peer.ResponseTimeout.SetValue(1);
     WorkItemDataSet items;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(adapter.Fill(items));
+    EXPECT_FALSE(EtiamWorkListDataAdapter(peer).Fill(items));
     const double seconds = SecondsSince(start);
-    EXPECT_GE(seconds, 1.9);
-    EXPECT_LT(seconds, 4.0) << LibraryLog();
+    EXPECT_GE(seconds, 0.95) << LibraryLog();
+
+    peer.ResponseTimeout.SetValue(600);
+    EtiamWorkListDataAdapter patient(peer);
+    bool filled = true;
+    EXPECT_TRUE(StillWaitingAfter(
+        2 * seconds + 1, [&] { filled = patient.Fill(items); }, [&] { server->Stop(); }))
+        << "a query under a 600 s time-out ended within " << 2 * seconds + 1 << " s\n"
+        << LibraryLog();
+    EXPECT_FALSE(filled);
+    EXPECT_EQ(items.GetWorkItemCount(), 0u);
 }
 
 TEST_F(WorkListTest, EchoOfTheWorklistServer) {
