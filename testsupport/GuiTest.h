@@ -29,6 +29,22 @@ bool PumpEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // Runs the toolkit's events for that long.
 void PumpEvents(int milliseconds);
 
+// Counts, while it lives, what the X server tells this process that makes the toolkit paint a window
+// again whatever the window's own code does: a part of a window uncovered (another program's window
+// closed over it, or a window shown) and a window's new place or size. A test that counts a window's
+// paints tells those apart so, on a display other tests' windows share.
+class ServerRepaints {
+public:
+    ServerRepaints();
+    ~ServerRepaints();
+    ServerRepaints(const ServerRepaints&) = delete;
+    ServerRepaints& operator=(const ServerRepaints&) = delete;
+    int Count() const { return m_Count; }
+
+private:
+    int m_Count = 0;
+};
+
 // The screen's pixels in the rectangle as the X server shows them now (outside the screen black).
 wxImage GrabScreen(const wxRect& rect);
 // Writes the image as PNG into the folder named by ORVANE_SCREENSHOT_DIR (the working folder

@@ -167,7 +167,24 @@ bool GrabFromXServer(const wxRect& rect, wxImage& out) {
     return true;
 }
 
+// Sees each event of the X server as the toolkit reads it, before the toolkit handles it (an exposure is
+// painted, a new geometry laid out and painted, later).
+GdkFilterReturn CountServerRepaint(GdkXEvent* event, GdkEvent*, gpointer count) {
+    const int type = reinterpret_cast<XEvent*>(event)->type;
+    if (type == Expose || type == ConfigureNotify)
+        ++*static_cast<int*>(count);
+    return GDK_FILTER_CONTINUE;
+}
+
 } // namespace
+
+ServerRepaints::ServerRepaints() {
+    gdk_window_add_filter(nullptr, &CountServerRepaint, &m_Count);
+}
+
+ServerRepaints::~ServerRepaints() {
+    gdk_window_remove_filter(nullptr, &CountServerRepaint, &m_Count);
+}
 
 wxImage GrabScreen(const wxRect& rect) {
     wxImage grabbed;

@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -211,17 +212,22 @@ TEST_F(MainFrameTest, ShowsTheStatusTextWithItsGaugeWhileAnOperationRuns) {
 
 // The loader's messages come from its thread through the event loop: the strip is not painted at each of
 // them (the toolkit paints the whole frame for it) but at the loop's next pass, with the last one's text.
-// A message sent on the GUI thread still paints at once.
+// A message sent on the GUI thread still paints at once. The X server of the test run, which other tests'
+// windows share, may have the frame painted again too (a window closed over it): those paints are let
+// through, one at most for each exposure or new geometry the server told the frame of.
 TEST_F(MainFrameTest, MessagesQueuedTogetherFromAnotherThreadArePaintedOnceWithTheLast) {
     MainFrame& frame = Create();
     frame.Show(true);
     ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return frame.IsShownOnScreen(); }));
-    OrvaneTest::PumpEvents(100);
-    int paints = 0;
-    frame.Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-        ++paints;
+    std::vector<std::string> painted;
+    frame.Bind(wxEVT_PAINT, [&painted, &frame](wxPaintEvent& event) {
+        painted.push_back(frame.GetStatusMessage().utf8_string());
         event.Skip();
     });
+    // What the server asked to be painted so far is painted now, before the count starts.
+    frame.Update();
+    painted.clear();
+    const OrvaneTest::ServerRepaints server;
     std::thread loader([] {
         for (const char* text : {"Reading dicom frames", "Ready", "Creating volume", "Filtering dicom frames"})
             VeloMessageDispatcher::PostMessage(VeloMessage(1, text, -1.0));
@@ -229,14 +235,19 @@ TEST_F(MainFrameTest, MessagesQueuedTogetherFromAnotherThreadArePaintedOnceWithT
     loader.join();
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(frame.GetStatusMessage(), "Filtering dicom frames");
-    EXPECT_EQ(paints, 0) << "painted at each message";
-    OrvaneTest::PumpEventsUntil([&] { return paints > 0; }, 2000);
-    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(painted.empty()) << "painted at each message";
+    OrvaneTest::PumpEventsUntil([&] { return !painted.empty(); });
+    EXPECT_GE(painted.size(), 1u) << "not painted at the loop's next pass";
+    EXPECT_LE(painted.size(), 1u + server.Count()) << "painted again for the same messages";
+    for (const std::string& text : painted)
+        EXPECT_EQ(text, "Filtering dicom frames");
     EXPECT_TRUE(frame.GetImmediateUpdate());
 
+    const std::size_t before = painted.size();
     VeloMessage sent(1, "Ready", -1.0);
     VeloMessageDispatcher::GetInstance().Dispatch(sent);
-    EXPECT_EQ(paints, 2) << "a message sent on the GUI thread waits for the next paint";
+    ASSERT_EQ(painted.size(), before + 1) << "a message sent on the GUI thread waits for the next paint";
+    EXPECT_EQ(painted.back(), "Ready");
 }
 
 TEST_F(MainFrameTest, TheHeaderIsDisabledAndPagesStayWhileAnObjectIsBeingCreated) {
