@@ -504,35 +504,80 @@ TEST_F(VolumeTools, AnAnalysisOfTheOlderParameterFormReopensWithItsObjectsInTheV
 
         // The objects list under the Tools panel (the length tool shows it, the selection tool keeps it),
         // one kind at a time through its title's chooser: Measurement, Implant, Canal. Each kind's first
-        // row carries its object's colour swatch; no second row (an implant's row is a line taller: its
-        // model's name under its buttons).
+        // row carries its object's colour swatch, each kind's colour its own; no second row (an implant's
+        // row is a line taller: its model's name under its buttons). A busy program takes the clicks late:
+        // the chooser's list is a window of its own, which a click sent before it shows misses (and hits
+        // the row beneath), and the kind listed before shows meanwhile, still for longer than a settled
+        // picture's looks. The objects list's title is waited for before its chooser is clicked (until
+        // the tools' clicks are taken, the chooser's place is the panel's empty black), the chooser's list
+        // before its entry is clicked, and the objects list then for the chosen kind's swatch, or for no
+        // row at all (the kind before it has a row), and taken once settled.
         const wxPoint side = SideBar(lit);
         ClickAt(side + wxPoint(105, 158));
         ClickAt(side + wxPoint(38, 158));
         PointerAway(lit.frame);
         const wxPoint swatch = side - lit.frame.GetPosition() + wxPoint(45, 355);
+        const auto bright = [](int r, int g, int b) { return r + g + b > 120; };
+        // The kind's name in white in the title row.
+        const auto titled = [&](const wxImage& shot) {
+            const wxRect title(side.x - lit.frame.x + 28, side.y - lit.frame.y + 314, 100, 13);
+            return PixelsOf(shot, title, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }) > 40;
+        };
+        const wxImage tools = WaitForPicture(lit.frame, titled);
+        if (!titled(tools)) {
+            OrvaneTest::SaveScreenshot(tools, shots + "-no-list");
+            FAIL() << "no objects list under the tools";
+        }
+        // The chooser's list over the objects list: the left edge of its grey frame, a column or two
+        // further right after an implant's row.
+        const auto chooserShown = [&](const wxImage& shot) {
+            for (int x = 32; x <= 38; ++x) {
+                const wxRect edge(side.x - lit.frame.x + x, side.y - lit.frame.y + 326, 1, 68);
+                if (PixelsOf(shot, edge,
+                             [](int r, int g, int b) { return r == g && g == b && r > 110 && r < 150; }) > 60)
+                    return true;
+            }
+            return false;
+        };
         const struct {
             const char* kind;
             bool present;
             bool (*colour)(int, int, int);
             int nameLine;
-        } kinds[] = {{"Measurement", true, [](int r, int g, int b) { return g > 200 && r < 80 && b < 80; }, 0},
-                     {"Implant", true, [](int r, int g, int b) { return r + g + b > 90; }, 25},
-                     {"Canal", canal, CanalRed, 0}};
+        } kinds[] = {
+            {"Measurement", true, [](int r, int g, int b) { return g > 200 && r < 80 && b < 80; }, 0},
+            {"Implant", true, ImplantBlue, 25},
+            {"Canal", canal, CanalRed, 0}};
         for (int index = 0; index < 3; ++index) {
             SCOPED_TRACE(kinds[index].kind);
-            ClickAt(side + wxPoint(163, 321));
+            // A busy program now and then opens no chooser on the click, its objects list drawn: the
+            // click is given again after ten seconds, four times at most.
+            wxImage choosing = OrvaneTest::GrabScreen(lit.frame);
+            for (int attempt = 0; attempt < 4 && !chooserShown(choosing); ++attempt) {
+                ClickAt(side + wxPoint(163, 321));
+                for (int look = 0; look < 50 && !chooserShown(choosing = OrvaneTest::GrabScreen(lit.frame)); ++look)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            if (!chooserShown(choosing)) {
+                OrvaneTest::SaveScreenshot(choosing, shots + "-no-chooser-" + kinds[index].kind);
+                FAIL() << "the kind chooser does not open";
+            }
             ClickAt(side + wxPoint(62, 342 + index * 15));
             PointerAway(lit.frame);
+            const wxRect at(swatch.x - 3, swatch.y - 3, 7, 7);
+            const wxRect firstRow(side.x - lit.frame.x + 12, side.y - lit.frame.y + 343, 180, 24);
+            WaitForPicture(lit.frame, [&](const wxImage& shot) {
+                return !chooserShown(shot) &&
+                       (kinds[index].present ? PixelsOf(shot, at, kinds[index].colour) > 10
+                                             : PixelsOf(shot, firstRow, bright) == 0);
+            });
             const wxImage listed = Settled(lit.frame);
             OrvaneTest::SaveScreenshot(listed, shots + "-list-" + kinds[index].kind);
-            const wxRect at(swatch.x - 3, swatch.y - 3, 7, 7);
             EXPECT_EQ(PixelsOf(listed, at, kinds[index].colour) > 10, kinds[index].present)
                 << "the list's first row";
             const wxRect secondRow(side.x - lit.frame.x + 12, side.y - lit.frame.y + 378 + kinds[index].nameLine,
                                    180, 16);
-            EXPECT_EQ(PixelsOf(listed, secondRow, [](int r, int g, int b) { return r + g + b > 120; }), 0)
-                << "a second row";
+            EXPECT_EQ(PixelsOf(listed, secondRow, bright), 0) << "a second row";
         }
 
         // The Curved Slicing tab: its panoramic view, right of the axial one across the top half,
