@@ -15,7 +15,9 @@
 #include "Panels/wxImplantListEx.h"
 #include "SkinTest.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -184,7 +186,9 @@ TEST_F(EditPage, ShowsEachTemplateAsAPictureAndKeepsAPictureFoundBesideIt) {
     Add({Model("Maker", "Line", "A")});
     OpenDialog();
     Click(dialog->GetLibraryPanel()->GetCreateButton());
-    PumpEvents(300);
+    // A busy X server hands the click over late: the edit page, whose lists the click fills, once it shows.
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return dialog->GetMode() == 0 && Edit().IsShownOnScreen(); }))
+        << "the create button leads to the edit page";
 
     EXPECT_TRUE(std::filesystem::exists(m_Library + "/Implant Template/Head/Flat.png")) << "saved beside it";
     EXPECT_TRUE(std::filesystem::exists(m_Library + "/Implant Template/Body/Body.png"));
@@ -201,23 +205,45 @@ TEST_F(EditPage, ShowsEachTemplateAsAPictureAndKeepsAPictureFoundBesideIt) {
     // Tall enough for both lists without scrolling.
     dialog->SetSize(1200, 1000);
     dialog->Layout();
-    PumpEvents(400);
-    const wxImage screen = OrvaneTest::GrabScreen(dialog->GetScreenRect());
+    // Each picture's place in the dialog, and its pixels that stand out from the list's black in the
+    // screen's picture of the dialog (-1 for a picture outside it).
+    const auto litPixels = [&](const wxImage& screen) {
+        const wxPoint origin = dialog->GetScreenPosition();
+        std::vector<int> counts;
+        for (ModelerList* list : {&head, &body})
+            for (int index = 0; index < list->GetItemCount(); ++index) {
+                auto* item = dynamic_cast<ModelerListItem*>(list->GetItem(index));
+                const wxRect rect = item != nullptr ? wxRect(item->GetScreenRect().GetPosition() - origin, item->GetSize())
+                                                    : wxRect();
+                if (rect.IsEmpty() || !wxRect(screen.GetSize()).Contains(rect)) {
+                    counts.push_back(-1);
+                    continue;
+                }
+                int lit = 0;
+                for (int y = rect.y + 2; y < rect.GetBottom() - 1; ++y)
+                    for (int x = rect.x + 2; x < rect.GetRight() - 1; ++x)
+                        lit += screen.GetRed(x, y) > 60 || screen.GetGreen(x, y) > 60 || screen.GetBlue(x, y) > 60;
+                counts.push_back(lit);
+            }
+        return counts;
+    };
+    // The dialog's new size and its pictures are drawn late on a busy X server: the screen is looked at
+    // until every picture shows, ten seconds at most.
+    wxImage screen;
+    OrvaneTest::PumpEventsUntil(
+        [&] {
+            screen = OrvaneTest::GrabScreen(dialog->GetScreenRect());
+            const std::vector<int> counts = litPixels(screen);
+            return std::all_of(counts.begin(), counts.end(), [](int lit) { return lit > 100; });
+        },
+        10000);
     OrvaneTest::SaveScreenshot(screen, "implant-dialog-edit-page");
-    const wxPoint origin = dialog->GetScreenPosition();
-    for (ModelerList* list : {&head, &body})
-        for (int index = 0; index < list->GetItemCount(); ++index) {
-            SCOPED_TRACE(index);
-            auto* item = dynamic_cast<ModelerListItem*>(list->GetItem(index));
-            ASSERT_NE(nullptr, item);
-            const wxRect rect(item->GetScreenRect().GetPosition() - origin, item->GetSize());
-            ASSERT_TRUE(wxRect(screen.GetSize()).Contains(rect)) << "the picture shows in the dialog";
-            int lit = 0;
-            for (int y = rect.y + 2; y < rect.GetBottom() - 1; ++y)
-                for (int x = rect.x + 2; x < rect.GetRight() - 1; ++x)
-                    lit += screen.GetRed(x, y) > 60 || screen.GetGreen(x, y) > 60 || screen.GetBlue(x, y) > 60;
-            EXPECT_GT(lit, 100) << "the picture stands out from the list's black";
-        }
+    const std::vector<int> counts = litPixels(screen);
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_NE(-1, counts[index]) << "the picture shows in the dialog";
+        EXPECT_GT(counts[index], 100) << "the picture stands out from the list's black";
+    }
     // The picture that was there shows: red, no shaded implant.
     auto* paintedItem = dynamic_cast<ModelerListItem*>(body.GetItem(2));
     ASSERT_NE(nullptr, paintedItem);
