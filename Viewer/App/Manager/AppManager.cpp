@@ -641,9 +641,11 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
                 burner.Wait();
                 continue;
             }
-            // A drive takes minutes: the share written shows until the burner ends.
+            // A drive takes minutes: the share written shows until the burner ends. The whole disc
+            // written hides the dialog, which would otherwise wait there, modal and without a button to
+            // close it, for the user, while the burner's end went untold.
             wxProgressDialog progress(Translated("Disc export"), Translated("Writing the disc..."), 100,
-                                      m_MainFrame, wxPD_APP_MODAL | wxPD_SMOOTH);
+                                      m_MainFrame, wxPD_APP_MODAL | wxPD_SMOOTH | wxPD_AUTO_HIDE);
             int shown = -1;
             done = burner.Copy(wxString::FromUTF8(workFolder), [&progress, &shown](int percent) {
                 progress.Update(percent,

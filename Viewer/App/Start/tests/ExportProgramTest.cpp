@@ -303,12 +303,13 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
 
 // A disc export as the clinician makes it, through a stand-in of the burning program that writes its
 // progress and holds the job until the test lets it go: the viewer shows the share written while the
-// job runs, then that the disc is written; a job that fails is told with the burner's reason.
+// job runs, then, the whole disc told a while before the burner ends, that the disc is written; a job
+// that fails is told with the burner's reason.
 TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersReason) {
     const std::string viewer = Install();
     const std::string phantom = WritePhantom(File("patients/Jaw"), 64, 64, 32);
     ASSERT_FALSE(phantom.empty());
-    const std::string disc = File("disc"), go = File("go"), fail = File("fail");
+    const std::string disc = File("disc"), go = File("go"), fail = File("fail"), end = File("end");
     fs::create_directories(disc);
     const std::string burner = File("burner");
     OrvaneTest::WriteFile(
@@ -333,7 +334,14 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
                     "    echo 'disc-burner: the disc was not written: xorriso failed (exit code 32): "
                     "No space left on device' >&2; exit 0\n"
                     "  fi\n"
-                    "  echo 'Progress: 100%'; echo 'The disc is written.'; exit 1 ;;\n"
+                    "  echo 'Progress: 100%'\n"
+                    "  n=0; while [ ! -e '" +
+                    end +
+                    "' ] && [ $n -lt 6000 ]; do sleep 0.1; n=$((n+1)); done\n"
+                    "  rm -f '" +
+                    end +
+                    "'\n"
+                    "  echo 'The disc is written.'; exit 1 ;;\n"
                     "esac\n"
                     "exit 0\n");
     ASSERT_EQ(::chmod(burner.c_str(), 0755), 0);
@@ -374,16 +382,39 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
             picture = OrvaneTest::GrabScreen(progress);
         }
         OrvaneTest::SaveScreenshot(picture, std::string(run.shotName) + "-progress");
-        EXPECT_GE(filled(picture), 100) << "the gauge shows no share written";
+        const int share = filled(picture);
+        EXPECT_GE(share, 100) << "the gauge shows no share written";
         OrvaneTest::WriteFile(go, "");
-        const wxRect end = WaitForWindow(std::string("^") + run.endTitle + "$", 60);
-        ASSERT_FALSE(end.IsEmpty()) << "the end of the write is not told";
+        if (!run.fails) {
+            // The burner tells the whole disc written a while before it ends, as a drive does: the viewer
+            // has taken it once its gauge is full or the dialog is gone; the burner then ends.
+            bool whole = false;
+            for (int i = 0; i < 600 && !whole; ++i) {
+                wxRect still;
+                whole = !OrvaneTest::FindShownWindow("^Disc export$", still) ||
+                        filled(OrvaneTest::GrabScreen(progress)) > 2 * share;
+                if (!whole)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            EXPECT_TRUE(whole) << "the whole disc written is not shown";
+            OrvaneTest::WriteFile(end, "");
+        }
+        const wxRect told = WaitForWindow(std::string("^") + run.endTitle + "$", 60);
+        if (told.IsEmpty()) {
+            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(wxPoint(), wxGetDisplaySize())),
+                                       std::string(run.shotName) + "-no-end");
+            std::string titles;
+            for (const std::string& title : ShownTitles())
+                titles += "\"" + title + "\" ";
+            FAIL() << "the end of the write is not told; the windows shown: " << titles << "; the log:\n"
+                   << LogText(LogFolder());
+        }
         EXPECT_TRUE(WaitForWindowGone("^Disc export$", 30)) << "the progress stays";
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(end), run.shotName);
-        // Its OK button fills its bottom row.
-        EXPECT_TRUE(ViewerTest::ClickUntilGone(std::string("^") + run.endTitle + "$", end,
-                                               wxPoint(end.width / 2, end.height - 15)))
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(told), run.shotName);
+        // Its OK button fills its bottom row; clicked again while a busy viewer has the box not take it.
+        EXPECT_TRUE(ViewerTest::ClickUntilGone(std::string("^") + run.endTitle + "$", told,
+                                               wxPoint(told.width / 2, told.height - 15)))
             << "the message stays";
     }
     const std::string log = LogText(LogFolder());
