@@ -944,6 +944,20 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return box;
     }
+    // Return on the message box of that title, given again while it shows: a busy viewer may not have
+    // had the box take the focus yet, and the key went elsewhere. Whether the box is gone.
+    static bool AnswerMessageBox(const std::string& title) {
+        const std::string pattern = "^" + title + "$";
+        wxRect still;
+        for (int attempt = 0; attempt < 3 && OrvaneTest::FindShownWindow(pattern, still); ++attempt) {
+            const std::string window = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", pattern});
+            OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", window.substr(0, window.find('\n'))});
+            OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
+            for (int i = 0; i < 100 && OrvaneTest::FindShownWindow(pattern, still); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return !OrvaneTest::FindShownWindow(pattern, still);
+    }
     // The viewer's log lines of errors.
     std::string LoggedErrors() const {
         std::istringstream lines(LogText(LogFolder()));
@@ -1013,14 +1027,7 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
     EXPECT_GT(light, message.GetWidth() * message.GetHeight() / 2) << "the box's light ground";
     EXPECT_GT(dark, 100) << "its text";
     EXPECT_FALSE(fs::exists(Image()));
-    const std::string boxWindow =
-        OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Disc export information$"});
-    OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", boxWindow.substr(0, boxWindow.find('\n'))});
-    OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
-    wxRect still;
-    for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Disc export information$", still); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(OrvaneTest::FindShownWindow("^Disc export information$", still)) << "the message box stays";
+    ASSERT_TRUE(AnswerMessageBox("Disc export information")) << "the message box stays";
 
     // The disc: the image is there once the burning program has written it whole.
     fs::create_directories(m_Own.File("discs"));
@@ -1051,18 +1058,7 @@ TEST_F(DiscExportedPrograms, TheViewerWritesThePhantomOntoTheDiscWhoseBrowserOpe
     }
     OrvaneTest::SaveScreenshot(end, "viewer-disc-written");
     EXPECT_GT(dark, 100) << "its text";
-    // Return on the box, given again while it shows: a busy viewer may not have had the box take the
-    // focus yet, and the key went elsewhere.
-    for (int attempt = 0; attempt < 3 && OrvaneTest::FindShownWindow("^Information$", still); ++attempt) {
-        const std::string endWindow =
-            OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Information$"});
-        OrvaneTest::ToolOutput(
-            {"xdotool", "windowfocus", "--sync", endWindow.substr(0, endWindow.find('\n'))});
-        OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
-        for (int i = 0; i < 100 && OrvaneTest::FindShownWindow("^Information$", still); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(OrvaneTest::FindShownWindow("^Information$", still)) << "the message box stays";
+    ASSERT_TRUE(AnswerMessageBox("Information")) << "the message box stays";
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-disc-exported");
     CloseViewer(frame);
     int status = 0;
