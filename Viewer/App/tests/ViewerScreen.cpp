@@ -111,11 +111,7 @@ bool MeasureGreen(int r, int g, int b) {
 }
 
 int MeasureGreenPixels(const wxImage& shot, const wxRect& area) {
-    int green = 0;
-    for (int y = area.y; y < area.GetBottom(); ++y)
-        for (int x = area.x; x < area.GetRight(); ++x)
-            green += MeasureGreen(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
-    return green;
+    return PixelsOf(shot, area, MeasureGreen);
 }
 
 bool AxialLineRed(int r, int g, int b) {
@@ -127,11 +123,7 @@ bool CanalOrange(int r, int g, int b) {
 }
 
 int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
-    int orange = 0;
-    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
-        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
-            orange += CanalOrange(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
-    return orange;
+    return PixelsOf(shot, area, CanalOrange);
 }
 
 bool ImplantBlue(int r, int g, int b) {
@@ -139,11 +131,7 @@ bool ImplantBlue(int r, int g, int b) {
 }
 
 int WarningRedPixels(const wxImage& shot, const wxRect& area) {
-    int red = 0;
-    for (int y = area.y; y < area.GetBottom(); ++y)
-        for (int x = area.x; x < area.GetRight(); ++x)
-            red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60 ? 1 : 0;
-    return red;
+    return PixelsOf(shot, area, [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; });
 }
 
 wxPoint CloseButtonOnScreen(const wxRect& frame, const FrameGeometry& geometry) {
@@ -259,19 +247,11 @@ bool InOrientationCorner(const wxRect& view, int x, int y) {
 }
 
 int BrightPixels(const wxImage& shot, const wxRect& area) {
-    int bright = 0;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            bright += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) > 150 && shot.GetBlue(x, y) > 150 ? 1 : 0;
-    return bright;
+    return PixelsOf(shot, area, [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; });
 }
 
 int WhitePixels(const wxImage& shot, const wxRect& area) {
-    int white = 0;
-    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
-        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
-            white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200 ? 1 : 0;
-    return white;
+    return PixelsOf(shot, area, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
 }
 
 wxRect MprPresetControl(const wxPoint& side) {

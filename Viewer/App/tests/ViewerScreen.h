@@ -82,9 +82,19 @@ GreyPicture ShownSlice(const wxImage& view);
 // reslice cuts it, through the grey-level window the viewer shows the volume with.
 GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, double centre, double width);
 
+// The pixels of the rectangle, as far as it lies in the picture, whose red, green and blue pass the test.
+template <class Colour> int PixelsOf(const wxImage& shot, const wxRect& area, Colour colour) {
+    const wxRect within = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    int count = 0;
+    for (int y = within.y; y < within.y + within.height; ++y)
+        for (int x = within.x; x < within.x + within.width; ++x)
+            count += colour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
+    return count;
+}
+
 // Whether a pixel shows the measures' default green.
 bool MeasureGreen(int r, int g, int b);
-// The pixels of the measures' default green in the rectangle of the picture.
+// The pixels of the measures' default green in the rectangle.
 int MeasureGreenPixels(const wxImage& shot, const wxRect& area);
 // Whether a pixel shows the red the axial view draws an arch or the first TMJ segment with.
 bool AxialLineRed(int r, int g, int b);
@@ -92,7 +102,7 @@ bool AxialLineRed(int r, int g, int b);
 // pictures draw it, smoothed and scaled edges included (blue below 25), and not the orange of the
 // orientation letters and texts (255, 158, 63) nor their smoothed edges (blue from 50 on).
 bool CanalOrange(int r, int g, int b);
-// The pixels of the canals' orange in the rectangle (its part inside the picture).
+// The pixels of the canals' orange in the rectangle.
 int CanalOrangePixels(const wxImage& shot, const wxRect& area);
 // Whether a pixel shows the pale blue an implant is drawn in.
 bool ImplantBlue(int r, int g, int b);
@@ -145,7 +155,7 @@ bool InOrientationCorner(const wxRect& view, int x, int y);
 
 // The pixels of the rectangle brighter than 150 in each channel, as the side bar's white texts are.
 int BrightPixels(const wxImage& shot, const wxRect& area);
-// The pixels of the rectangle (as far as it lies in the picture) whiter than 200 in each channel, as an
+// The pixels of the rectangle whiter than 200 in each channel, as an
 // enabled button's icon and the dialogs' texts are drawn.
 int WhitePixels(const wxImage& shot, const wxRect& area);
 

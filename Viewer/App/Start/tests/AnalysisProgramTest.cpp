@@ -48,6 +48,7 @@ using ViewerTest::ArchScanner;
 using ViewerTest::ClickAt;
 using ViewerTest::DoubleClickAt;
 using ViewerTest::PointerAway;
+using ViewerTest::PixelsOf;
 using ViewerTest::PointerTo;
 using ViewerTest::CanalOrange;
 using ViewerTest::MeasureGreen;
@@ -81,13 +82,6 @@ const Tool Canal{"canal", 1, 0, true, CanalOrange};
 // A TMJ segment, on the Custom Slicing tab, in the red the axial view draws it with.
 const Tool Tmj{"TMJ segment", 1, 0, false, ViewerTest::AxialLineRed};
 
-int PixelsOf(const wxImage& shot, const wxRect& area, bool (*colour)(int, int, int)) {
-    int count = 0;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            count += colour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
-    return count;
-}
 
 // The analyses of the volume as the data source reads them (the viewer's own reader, not its files'
 // names): each document by the name in its header.

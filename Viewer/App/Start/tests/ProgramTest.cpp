@@ -289,11 +289,7 @@ Cell Examine(const wxImage& image, const wxRect& rect, const wxColour& colour) {
 
 // The pixels of the rectangle that differ between the two pictures.
 int ChangedPixels(const wxImage& one, const wxImage& other, const wxRect& rect) {
-    int changed = 0;
-    for (int y = rect.y; y < rect.GetBottom(); ++y)
-        for (int x = rect.x; x < rect.GetRight(); ++x)
-            changed += PixelOf(one, x, y) != PixelOf(other, x, y) ? 1 : 0;
-    return changed;
+    return ViewerTest::DifferingPixels(one, other, rect, 0);
 }
 
 // The right end of the tabs in the notebook's strip: the last pixel that is not black along the middle of
@@ -667,11 +663,7 @@ TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
     // The views' area of a picture, and the share of its pixels that differ between two pictures.
     const wxRect views = areas.canvas;
     const auto differing = [&views](const wxImage& a, const wxImage& b) {
-        int count = 0;
-        for (int y = views.y; y < views.GetBottom(); ++y)
-            for (int x = views.x; x < views.GetRight(); ++x)
-                count += PixelOf(a, x, y) != PixelOf(b, x, y) ? 1 : 0;
-        return static_cast<double>(count) / (views.width * views.height);
+        return static_cast<double>(ChangedPixels(a, b, views)) / (views.width * views.height);
     };
     // The header's tabs, about 200 pixels apart from the strip's left end: 4 Views first.
     const struct {
@@ -1087,21 +1079,13 @@ bool ShowCuts(const wxImage& shot, const std::vector<wxRect>& views) {
 
 // The pixels of the red line the axial view draws for an arch or for the first TMJ segment.
 int RedLinePixels(const wxImage& shot, const wxRect& axial) {
-    int red = 0;
-    for (int y = axial.y; y < axial.GetBottom(); ++y)
-        for (int x = axial.x; x < axial.GetRight(); ++x)
-            red += ViewerTest::AxialLineRed(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
-    return red;
+    return ViewerTest::PixelsOf(shot, axial, ViewerTest::AxialLineRed);
 }
 
 // The pixels of the green line the axial view draws for the mirror of the first TMJ segment, and for
 // the one segment of a layout of one joint.
 int GreenLinePixels(const wxImage& shot, const wxRect& axial) {
-    int green = 0;
-    for (int y = axial.y; y < axial.GetBottom(); ++y)
-        for (int x = axial.x; x < axial.GetRight(); ++x)
-            green += shot.GetGreen(x, y) > 150 && shot.GetRed(x, y) < 90 && shot.GetBlue(x, y) < 90 ? 1 : 0;
-    return green;
+    return ViewerTest::PixelsOf(shot, axial, [](int r, int g, int b) { return g > 150 && r < 90 && b < 90; });
 }
 
 // Whether the slider under the axial view shows: a grey line across more than half the view in its
@@ -2245,10 +2229,7 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
     for (const double left : {0.03, 0.72}) {
         const wxRect cell(static_cast<int>(left * page.GetWidth()), static_cast<int>(0.62 * page.GetHeight()),
                           page.GetWidth() / 4, page.GetHeight() / 8);
-        int tissue = 0;
-        for (int y = cell.y; y < cell.GetBottom(); ++y)
-            for (int x = cell.x; x < cell.GetRight(); ++x)
-                tissue += page.GetRed(x, y) < 200;
+        const int tissue = ViewerTest::PixelsOf(page, cell, [](int r, int, int) { return r < 200; });
         EXPECT_GT(tissue, cell.width * cell.height / 2) << "the cross view's cell at " << left << " of the page is blank";
     }
     CloseAndExpectStatusZero(frame, lit.geometry);

@@ -41,6 +41,7 @@ using ViewerTest::BrightPixels;
 using ViewerTest::ClickAt;
 using ViewerTest::DifferingShare;
 using ViewerTest::DoubleClickAt;
+using ViewerTest::PixelsOf;
 using ViewerTest::PointerAway;
 using ViewerTest::Settled;
 
@@ -442,14 +443,6 @@ std::string TextAfter(const std::string& document, const std::string& marker) {
     return document.substr(start, document.find_first_of("\"<", start) - start);
 }
 
-// The pixels of the rectangle that pass the test of their red, green and blue.
-template <class Colour> int PixelsOf(const wxImage& shot, const wxRect& area, Colour colour) {
-    int count = 0;
-    for (int y = area.y; y <= area.GetBottom(); ++y)
-        for (int x = area.x; x <= area.GetRight(); ++x)
-            count += colour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) ? 1 : 0;
-    return count;
-}
 
 bool CanalRed(int r, int g, int b) {
     return r > 200 && g < 80 && b < 80;
