@@ -101,20 +101,28 @@ bool FirstRowAtTheBottom(const VeloCore::ImageOrientation& orientation, int rowO
 // The library draws the position grids of a reviewed image counting their rows from the image's top,
 // its other drawings from its bottom, where the stored drawings count all their rows from: the grids of
 // an image that goes in with its rows reversed are turned with it, and turned back when the review's
-// drawings are stored again.
-void TurnGrids(VisuImageContainer& image) {
+// drawings are stored again. The image's annotation layers and review information with their grids so
+// turned; the image itself is left as it is.
+struct Drawings {
+    std::string overlay;
+    std::string visualization;
+};
+
+Drawings TurnedGrids(const VisuImageContainer& image) {
+    Drawings drawings{image.GetSecondName(), image.GetThirdName()};
     if (!image.GetImage()) {
-        return;
+        return drawings;
     }
     const int height = image.GetImage()->height;
     std::string turned;
-    if (Annotation::MirrorOverlayTopBottom(image.GetSecondName(), height, turned,
+    if (Annotation::MirrorOverlayTopBottom(drawings.overlay, height, turned,
                                            Visualization::GraphicObjects::DrawsLayerFromTheImageTop)) {
-        image.SetSecondName(turned);
+        drawings.overlay = turned;
     }
-    if (ReviewInfo::MirrorGridsTopBottom(image.GetThirdName(), height, turned)) {
-        image.SetThirdName(turned);
+    if (ReviewInfo::MirrorGridsTopBottom(drawings.visualization, height, turned)) {
+        drawings.visualization = turned;
     }
+    return drawings;
 }
 
 bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images,
@@ -185,7 +193,9 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
         }
         container.SetName(std::to_string(index));
         if (reversed) {
-            TurnGrids(container);
+            const Drawings turned = TurnedGrids(container);
+            container.SetSecondName(turned.overlay);
+            container.SetThirdName(turned.visualization);
         }
         images.push_back(container);
         rowsReversed.push_back(reversed);
@@ -237,10 +247,14 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
         return false;
     }
     review.m_Entries.clear();
-    for (std::size_t k = 0; k < images.size() && k < m_ReviewRowsReversed.size(); ++k) {
-        if (m_ReviewRowsReversed[k]) {
-            TurnGrids(images[k]);
-        }
+    // The library hands back its own review images, whose copies share their bodies: the grids are
+    // turned back in the texts stored, never in the images, or every later save would turn the library's
+    // grids once more and store them mirrored.
+    std::vector<Drawings> drawings;
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        drawings.push_back(k < m_ReviewRowsReversed.size() && m_ReviewRowsReversed[k]
+                               ? TurnedGrids(images[k])
+                               : Drawings{images[k].GetSecondName(), images[k].GetThirdName()});
     }
     for (std::size_t i = 0; i < m_Review.m_Entries.size(); ++i) {
         const VeloParamReview::Entry& entry = m_Review.m_Entries[i];
@@ -248,12 +262,13 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
         std::vector<std::string> overlays;
         std::vector<std::string> visualizations;
         std::vector<std::string> windows;
-        for (const VisuImageContainer& image : images) {
+        for (std::size_t k = 0; k < images.size(); ++k) {
+            const VisuImageContainer& image = images[k];
             if (image.GetName() != name) {
                 continue;
             }
-            overlays.push_back(image.GetSecondName());
-            visualizations.push_back(image.GetThirdName());
+            overlays.push_back(drawings[k].overlay);
+            visualizations.push_back(drawings[k].visualization);
             windows.push_back(VeloCore::MakeWindowDocument(image.GetWindowWidth(), image.GetWindowLevel()));
         }
         // An item whose document cannot be written again (an ordinary image has no frames to name)

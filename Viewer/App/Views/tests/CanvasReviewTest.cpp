@@ -13,6 +13,7 @@
 #include "Image/NxImage.h"
 #include "ScopedTempDir.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Documents/ReviewInfo.h"
 #include "Visualization/Layouts/View2DOrientation.h"
 
 #include <wx/image.h>
@@ -266,6 +267,92 @@ TEST_F(CanvasReview, AReversedFrameTakesItsPositionGridsAlongAndGivesThemBackAsS
     const std::string frame = std::string(Instances[0]) + ".0";
     EXPECT_EQ(rowsOf(stored.GetOverlay(frame), "grids"), (std::vector<double>{1.5, 1.5})) << "the grid stored again";
     EXPECT_EQ(rowsOf(stored.GetOverlay(frame), "measures"), (std::vector<double>{1.5, 1.5})) << "the measure stored again";
+}
+
+// Every layer a stored frame's overlay holds, and the position grids of its review information, come
+// back on the rows its file has them at every save of its review, whichever row the file stores first:
+// the library hands back its own review images, whose copies share their bodies, so the grids turned
+// back in place for the first save had turned the library's own, and every save after it stored them
+// mirrored (a localizer's arch and slice marks across the back of the head, the measures still right).
+TEST_F(CanvasReview, EverySaveOfAReviewStoresEveryLayerOnTheRowsItsFileHasIt) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    // One object a layer, each on a row of its own of the frame's two rows.
+    const struct {
+        const char* name;
+        int id;
+        bool treatmentFree;
+        double row;
+    } layers[] = {
+        {"index", 1, true, 0.25},  {"grids", 4, false, 0.5},     {"ruler", 6, false, 0.75},
+        {"objects", 2, false, 1.0}, {"measures", 3, false, 1.25}, {"notes", 5, false, 1.5},
+        {"outlines", 2, false, 1.75},
+    };
+    std::string drawn = "<Layers>";
+    for (const auto& layer : layers)
+        drawn += std::string("<Layer id=\"") + std::to_string(layer.id) + "\" name=\"" + layer.name +
+                 "\" treatmentfree=\"" + (layer.treatmentFree ? "1" : "0") +
+                 "\"><GraphicObjects><GraphicObject type=\"polyline\" unit=\"pixel\" color=\"1,2,3\"><Point x=\"0.5\" "
+                 "y=\"" + std::to_string(layer.row) + "\"/></GraphicObject></GraphicObjects></Layer>";
+    drawn += "</Layers>";
+    const std::string objects =
+        "<GraphicObjects version=\"2\"><Measures version=\"1.1\"><Measure objecttype=\"e_Measure2D_Segment\">"
+        "<Point x=\"0.5\" y=\"0.25\" z=\"0\"/></Measure></Measures><Grids version=\"1\"><Grid objecttype=\"e_Grid\">"
+        "<NxGrid><Layers version=\"1.1\"><Layer id=\"4\" name=\"grids\" treatmentfree=\"0\"><GraphicObjects>"
+        "<GraphicObject type=\"polyline\" unit=\"pixel\"><Point x=\"0.5\" y=\"0.5\"/></GraphicObject>"
+        "</GraphicObjects></Layer></Layers></NxGrid></Grid></Grids></GraphicObjects>";
+    const auto rowsOf = [](const std::string& text, const std::string& query) {
+        std::vector<double> rows;
+        pugi::xml_document document;
+        if (document.load_string(text.c_str()))
+            for (const pugi::xpath_node& point : document.select_nodes(query.c_str()))
+                rows.push_back(point.node().attribute("y").as_double());
+        return rows;
+    };
+    const struct {
+        const char* name;
+        const char* orientation;
+    } frames[] = {
+        {"stored top row first", "1\\0\\0\\0\\1\\0"},
+        {"stored bottom row first", "0\\1\\0\\0\\0\\1"},
+    };
+    VeloCanvas3D* canvas = MakeCanvas();
+    const std::string standard = "(0020,0037) DS [1\\0\\0\\0\\1\\0]";
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        SCOPED_TRACE(frames[f].name);
+        std::string dump = ImagesTest::CtDump(Instances[f]);
+        dump.replace(dump.find(standard), standard.size(),
+                     "(0020,0037) DS [" + std::string(frames[f].orientation) + "]");
+        const std::string path = dir.File("localizer" + std::to_string(f) + ".dcm");
+        ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(path, dump));
+        Portability::XmlStream document;
+        ASSERT_TRUE(VeloCore::WriteOverlayDocumentForDicom(path, document, {drawn}, {ReviewInfo::Write(objects)},
+                                                           {VeloCore::MakeWindowDocument(400, 40)}));
+        VeloParamReview review;
+        review.AddEntry(path, document.GetText(), 0x204000);
+        library.reviewImages.clear();
+        ASSERT_TRUE(canvas->SetImagesForReview(review));
+        ASSERT_EQ(library.reviewImages.size(), 1u);
+        const std::string frame = std::string(Instances[f]) + ".0";
+        for (int save = 1; save <= 3; ++save) {
+            SCOPED_TRACE("save " + std::to_string(save));
+            // The library gives back its own images, as it holds them.
+            library.reviewedImages = library.reviewImages;
+            VeloParamReview reviewed;
+            ASSERT_TRUE(canvas->GetReviewedImages(reviewed));
+            ASSERT_EQ(reviewed.m_Entries.size(), 1u);
+            VeloCore::OverlayReader stored;
+            ASSERT_TRUE(stored.LoadText(reviewed.m_Entries[0].document));
+            for (const auto& layer : layers)
+                EXPECT_EQ(rowsOf(stored.GetOverlay(frame), std::string("//Layer[@name='") + layer.name + "']//Point"),
+                          std::vector<double>{layer.row})
+                    << "the layer " << layer.name;
+            std::string storedObjects;
+            ASSERT_TRUE(ReviewInfo::Read(stored.GetVisualization(frame), storedObjects));
+            EXPECT_EQ(rowsOf(storedObjects, "//Grid//Point"), std::vector<double>{0.5}) << "the review's grid";
+            EXPECT_EQ(rowsOf(storedObjects, "//Measure/Point"), std::vector<double>{0.25}) << "the review's measure";
+        }
+    }
 }
 
 // The geometry of a frame handed to the library describes it as the library holds it: a frame whose
