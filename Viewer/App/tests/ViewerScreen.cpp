@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -471,6 +472,214 @@ std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return std::string();
+}
+
+wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height) {
+    const wxRect& canvas = areas.canvas;
+    return ViewAreas::View(wxRect(canvas.x + static_cast<int>(canvas.width * x),
+                                  canvas.y + static_cast<int>(canvas.height * y),
+                                  static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
+}
+
+bool ShowsACut(const wxImage& shot, const wxRect& view) {
+    const GreyPicture shown = ShownSlice(shot.GetSubImage(view));
+    return shown.middleMean > 20.0 && shown.box.width * shown.box.height * 8 > view.width * view.height;
+}
+
+bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
+    return WhitePixels(shot, wxRect(at.x - 20, at.y - 15, 40, 30)) > 20;
+}
+
+int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print) {
+    int brightest = 0;
+    for (int y = 450; y < 700; y += 2) {
+        const wxPoint at = side + wxPoint(37, y);
+        const int white = WhitePixels(shot, wxRect(at.x - 16, at.y - 12, 33, 25));
+        if (white > brightest)
+            brightest = white, print = at;
+    }
+    return brightest;
+}
+
+wxImage PrintedPage(const std::string& pdf, int page, int dpi, const std::string& folder, const std::string& name) {
+    wxImage sheet;
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
+                              std::to_string(page), "-singlefile", "-png", pdf, folder + "/page"})
+             .Succeeded()) {
+        ADD_FAILURE() << "pdftoppm could not render page " << page << " of " << pdf;
+        return sheet;
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    if (!sheet.LoadFile(wxString::FromUTF8(folder + "/page.png"), wxBITMAP_TYPE_PNG)) {
+        ADD_FAILURE() << "the rendered page " << page << " of " << pdf << " does not load";
+        return wxImage();
+    }
+    OrvaneTest::SaveScreenshot(sheet, name);
+    return sheet;
+}
+
+std::vector<std::string> StoredPicturesWithOverlays(const std::filesystem::path& captures, std::size_t count) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 600 && files.size() < count; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        files.clear();
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm" &&
+                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
+                files.push_back(entry.path().string());
+    }
+    return files;
+}
+
+bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
+    return ShowsPressed(shot, side + tool - frame.GetPosition());
+}
+
+void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
+    ClickAt(side + tool);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsToolPressed(shot, frame, side, tool); });
+}
+
+void ClickTheGalleryArrow(const wxRect& frame, const wxRect& notebook) {
+    ClickAt(frame, wxPoint(notebook.x + 190, frame.height - 46));
+}
+
+bool Grey(int r, int g, int b) {
+    return std::abs(r - g) < 8 && std::abs(r - b) < 8;
+}
+
+wxRect DenseGreyBox(const wxImage& picture, const wxRect& area) {
+    const wxRect inside = area.Intersect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
+    std::vector<int> rows(static_cast<std::size_t>(std::max(inside.height, 0))),
+        columns(static_cast<std::size_t>(std::max(inside.width, 0)));
+    for (int y = inside.y; y <= inside.GetBottom(); ++y)
+        for (int x = inside.x; x <= inside.GetRight(); ++x) {
+            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+            if (r > 40 && r < 200 && Grey(r, g, b))
+                ++rows[static_cast<std::size_t>(y - inside.y)], ++columns[static_cast<std::size_t>(x - inside.x)];
+        }
+    const auto span = [](const std::vector<int>& counts) {
+        const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+        int first = -1, last = -1;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (most > 0 && counts[i] * 10 >= most)
+                first = first < 0 ? static_cast<int>(i) : first, last = static_cast<int>(i);
+        return std::make_pair(first, last);
+    };
+    const auto [top, bottom] = span(rows);
+    const auto [left, right] = span(columns);
+    if (top < 0 || left < 0)
+        return wxRect();
+    return wxRect(inside.x + left, inside.y + top, right - left + 1, bottom - top + 1);
+}
+
+wxRect HeadBox(const wxImage& picture, const wxRect& area) {
+    const wxRect box = DenseGreyBox(picture, area);
+    // The phantom's head is about round: anything else (a bar of the window) is none.
+    if (box.width < 30 || box.height < 30 || box.width * 10 < box.height * 7 || box.height * 10 < box.width * 7)
+        return wxRect();
+    return box;
+}
+
+double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& head) {
+    head = HeadBox(picture, area);
+    if (head.IsEmpty())
+        return -1.0;
+    double sum = 0.0;
+    int count = 0;
+    for (int y = head.y; y <= head.GetBottom(); ++y)
+        for (int x = head.x; x <= head.GetRight(); ++x)
+            if (MeasureGreen(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)))
+                sum += y, ++count;
+    return count > 0 ? (sum / count + 0.5 - head.y) / head.height : -1.0;
+}
+
+std::string PrintIntoTheFile(const std::string& folder, const std::string& shotName) {
+    std::string dialog;
+    for (int i = 0; i < 300 && dialog.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+        dialog = found.substr(0, found.find('\n'));
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), shotName);
+    if (dialog.empty()) {
+        ADD_FAILURE() << "no print dialog";
+        return std::string();
+    }
+    const std::string pdf = folder + "/output.pdf";
+    for (int attempt = 0; attempt < 3 && !std::filesystem::exists(pdf); ++attempt) {
+        XDoTool({"windowfocus", "--sync", dialog});
+        XDoTool({"key", "Down"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"key", "Return"});
+        for (int i = 0; i < 150 && !std::filesystem::exists(pdf); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (!std::filesystem::exists(pdf)) {
+        ADD_FAILURE() << "nothing was printed";
+        return std::string();
+    }
+    // The file is complete once the dialog has gone and the document reads whole (the printing program
+    // may still be writing it).
+    WaitForWindowGone("^Print$", 30);
+    std::string info;
+    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    }
+    return info;
+}
+
+std::string PrintTheReview(const wxRect& frame, const wxPoint& side, const std::string& folder,
+                           const std::string& shotName) {
+    std::error_code error;
+    std::filesystem::remove(folder + "/output.pdf", error);
+    wxPoint print;
+    const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ReviewPrintButton(shot, side - frame.GetPosition(), print) > 20;
+    });
+    OrvaneTest::SaveScreenshot(shown, shotName + "-button");
+    if (ReviewPrintButton(shown, side - frame.GetPosition(), print) <= 20) {
+        ADD_FAILURE() << "no print button";
+        return std::string();
+    }
+    ClickAt(frame, print);
+    return PrintIntoTheFile(folder, shotName + "-dialog");
+}
+
+wxRect OpenTheSlicingDialog(const wxRect& frame, const wxRect& notebook, const std::string& shotName) {
+    // The slicing tool, enabled once the views took the arch in.
+    const wxPoint side(notebook.x, notebook.y + 35);
+    wxPoint slicing;
+    const wxImage ready = WaitForPicture(frame, [&](const wxImage& shot) {
+        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
+            if (ShowsButtonEnabled(shot, side + at))
+                slicing = side + at;
+        return slicing != wxPoint();
+    });
+    OrvaneTest::SaveScreenshot(ready, shotName + "-tool");
+    if (slicing == wxPoint()) {
+        ADD_FAILURE() << "no slicing tool enabled";
+        return wxRect();
+    }
+    ClickAt(frame, slicing);
+    const wxRect dialog = ViewerTest::WaitForWindow("^Slicing Tool$");
+    if (dialog.IsEmpty()) {
+        ADD_FAILURE() << "no slicing dialog";
+        return wxRect();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), shotName + "-dialog");
+    return dialog;
+}
+
+void ReviewFromTheSlicingDialog(const wxRect& frame, const wxRect& notebook, const wxRect& dialog) {
+    ClickAt(dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20));
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
 }
 
 } // namespace ViewerTest

@@ -237,4 +237,104 @@ bool ShowsPressed(const wxImage& shot, const wxPoint& button);
 // drawn selected within a minute.
 void ClickTab(const wxRect& frame, const wxRect& notebook, int index);
 
+// What the review, slicing and print tests read off the screen and the printed sheets.
+
+// The Export panel's slicing tool on the Curved Slicing tab of the advanced mode, from the side bar's
+// top left corner: the third button of its second row, lower while the Tools panel lists the arch.
+inline const wxPoint SlicingTool{168, 493};
+inline const wxPoint SlicingToolUnderTheArchList{168, 653};
+
+// The working folder of the test's process changed for the object's lifetime: a program started
+// meanwhile works in that folder, as the print dialog's file printer writes into it.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& folder) : m_Kept(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(m_Kept); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_Kept;
+};
+
+// The Tools panel's length measure on the 4 Views tab, from the side bar's top left corner: the second
+// button of its first row.
+inline const wxPoint LengthMeasureTool{105, 158};
+
+// The view at fractions of the canvas, as the layout descriptions place them, under its strip.
+wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height);
+
+// Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
+// view unrolls the head along the arch, a cross-section cuts it across, a segment view cuts it along
+// its segment) with tissue in their middle.
+bool ShowsACut(const wxImage& shot, const wxRect& view);
+
+// Whether the button around the point of the picture is drawn enabled: its icon's lines white.
+bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at);
+
+// The Review tab's print, the Export panel's button under the Tools panel and the rows it lists, from
+// the side bar's top left corner (in the picture): the place along the side bar's first column, between
+// those heights, where most white shows (the button's icon is drawn white once the panels are enabled,
+// grey while an object is made); how many white pixels it shows there.
+int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print);
+
+// A page of a printed document at that resolution, rendered by pdftoppm into the folder and kept under
+// the name; an invalid picture, with a failure, when it could not be rendered.
+wxImage PrintedPage(const std::string& pdf, int page, int dpi, const std::string& folder, const std::string& name);
+
+// The pictures stored in that folder with their overlays beside them, waited for until there are that
+// many (a minute at the most): the slicing dialog stores a series' files one after the other.
+std::vector<std::string> StoredPicturesWithOverlays(const std::filesystem::path& captures, std::size_t count);
+
+// Whether the frame's picture shows the Tools panel's button (from the side bar's top left corner on the
+// screen) drawn pressed, as it is once the views took its mode.
+bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool);
+
+// Clicks the Tools panel's button and waits (a minute at most) until it is drawn pressed.
+void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool);
+
+// The arrow at the right end of the Gallery bar, under the side bar, clicked: it opens (or closes) the
+// gallery.
+void ClickTheGalleryArrow(const wxRect& frame, const wxRect& notebook);
+
+// Whether a pixel is grey: its three channels within a trace of each other.
+bool Grey(int r, int g, int b);
+
+// The box of a picture's grey in the rectangle, as HeadBox finds it without asking it to be round (the
+// rows and the columns that hold a tenth of the most grey pixels one of them holds): empty without grey.
+wxRect DenseGreyBox(const wxImage& picture, const wxRect& area);
+
+// The box of the phantom's head in the rectangle (DenseGreyBox), empty when the grey there is not about
+// round, as a bar of the window is.
+wxRect HeadBox(const wxImage& picture, const wxRect& area);
+
+// How far down the head's box (HeadBox) in the rectangle the measure's green lies: its mean row, in parts
+// of the box's height from its top; -1 without a head or without green on it. The box goes to `head`.
+double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& head);
+
+// Answers the print dialog that shows (a minute at most) as a user prints into a file: the dialog's
+// file printer, the only printer there is without a print system, chosen by the first Down in its
+// list, then Return; the printer writes "output.pdf" into the working folder of the program that
+// shows the dialog, the folder given. What pdfinfo tells of the document once it reads whole; empty,
+// with a failure, when no dialog showed or nothing was printed. The screen goes under the name.
+std::string PrintIntoTheFile(const std::string& folder, const std::string& shotName);
+
+// The review printed through the print application into the folder, from the Export panel's print
+// once the side bar (its top left corner on the screen) shows it enabled; what pdfinfo tells of the
+// document, empty with a failure when nothing was printed. A document printed before is removed first.
+// The screens go under the name followed by "-button" and "-dialog".
+std::string PrintTheReview(const wxRect& frame, const wxPoint& side, const std::string& folder,
+                           const std::string& shotName);
+
+// On the Curved Slicing tab of the advanced mode once its views took an arch in: the Export panel's
+// slicing tool clicked once it shows enabled, and the slicing dialog's place once it shows (empty, with
+// a failure, when the tool or the dialog did not come). The pictures go under the name followed by
+// "-tool" and "-dialog".
+wxRect OpenTheSlicingDialog(const wxRect& frame, const wxRect& notebook, const std::string& shotName);
+// The slicing dialog's "Review", the last of the three buttons centred under it, clicked and the pointer
+// moved off the views, over the tabs' row.
+void ReviewFromTheSlicingDialog(const wxRect& frame, const wxRect& notebook, const wxRect& dialog);
+
 } // namespace ViewerTest

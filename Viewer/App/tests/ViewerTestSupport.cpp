@@ -178,6 +178,16 @@ void ProgramInstallation::TearDown() {
     ViewerInstallation::TearDown();
 }
 
+std::string ProgramInstallation::ReadyThePrintApplication(const std::string& viewerProgram) {
+    const std::string folder = std::filesystem::path(viewerProgram).parent_path().string();
+    Put(false, "FilmComposer/InstallDir", folder + "/");
+    Put(false, "FilmComposer/Target", "film-composer");
+    Put(false, "Shared/TemplateDir", folder + "/Templates");
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    return printed;
+}
+
 std::string ViewerInstallation::ConfigFile(const std::string& folder, const std::string& file) const {
     return m_ConfigRoot + "/Tessaly/" + folder + "/" + file;
 }

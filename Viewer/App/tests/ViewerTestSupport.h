@@ -114,6 +114,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The print application and the templates the build installs beside the viewer program (its path),
+    // named in the settings as the build's settings name them (scripts/viewer-config.sh), and the test's
+    // folder into which the print dialog's file printer is to write, made; the program is to be started
+    // in it.
+    std::string ReadyThePrintApplication(const std::string& viewerProgram);
+
     pid_t m_Child = -1;
 };
 

@@ -47,6 +47,7 @@ using Lit = ViewerTest::ShownVolume;
 using ViewerTest::ArchScanner;
 using ViewerTest::ClickAt;
 using ViewerTest::DoubleClickAt;
+using ViewerTest::LayoutView;
 using ViewerTest::PointerAway;
 using ViewerTest::PixelsOf;
 using ViewerTest::PointerTo;
@@ -408,14 +409,6 @@ struct Place {
     std::vector<wxRealPoint> points;
     const char* stored;
 };
-
-// A view at fractions of the canvas, as the layout descriptions place them, under its strip.
-wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height) {
-    const wxRect& canvas = areas.canvas;
-    return ViewAreas::View(
-        wxRect(canvas.x + static_cast<int>(canvas.width * x), canvas.y + static_cast<int>(canvas.height * y),
-               static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
-}
 
 const Place Places[] = {
     {"the 4 Views tab's axial view",

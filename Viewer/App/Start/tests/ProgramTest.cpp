@@ -57,15 +57,33 @@
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::ArchScanner;
+using ViewerTest::ChooseTool;
 using ViewerTest::ClickAt;
+using ViewerTest::ClickTheGalleryArrow;
 using ViewerTest::ClickUntilGone;
 using ViewerTest::CanalOrange;
 using ViewerTest::CanalOrangePixels;
 using ViewerTest::DotRows;
 using ViewerTest::DoubleClickAt;
+using ViewerTest::DenseGreyBox;
 using ViewerTest::DragIn;
+using ViewerTest::Grey;
 using ViewerTest::ImplantBlue;
 using ViewerTest::ImplantElement;
+using ViewerTest::HeadBox;
+using ViewerTest::LayoutView;
+using ViewerTest::LengthMeasureTool;
+using ViewerTest::MeasureDownTheHead;
+using ViewerTest::PrintedPage;
+using ViewerTest::PrintIntoTheFile;
+using ViewerTest::PrintTheReview;
+using ViewerTest::ShowsACut;
+using ViewerTest::ShowsButtonEnabled;
+using ViewerTest::ShowsToolPressed;
+using ViewerTest::SlicingTool;
+using ViewerTest::SlicingToolUnderTheArchList;
+using ViewerTest::StoredPicturesWithOverlays;
+using ViewerTest::WorkingFolder;
 using ViewerTest::PointerAway;
 using ViewerTest::PointerTo;
 using ViewerTest::ShootOnceTheVolumeShows;
@@ -168,22 +186,9 @@ protected:
     // centred under it, clicked and the pointer moved off the views, over the tabs' row; false when no
     // dialog came (with the failure of the opening).
     bool ReviewTheSlicesOfADrawnArch(const CurvedStart& start, const std::string& shotName);
-    // Answers the print dialog that shows (a minute at most) as a user prints into a file: the dialog's
-    // file printer, the only printer there is without a print system, chosen by the first Down in its
-    // list, then Return; the printer writes "output.pdf" into the working folder of the program that
-    // shows the dialog, the folder given. What pdfinfo tells of the document once it reads whole; empty,
-    // with a failure, when no dialog showed or nothing was printed. The screen goes under the name.
-    static std::string PrintIntoTheFile(const std::string& folder, const std::string& shotName);
-    // The print application and the templates the build installs beside the viewer, named in the
-    // settings as the build's settings name them (scripts/viewer-config.sh), and the test's folder into
-    // which the print dialog's file printer is to write, made; the program is to be started in it.
-    std::string ReadyThePrintApplication();
-    // The review printed through the print application into the folder, from the Export panel's print
-    // once the side bar (its top left corner on the screen) shows it enabled; what pdfinfo tells of the
-    // document, empty with a failure when nothing was printed. A document printed before is removed first.
-    // The screens go under the name followed by "-button" and "-dialog".
-    static std::string PrintTheReview(const wxRect& frame, const wxPoint& side, const std::string& folder,
-                                      const std::string& shotName);
+    // The print application and the templates the build installs beside the viewer (ReadyThePrintApplication
+    // of the installation).
+    std::string ReadyThePrintApplication() { return ProgramInstallation::ReadyThePrintApplication(ORVANE_VIEWER_PROGRAM); }
 
     // The radio buttons of the preferences' view orientation page, from the dialog's top left corner.
     static wxPoint BackToFace() { return {256, 252}; }
@@ -942,13 +947,6 @@ struct CurvedViews {
     wxRect axial, panoramic, crossSection;
 };
 
-// The view at fractions of the canvas, as the layout descriptions place them, under its strip.
-wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height) {
-    const wxRect& canvas = areas.canvas;
-    return ViewAreas::View(wxRect(canvas.x + static_cast<int>(canvas.width * x),
-                                  canvas.y + static_cast<int>(canvas.height * y),
-                                  static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
-}
 
 CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
     return {LayoutView(areas, 0.0, 0.0, 0.3, 0.5), LayoutView(areas, 0.3, 0.0, 0.7, 0.5),
@@ -1064,13 +1062,6 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
 const std::vector<wxRealPoint> ArchAroundTheHead = {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55},
                                                     {0.66, 0.08}};
 
-// Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
-// view unrolls the head along the arch, a cross-section cuts it across, a segment view cuts it along
-// its segment) with tissue in their middle.
-bool ShowsACut(const wxImage& shot, const wxRect& view) {
-    const GreyPicture shown = ViewerTest::ShownSlice(shot.GetSubImage(view));
-    return shown.middleMean > 20.0 && shown.box.width * shown.box.height * 8 > view.width * view.height;
-}
 
 // Whether every view shows a cut.
 bool ShowCuts(const wxImage& shot, const std::vector<wxRect>& views) {
@@ -1234,65 +1225,10 @@ TEST_F(Program, TheCrossSectionMarkerDraggedInThePanoramicViewMovesTheCrossSecti
 // cross-sections cut it.
 namespace {
 
-// The Export panel's slicing tool on the Curved Slicing tab of the advanced mode, from the side bar's
-// top left corner: the third button of its second row, lower while the Tools panel lists the arch.
-const wxPoint SlicingTool(168, 493);
-const wxPoint SlicingToolUnderTheArchList(168, 653);
 
-// Whether the button around the point of the picture is drawn enabled: its icon's lines white.
-bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
-    return ViewerTest::WhitePixels(shot, wxRect(at.x - 20, at.y - 15, 40, 30)) > 20;
-}
 
-// The Review tab's print, the Export panel's button under the Tools panel and the rows it lists, from
-// the side bar's top left corner (in the picture): the place along the side bar's first column, between
-// those heights, where most white shows (the button's icon is drawn white once the panels are enabled,
-// grey while an object is made); how many white pixels it shows there.
-int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print) {
-    int brightest = 0;
-    for (int y = 450; y < 700; y += 2) {
-        const wxPoint at = side + wxPoint(37, y);
-        const int white = ViewerTest::WhitePixels(shot, wxRect(at.x - 16, at.y - 12, 33, 25));
-        if (white > brightest)
-            brightest = white, print = at;
-    }
-    return brightest;
-}
 
-// The working folder of the test's process changed for the object's lifetime: a program started
-// meanwhile works in that folder, as the print dialog's file printer writes into it.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const std::string& folder) : m_Kept(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder);
-    }
-    ~WorkingFolder() { std::filesystem::current_path(m_Kept); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-private:
-    std::filesystem::path m_Kept;
-};
-
-// A page of a printed document at that resolution, rendered by pdftoppm into the folder and kept under
-// the name; an invalid picture, with a failure, when it could not be rendered.
-wxImage PrintedPage(const std::string& pdf, int page, int dpi, const std::string& folder, const std::string& name) {
-    wxImage sheet;
-    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
-                              std::to_string(page), "-singlefile", "-png", pdf, folder + "/page"})
-             .Succeeded()) {
-        ADD_FAILURE() << "pdftoppm could not render page " << page << " of " << pdf;
-        return sheet;
-    }
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    if (!sheet.LoadFile(wxString::FromUTF8(folder + "/page.png"), wxBITMAP_TYPE_PNG)) {
-        ADD_FAILURE() << "the rendered page " << page << " of " << pdf << " does not load";
-        return wxImage();
-    }
-    OrvaneTest::SaveScreenshot(sheet, name);
-    return sheet;
-}
 
 } // namespace
 
@@ -1307,104 +1243,19 @@ wxRect Program::OpenTheSlicingDialogOverADrawnArch(const CurvedStart& start, con
         ADD_FAILURE() << "no panoramic image along the drawn arch";
         return wxRect();
     }
-    // The slicing tool, enabled once the views took the arch in.
-    const wxPoint side(notebook.x, notebook.y + 35);
-    wxPoint slicing;
-    const wxImage ready = WaitForPicture(frame, [&](const wxImage& shot) {
-        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
-            if (ShowsButtonEnabled(shot, side + at))
-                slicing = side + at;
-        return slicing != wxPoint();
-    });
-    OrvaneTest::SaveScreenshot(ready, shotName + "-tool");
-    if (slicing == wxPoint()) {
-        ADD_FAILURE() << "no slicing tool enabled";
-        return wxRect();
-    }
-    ClickAt(frame, slicing);
-    const wxRect dialog = ViewerTest::WaitForWindow("^Slicing Tool$");
-    if (dialog.IsEmpty()) {
-        ADD_FAILURE() << "no slicing dialog";
-        return wxRect();
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), shotName + "-dialog");
-    return dialog;
+    return ViewerTest::OpenTheSlicingDialog(frame, notebook, shotName);
 }
 
 bool Program::ReviewTheSlicesOfADrawnArch(const CurvedStart& start, const std::string& shotName) {
     const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, shotName);
     if (dialog.IsEmpty())
         return false;
-    ClickAt(dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20));
-    const wxRect& frame = start.lit.frame;
-    PointerTo(frame, wxPoint(frame.width - 10, start.lit.geometry.SizerRect().y + 20));
+    ViewerTest::ReviewFromTheSlicingDialog(start.lit.frame, start.lit.geometry.SizerRect(), dialog);
     return true;
 }
 
-std::string Program::PrintIntoTheFile(const std::string& folder, const std::string& shotName) {
-    std::string dialog;
-    for (int i = 0; i < 300 && dialog.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
-        dialog = found.substr(0, found.find('\n'));
-    }
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), shotName);
-    if (dialog.empty()) {
-        ADD_FAILURE() << "no print dialog";
-        return std::string();
-    }
-    const std::string pdf = folder + "/output.pdf";
-    for (int attempt = 0; attempt < 3 && !std::filesystem::exists(pdf); ++attempt) {
-        XDoTool({"windowfocus", "--sync", dialog});
-        XDoTool({"key", "Down"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        XDoTool({"key", "Return"});
-        for (int i = 0; i < 150 && !std::filesystem::exists(pdf); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    if (!std::filesystem::exists(pdf)) {
-        ADD_FAILURE() << "nothing was printed";
-        return std::string();
-    }
-    // The file is complete once the dialog has gone and the document reads whole (the printing program
-    // may still be writing it).
-    ViewerTest::WaitForWindowGone("^Print$", 30);
-    std::string info;
-    for (int i = 0; i < 150 && info.find("Pages:") == std::string::npos; ++i) {
-        if (i > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
-    }
-    return info;
-}
 
-std::string Program::ReadyThePrintApplication() {
-    const std::string folder = std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path().string();
-    Put(false, "FilmComposer/InstallDir", folder + "/");
-    Put(false, "FilmComposer/Target", "film-composer");
-    Put(false, "Shared/TemplateDir", folder + "/Templates");
-    const std::string printed = File("printed");
-    std::filesystem::create_directories(printed);
-    return printed;
-}
 
-std::string Program::PrintTheReview(const wxRect& frame, const wxPoint& side, const std::string& folder,
-                                    const std::string& shotName) {
-    std::error_code error;
-    std::filesystem::remove(folder + "/output.pdf", error);
-    wxPoint print;
-    const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
-        return ReviewPrintButton(shot, side - frame.GetPosition(), print) > 20;
-    });
-    OrvaneTest::SaveScreenshot(shown, shotName + "-button");
-    if (ReviewPrintButton(shown, side - frame.GetPosition(), print) <= 20) {
-        ADD_FAILURE() << "no print button";
-        return std::string();
-    }
-    ClickAt(frame, print);
-    return PrintIntoTheFile(folder, shotName + "-dialog");
-}
 
 // In the advanced mode, an arch drawn on the Curved Slicing tab, then the slices made by the slicing
 // tool's dialog and its "Review" button: the review tab opens on the new cross sections, and the program
@@ -1771,22 +1622,6 @@ int IntAttribute(const std::string& text, const std::string& name) {
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 3);
 }
 
-// The pictures stored in that folder with their overlays beside them, waited for until there are that
-// many (a minute at the most): the slicing dialog stores a series' files one after the other.
-std::vector<std::string> StoredPicturesWithOverlays(const std::filesystem::path& captures, std::size_t count) {
-    std::vector<std::string> files;
-    for (int i = 0; i < 600 && files.size() < count; ++i) {
-        if (i > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        files.clear();
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
-            if (entry.path().extension() == ".dcm" &&
-                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
-                files.push_back(entry.path().string());
-    }
-    return files;
-}
 
 StoredSlices ReadStoredSlices(const std::string& dicom) {
     StoredSlices stored;
@@ -2343,21 +2178,8 @@ TEST(ProgramVersion, TheBuiltViewerCarriesTheVersionTheManagerReports) {
 
 namespace {
 
-// The Tools panel's length measure on the 4 Views tab, from the side bar's top left corner: the second
-// button of its first row.
-const wxPoint LengthMeasureTool(105, 158);
 
-// Whether the frame's picture shows the Tools panel's button (from the side bar's top left corner on the
-// screen) drawn pressed, as it is once the views took its mode.
-bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
-    return ViewerTest::ShowsPressed(shot, side + tool - frame.GetPosition());
-}
 
-// Clicks the Tools panel's button and waits (a minute at most) until it is drawn pressed.
-void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
-    ClickAt(side + tool);
-    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsToolPressed(shot, frame, side, tool); });
-}
 
 // A length measured across the middle half of the head along the axial view's middle row: the columns
 // of its two points and the band along the line between them (in the frame), which the measure's green
@@ -3121,11 +2943,6 @@ int BrightestRow(const wxImage& picture) {
     return best;
 }
 
-// The arrow at the right end of the Gallery bar, under the side bar, clicked: it opens (or closes) the
-// gallery.
-void ClickTheGalleryArrow(const wxRect& frame, const wxRect& notebook) {
-    ClickAt(frame, wxPoint(notebook.x + 190, frame.height - 46));
-}
 
 // The review of a thumbnail of the gallery (its head's rectangle in the frame), opened by a double click
 // on it: whether the review tab then shows as the selected one, blue beside its label. A double click
@@ -3936,44 +3753,8 @@ struct DrawingsOnTheHead {
     int measureEnds = 0;
 };
 
-bool Grey(int r, int g, int b) {
-    return std::abs(r - g) < 8 && std::abs(r - b) < 8;
-}
 
-// The box of a picture's grey in the rectangle, as HeadBox finds it without asking it to be round (the
-// rows and the columns that hold a tenth of the most grey pixels one of them holds): empty without grey.
-wxRect DenseGreyBox(const wxImage& picture, const wxRect& area) {
-    const wxRect inside = area.Intersect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
-    std::vector<int> rows(static_cast<std::size_t>(std::max(inside.height, 0))),
-        columns(static_cast<std::size_t>(std::max(inside.width, 0)));
-    for (int y = inside.y; y <= inside.GetBottom(); ++y)
-        for (int x = inside.x; x <= inside.GetRight(); ++x) {
-            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
-            if (r > 40 && r < 200 && Grey(r, g, b))
-                ++rows[static_cast<std::size_t>(y - inside.y)], ++columns[static_cast<std::size_t>(x - inside.x)];
-        }
-    const auto span = [](const std::vector<int>& counts) {
-        const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
-        int first = -1, last = -1;
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            if (most > 0 && counts[i] * 10 >= most)
-                first = first < 0 ? static_cast<int>(i) : first, last = static_cast<int>(i);
-        return std::make_pair(first, last);
-    };
-    const auto [top, bottom] = span(rows);
-    const auto [left, right] = span(columns);
-    if (top < 0 || left < 0)
-        return wxRect();
-    return wxRect(inside.x + left, inside.y + top, right - left + 1, bottom - top + 1);
-}
 
-wxRect HeadBox(const wxImage& picture, const wxRect& area) {
-    const wxRect box = DenseGreyBox(picture, area);
-    // The phantom's head is about round: anything else (a bar of the window) is none.
-    if (box.width < 30 || box.height < 30 || box.width * 10 < box.height * 7 || box.height * 10 < box.width * 7)
-        return wxRect();
-    return box;
-}
 
 DrawingsOnTheHead FindDrawingsOnTheHead(const wxImage& picture, const wxRect& area,
                                         const std::vector<wxRealPoint>& measureEnds = {}) {
@@ -4007,20 +3788,6 @@ DrawingsOnTheHead FindDrawingsOnTheHead(const wxImage& picture, const wxRect& ar
     return found;
 }
 
-// How far down the head's box (HeadBox) in the rectangle the measure's green lies: its mean row, in parts
-// of the box's height from its top; -1 without a head or without green on it. The box goes to `head`.
-double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& head) {
-    head = HeadBox(picture, area);
-    if (head.IsEmpty())
-        return -1.0;
-    double sum = 0.0;
-    int count = 0;
-    for (int y = head.y; y <= head.GetBottom(); ++y)
-        for (int x = head.x; x <= head.GetRight(); ++x)
-            if (ViewerTest::MeasureGreen(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)))
-                sum += y, ++count;
-    return count > 0 ? (sum / count + 0.5 - head.y) / head.height : -1.0;
-}
 
 std::string PlaceText(const wxRealPoint& point) {
     std::ostringstream text;
