@@ -17,6 +17,8 @@ void CtrlCreator::VisitPage(ParameterPage* page) {
 }
 
 void CtrlCreator::VisitText(ParameterFrameText* text) {
+    if (m_WithoutTexts)
+        return;
     Attach(new CtrlText(m_Parent, text));
 }
 
@@ -31,6 +33,9 @@ void CtrlCreator::VisitFrame(ParameterFrame* frame) {
 void CtrlCreator::Attach(CtrlFrame* control) {
     if (ParameterFrame* node = control->GetNode()) {
         CtrlCreator children(control, 0, m_PageObserver);
+        // The legend lists the notes of all the frame's sheets: printed again on every later sheet, it
+        // repeated the first one's.
+        children.m_WithoutTexts = m_SubPageIndex > 0 && dynamic_cast<ParameterFrameImage*>(node) != nullptr;
         node->AcceptChildren(children);
     }
     control->SetScale(m_Parent->GetScaleX(), m_Parent->GetScaleY());

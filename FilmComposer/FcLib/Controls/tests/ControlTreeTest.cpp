@@ -131,6 +131,34 @@ TEST_F(ControlTree, DocumentPagesOfOneThreeOneSheetsGiveFivePageControls) {
     EXPECT_EQ(searcher.GetFound()->GetSubPageIndex(), 2);
 }
 
+// An image frame printed over three sheets with its notes legend (text frames of its own) and a plain
+// child: the first sheet's image control holds the legend's lines, the later sheets' the plain child
+// alone. The legend lists the notes of every sheet, and every later sheet had printed it again.
+TEST_F(ControlTree, AFramesNotesLegendGoesOnItsFirstSheetAlone) {
+    ParameterRoot document;
+    ParameterPage* page = AddPage(document);
+    ParameterFrameImage* frame = AddImageFrame(page, wxRect(5, 5, 200, 287), 3);
+    for (const char* text : {" 1 : one", " 2 : two"}) {
+        auto* line = new ParameterFrameText(nullptr, frame);
+        line->SetText(text);
+        frame->AppendChild(line);
+    }
+    frame->AppendChild(new ParameterFrame(frame));
+    CtrlRoot root(&document, nullptr);
+    ASSERT_EQ(SubIndexes(root), (std::vector<int>{0, 1, 2}));
+    for (std::size_t sheet = 0; sheet < 3; ++sheet) {
+        SCOPED_TRACE(sheet);
+        ImageSearcher searcher;
+        root.GetChild(sheet)->GetChild(0)->Dispatch(searcher);
+        ASSERT_NE(searcher.GetFound(), nullptr);
+        std::size_t texts = 0, others = 0;
+        for (const CtrlFrame* child : searcher.GetFound()->GetChildren())
+            (dynamic_cast<const CtrlText*>(child) != nullptr ? texts : others) += 1;
+        EXPECT_EQ(texts, sheet == 0 ? 2u : 0u) << "the legend's lines";
+        EXPECT_EQ(others, 1u) << "the frame's other child";
+    }
+}
+
 TEST_F(ControlTree, SheetCountShrinkingDeletesLaterSheetsAndGrowingInsertsAfterTheFirst) {
     ThreePages doc;
     CtrlRoot root(&doc.document, nullptr);
