@@ -597,6 +597,14 @@ double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& he
     return count > 0 ? (sum / count + 0.5 - head.y) / head.height : -1.0;
 }
 
+std::vector<wxRect> PrintedLocalizerHalves(const wxImage& sheet) {
+    std::vector<wxRect> halves;
+    for (const int column : {0, 1})
+        halves.emplace_back(sheet.GetWidth() * column / 2, sheet.GetHeight() * 20 / 297, sheet.GetWidth() / 2,
+                            sheet.GetHeight() * 62 / 297);
+    return halves;
+}
+
 std::string PrintIntoTheFile(const std::string& folder, const std::string& shotName) {
     std::string dialog;
     for (int i = 0; i < 300 && dialog.empty(); ++i) {

@@ -314,6 +314,10 @@ wxRect HeadBox(const wxImage& picture, const wxRect& area);
 // of the box's height from its top; -1 without a head or without green on it. The box goes to `head`.
 double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& head);
 
+// The two halves of a printed review sheet's top, 20 to 82 mm down the A4 sheet, where the review's
+// template prints its two localizers side by side.
+std::vector<wxRect> PrintedLocalizerHalves(const wxImage& sheet);
+
 // Answers the print dialog that shows (a minute at most) as a user prints into a file: the dialog's
 // file printer, the only printer there is without a print system, chosen by the first Down in its
 // list, then Return; the printer writes "output.pdf" into the working folder of the program that

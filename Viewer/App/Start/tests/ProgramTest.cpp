@@ -4889,9 +4889,7 @@ TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReview
     ASSERT_TRUE(sheet.IsOk());
     double printedDown = -1.0;
     wxRect printedHead;
-    for (const int column : {0, 1}) {
-        const wxRect half(sheet.GetWidth() * column / 2, sheet.GetHeight() * 20 / 297, sheet.GetWidth() / 2,
-                          sheet.GetHeight() * 62 / 297);
+    for (const wxRect& half : ViewerTest::PrintedLocalizerHalves(sheet)) {
         wxRect found;
         const double down = MeasureDownTheHead(sheet, half, found);
         if (!found.IsEmpty() && printedHead.IsEmpty())

@@ -218,9 +218,7 @@ TEST_F(ReviewLayersProgram, EditsOnAReviewedSeriesLeaveEveryLayerOfItsOverlaysWh
     const wxImage sheet = PrintedPage(m_Printed + "/output.pdf", 1, 100, m_Printed, "viewer-review-layers-page");
     ASSERT_TRUE(sheet.IsOk());
     double printedLines = -1.0;
-    for (const int column : {0, 1}) {
-        const wxRect half(sheet.GetWidth() * column / 2, sheet.GetHeight() * 20 / 297, sheet.GetWidth() / 2,
-                          sheet.GetHeight() * 62 / 297);
+    for (const wxRect& half : ViewerTest::PrintedLocalizerHalves(sheet)) {
         const double down = DownTheHead(sheet, half, SliceBlue);
         if (down > 0.0 && printedLines < 0.0)
             printedLines = down;
