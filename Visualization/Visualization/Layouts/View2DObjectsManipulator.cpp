@@ -41,6 +41,7 @@
 #include <vtkSmartPointer.h>
 #include <vtkTransform.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -134,6 +135,20 @@ bool IsOnImage(View2DListItem* item, int x, int y, bool check = true) {
     const double column = std::floor(point.x / (spacing[0] > 0.0 ? spacing[0] : 1.0) + 0.5);
     const double row = std::floor(point.y / (spacing[1] > 0.0 ? spacing[1] : 1.0) + 0.5);
     return column >= 0.0 && row >= 0.0 && column < dimensions[0] && row < dimensions[1];
+}
+
+// The point of the item's slice moved onto the nearest pixel of its image that it lies beside (a point
+// on the image stays); the point as it is without an image.
+Vector3d KeptOnImage(View2DListItem* item, const Vector3d& point) {
+    vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
+    if (image == nullptr)
+        return point;
+    const double* spacing = image->GetSpacing();
+    const int* dimensions = image->GetDimensions();
+    const double width = (dimensions[0] - 1) * (spacing[0] > 0.0 ? spacing[0] : 1.0);
+    const double height = (dimensions[1] - 1) * (spacing[1] > 0.0 ? spacing[1] : 1.0);
+    return Vector3d(std::clamp(point.x, 0.0, std::max(width, 0.0)), std::clamp(point.y, 0.0, std::max(height, 0.0)),
+                    point.z);
 }
 
 // The normal of the item's slice in the volume.
@@ -426,17 +441,23 @@ bool View2DObjectsManipulator::Pimpl::ClickNote(const Hit& hit, int x, int y) {
     if (!document.HasCurrentObject() && onImage)
         document.SetCurrentObject(GO::GraphicObjectRef(new GO::Note(
             GO::Note::Create(document.GetNoteVariant(), pipelineType, hit.item->GetOffset(), layoutType))));
-    if (!document.HasCurrentObject() || !onImage)
+    if (!document.HasCurrentObject() || !IsOnImage(hit.item, x, y, false))
         return false;
     const GO::GraphicObjectRef current = document.GetCurrentObject();
     GO::Note* note = As<GO::Note>(current);
     if (note == nullptr || !BelongsHere(*note, hit.item))
         return false;
-    const Vector3d point = SlicePoint(hit.item, x, y);
     if (!note->HasArrowPoint()) {
+        if (!onImage)
+            return false;
+        const Vector3d point = SlicePoint(hit.item, x, y);
         note->SetArrowPoint(point.x, point.y, point.z);
         return true;
     }
+    // The text's box placed beside the image goes to the image's edge nearest the click, where it is
+    // stored and printed with the image: the click had been ignored without a word, the note left
+    // unfinished under the pointer.
+    const Vector3d point = KeptOnImage(hit.item, SlicePoint(hit.item, x, y));
     note->SetCaptionPoint(point.x, point.y, point.z);
     if (note->IsComplete())
         Finish(current, GO::GraphicObjectKind::Note);

@@ -158,6 +158,37 @@ TEST_F(ObjectsInput, EscapeWhileCreatingANoteReportsItDroppedAndLeavesNoNote) {
     EXPECT_FALSE(Events().IsEventConsumed()) << "nothing left to drop";
 }
 
+// A note's arrow is placed on the image only; its text's box clicked beside the image (above it, and
+// under it) goes to the image's edge nearest the click, and the note is made there. The
+// click had been ignored without a word, the note left unfinished.
+TEST_F(ObjectsInput, ANotesTextPlacedBesideTheImageIsKeptOnItsEdge) {
+    const struct {
+        const char* name;
+        double x, y, keptX, keptY;
+    } cases[] = {
+        {"above the image", 120.0, -30.0, 120.0, 0.0},
+        {"under it, near its right edge", 198.7, 130.0, 198.7, 99.0},
+    };
+    Events().PointerEvent(D::PointerEnter, 200, 200);
+    document.SetModeAndMask(2, MaskBitsOf(GraphicObjectKind::Note));
+    Start();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        int besideX, besideY;
+        OnScreen(cases[i].x, cases[i].y, besideX, besideY);
+        ASSERT_EQ(list.GetItemAtPoint(besideX, besideY), item) << "inside the item's cell";
+        EXPECT_FALSE(ClickAt(besideX, besideY)) << "no arrow beside the image";
+        EXPECT_FALSE(document.HasCurrentObject());
+        EXPECT_TRUE(ClickOnImage(50.0, 50.0)) << "the arrow on the image";
+        EXPECT_TRUE(ClickAt(besideX, besideY)) << "the text's box beside the image";
+        EXPECT_FALSE(document.HasCurrentObject()) << "the note is not made";
+        ASSERT_EQ(document.GetNotes().GetCount(), i + 1);
+        const Vector3d caption = document.GetNotes().GetAt(i).GetCaptionPoint();
+        EXPECT_NEAR(caption.x, cases[i].keptX, 0.5);
+        EXPECT_NEAR(caption.y, cases[i].keptY, 0.5);
+    }
+}
+
 class ClipContours : public ObjectsInput {
 protected:
     ClipContours() : ObjectsInput(View2DList::Oblique1Kind, PipelineType::PL_O1) {}
