@@ -384,7 +384,10 @@ bool wxGraphicProcessor::DrawNote(const GraphicObjectNote& note) {
         m_DC->DrawLine(a, TurnAbout(tipX, tipY, a.x, a.y, -21.0f));
     }
 
-    if (note.GetShowLabel()) {
+    // A note without a label text (a measure's line and its positioner) has no label to frame: read back
+    // with the rectangle a note's label takes by default, it drew a box at the end of every measure's
+    // line, which on a thumbnail hid the line.
+    if (note.GetShowLabel() && !note.GetLabel().empty()) {
         const wxString text = wxString::FromUTF8(note.GetLabel().c_str());
         wxCoord w = 0;
         wxCoord h = 0;

@@ -377,6 +377,23 @@ TEST_F(ScalesDrawing, AVerticalRulerCountsFromTheBottomWhenYIsMirrored) {
     EXPECT_EQ(tenMillimetres, wxRect(0, 0, 17, 1));
 }
 
+// A note without a label text, as a measure's line and its positioner come back from an overlay (with
+// the rectangle a note's label takes by default), draws its line alone: a framed empty label had drawn a
+// box at the end of every measure's line, which on a thumbnail hid the line.
+TEST_F(ScalesDrawing, ANoteWithoutALabelDrawsItsLineAlone) {
+    for (const int decoration : {LabelDecorationNone, LabelDecorationRectangle, LabelDecorationEllipse}) {
+        SCOPED_TRACE(decoration);
+        canvas().Dc().SetBackground(*wxBLACK_BRUSH);
+        canvas().Dc().Clear();
+        GraphicObjectNote note(PointAt(40, 60), PointAt(200, 60), false, "", 12, decoration, "",
+                               GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid, BrushStyleTransparent);
+        ASSERT_TRUE(Draw(note));
+        const wxImage image = canvas().Image();
+        EXPECT_TRUE(RectNear(BoundsWhere(image, [](int r, int, int) { return r > 100; }), wxRect(40, 60, 160, 1)))
+            << "something beside the line";
+    }
+}
+
 TEST_F(ScalesDrawing, ANoteDrawsItsLeaderArrowFramedLabelAndGivesTheTextColourBack) {
     GraphicObjectNote note(PointAt(40, 30), PointAt(100, 60), true, "Note", 12, LabelDecorationRectangle, "text",
                            GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid, BrushStyleTransparent);
