@@ -1,5 +1,6 @@
 #include "App/Gallery/Controller.h"
 
+#include "App/Gallery/FilenamesQueue.h"
 #include "App/Gallery/IView.h"
 #include "App/Gallery/ThreadsManager.h"
 
@@ -49,6 +50,13 @@ void Controller::AddFilesWithOverlays(const std::vector<std::string>& files, con
         keptKinds.push_back(kinds[i]);
     }
     Core::AddFiles(keptFiles, keptOverlays, keptKinds);
+    // Each file's row comes in the order the files are queued, before any loader starts: the loaders
+    // tell their starts from up to three threads in whatever order those run, and the rows had taken
+    // that order, another one at every opening of the same analysis.
+    for (const std::string& file : keptFiles)
+        if (FindItem(file) == -1)
+            if (const std::shared_ptr<Core::Thumbnail> thumbnail = Core::FilenamesQueue::GetInstance().GetThumbnail(file))
+                AddNewItem(thumbnail);
 }
 
 void Controller::UpdateFile(const std::string& file, const std::string& overlay) {

@@ -87,6 +87,12 @@ bool FilenamesQueue::GetState(const std::string& path, LoadState& state) const {
     return entry != nullptr;
 }
 
+std::shared_ptr<Thumbnail> FilenamesQueue::GetThumbnail(const std::string& path) const {
+    Lock guard(m_Lock);
+    const QueueEntry* entry = Find(path);
+    return entry != nullptr ? entry->thumbnail : nullptr;
+}
+
 bool FilenamesQueue::IsCancelled(const std::string& path) const {
     LoadState state = StateNotQueued;
     GetState(path, state);

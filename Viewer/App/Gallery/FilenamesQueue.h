@@ -47,6 +47,8 @@ public:
     // A Loading path whose loader failed; a path cancelled meanwhile stays Cancelled.
     void SetFailed(const std::string& path);
     bool GetState(const std::string& path, LoadState& state) const;
+    // The thumbnail queued for the path; null for a path not queued.
+    std::shared_ptr<Thumbnail> GetThumbnail(const std::string& path) const;
     bool IsCancelled(const std::string& path) const;
     std::size_t GetCount() const;
 

@@ -1,4 +1,6 @@
 #include "App/Gallery/Controller.h"
+#include "App/Gallery/FilenamesQueue.h"
+#include "App/Gallery/ThreadsManager.h"
 #include "FakeGalleryView.h"
 
 #include "GuiTest.h"
@@ -7,6 +9,8 @@
 #include <wx/image.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace Gallery;
 using namespace Gallery::GUI;
@@ -51,6 +55,27 @@ TEST_F(GalleryController, AFileStartedTwiceIsOneRow) {
     EXPECT_EQ(view.GetItemCount(), 1);
     EXPECT_EQ(controller->FindItem("/g/a.dcm"), 0);
     EXPECT_EQ(controller->FindItem("/g/A.dcm"), -1);
+}
+
+// Three files queued at once show their rows in the order they are queued, whichever loader thread
+// tells its start first: the rows had taken the order of the starts, which the three threads give in
+// whatever order they run, and an analysis opened twice showed its pictures in another order.
+TEST_F(GalleryController, RowsComeInTheOrderTheFilesAreQueuedWhicheverLoaderStartsFirst) {
+    Core::PauseThreads();
+    controller->AddFiles({"/order/c.dcm", "/order/b.dcm", "/order/a.dcm"}, {1, 1, 1});
+    for (const char* started : {"/order/c.dcm", "/order/a.dcm", "/order/b.dcm"}) {
+        const std::shared_ptr<Core::Thumbnail> thumbnail = Core::FilenamesQueue::GetInstance().GetThumbnail(started);
+        ASSERT_NE(thumbnail, nullptr) << started << " is not queued";
+        controller->OnLoadingStarted(thumbnail);
+    }
+    ASSERT_EQ(view.GetItemCount(), 3);
+    const std::vector<std::string> rows{controller->GetFileName(0), controller->GetFileName(1),
+                                        controller->GetFileName(2)};
+    // The queue takes them in the order the controller hands them over, the last given first.
+    EXPECT_EQ(rows, (std::vector<std::string>{"/order/a.dcm", "/order/b.dcm", "/order/c.dcm"}));
+    for (const std::string& row : rows)
+        Core::CancelFile(row);
+    Core::ResumeThreads();
 }
 
 TEST_F(GalleryController, AMultiFrameFileShowsItsFrameNumberAndTheStackBadge) {
