@@ -295,16 +295,16 @@ void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
         // A measure's lines end in no arrow head: the view draws plain lines with their end points.
         Annotation::GraphicObjectNote* note = NewNote(transform, from, to, caption(i), 0, 1, color);
         // The caption at the first point (a segment's length, a polyline's total) lies, as the view puts
-        // it, beside the point away from the second one: left of a measure that runs to the right, else
-        // right of it, under one that rises, else over it. Paper and thumbnails lay a label beyond its
-        // note's label point, away from the anchor: a caption note of one point had them all at the same
-        // side whichever way the measure ran, and two measures drawn leftwards put their values over each
-        // other.
+        // it, on the side of the point away from the second one: left of a measure that runs to the
+        // right, else right of it. Paper and thumbnails lay a label beyond its note's label point, away
+        // from the anchor: a caption note of one point had them all left of it whichever way the measure
+        // ran, and two measures drawn leftwards put their values over each other. The label point lies
+        // on the point's row, which every turn of the picture's rows keeps.
         if (i == 0 && points.size() >= 2 && !note->GetLabel().empty()) {
             const Vector2d a = ProjectToImage(transform, points[0]);
             const Vector2d b = ProjectToImage(transform, points[1]);
             const double x = a.x + (b.x - a.x > 0.0 ? -1.0 : 1.0);
-            const double y = a.y + (b.y - a.y > 0.0 ? -1.0 : 1.0);
+            const double y = a.y;
             note->SetLabelPoint(Annotation::GraphicObjectPoint(static_cast<float>(x), static_cast<float>(y), 0,
                                                                Annotation::GraphicObjectColor(255, 255, 255, 255), 1, 1, 0));
         }

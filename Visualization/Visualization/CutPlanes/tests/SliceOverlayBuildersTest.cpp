@@ -169,24 +169,23 @@ TEST(OverlayBuilders, AMeasuresLinesEndInNoArrowAndEachValueIsWrittenWhereTheVie
 }
 
 // The value at a measure's first point is written on the side the view writes it, away from the second
-// point: left of a segment or a polyline that runs to the right, right of one that runs to the left,
-// under one that rises and over one that is level or falls (the image's y grows upwards, as the view's).
-// Paper and thumbnails lay a label beyond its note's label point, away from the anchor: the caption had
-// its two points on the first one, and they wrote every value left of and under its point, two values of
-// measures drawn leftwards over each other.
+// point: left of a segment or a polyline that runs to the right, right of one that runs to the left or
+// straight up, on the point's own row. Paper and thumbnails lay a label beyond its note's label point,
+// away from the anchor: the caption had its two points on the first one, and they wrote every value
+// left of its point, two values of measures drawn leftwards over each other.
 TEST(OverlayBuilders, AMeasuresFirstValueLiesOnTheSideTheViewWritesIt) {
     using Visualization::GraphicObjects::Measure2D;
     const struct {
         const char* name;
         int variant;
         Vector3d second;
-        int side, above;
+        int side;
     } cases[] = {
-        {"rightwards", Measure2D::Segment, Vector3d(40, 10, 0), -1, 1},
-        {"leftwards", Measure2D::Segment, Vector3d(2, 10, 0), 1, 1},
-        {"rising", Measure2D::Segment, Vector3d(10, 30, 0), 1, -1},
-        {"falling to the right", Measure2D::Segment, Vector3d(30, 2, 0), -1, 1},
-        {"a polyline leftwards", Measure2D::Polyline, Vector3d(2, 10, 0), 1, 1},
+        {"rightwards", Measure2D::Segment, Vector3d(40, 10, 0), -1},
+        {"leftwards", Measure2D::Segment, Vector3d(2, 10, 0), 1},
+        {"straight up", Measure2D::Segment, Vector3d(10, 30, 0), 1},
+        {"falling to the right", Measure2D::Segment, Vector3d(30, 2, 0), -1},
+        {"a polyline leftwards", Measure2D::Polyline, Vector3d(2, 10, 0), 1},
     };
     vtkNew<vtkMatrix4x4> transform;
     transform->SetElement(0, 3, 5.0);
@@ -208,9 +207,8 @@ TEST(OverlayBuilders, AMeasuresFirstValueLiesOnTheSideTheViewWritesIt) {
         EXPECT_FLOAT_EQ(caption->GetAnchor().GetX(), 15.0f) << "the value's point is the first one";
         EXPECT_FLOAT_EQ(caption->GetAnchor().GetY(), 10.0f);
         const float across = caption->GetLabelPoint().GetX() - caption->GetAnchor().GetX();
-        const float up = caption->GetLabelPoint().GetY() - caption->GetAnchor().GetY();
         EXPECT_EQ(across > 0.0f ? 1 : across < 0.0f ? -1 : 0, c.side) << "the value on the other side";
-        EXPECT_EQ(up > 0.0f ? 1 : up < 0.0f ? -1 : 0, c.above) << "the value over or under the other way";
+        EXPECT_FLOAT_EQ(caption->GetLabelPoint().GetY(), 10.0f) << "the value off its point's row";
     }
 }
 

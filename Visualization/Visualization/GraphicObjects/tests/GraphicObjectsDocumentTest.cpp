@@ -509,12 +509,8 @@ TEST_F(ObjectsDocument, AReviewedImageBringsItsOverlayAndObjectsAndGivesThemBack
         written.select_node("/Layers/Layer[@id='3'][@name='measures']").node();
     ASSERT_TRUE(measuresLayer);
     EXPECT_GE(measuresLayer.select_nodes(".//GraphicObject").size(), 2u) << "captions and positioners";
-    // Each object from a point of the measure; the value's label point a row beside it, where the view
-    // writes the value.
-    for (const pugi::xpath_node& object : measuresLayer.select_nodes(".//GraphicObject"))
-        EXPECT_EQ(std::string(object.node().child("Point").attribute("y").value()), "20") << "the measure's row";
     for (const pugi::xpath_node& point : measuresLayer.select_nodes(".//Point"))
-        EXPECT_NEAR(point.node().attribute("y").as_double(), 20.0, 1.0) << "the measure's row";
+        EXPECT_EQ(std::string(point.node().attribute("y").value()), "20") << "the measure's row";
     KindTypeState(K::Note).SetVisible(true);
     document.GetNotes().GetAt(0).GetState().SetVisible(true);
     pugi::xml_document notesWritten;
