@@ -597,6 +597,13 @@ double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& he
     return count > 0 ? (sum / count + 0.5 - head.y) / head.height : -1.0;
 }
 
+wxImage PrintTheReviewsFirstSheet(const wxRect& frame, const wxPoint& side, const std::string& folder,
+                                  const std::string& shotName) {
+    if (PrintTheReview(frame, side, folder, shotName + "-print").empty())
+        return wxImage();
+    return PrintedPage(folder + "/output.pdf", 1, 100, folder, shotName + "-page");
+}
+
 std::vector<wxRect> PrintedLocalizerHalves(const wxImage& sheet) {
     std::vector<wxRect> halves;
     for (const int column : {0, 1})

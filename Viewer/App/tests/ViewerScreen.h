@@ -314,6 +314,12 @@ wxRect HeadBox(const wxImage& picture, const wxRect& area);
 // of the box's height from its top; -1 without a head or without green on it. The box goes to `head`.
 double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& head);
 
+// The review printed (PrintTheReview, its screens under the name followed by "-print") and the first sheet
+// of the document rendered at 100 dots per inch (PrintedPage, kept under the name followed by "-page");
+// an invalid picture, with a failure, when nothing was printed.
+wxImage PrintTheReviewsFirstSheet(const wxRect& frame, const wxPoint& side, const std::string& folder,
+                                  const std::string& shotName);
+
 // The two halves of a printed review sheet's top, 20 to 82 mm down the A4 sheet, where the review's
 // template prints its two localizers side by side.
 std::vector<wxRect> PrintedLocalizerHalves(const wxImage& sheet);

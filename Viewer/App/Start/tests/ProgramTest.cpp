@@ -4881,11 +4881,8 @@ TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReview
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(stored()) << "the measure was not stored with the localizer";
     ClickTab(frame, notebook, 4);
-    const std::string info = PrintTheReview(frame, side, printed, "viewer-localizer-measure-print");
-    ASSERT_FALSE(info.empty());
-
     // The localizers' frames across the top of the sheet, 20 to 82 mm down, the axial one on a side.
-    const wxImage sheet = PrintedPage(printed + "/output.pdf", 1, 100, printed, "viewer-localizer-measure-page");
+    const wxImage sheet = ViewerTest::PrintTheReviewsFirstSheet(frame, side, printed, "viewer-localizer-measure");
     ASSERT_TRUE(sheet.IsOk());
     double printedDown = -1.0;
     wxRect printedHead;

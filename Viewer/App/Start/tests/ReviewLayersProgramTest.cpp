@@ -26,8 +26,6 @@ using ViewerTest::ClickTheGalleryArrow;
 using ViewerTest::HeadBox;
 using ViewerTest::LayoutView;
 using ViewerTest::LengthMeasureTool;
-using ViewerTest::PrintedPage;
-using ViewerTest::PrintTheReview;
 using ViewerTest::ShowsACut;
 using ViewerTest::StoredPicturesWithOverlays;
 using ViewerTest::WaitForPicture;
@@ -213,9 +211,7 @@ TEST_F(ReviewLayersProgram, EditsOnAReviewedSeriesLeaveEveryLayerOfItsOverlaysWh
     }
 
     // The print draws the slice lines as far down the head as the review showed them before the measures.
-    const std::string info = PrintTheReview(frame, side, m_Printed, "viewer-review-layers-print");
-    ASSERT_FALSE(info.empty());
-    const wxImage sheet = PrintedPage(m_Printed + "/output.pdf", 1, 100, m_Printed, "viewer-review-layers-page");
+    const wxImage sheet = ViewerTest::PrintTheReviewsFirstSheet(frame, side, m_Printed, "viewer-review-layers");
     ASSERT_TRUE(sheet.IsOk());
     double printedLines = -1.0;
     for (const wxRect& half : ViewerTest::PrintedLocalizerHalves(sheet)) {
