@@ -31,6 +31,7 @@
 // closes it, and what those tests read off its frame, its views, the review and the stored files.
 namespace ViewerTest {
 
+// Whether a window of that name shows (its place then in `rect`).
 bool FindWindow(const std::string& name, wxRect& rect);
 
 // Whether the child ended (its status then in `status`).
@@ -45,6 +46,8 @@ using LitPhantom = ViewerTest::ShownVolume;
 
 struct CurvedStart;
 
+// The installation of a program test, from which the test starts the real program on a phantom it
+// writes, finds its frame and views on the screen as its road needs them, and closes it.
 class Program : public ViewerTest::ProgramInstallation {
 protected:
     // Starts the program on a phantom (of the scanner's) and waits for its frame, once the patient dialog
