@@ -4,7 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include <csignal>
+
 #include <sys/mount.h>
+#include <sys/resource.h>
 
 namespace OrvaneTest {
 
@@ -22,6 +25,22 @@ SmallFileSystem::~SmallFileSystem() {
 
 std::string SmallFileSystem::FullWords() const {
     return std::strerror(m_Mounted ? ENOSPC : EFBIG);
+}
+
+LimitedFileSize::LimitedFileSize(unsigned long bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_Soft = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+LimitedFileSize::~LimitedFileSize() {
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_Soft;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_Handler);
 }
 
 std::string LimitedFileSizeScript(unsigned long bytes) {

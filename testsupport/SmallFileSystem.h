@@ -7,7 +7,7 @@ namespace OrvaneTest {
 // A full disk for a program of its own (a setup program, the browser): a file system of the size given
 // ("512k"), mounted over an empty folder of the test's for the object's life (tmpfs), which needs the
 // right to mount. Where none may be mounted, IsMounted() is false and Failure() says why; such a test
-// limits the size of the files a program may write instead (LimitedFileSize), so that its copy fails
+// limits the size of the files a program may write instead (LimitedFileSize, LimitedFileSizeScript), so that its copy fails
 // too, with "File too large" for "No space left on device".
 class SmallFileSystem {
 public:
@@ -26,6 +26,20 @@ private:
     std::string m_Folder;
     bool m_Mounted = false;
     std::string m_Failure;
+};
+
+// For the object's life this process, and every program it starts, may write no file larger than the
+// bytes given: a write beyond fails with EFBIG, the signal that would end the writer ignored.
+class LimitedFileSize {
+public:
+    explicit LimitedFileSize(unsigned long bytes);
+    ~LimitedFileSize();
+    LimitedFileSize(const LimitedFileSize&) = delete;
+    LimitedFileSize& operator=(const LimitedFileSize&) = delete;
+
+private:
+    unsigned long m_Soft = 0;
+    void (*m_Handler)(int) = nullptr;
 };
 
 // The command that runs the program with its arguments through a shell that lets it write no file
