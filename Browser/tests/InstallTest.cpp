@@ -37,7 +37,6 @@
 #include <mutex>
 #include <thread>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <wx/app.h>
@@ -397,19 +396,9 @@ TEST_F(Frame, AnInstallThatRunsOutOfSpaceNamesTheFileAndLeavesNothingOfTheNewVol
     ASSERT_FALSE(big.empty());
     const std::string destination = File("small practice");
     fs::create_directories(destination);
-    struct Mounted {
-        explicit Mounted(const std::string& folder) : folder(folder) {
-            done = ::mount("orvane-test-practice", folder.c_str(), "tmpfs", 0, "size=512k") == 0;
-        }
-        ~Mounted() {
-            if (done)
-                ::umount2(folder.c_str(), MNT_DETACH);
-        }
-        std::string folder;
-        bool done = false;
-    } mounted(destination);
+    const OrvaneTest::SmallFileSystem mounted(destination, "512k");
     std::atomic<std::size_t> budget{600 * 1024};
-    if (!mounted.done)
+    if (!mounted.IsMounted())
         Platform::Win32::TemporaryFile::SetWriteCapacity([&](const std::string& path, std::size_t bytes) {
             if (path.rfind(destination + "/", 0) != 0)
                 return bytes;
