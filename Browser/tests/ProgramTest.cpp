@@ -148,6 +148,21 @@ protected:
         return frame;
     }
 
+    // The home page's install choice (its third option) taken with Ok, once the page shows (its place
+    // in `frame`): the window whose title matches that then shows, empty when none within the seconds.
+    wxRect InstallAndWaitFor(const std::string& title, int seconds, wxRect& frame) {
+        wxImage shot;
+        frame = WaitForHomePage(shot);
+        if (frame.IsEmpty() || !ChooseOption(frame, shot, 3)) {
+            ADD_FAILURE() << (frame.IsEmpty() ? "no frame" : "no install choice");
+            return wxRect();
+        }
+        wxRect window;
+        for (int i = 0; i < seconds * 10 && Running() && !OrvaneTest::FindShownWindow(title, window); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return window;
+    }
+
     // The buttons of the bar, left to right: the runs of lit pixels across the row of the bar, in the
     // lower part of the frame above its status bar.
     static std::vector<wxRect> FindButtons(const wxImage& shot) {
@@ -512,14 +527,8 @@ TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverMa
     OrvaneTest::WriteFile(setup, "#!/bin/sh\nexit 0\n");
     ASSERT_EQ(::chmod(setup.c_str(), 0755), 0);
     Start({Browser()}, File("."));
-    wxImage shot;
-    const wxRect frame = WaitForHomePage(shot);
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    // The third option: the install choice.
-    ASSERT_TRUE(ChooseOption(frame, shot, 3)) << "no install choice";
-    wxRect dialog;
-    for (int i = 0; i < 300 && Running() && !OrvaneTest::FindShownWindow("^Choose Destination", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    wxRect frame;
+    const wxRect dialog = InstallAndWaitFor("^Choose Destination", 30, frame);
     ASSERT_FALSE(dialog.IsEmpty()) << "no destination dialog";
     OrvaneTest::PumpEvents(500);
     const wxImage picture = OrvaneTest::GrabScreen(dialog);
@@ -570,13 +579,8 @@ TEST_F(BrowserProgram, TheSetupOnAFullFileSystemIsToldInTheBrowsersWindowAndLeav
         Start({"sh", "-c", OrvaneTest::LimitedFileSizeScript(256 * 1024), Browser()}, File("."), {}, errors);
     }
     ::close(errors);
-    wxImage shot;
-    const wxRect frame = WaitForHomePage(shot);
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    ASSERT_TRUE(ChooseOption(frame, shot, 3)) << "no install choice";
-    wxRect box;
-    for (int i = 0; i < 600 && Running() && !OrvaneTest::FindShownWindow("^Installation$", box); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    wxRect frame;
+    const wxRect box = InstallAndWaitFor("^Installation$", 60, frame);
     ASSERT_FALSE(box.IsEmpty()) << "the failed setup is not told; the browser " << (Running() ? "runs" : "ended");
     OrvaneTest::PumpEvents(500);
     const wxImage told = OrvaneTest::GrabScreen(box);
