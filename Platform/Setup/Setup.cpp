@@ -206,8 +206,10 @@ int main(int argc, char** argv) {
     }
 
     std::string staging = (folder / ".setup.XXXXXX").string();
-    if (::mkdtemp(staging.data()) == nullptr)
-        return failed("The folder " + folder.string() + " takes no file", errno);
+    if (::mkdtemp(staging.data()) == nullptr) {
+        const int why = errno;
+        return failed("The folder " + folder.string() + " takes no file", why);
+    }
     made.staging = staging;
     for (std::size_t i = 0; i < installed.size(); ++i)
         if (!StageCopy(installed[i].source, made.staging / std::to_string(i), reason))
@@ -234,7 +236,8 @@ int main(int argc, char** argv) {
                 made.files.push_back(target);
             continue;
         }
-        return failed("Cannot copy " + installed[i].source.string() + " to " + target.string(), errno);
+        const int why = errno;
+        return failed("Cannot copy " + installed[i].source.string() + " to " + target.string(), why);
     }
     fs::remove_all(made.staging, error);
     for (const std::string& settings : kept)
