@@ -175,6 +175,14 @@ TEST_F(Frame, ASetupEndingOtherwiseCopiesNothingAndTheBrowserStaysOnItsHomePageS
         m_Frame->Destroy();
         OrvaneTest::PumpEventsUntil([this] { return !m_Frame; });
     }
+    // A setup program gone from the medium after the scan: told by its path and the system's reason.
+    Glimmer::MainFrame* frame = Open();
+    fs::remove(setupPath);
+    frame->Install();
+    EXPECT_FALSE(Closed());
+    ASSERT_FALSE(m_Dialogs.Messages().empty());
+    EXPECT_EQ(m_Dialogs.Messages().back(),
+              "The setup program " + setupPath + " could not be started: " + std::strerror(ENOENT));
 }
 
 // The build's setup program, run by the browser as from a key, with the user's application data on a
