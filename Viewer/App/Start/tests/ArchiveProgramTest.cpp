@@ -104,6 +104,17 @@ protected:
         return wxRect();
     }
 
+    // Waits half a minute at most for the start's own warning box (true) or the patient dialog that
+    // loads the volume with its warning (false); `window` empty when neither showed.
+    static bool WaitForWarning(wxRect& window) {
+        bool box = false;
+        for (int i = 0; i < 300 && !box && !OrvaneTest::FindShownWindow("^Patient$", window); ++i) {
+            box = OrvaneTest::FindShownWindow("^Warning$", window);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return box;
+    }
+
     // Starts the program on the archived volume and waits for its frame and for the phantom's head in
     // the axial view (its picture in `shot`); an empty rectangle when no frame showed.
     wxRect StartAndWaitForTheHead(wxImage& shot);
@@ -303,11 +314,7 @@ TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStorin
     // Before the frame the program's own warning box; a volume that does not read is told by the
     // patient dialog that loads it, which stays with its warning and OK button.
     wxRect warning;
-    bool box = false;
-    for (int i = 0; i < 300 && !box && !OrvaneTest::FindShownWindow("^Patient$", warning); ++i) {
-        box = OrvaneTest::FindShownWindow("^Warning$", warning);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const bool box = WaitForWarning(warning);
     ASSERT_FALSE(warning.IsEmpty()) << "no warning within half a minute";
     PumpEvents(3000);
     const wxImage shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024));
@@ -511,11 +518,7 @@ TEST_F(ArchiveProgram, ASilentServerAtTheCloseIsWaitedForOnceWhileTheAnalysisIsB
 TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
     Start(m_Study);
     wxRect shown;
-    bool box = false;
-    for (int i = 0; i < 300 && !box && !OrvaneTest::FindShownWindow("^Patient$", shown); ++i) {
-        box = OrvaneTest::FindShownWindow("^Warning$", shown);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const bool box = WaitForWarning(shown);
     ASSERT_FALSE(shown.IsEmpty()) << "no warning within half a minute";
     const std::string told = "Archive server localhost:" + std::to_string(m_Server.Port()) + ": No Volume " + m_Study;
     std::string log;
