@@ -278,7 +278,7 @@ TEST_F(FolderViewers, AMarkDatedInTheFutureStopsCountingTheStaleTimeAfterItWasLa
     const std::string old = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
     for (const std::string& mark : {told, untold})
         SetTime(mark, tomorrow);
-    constexpr int Stale = 2;
+    constexpr int Stale = 3;
     VolumeFolderViewers viewer(Folder(), Stale);
     ASSERT_TRUE(viewer.IsMarked());
     EXPECT_EQ(2u, viewer.GetOthersAtStart().size()) << "a mark just refreshed does not count";
