@@ -21,8 +21,10 @@ bool IsValidFileId(const std::string& relative) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = relative.find('/', start);
-        const std::string component = relative.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (component.empty() || component.size() > MaximumComponentLength || ++components > MaximumComponents)
+        const std::string component =
+            relative.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (component.empty() || component.size() > MaximumComponentLength ||
+            ++components > MaximumComponents)
             return false;
         for (const char c : component) {
             if (!IsFileIdCharacter(c))

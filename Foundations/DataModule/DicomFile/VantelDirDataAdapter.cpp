@@ -308,8 +308,9 @@ bool VantelDirDataAdapter::AddFiles(const std::vector<InstanceDataRow*>& instanc
     m_Impl->records.Clear();
     // A record names its file by its File ID; one that no DICOM reader can take makes no DICOMDIR.
     for (const InstanceDataRow* row : instances) {
-        const std::string id =
-            row == nullptr || row->m_ReferencedFileID.IsNull() ? std::string() : row->m_ReferencedFileID.GetValue();
+        const std::string id = row == nullptr || row->m_ReferencedFileID.IsNull()
+                                   ? std::string()
+                                   : row->m_ReferencedFileID.GetValue();
         if (row != nullptr && !IsValidFileId(id)) {
             GetError().Set(InvalidFileId, 0, DescribeInvalidFileId(GetDicomDirPath(), id));
             return false;

@@ -514,7 +514,8 @@ bool VolumeDataSetHelper::Save(const std::string& basePath, const std::string& s
             if (!CreateFrameRow(slice, static_cast<unsigned int>(i))) {
                 return SaveFailed();
             }
-            const std::string path = fileName(static_cast<unsigned long>(i) + 1, static_cast<unsigned long>(frames));
+            const std::string path =
+                fileName(static_cast<unsigned long>(i) + 1, static_cast<unsigned long>(frames));
             written.push_back(path);
             std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
             if (!adapter || !adapter->WriteImage(slice, transferSyntax, 0)) {

@@ -385,8 +385,9 @@ void AppManager::MarkVolumeFolder() {
         list += "\n";
         // The date in the one form that no reader takes for another day ("01/01/27" may be either).
         list += other.started.tv_sec != 0
-                    ? wxString::Format(Translated("%s on %s, since %s"), who, where,
-                                       wxDateTime(static_cast<time_t>(other.started.tv_sec)).Format("%Y-%m-%d %H:%M"))
+                    ? wxString::Format(
+                          Translated("%s on %s, since %s"), who, where,
+                          wxDateTime(static_cast<time_t>(other.started.tv_sec)).Format("%Y-%m-%d %H:%M"))
                     : wxString::Format(Translated("%s on %s"), who, where);
         Log(2, "The volume's folder %s is open in another viewer: %s on %s (process %ld)", folder.c_str(),
             other.user.c_str(), other.host.c_str(), other.process);
@@ -550,8 +551,9 @@ bool AppManager::CopyPatientData(const wxString& target, const wxString& place, 
     // A full medium is told with the place the user chose.
     const wxString placeName = place.empty() ? place : wxFileName::DirName(place).GetPath();
     const auto codeText = [&placeName](int code) {
-        return code == 3 && !placeName.empty() ? wxString::Format(Translated("Not enough space on %s."), placeName)
-                                           : ErrorText(code, "Error while copying data, please retry.");
+        return code == 3 && !placeName.empty()
+                   ? wxString::Format(Translated("Not enough space on %s."), placeName)
+                   : ErrorText(code, "Error while copying data, please retry.");
     };
     failure.clear();
     if (Copier()) {
@@ -643,7 +645,7 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
         for (std::size_t i = 1; i < parts.size(); ++i)
             dataFolder += "/" + parts[i];
         return CopyPatientData(dataFolder, wxString::FromUTF8(temporary), failure) ? temporary + "/BurnDir"
-                                                                                    : std::string();
+                                                                                   : std::string();
     }();
     bool done = false;
     if (!workFolder.empty()) {

@@ -212,7 +212,8 @@ TEST_F(DialogsOnScreen, NamesShowAsWrittenAndALongNameEndsInAnEllipsisBeforeTheD
     int upperEnd = 0;
     for (int y = top; y < top + (bottom - top) / 2; ++y)
         for (int x = std::max(0, right - 8); x <= right; ++x)
-            upperEnd += label.GetRed(x, y) > 160 && label.GetGreen(x, y) > 160 && label.GetBlue(x, y) > 160 ? 1 : 0;
+            upperEnd +=
+                label.GetRed(x, y) > 160 && label.GetGreen(x, y) > 160 && label.GetBlue(x, y) > 160 ? 1 : 0;
     EXPECT_EQ(upperEnd, 0) << "the name's end is no ellipsis";
 }
 

@@ -233,7 +233,8 @@ TEST_F(DicomDirWrite, OnlyValidFileIdsAreWritten) {
         } else {
             EXPECT_EQ(adapter.GetError().GetCode(), VantelDirDataAdapter::InvalidFileId) << c.id;
             const std::string message = adapter.GetError().GetMessage();
-            EXPECT_NE(message.find(std::string(" ") + c.id + " in the DICOMDIR " + DicomDir()), std::string::npos)
+            EXPECT_NE(message.find(std::string(" ") + c.id + " in the DICOMDIR " + DicomDir()),
+                      std::string::npos)
                 << message;
         }
     }

@@ -120,7 +120,8 @@ TEST_F(VendorDicomDir, NeitherWriterListsAFolderWithAFileNamedOtherThanByAFileId
     VantelDirDataAdapter own(m_Folder.Path());
     EXPECT_FALSE(own.WriteDirectory(&profile));
     EXPECT_FALSE(FileExists(DicomDir()));
-    EXPECT_NE(own.GetError().GetMessage().find("DATA/p3-copy.dcm"), std::string::npos) << own.GetError().GetMessage();
+    EXPECT_NE(own.GetError().GetMessage().find("DATA/p3-copy.dcm"), std::string::npos)
+        << own.GetError().GetMessage();
 }
 
 TEST_F(VendorDicomDir, WritesUnderTheApplicationProfiles) {

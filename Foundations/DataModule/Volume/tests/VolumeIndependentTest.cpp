@@ -165,13 +165,15 @@ TEST_F(IndependentVolumeFiles, TheDicomDirOfASavedSeriesNamesItsFilesByValidFile
         EXPECT_EQ(std::count(names.begin(), names.end(), c.last), 1) << c.base;
         EXPECT_EQ(names.size(), 11u) << c.base;
         for (const std::string& name : names)
-            EXPECT_TRUE(name == "DICOMDIR" || DicomCodecModule::IsValidFileId(name)) << c.base << ": " << name;
+            EXPECT_TRUE(name == "DICOMDIR" || DicomCodecModule::IsValidFileId(name))
+                << c.base << ": " << name;
 
         const std::string dicomDir = folder + "/DICOMDIR";
         const ToolResult check = RunTool({"dciodvfy", dicomDir}, ToolErrors::Capture);
         EXPECT_NE(check.output.find("BasicDirectory"), std::string::npos) << check.output;
         EXPECT_EQ(ErrorLines(check.output), "") << c.base << "\n" << check.output;
-        const ToolResult dump = RunTool({"dcmdump", "-dc", "+E", "+P", "0004,1500", dicomDir}, ToolErrors::Capture);
+        const ToolResult dump =
+            RunTool({"dcmdump", "-dc", "+E", "+P", "0004,1500", dicomDir}, ToolErrors::Capture);
         EXPECT_TRUE(dump.Succeeded()) << dump.output;
         EXPECT_EQ(dump.output.find("E:"), std::string::npos) << dump.output;
         // An odd length is padded with a blank.
@@ -185,7 +187,8 @@ TEST_F(IndependentVolumeFiles, TheDicomDirOfASavedSeriesNamesItsFilesByValidFile
         ASSERT_TRUE(read.GetInstanceRows(instances));
         EXPECT_EQ(instances.GetCount(), 10u) << c.base;
         for (InstanceDataRow* instance : instances)
-            EXPECT_TRUE(FileUtilsUTF8::Exists(instance->m_SourceFile.GetValue())) << instance->m_SourceFile.GetValue();
+            EXPECT_TRUE(FileUtilsUTF8::Exists(instance->m_SourceFile.GetValue()))
+                << instance->m_SourceFile.GetValue();
     }
 }
 

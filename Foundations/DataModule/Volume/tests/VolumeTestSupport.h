@@ -92,8 +92,8 @@ struct CtSeriesSpec {
     double intercept = 0; // with slope 1; none written when 0
     bool isSigned = true;
     bool dicomDir = false; // with the folder's DICOMDIR, the files named by File IDs
-    std::string patientId;  // empty: none
-    std::string studyId;    // empty: none
+    std::string patientId; // empty: none
+    std::string studyId;   // empty: none
 };
 
 // Saves the voxels as a CT series "<base>1.dcm", "<base>2.dcm", ... (with a DICOMDIR: the File IDs

@@ -222,9 +222,12 @@ TEST_F(StartUp, AnotherViewerOnTheVolumesFolderIsToldWithAnUnambiguousDate) {
     other.process = 4711;
     other.started.tv_sec = std::mktime(&came);
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    OrvaneTest::WriteFile(folder + "/.Viewer.Other1.open", IOWrapper::VolumeFolderViewers::MarkText(other, "other", 5));
+    OrvaneTest::WriteFile(folder + "/.Viewer.Other1.open",
+                          IOWrapper::VolumeFolderViewers::MarkText(other, "other", 5));
     OfferReformat(false);
-    m_Dialogs.answer = [](wxDialog* dialog) { return dialog->GetName() == "PatientDialog" ? wxID_NONE : wxID_OK; };
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dialog->GetName() == "PatientDialog" ? wxID_NONE : wxID_OK;
+    };
     ASSERT_TRUE(Start({wxString::FromUTF8(file)}));
     std::string told;
     for (const ViewerTest::ShownDialog& shown : m_Dialogs.shown)
