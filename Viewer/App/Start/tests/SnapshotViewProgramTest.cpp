@@ -176,3 +176,38 @@ TEST_F(SnapshotView, ASnapshotHoldsTheMeasuresOfTheSliceItsViewShowsOnly) {
     }
     Close(lit);
 }
+
+// A length measured on the 4 Views axial view is listed under the Tools panel's buttons; closed and
+// opened again, the analysis brings the measure back drawn and listed alike, without a tool being
+// picked. The list had stayed hidden until a tool was picked.
+TEST_F(SnapshotView, TheObjectsOfAReopenedAnalysisAreListed) {
+    const Lit lit = Start("viewer-listed-first");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const auto green = [&axial](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, axial); };
+    ChooseLengthMeasure(lit);
+    MeasureAcross(lit, axial);
+    PointerAway(lit.frame);
+    const wxImage measured =
+        WaitForPicture(lit.frame, [&](const wxImage& shot) { return green(shot) > axial.width / 4; });
+    OrvaneTest::SaveScreenshot(measured, "viewer-listed-measured");
+    ASSERT_GT(green(measured), axial.width / 4) << "the measure is not drawn";
+    Close(lit);
+
+    const Lit again = Start("viewer-listed-reopened");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    // The side bar below the Tools panel's buttons: the measures list with the measure's row, as
+    // before the close; without it the Export panel stands there.
+    const wxPoint side = SideBar(lit);
+    const wxRect listed(side.x, side.y + 190, 190, 300);
+    const auto asListed = [&](const wxImage& shot) {
+        return green(shot) > axial.width / 4 && ViewerTest::DifferingShare(measured, shot, listed) < 0.02;
+    };
+    WaitForPicture(again.frame, asListed);
+    const wxImage reopened = Settled(again.frame);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-listed-reopened");
+    EXPECT_GT(green(reopened), axial.width / 4) << "the measure is not drawn after the reopen";
+    EXPECT_LT(ViewerTest::DifferingShare(measured, reopened, listed), 0.02)
+        << "the Tools panel does not list the measure as it did before the close";
+    Close(again);
+}
