@@ -563,10 +563,11 @@ void ToolFunction::OnModeChanged(int mode, bool active) {
                 list = filled;
         }
     }
-    // The inactive mode, which the views go back to once an analysis is loaded (and while a dialog is
-    // open), hides no list: the objects the analysis brought stay listed. Only the user's fold hides it.
-    if (mode != Modes::None)
-        ShowObjectsList(list, active);
+    // The inactive mode the views go back to on their own, once an analysis is loaded or while a dialog
+    // is open, hides no list: the objects the analysis brought stay listed. The user's release of a tool
+    // (an active change) hides it, as a fold does.
+    if (mode != Modes::None || active)
+        ShowObjectsList(list, mode != Modes::None && active);
     AppManager::GetInstance().Log(3, "Mouse mode switch from %s to %s", Modes::GetModeName(m_CurrentMode),
                                   Modes::GetModeName(mode));
     m_CurrentMode = mode;
