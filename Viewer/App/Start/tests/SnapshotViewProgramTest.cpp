@@ -211,3 +211,29 @@ TEST_F(SnapshotView, TheObjectsOfAReopenedAnalysisAreListed) {
         << "the Tools panel does not list the measure as it did before the close";
     Close(again);
 }
+
+// A length measured across the 4 Views axial view, the pointer left on its last point: the view draws
+// the finished measure, its handles at both ends, with no move of the pointer. The view had drawn a
+// finished measure only once the pointer moved over it again (the render it asked for was spent before
+// its drawing was built).
+TEST_F(SnapshotView, ACompletedMeasureIsDrawnWithoutAMoveOfThePointer) {
+    const Lit lit = Start("viewer-drawn-at-once");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const int row = axial.y + axial.height / 2;
+    // A finished measure's handles: a dot across the row at each end, which neither the line nor the
+    // rubber band of a measure in creation draws.
+    const auto handles = [&](const wxImage& shot) {
+        int ends = 0;
+        for (const int x : {axial.x + axial.width / 3, axial.x + axial.width * 2 / 3})
+            ends += ViewerTest::DotRows(shot, x, row - 12, row + 12, ViewerTest::MeasureGreen).empty() ? 0 : 1;
+        return ends;
+    };
+    ChooseLengthMeasure(lit);
+    MeasureAcross(lit, axial);
+    const wxImage still = WaitForPicture(lit.frame, [&](const wxImage& shot) { return handles(shot) == 2; });
+    OrvaneTest::SaveScreenshot(still, "viewer-drawn-at-once");
+    EXPECT_EQ(handles(still), 2) << "the finished measure is not drawn before the pointer moves";
+    EXPECT_GT(ViewerTest::MeasureGreenPixels(still, axial), axial.width / 4);
+    Close(lit);
+}
