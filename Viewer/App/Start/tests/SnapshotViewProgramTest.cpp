@@ -78,6 +78,23 @@ protected:
         }
     }
 
+    // Whether the view draws a length measure across it: its green over a quarter of its width.
+    static bool DrawsAMeasure(const wxImage& shot, const wxRect& view) {
+        return ViewerTest::MeasureGreenPixels(shot, view) > view.width / 4;
+    }
+
+    // A length measured across the view with the length measure tool (MeasureAcross), the pointer then
+    // off the views: the frame's picture once the view draws it (a minute at most), kept under the name.
+    static wxImage Measure(const Lit& lit, const wxRect& view, const std::string& name) {
+        ChooseLengthMeasure(lit);
+        MeasureAcross(lit, view);
+        PointerAway(lit.frame);
+        const wxImage measured =
+            WaitForPicture(lit.frame, [&](const wxImage& shot) { return DrawsAMeasure(shot, view); });
+        OrvaneTest::SaveScreenshot(measured, name);
+        return measured;
+    }
+
     // That many wheel steps over the view's upper half (button 4 up, 5 down), the pointer then off the
     // views; the frame's picture once settled.
     static wxImage Wheel(const Lit& lit, const wxRect& view, int steps, const char* button) {
@@ -140,15 +157,8 @@ TEST_F(SnapshotView, ASnapshotHoldsTheMeasuresOfTheSliceItsViewShowsOnly) {
     const Lit lit = Start("viewer-snapshot-slice");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const auto green = [&axial](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, axial); };
-
-    ChooseLengthMeasure(lit);
-    MeasureAcross(lit, axial);
-    PointerAway(lit.frame);
-    const wxImage measured =
-        WaitForPicture(lit.frame, [&](const wxImage& shot) { return green(shot) > axial.width / 4; });
-    OrvaneTest::SaveScreenshot(measured, "viewer-snapshot-slice-measured");
-    ASSERT_GT(green(measured), axial.width / 4) << "the measure is not drawn";
+    ASSERT_TRUE(DrawsAMeasure(Measure(lit, axial, "viewer-snapshot-slice-measured"), axial))
+        << "the measure is not drawn";
 
     const std::filesystem::path captures = Captures();
     struct Case {
@@ -162,7 +172,7 @@ TEST_F(SnapshotView, ASnapshotHoldsTheMeasuresOfTheSliceItsViewShowsOnly) {
         SCOPED_TRACE(step.name);
         const wxImage shown = Wheel(lit, axial, step.steps, step.button);
         OrvaneTest::SaveScreenshot(shown, std::string("viewer-snapshot-slice-") + step.name);
-        ASSERT_EQ(green(shown) > axial.width / 4, step.holds) << "the view shows the measure otherwise";
+        ASSERT_EQ(DrawsAMeasure(shown, axial), step.holds) << "the view shows the measure otherwise";
         const std::string stored = ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), captures);
         ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
         const std::string overlay = StoredOverlay(stored);
@@ -184,14 +194,8 @@ TEST_F(SnapshotView, TheObjectsOfAReopenedAnalysisAreListed) {
     const Lit lit = Start("viewer-listed-first");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const auto green = [&axial](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, axial); };
-    ChooseLengthMeasure(lit);
-    MeasureAcross(lit, axial);
-    PointerAway(lit.frame);
-    const wxImage measured =
-        WaitForPicture(lit.frame, [&](const wxImage& shot) { return green(shot) > axial.width / 4; });
-    OrvaneTest::SaveScreenshot(measured, "viewer-listed-measured");
-    ASSERT_GT(green(measured), axial.width / 4) << "the measure is not drawn";
+    const wxImage measured = Measure(lit, axial, "viewer-listed-measured");
+    ASSERT_TRUE(DrawsAMeasure(measured, axial)) << "the measure is not drawn";
     Close(lit);
 
     const Lit again = Start("viewer-listed-reopened");
@@ -201,12 +205,12 @@ TEST_F(SnapshotView, TheObjectsOfAReopenedAnalysisAreListed) {
     const wxPoint side = SideBar(lit);
     const wxRect listed(side.x, side.y + 190, 190, 300);
     const auto asListed = [&](const wxImage& shot) {
-        return green(shot) > axial.width / 4 && ViewerTest::DifferingShare(measured, shot, listed) < 0.02;
+        return DrawsAMeasure(shot, axial) && ViewerTest::DifferingShare(measured, shot, listed) < 0.02;
     };
     WaitForPicture(again.frame, asListed);
     const wxImage reopened = Settled(again.frame);
     OrvaneTest::SaveScreenshot(reopened, "viewer-listed-reopened");
-    EXPECT_GT(green(reopened), axial.width / 4) << "the measure is not drawn after the reopen";
+    EXPECT_TRUE(DrawsAMeasure(reopened, axial)) << "the measure is not drawn after the reopen";
     EXPECT_LT(ViewerTest::DifferingShare(measured, reopened, listed), 0.02)
         << "the Tools panel does not list the measure as it did before the close";
     Close(again);
@@ -234,6 +238,6 @@ TEST_F(SnapshotView, ACompletedMeasureIsDrawnWithoutAMoveOfThePointer) {
     const wxImage still = WaitForPicture(lit.frame, [&](const wxImage& shot) { return handles(shot) == 2; });
     OrvaneTest::SaveScreenshot(still, "viewer-drawn-at-once");
     EXPECT_EQ(handles(still), 2) << "the finished measure is not drawn before the pointer moves";
-    EXPECT_GT(ViewerTest::MeasureGreenPixels(still, axial), axial.width / 4);
+    EXPECT_TRUE(DrawsAMeasure(still, axial));
     Close(lit);
 }
