@@ -30,15 +30,20 @@ std::uint8_t* DecodeTarget::TakeStreamBytes(std::int64_t size) {
     if (target == nullptr || target->m_StreamBytes == nullptr || target->m_StreamTaken || size <= 0) {
         return nullptr;
     }
+    std::vector<std::uint8_t>& bytes = *target->m_StreamBytes;
     try {
-        if (target->m_StreamBytes->size() < std::size_t(size)) {
-            target->m_StreamBytes->resize(std::size_t(size));
+        // Grown to the frame's size exactly, the old block let go first: its bytes are not kept, and
+        // a vector's own growth would double it.
+        if (bytes.size() < std::size_t(size)) {
+            std::vector<std::uint8_t>().swap(bytes);
+            bytes.reserve(std::size_t(size));
+            bytes.resize(std::size_t(size));
         }
     } catch (...) {
         return nullptr;
     }
     target->m_StreamTaken = true;
-    return target->m_StreamBytes->data();
+    return bytes.data();
 }
 
 bool DecodeTarget::HoldsTaken(const void* data) {
