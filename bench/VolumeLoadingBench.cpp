@@ -6,7 +6,8 @@
 // lossless at most a tenth). PeakResident: the peak resident memory of one load in a fresh process on
 // all cores (VolumeLoadOnce, the reader's code alone), as a user's viewer loads a volume once, the
 // program included ("peak_mib"; "program_mib" before the load), and over the volume's own size
-// ("peak_over_volume", with its limit "peak_limit").
+// ("peak_over_volume", with its limit "peak_limit": 1.1 for native series and multi-frame files, 1.15 for
+// JPEG lossless, 1.45 for JPEG 2000).
 #include "PhantomVolume.h"
 #include "SliceVolume.h"
 
@@ -267,8 +268,8 @@ ORVANE_BESIDE(BM_BesideGdcm, JpegLosslessSeries, Kind::JpegLossless, 0);
 ORVANE_BESIDE(BM_BesideGdcm, Jpeg2000Series, Kind::Jpeg2000, 0);
 ORVANE_BESIDE(BM_BesideGdcm, MultiFrame, Kind::MultiFrame, 0);
 BENCHMARK_CAPTURE(BM_PeakResident, NativeSeries, Kind::Native, 1.1)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakResident, JpegLosslessSeries, Kind::JpegLossless, 1.2)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakResident, Jpeg2000Series, Kind::Jpeg2000, 1.5)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakResident, JpegLosslessSeries, Kind::JpegLossless, 1.15)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakResident, Jpeg2000Series, Kind::Jpeg2000, 1.45)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakResident, MultiFrame, Kind::MultiFrame, 1.1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

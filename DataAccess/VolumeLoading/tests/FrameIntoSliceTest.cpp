@@ -112,28 +112,6 @@ void PrintTo(const FrameCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The value of a word of `bits` bits stored: its low bits, as two's complement when signed.
-int ValueOf(uint16_t word, int bits, bool isSigned) {
-    const int low = word & ((1 << bits) - 1);
-    return isSigned && low >= (1 << (bits - 1)) ? low - (1 << bits) : low;
-}
-
-// The little-endian words of the native pixel data of a file, as dcmdump writes them out.
-std::vector<uint16_t> DumpedWords(const std::string& file) {
-    OrvaneTest::ScopedTempDir folder;
-    if (!OrvaneTest::RunTool({"dcmdump", "-q", "+W", folder.Path(), file}, OrvaneTest::ToolErrors::Capture)
-             .Succeeded())
-        return {};
-    for (const std::string& name : OrvaneTest::FileNames(folder.Path()))
-        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".0.raw") == 0) {
-            const std::string bytes = OrvaneTest::ReadFile(folder.Path() + "/" + name);
-            std::vector<uint16_t> words(bytes.size() / 2);
-            std::memcpy(words.data(), bytes.data(), words.size() * 2);
-            return words;
-        }
-    return {};
-}
-
 // The place of the Pixel Data element's 32-bit length in an explicit VR file: the last such tag.
 size_t PixelDataLengthAt(const std::string& bytes, bool bigEndian) {
     const std::string tag = bigEndian ? std::string("\x7F\xE0\x00\x10", 4) : std::string("\xE0\x7F\x10\x00", 4);
@@ -144,13 +122,6 @@ size_t PixelDataLengthAt(const std::string& bytes, bool bigEndian) {
 class FrameIntoSlice : public ::testing::TestWithParam<FrameCase> {
 protected:
     static void SetUpTestSuite() { DicomCodecModule::RegisterVantelFileDataAdapter(); }
-
-    // Runs a tool with the two paths appended; its messages on failure.
-    static std::string Run(std::vector<std::string> command, const std::vector<std::string>& paths) {
-        command.insert(command.end(), paths.begin(), paths.end());
-        const OrvaneTest::ToolResult result = OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
-        return result.Succeeded() ? std::string() : command.front() + ": " + result.output;
-    }
 
     OrvaneTest::ScopedTempDir dir;
 };
@@ -192,17 +163,18 @@ TEST_P(FrameIntoSlice, EachFrameLandsInItsOwnSliceAsTheIndependentDecoderReadsIt
 
     // The files the reader reads, and the independent decoder's words of each, in slice order.
     std::vector<std::string> files;
-    std::vector<uint16_t> words;
+    std::vector<int> words;
     for (size_t i = 0; i < written.size(); ++i) {
         std::string file = written[i];
         std::string native = file;
         if (c.codec != Codec::Native) {
             file = dir.File("compressed" + std::to_string(i) + ".dcm");
             native = dir.File("native" + std::to_string(i) + ".dcm");
-            ASSERT_EQ(Run(compress, {written[i], file}), "");
-            ASSERT_EQ(Run(decompress, {file, native}), "");
+            ASSERT_EQ(RunWithPaths(compress, {written[i], file}), "");
+            ASSERT_EQ(RunWithPaths(decompress, {file, native}), "");
         }
-        const std::vector<uint16_t> decoded = DumpedWords(native);
+        OrvaneTest::ScopedTempDir dump;
+        const std::vector<int> decoded = Words(DumpedPixels(native, dump.Path()));
         ASSERT_EQ(decoded.size(), size_t(Rows) * Columns * (c.multiFrame ? Slices : 1)) << native;
         words.insert(words.end(), decoded.begin(), decoded.end());
         files.push_back(file);
@@ -248,7 +220,7 @@ TEST_P(FrameIntoSlice, EachFrameLandsInItsOwnSliceAsTheIndependentDecoderReadsIt
         // The volume's voxels are whole words: a signed sample's sign fills the bits above the bits
         // stored, an unsigned sample's are clear.
         const int value = c.isSigned ? int(int16_t(voxel)) : int(voxel);
-        if (value != ValueOf(words[i], c.bits, c.isSigned)) {
+        if (value != ValueOf(uint16_t(words[i]), unsigned(c.bits), c.isSigned)) {
             ++differ;
             first = i;
         }
