@@ -15,8 +15,7 @@ namespace DataModule {
 //
 // A scope may also hold out the caller's block for the compressed bytes of the one frame read on the
 // thread while it lives: a worker that keeps that block from frame to frame has it grow to its
-// largest frame and reads every stream into it, where a block made per frame was left behind in the
-// thread's heap each time.
+// largest frame and reads every stream into it, instead of making and freeing a block at every frame.
 class DecodeTarget {
 public:
     DecodeTarget(void* data, std::int64_t size, std::vector<std::uint8_t>* streamBytes = nullptr);
