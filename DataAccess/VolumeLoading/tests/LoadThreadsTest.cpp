@@ -21,12 +21,19 @@ namespace {
 std::atomic<int> g_ThreadsCreated{0};
 } // namespace
 
+// A sanitizer's own creation of threads, where one is linked in: it must see every thread start.
+extern "C" int __interceptor_pthread_create(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)
+    __attribute__((weak));
+
 // Every thread of the process, the libraries' too, is created through this one, which counts it and
-// hands it to the next definition (the C library's, or a sanitizer's in front of it).
+// hands it on: to the sanitizer's creation when there is one (whose own definition this one hides when
+// its runtime is linked into the program), else to the next definition, the C library's.
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
                               void* argument) {
     using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
-    static const Create next = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    static const Create next = __interceptor_pthread_create != nullptr
+                                   ? Create(__interceptor_pthread_create)
+                                   : reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
     g_ThreadsCreated.fetch_add(1);
     return next(thread, attributes, start, argument);
 }
