@@ -36,6 +36,7 @@ bool InstallCopy::Fail(const std::string& what, int error) {
 
 bool InstallCopy::Run() {
     m_Volumes.clear();
+    m_Renamed.clear();
     m_FilesLeft.clear();
     m_Made.clear();
     m_Failure.clear();
@@ -72,6 +73,8 @@ bool InstallCopy::Run() {
             }
             m_Made.push_back(target);
             m_Volumes.emplace_back(name, chosen);
+            if (chosen != name)
+                m_Renamed.emplace_back(name, chosen);
             whole = CopyFolder(source, target);
         } else if (fs::is_regular_file(status)) {
             const std::string target = FileUtilsUTF8::JoinPath(m_Destination, name);
@@ -79,9 +82,12 @@ bool InstallCopy::Run() {
                 m_FilesLeft.push_back(target);
                 continue;
             }
-            whole = CopyFile(source, target);
-            if (whole)
-                m_Made.push_back(target);
+            // Something may take the name before the copy is in place: the copy then goes under the
+            // next free one, and what took the name stays as it is.
+            std::string placed;
+            whole = CopyFile(source, target, &placed);
+            if (whole && placed != target)
+                m_Renamed.emplace_back(name, placed.substr(placed.rfind('/') + 1));
         }
         // Links, and whatever is no file or folder, stay behind.
     }
@@ -105,9 +111,10 @@ bool InstallCopy::CopyFolder(const std::string& source, const std::string& targe
             std::error_code made;
             if (!fs::create_directory(into, made))
                 return Fail("The folder " + into + " could not be made", made ? ErrorOf(made) : EEXIST);
+            m_Made.push_back(into);
             if (!CopyFolder(listing->path().string(), into))
                 return false;
-        } else if (fs::is_regular_file(status) && !CopyFile(listing->path().string(), into)) {
+        } else if (fs::is_regular_file(status) && !CopyFile(listing->path().string(), into, nullptr)) {
             return false;
         }
     }
@@ -116,23 +123,53 @@ bool InstallCopy::CopyFolder(const std::string& source, const std::string& targe
     return true;
 }
 
-bool InstallCopy::CopyFile(const std::string& source, const std::string& target) {
+bool InstallCopy::CopyFile(const std::string& source, const std::string& target, std::string* placed) {
     const std::unique_ptr<Platform::Win32::TemporaryFile> copy = FileUtilsUTF8::StageFileCopy(source, target);
-    if (copy == nullptr || !copy->Commit(Platform::Win32::TemporaryFile::Flush::ToSystem)) {
+    const auto failed = [&](const std::string& into) {
         const int reason = errno != 0 ? errno : EIO;
-        return Fail(source + " could not be copied to " + target, reason);
+        return Fail(source + " could not be copied to " + into, reason);
+    };
+    if (copy == nullptr)
+        return failed(target);
+    // Never over a file: one that appeared since the name was found free (another user's, another
+    // program's) stays as it is.
+    std::string into = target;
+    for (;;) {
+        if (copy->Commit(Platform::Win32::TemporaryFile::Flush::ToSystem,
+                         Platform::Win32::TemporaryFile::Placement::FreeNameOnly)) {
+            m_Made.push_back(into);
+            if (placed != nullptr)
+                *placed = into;
+            return true;
+        }
+        if (errno != EEXIST || placed == nullptr)
+            return failed(into);
+        const std::string folder = FileUtilsUTF8::GetParentFolder(target);
+        std::string name;
+        FileUtilsUTF8::GetFileName(target, name);
+        const std::string free = FileUtilsUTF8::FreeFolderNameIn(folder, name);
+        if (free.empty()) {
+            errno = EEXIST;
+            return failed(into);
+        }
+        into = FileUtilsUTF8::JoinPath(folder, free);
+        if (!copy->Retarget(into)) {
+            errno = EXDEV;
+            return failed(into);
+        }
     }
-    return true;
 }
 
 void InstallCopy::TakeBack() {
-    // Only what this copy made: its volume folders, new, with the copies in them, and its files.
+    // Only what this copy made, the last first: its files, then its folders, each only when empty, so
+    // that a file someone else put into one of them meanwhile stays with its folder.
     for (auto made = m_Made.rbegin(); made != m_Made.rend(); ++made) {
         std::error_code error;
-        fs::remove_all(*made, error);
+        fs::remove(*made, error);
     }
     m_Made.clear();
     m_Volumes.clear();
+    m_Renamed.clear();
 }
 
 } // namespace Glimmer

@@ -15,6 +15,8 @@
 #include "Win32/ProcessLauncher.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -63,6 +65,26 @@ bool IsInside(const fs::path& folder, const fs::path& other) {
     return true;
 }
 
+// What a setup program that did not install the application comes to, in the user's words: its own
+// words of the failure (the file, where it went and why), else how it ended.
+wxString SetupFailure(const std::string& program, const Platform::Win32::ProcessResult& setup) {
+    const wxString path = wxString::FromUTF8(program);
+    if (!setup.started)
+        return wxString::Format(wxGetTranslation("The setup program %s could not be started: %s"), path,
+                                wxString::FromUTF8(std::strerror(setup.error)));
+    wxString text = wxGetTranslation("The application could not be installed.");
+    wxString words = wxString::FromUTF8(setup.errorOutput);
+    words.Trim(true).Trim(false);
+    if (!words.empty())
+        text += "\n" + words;
+    else if (setup.exitCode < 0)
+        text += "\n" + wxString::Format(wxGetTranslation("The setup program %s was ended before it was done."), path);
+    else
+        text += "\n" + wxString::Format(wxGetTranslation("The setup program %s ended with status %d."), path,
+                                        setup.exitCode);
+    return text;
+}
+
 } // namespace
 
 void MainFrame::TellNotStarted(const wxString& text) {
@@ -89,12 +111,21 @@ void MainFrame::OpenReport(const wxString& path) {
 void MainFrame::Install() {
     Platform::Win32::ProcessResult setup;
     {
-        // The browser's windows take no input while the setup program runs, but keep painting.
+        // The browser's windows take no input while the setup program runs, but keep painting. What
+        // the program says of a failure is kept, to be shown.
         const wxWindowDisabler disabled;
-        setup = Platform::Win32::RunProcess(Utf8(m_SetupPath), {}, false, [] {
+        Platform::Win32::RunOptions options;
+        options.captureErrors = true;
+        options.whileWaiting = [] {
             if (wxTheApp != nullptr)
                 wxTheApp->Yield(true);
-        });
+        };
+        setup = Platform::Win32::RunProcess(Utf8(m_SetupPath), {}, options);
+    }
+    // Its words stay on the standard error too, as when it writes there itself.
+    if (!setup.errorOutput.empty()) {
+        std::fputs(setup.errorOutput.c_str(), stderr);
+        std::fflush(stderr);
     }
     if (!setup.started && setup.error == EACCES) {
         // The setup program may not be run from here (a medium without execution, or rights missing).
@@ -103,9 +134,13 @@ void MainFrame::Install() {
                              wxGetTranslation("Unable to install the application. The elevation of rights is "
                                               "necessary, try restarting the application."),
                              wxGetTranslation("Installation"), 0);
-    }
-    if (!setup.started || setup.exitCode != 0)
         return;
+    }
+    if (!setup.started || setup.exitCode != 0) {
+        // The frame stays on its home page; the user is told what failed.
+        TellInstallation(SetupFailure(Utf8(m_SetupPath), setup));
+        return;
+    }
     std::error_code error;
     if (!fs::is_directory(fs::path(Utf8(m_DataFolder)), error))
         return;
@@ -175,8 +210,18 @@ bool MainFrame::CopyTree(const wxString& source, const wxString& destination, wx
         told = wxString::FromUTF8(copy.GetFailure());
         return false;
     }
+    // Where the data went when its name was taken, so that the user finds it.
+    const std::string into = Utf8(destination);
+    if (!copy.GetRenamed().empty()) {
+        told = wxGetTranslation("These names were taken there already; the copies went under other names:");
+        for (const auto& [name, placed] : copy.GetRenamed())
+            told += "\n" + wxString::Format(wxGetTranslation("%s into %s"), wxString::FromUTF8(name),
+                                            wxString::FromUTF8(FileUtilsUTF8::JoinPath(into, placed)));
+    }
     if (!copy.GetFilesLeft().empty()) {
-        told = wxGetTranslation("These files were there already and were left as they were:");
+        if (!told.empty())
+            told += "\n\n";
+        told += wxGetTranslation("These files were there already and were left as they were:");
         for (const std::string& file : copy.GetFilesLeft())
             told += "\n" + wxString::FromUTF8(file);
     }

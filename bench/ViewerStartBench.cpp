@@ -5,11 +5,12 @@
 // from outside (ViewsOnScreen.h) from its start until its frame shows the four views. Beside it, in the
 // same iterations, the volume reader's load alone of the same files into a plain object. The program
 // reads the series from its patient dialog on, so the volume arrives on its GUI thread about one such
-// load after the dialog shows: the counter "x_load" is (four views drawn - dialog shown - load) / load,
-// the time from the volume's arrival to the four views drawn over the load's; at most 1.0. The counter
-// "start_s" is the time from the program's start to the four views drawn, "three_d_after_ms" how long
-// after the three plane views the 3D view was first seen drawn (0 when it was drawn before them or in
-// the same look at the screen).
+// load after the dialog shows. The counters are the start's phases as the program lives them:
+// "dialog_s" from the program's start to its patient dialog shown, "load_ms" the load alone,
+// "views_after_load_s" from the volume's arrival (the dialog shown and one load) to the four views
+// drawn, "three_d_after_ms" how long after the three plane views the 3D view was first seen drawn (0
+// when it was drawn before them or in the same look at the screen); and "start_s", the whole start to
+// the four views drawn, beside its limit "start_limit_s", 1.0 s on the phantom.
 //
 // ThreeDPreparation: what the 3D view needs of the volume before its first render (the charge's median
 // halving and the processor ray caster's gradient tables of the halved volume), beside the toolkit's
@@ -185,7 +186,7 @@ void ViewerStart(benchmark::State& state) {
     }
     // The files in the page cache, as on the second opening of a series.
     LoadAlone(installation.Files());
-    double arrivalToViews = 0, loads = 0, starts = 0, threeDAfterPlanes = 0;
+    double dialogs = 0, loads = 0, arrivalToViews = 0, starts = 0, threeDAfterPlanes = 0;
     int runs = 0;
     for (auto _ : state) {
         const double load = LoadAlone(installation.Files());
@@ -200,17 +201,19 @@ void ViewerStart(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(times.fourViews);
-        arrivalToViews += times.fourViews - times.dialogShown - load;
+        dialogs += times.dialogShown;
         loads += load;
+        arrivalToViews += times.fourViews - times.dialogShown - load;
         starts += times.fourViews;
         threeDAfterPlanes += times.fourViews - times.planeViews;
         ++runs;
     }
-    state.counters["load_s"] = loads / runs;
-    state.counters["start_s"] = starts / runs;
-    state.counters["x_load"] = arrivalToViews / loads;
+    state.counters["dialog_s"] = dialogs / runs;
+    state.counters["load_ms"] = loads / runs * 1000;
+    state.counters["views_after_load_s"] = arrivalToViews / runs;
     state.counters["three_d_after_ms"] = threeDAfterPlanes / runs * 1000;
-    state.counters["limit"] = 1.0;
+    state.counters["start_s"] = starts / runs;
+    state.counters["start_limit_s"] = 1.0;
 }
 BENCHMARK(ViewerStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
 

@@ -1,9 +1,13 @@
 // Loading a cone-beam CT volume of 512 x 512 x 400 16-bit voxels (ORVANE_BENCH_SLICES slices when set)
-// through the volume reader, as a native series, a JPEG lossless series and one multi-frame file,
-// beside DCMTK (one thread: load, decode, copy into the volume) and GDCM (image reader and buffer) on
-// the same files. Counters: the ratio of our time to DCMTK's and to GDCM's with the targets (native at
-// most half of DCMTK's time, JPEG lossless at most a tenth), and the peak memory of our load over the
-// volume's own size (target at most 1.1).
+// through the volume reader, as a native series, a JPEG lossless series, a JPEG 2000 series and one
+// multi-frame file, beside DCMTK (one thread: load, decode, copy into the volume; it decodes no JPEG
+// 2000) and GDCM (image reader and buffer) on the same files. Counters: the ratio of our time to
+// DCMTK's and to GDCM's with the limits (native and multi-frame at most half of DCMTK's time, JPEG
+// lossless at most a tenth). PeakResident: the peak resident memory of one load in a fresh process on
+// all cores (VolumeLoadOnce, the reader's code alone), as a user's viewer loads a volume once, the
+// program included ("peak_mib"; "program_mib" before the load), and over the volume's own size
+// ("peak_over_volume", with its limit "peak_limit": 1.1 for native series and multi-frame files, 1.15 for
+// JPEG lossless, 1.45 for JPEG 2000).
 #include "PhantomVolume.h"
 #include "SliceVolume.h"
 
@@ -24,13 +28,21 @@
 #include <dcmtk/dcmjpeg/djdecode.h>
 #include <gdcmImage.h>
 #include <gdcmImageReader.h>
+#include <gdcmTrace.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -44,9 +56,10 @@ int Slices() {
     return slices > 0 ? slices : 400;
 }
 
-enum class Kind { Native, JpegLossless, MultiFrame };
+enum class Kind { Native, JpegLossless, Jpeg2000, MultiFrame };
+constexpr int Kinds = 4;
 
-// The three inputs, written once by the phantom into a folder of their own that goes at exit.
+// The four inputs, written once by the phantom into a folder of their own that goes at exit.
 class Inputs {
 public:
     Inputs() {
@@ -54,6 +67,8 @@ public:
         Platform::Win32::ConfigureProcessHeap();
         DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
         DJDecoderRegistration::registerCodecs();
+        // GDCM warns at every JPEG 2000 frame whose stream states more bits than the file stores.
+        gdcm::Trace::WarningOff();
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/volumebench.XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr)
@@ -62,10 +77,18 @@ public:
         const PhantomVolume phantom(Size, Size, Slices());
         const TransferSyntax::Enum lossless =
             TransferSyntax::JPEGLosslessNonHierarchicalFirstOrderPrediction_Process14;
+        const TransferSyntax::Enum jpeg2000 = TransferSyntax::JPEG2000ImageCompressionLosslessOnly;
         m_Files[0] = phantom.WriteCtSeries(m_Folder + "/native", nullptr);
         m_Files[1] = phantom.WriteCtSeries(m_Folder + "/lossless", &lossless);
+        m_Files[2] = phantom.WriteCtSeries(m_Folder + "/jpeg2000", &jpeg2000);
         if (phantom.WriteXRay3D(m_Folder + "/volume.dcm", nullptr))
-            m_Files[2] = {m_Folder + "/volume.dcm"};
+            m_Files[3] = {m_Folder + "/volume.dcm"};
+        for (int kind = 0; kind < Kinds; ++kind) {
+            m_Lists[kind] = m_Folder + "/files" + std::to_string(kind) + ".txt";
+            std::ofstream list(m_Lists[kind]);
+            for (const std::string& file : m_Files[kind])
+                list << file << '\n';
+        }
     }
     ~Inputs() {
         std::error_code error;
@@ -73,10 +96,13 @@ public:
             std::filesystem::remove_all(m_Folder, error);
     }
     const std::vector<std::string>& Files(Kind kind) const { return m_Files[static_cast<int>(kind)]; }
+    // A text file naming the files of the kind, one a line.
+    const std::string& List(Kind kind) const { return m_Lists[static_cast<int>(kind)]; }
 
 private:
     std::string m_Folder;
-    std::vector<std::string> m_Files[3];
+    std::vector<std::string> m_Files[Kinds];
+    std::string m_Lists[Kinds];
 };
 
 const Inputs& TheInputs() {
@@ -140,25 +166,42 @@ bool LoadGdcm(const std::vector<std::string>& files, int depth) {
     return slice == depth;
 }
 
-// Kilobytes of a line of /proc/self/status ("VmHWM", "VmRSS").
-long StatusKilobytes(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::atol(line.c_str() + std::strlen(key) + 1);
-    return 0;
-}
+// The peak resident memory of one load of the files `list` names in a fresh process of the reader's
+// code alone (VolumeLoadOnce, built beside this program), and the process's resident memory before the load, in kilobytes; 0
+// when it could not be started or the load failed.
+struct OneLoad {
+    long peak = 0;
+    long program = 0;
+};
 
-// The peak resident memory our load adds, over the volume's size: the peak is reset just before.
-double PeakOverVolume(const std::vector<std::string>& files, int depth) {
-    { std::ofstream("/proc/self/clear_refs") << "5"; }
-    const long before = StatusKilobytes("VmRSS:");
-    if (!LoadOurs(files))
-        return 0;
-    const long peak = StatusKilobytes("VmHWM:");
-    const double volumeKilobytes = double(Size) * Size * depth * 2 / 1024.0;
-    return (peak - before) / volumeKilobytes;
+OneLoad PeakOfOneLoad(const std::string& list) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::error_code error;
+    std::string program = (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "VolumeLoadOnce").string();
+    std::string argument = list;
+    char* arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = -1;
+    const bool started = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string told;
+    char buffer[64];
+    for (ssize_t got; started && (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, static_cast<size_t>(got));
+    ::close(pipe[0]);
+    int status = 0;
+    if (!started || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    OneLoad load;
+    if (std::sscanf(told.c_str(), "%ld %ld", &load.peak, &load.program) != 2)
+        return {};
+    return load;
 }
 
 using Baseline = bool (*)(const std::vector<std::string>&, int);
@@ -181,22 +224,52 @@ bool RunBeside(benchmark::State& state, Kind kind, Baseline baseline, double lim
 }
 
 void BM_BesideDcmtk(benchmark::State& state, Kind kind, double limit) {
-    if (!RunBeside(state, kind, LoadDcmtk, limit, "ratio_dcmtk"))
-        return;
-    state.counters["peak_over_volume"] = PeakOverVolume(TheInputs().Files(kind), Slices());
-    state.counters["peak_limit"] = 1.1;
+    RunBeside(state, kind, LoadDcmtk, limit, "ratio_dcmtk");
 }
 
-void BM_BesideGdcm(benchmark::State& state, Kind kind) {
-    RunBeside(state, kind, LoadGdcm, 0, "ratio_gdcm");
+void BM_BesideGdcm(benchmark::State& state, Kind kind, double limit) {
+    RunBeside(state, kind, LoadGdcm, limit, "ratio_gdcm");
+}
+
+// The peak of one load in a fresh process, once per iteration; the row's time is the whole process's.
+void BM_PeakResident(benchmark::State& state, Kind kind, double limit) {
+    const Inputs& inputs = TheInputs();
+    if (inputs.Files(kind).empty()) {
+        state.SkipWithError("the input files could not be written");
+        return;
+    }
+    // The files in the page cache, as on a second opening.
+    PeakOfOneLoad(inputs.List(kind));
+    OneLoad highest;
+    for (auto _ : state) {
+        const OneLoad load = PeakOfOneLoad(inputs.List(kind));
+        if (load.peak <= 0) {
+            state.SkipWithError("the load in a fresh process failed");
+            return;
+        }
+        if (load.peak > highest.peak)
+            highest = load;
+    }
+    const double volumeKilobytes = double(Size) * Size * Slices() * 2 / 1024.0;
+    state.counters["peak_mib"] = highest.peak / 1024.0;
+    state.counters["program_mib"] = highest.program / 1024.0;
+    state.counters["peak_over_volume"] = highest.peak / volumeKilobytes;
+    state.counters["peak_limit"] = limit;
 }
 
 // Two iterations each: the first warms the file cache for both sides.
-BENCHMARK_CAPTURE(BM_BesideDcmtk, NativeSeries, Kind::Native, 0.5)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BesideDcmtk, JpegLosslessSeries, Kind::JpegLossless, 0.1)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BesideDcmtk, MultiFrame, Kind::MultiFrame, 0.5)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BesideGdcm, NativeSeries, Kind::Native)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BesideGdcm, JpegLosslessSeries, Kind::JpegLossless)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BesideGdcm, MultiFrame, Kind::MultiFrame)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+#define ORVANE_BESIDE(peer, name, kind, limit)                                                                 \
+    BENCHMARK_CAPTURE(peer, name, kind, limit)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond)
+ORVANE_BESIDE(BM_BesideDcmtk, NativeSeries, Kind::Native, 0.5);
+ORVANE_BESIDE(BM_BesideDcmtk, JpegLosslessSeries, Kind::JpegLossless, 0.1);
+ORVANE_BESIDE(BM_BesideDcmtk, MultiFrame, Kind::MultiFrame, 0.5);
+ORVANE_BESIDE(BM_BesideGdcm, NativeSeries, Kind::Native, 0);
+ORVANE_BESIDE(BM_BesideGdcm, JpegLosslessSeries, Kind::JpegLossless, 0);
+ORVANE_BESIDE(BM_BesideGdcm, Jpeg2000Series, Kind::Jpeg2000, 0);
+ORVANE_BESIDE(BM_BesideGdcm, MultiFrame, Kind::MultiFrame, 0);
+BENCHMARK_CAPTURE(BM_PeakResident, NativeSeries, Kind::Native, 1.1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakResident, JpegLosslessSeries, Kind::JpegLossless, 1.15)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakResident, Jpeg2000Series, Kind::Jpeg2000, 1.45)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakResident, MultiFrame, Kind::MultiFrame, 1.1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

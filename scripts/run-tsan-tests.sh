@@ -37,6 +37,7 @@ default_targets=(
   ImplantManagerTests
   DicomFilePixelDataTests
   VolumeLoadingTests
+  VolumeLoadingThreadTests
   DataSourcesTests
   PhantomTests
   AnnotationXmlThreadTests

@@ -19,6 +19,8 @@
 #include "FakeProgram.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
+#include "SmallFileSystem.h"
 #include "UnwritablePath.h"
 
 #include "Win32/TemporaryFile.h"
@@ -28,12 +30,13 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <wx/app.h>
@@ -132,18 +135,89 @@ TEST_F(Frame, ASetupEndingWithZeroCopiesTheDataTreeIntoTheChosenFolderAndStoresI
     EXPECT_EQ(StoredDestination(), destination + "/");
 }
 
-TEST_F(Frame, ASetupEndingOtherwiseCopiesNothingAndTheBrowserStaysOnItsHomePage) {
-    const auto setup = Setup(1);
-    const std::string destination = File("installed data");
-    fs::create_directories(destination);
-    ChooseDestination(destination);
+// A setup program that ends otherwise than with 0: nothing is copied, the browser stays on its home page
+// and says what failed, in the setup program's own words when it wrote any, else how it ended.
+TEST_F(Frame, ASetupEndingOtherwiseCopiesNothingAndTheBrowserStaysOnItsHomePageSayingWhatFailed) {
+    const std::string setupPath(m_Folders.setupProgram.utf8_str());
+    const std::string words = "Cannot copy /media/key/Lumetra/velo2-bellmoor to /home/doe/Lumetra/velo2-bellmoor: "
+                              "No space left on device";
+    const struct Case {
+        const char* what;
+        int exitCode;
+        std::string errors;
+        std::string told;
+    } cases[] = {
+        {"its words", 1, words + "\n", "The application could not be installed.\n" + words},
+        {"no words", 1, "", "The application could not be installed.\nThe setup program " + setupPath +
+                                " ended with status 1."},
+        {"another status, blank words", 2, " \n", "The application could not be installed.\nThe setup program " +
+                                                     setupPath + " ended with status 2."},
+    };
+    for (const Case& c : cases) {
+        const auto setup = Setup(c.exitCode);
+        setup->SetAnswer("", c.exitCode, c.errors);
+        const std::string destination = File(std::string("installed data ") + c.what);
+        fs::create_directories(destination);
+        ChooseDestination(destination);
+        const std::size_t before = m_Dialogs.shown.size();
+        Glimmer::MainFrame* frame = Open();
+        const std::size_t runs = setup->Runs().size();
+        frame->Install();
+        EXPECT_EQ(setup->Runs().size(), runs + 1) << c.what;
+        EXPECT_FALSE(Closed()) << c.what;
+        EXPECT_EQ(frame->GetCurrentPage(), 1) << c.what;
+        EXPECT_TRUE(fs::is_empty(destination)) << c.what;
+        EXPECT_TRUE(StoredDestination().empty()) << c.what;
+        ASSERT_EQ(m_Dialogs.shown.size(), before + 1) << c.what << ": one box, no destination dialog";
+        EXPECT_EQ(m_Dialogs.shown.back().kind, "MessageBox") << c.what;
+        EXPECT_EQ(m_Dialogs.shown.back().title, "Installation") << c.what;
+        EXPECT_EQ(m_Dialogs.Messages().back(), c.told) << c.what;
+        m_Frame->Destroy();
+        OrvaneTest::PumpEventsUntil([this] { return !m_Frame; });
+    }
+    // A setup program gone from the medium after the scan: told by its path and the system's reason.
     Glimmer::MainFrame* frame = Open();
+    fs::remove(setupPath);
     frame->Install();
-    EXPECT_EQ(setup->Runs().size(), 1u);
+    EXPECT_FALSE(Closed());
+    ASSERT_FALSE(m_Dialogs.Messages().empty());
+    EXPECT_EQ(m_Dialogs.Messages().back(),
+              "The setup program " + setupPath + " could not be started: " + std::strerror(ENOENT));
+}
+
+// The build's setup program, run by the browser as from a key, with the user's application data on a
+// file system too small for the medium's application (where none may be mounted, with no file over
+// 256 KiB allowed): the box names the file that did not fit, where it went and why, the browser stays
+// on its home page, and the folder holds nothing of the installation.
+TEST_F(Frame, TheSetupOnAFullFileSystemIsToldWithItsFileAndReasonAndLeavesNothing) {
+    const std::string setup(m_Folders.setupProgram.utf8_str());
+    fs::remove(setup);
+    fs::copy_file(ORVANE_SETUP_PROGRAM_FILE, setup);
+    const std::string manual = OnMedium("Lumetra/Help/en/manual.pdf");
+    fs::create_directories(fs::path(manual).parent_path());
+    OrvaneTest::WriteFile(manual, std::string(1024 * 1024, 'm'));
+    const std::string appData = File("small appdata");
+    fs::create_directories(appData);
+    const OrvaneTest::SmallFileSystem small(appData, "512k");
+    std::unique_ptr<OrvaneTest::LimitedFileSize> limited;
+    const OrvaneTest::ScopedVariable variable("ORVANE_APPDATA_DIR", appData.c_str());
+    Glimmer::MainFrame* frame = Open();
+    {
+        if (!small.IsMounted()) {
+            std::printf("%s: no file over 256 KiB may be written instead\n", small.Failure().c_str());
+            limited = std::make_unique<OrvaneTest::LimitedFileSize>(256 * 1024);
+        }
+        frame->Install();
+        limited.reset();
+    }
     EXPECT_FALSE(Closed());
     EXPECT_EQ(frame->GetCurrentPage(), 1);
-    EXPECT_TRUE(fs::is_empty(destination));
-    EXPECT_TRUE(StoredDestination().empty());
+    const std::vector<std::string> messages = m_Dialogs.Messages();
+    ASSERT_FALSE(messages.empty()) << "the failure is not told";
+    EXPECT_EQ(messages.back(), "The application could not be installed.\nCannot copy " + manual + " to " + appData +
+                                   "/Lumetra/Help/en/manual.pdf: " + small.FullWords());
+    EXPECT_EQ(m_Dialogs.shown.back().title, "Installation");
+    EXPECT_EQ(OrvaneTest::FolderTree(appData), "") << "what the failed setup left";
     for (const ViewerTest::ShownDialog& dialog : m_Dialogs.shown)
         EXPECT_NE(dialog.kind, "BrowserRepository");
 }
@@ -213,8 +287,8 @@ std::string Differences(const std::string& first, const std::string& second) {
 // volume has (another series, with more slices, whose files bear the same names), or a file of that
 // name. The installation, once and once more from the same medium, copies the medium's volume under the
 // next free name each time, replaces nothing: every file of what was there is as it was, and each copy is
-// the medium's volume file for file. A file of the data folder that is there already is left as it is,
-// and the installation says so.
+// the medium's volume file for file. A file of the data folder that is there already is left as it is;
+// the installation says so, and where the volume went.
 TEST_F(Frame, AnInstallBesideAVolumeOfTheSameNameKeepsBothWholeAndCopiesTheNewOneUnderTheNextFreeName) {
     const auto setup = Setup(0);
     OrvaneTest::WriteFile(OnMedium("Data/readme.txt"), "the medium's");
@@ -242,8 +316,11 @@ TEST_F(Frame, AnInstallBesideAVolumeOfTheSameNameKeepsBothWholeAndCopiesTheNewOn
             EXPECT_EQ(Differences(m_Doe, destination + "/" + copy), "") << c.what << ": " << copy;
             const std::vector<std::string> messages = m_Dialogs.Messages();
             ASSERT_EQ(messages.size(), told + 1) << c.what;
-            EXPECT_EQ(messages.back(), "These files were there already and were left as they were:\n" + destination +
-                                           "/readme.txt")
+            // Where the volume went is told before the browser ends, so that the user finds it.
+            EXPECT_EQ(messages.back(), "These names were taken there already; the copies went under other names:\nDoe "
+                                       "into " + destination + "/" + copy +
+                                           "\n\nThese files were there already and were left as they were:\n" +
+                                           destination + "/readme.txt")
                 << c.what;
             Put(true, "Tessaly/Application/DirCtrlDefault", "");
         }
@@ -251,6 +328,69 @@ TEST_F(Frame, AnInstallBesideAVolumeOfTheSameNameKeepsBothWholeAndCopiesTheNewOn
         fs::remove_all(destination + "/Doe#1");
         fs::remove_all(destination + "/Doe#2");
         EXPECT_EQ(Differences(before, destination), "") << c.what << ": what was there";
+    }
+}
+
+// Another user's file made in the practice's folder after the installation found its name free, while
+// the copy of that name is being written: that file stays byte for byte. The copy of a file of the data
+// folder goes under the next free name beside it, and the installation says where; the copy of a slice
+// whose name is taken in the volume's new folder fails the installation, which takes back its own files
+// and leaves the other's with its folder.
+TEST_F(Frame, AFileMadeWhileTheCopyIsWrittenIsNeverReplaced) {
+    const auto setup = Setup(0);
+    OrvaneTest::WriteFile(OnMedium("Data/readme.txt"), "the medium's");
+    std::string slice;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_Doe))
+        if (entry.path().extension() == ".dcm" && (slice.empty() || entry.path().filename().string() < slice))
+            slice = entry.path().filename().string();
+    ASSERT_FALSE(slice.empty());
+    const std::string theirs = "another user's file, made meanwhile";
+    const struct Case {
+        const char* what;
+        std::string name;
+        bool installed;
+    } cases[] = {{"a file of the data folder", "readme.txt", true}, {"a slice of the volume", "Doe/" + slice, false}};
+    for (const Case& c : cases) {
+        const std::string destination = File(std::string("practice ") + c.what);
+        fs::create_directories(destination);
+        const std::string taken = destination + "/" + c.name;
+        // The copy is being written when the other file comes: its name was free when the copy began.
+        bool made = false;
+        Platform::Win32::TemporaryFile::SetWriteCapacity([&](const std::string& path, std::size_t bytes) {
+            if (path == taken && !made) {
+                made = true;
+                std::ofstream(taken, std::ios::binary) << theirs;
+            }
+            return bytes;
+        });
+        ChooseDestination(destination);
+        Glimmer::MainFrame* frame = Open();
+        frame->Install();
+        Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+        ASSERT_TRUE(made) << c.what << ": the copy was not written";
+        EXPECT_EQ(OrvaneTest::ReadFile(taken), theirs) << c.what;
+        const std::vector<std::string> messages = m_Dialogs.Messages();
+        ASSERT_FALSE(messages.empty()) << c.what;
+        if (c.installed) {
+            EXPECT_TRUE(Closed()) << c.what;
+            EXPECT_EQ(OrvaneTest::ReadFile(taken + "#1"), "the medium's") << c.what;
+            EXPECT_EQ(Differences(m_Doe, destination + "/Doe"), "") << c.what;
+            EXPECT_EQ(messages.back(), "These names were taken there already; the copies went under other "
+                                       "names:\nreadme.txt into " + taken + "#1")
+                << c.what;
+            EXPECT_EQ(StoredDestination(), destination + "/") << c.what;
+            Put(true, "Tessaly/Application/DirCtrlDefault", "");
+        } else {
+            EXPECT_FALSE(Closed()) << c.what;
+            EXPECT_EQ(OrvaneTest::FolderTree(destination), "Doe/\n" + c.name + "\n") << c.what << ": what stays";
+            EXPECT_NE(messages.back().find(m_Doe + "/" + slice + " could not be copied to " + taken + ": " +
+                                           std::strerror(EEXIST)),
+                      std::string::npos)
+                << c.what << ": " << messages.back();
+            EXPECT_TRUE(StoredDestination().empty()) << c.what;
+            m_Frame->Destroy();
+            OrvaneTest::PumpEventsUntil([this] { return !m_Frame; });
+        }
     }
 }
 
@@ -264,19 +404,9 @@ TEST_F(Frame, AnInstallThatRunsOutOfSpaceNamesTheFileAndLeavesNothingOfTheNewVol
     ASSERT_FALSE(big.empty());
     const std::string destination = File("small practice");
     fs::create_directories(destination);
-    struct Mounted {
-        explicit Mounted(const std::string& folder) : folder(folder) {
-            done = ::mount("orvane-test-practice", folder.c_str(), "tmpfs", 0, "size=512k") == 0;
-        }
-        ~Mounted() {
-            if (done)
-                ::umount2(folder.c_str(), MNT_DETACH);
-        }
-        std::string folder;
-        bool done = false;
-    } mounted(destination);
+    const OrvaneTest::SmallFileSystem mounted(destination, "512k");
     std::atomic<std::size_t> budget{600 * 1024};
-    if (!mounted.done)
+    if (!mounted.IsMounted())
         Platform::Win32::TemporaryFile::SetWriteCapacity([&](const std::string& path, std::size_t bytes) {
             if (path.rfind(destination + "/", 0) != 0)
                 return bytes;

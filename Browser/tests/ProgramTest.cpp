@@ -11,6 +11,7 @@
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
+#include "SmallFileSystem.h"
 #include "SpawnChild.h"
 #include "UnwritablePath.h"
 #include "ViewerScreen.h"
@@ -145,6 +146,21 @@ protected:
         OrvaneTest::PumpEvents(500);
         shot = OrvaneTest::GrabScreen(frame);
         return frame;
+    }
+
+    // The home page's install choice (its third option) taken with Ok, once the page shows (its place
+    // in `frame`): the window whose title matches that then shows, empty when none within the seconds.
+    wxRect InstallAndWaitFor(const std::string& title, int seconds, wxRect& frame) {
+        wxImage shot;
+        frame = WaitForHomePage(shot);
+        if (frame.IsEmpty() || !ChooseOption(frame, shot, 3)) {
+            ADD_FAILURE() << (frame.IsEmpty() ? "no frame" : "no install choice");
+            return wxRect();
+        }
+        wxRect window;
+        for (int i = 0; i < seconds * 10 && Running() && !OrvaneTest::FindShownWindow(title, window); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return window;
     }
 
     // The buttons of the bar, left to right: the runs of lit pixels across the row of the bar, in the
@@ -511,14 +527,8 @@ TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverMa
     OrvaneTest::WriteFile(setup, "#!/bin/sh\nexit 0\n");
     ASSERT_EQ(::chmod(setup.c_str(), 0755), 0);
     Start({Browser()}, File("."));
-    wxImage shot;
-    const wxRect frame = WaitForHomePage(shot);
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    // The third option: the install choice.
-    ASSERT_TRUE(ChooseOption(frame, shot, 3)) << "no install choice";
-    wxRect dialog;
-    for (int i = 0; i < 300 && Running() && !OrvaneTest::FindShownWindow("^Choose Destination", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    wxRect frame;
+    const wxRect dialog = InstallAndWaitFor("^Choose Destination", 30, frame);
     ASSERT_FALSE(dialog.IsEmpty()) << "no destination dialog";
     OrvaneTest::PumpEvents(500);
     const wxImage picture = OrvaneTest::GrabScreen(dialog);
@@ -540,6 +550,68 @@ TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverMa
     ASSERT_EQ(dialogButtons.size(), 2u) << "Ok and Cancel";
     Click(dialog, Middle(dialogButtons[1]));
     EXPECT_EQ(WaitForEnd(), 0) << "the browser ends when the destination is not chosen";
+}
+
+// The build's setup program on the medium, run by "Install application" with the user's application
+// data on a file system too small for the medium's application (where none may be mounted, with no file
+// over 256 KiB allowed to the browser and its setup): a box over the browser says what failed, the
+// setup program's words naming the file, where it went and why; its Return leaves the browser on its
+// home page, and the folder holds nothing of the installation.
+TEST_F(BrowserProgram, TheSetupOnAFullFileSystemIsToldInTheBrowsersWindowAndLeavesNothing) {
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    const std::string setup = OnMedium("Lumetra/LumetraSetup.exe");
+    fs::remove(setup);
+    fs::copy_file(ORVANE_SETUP_PROGRAM_FILE, setup);
+    const std::string manual = OnMedium("Lumetra/Help/en/manual.pdf");
+    fs::create_directories(fs::path(manual).parent_path());
+    OrvaneTest::WriteFile(manual, std::string(1024 * 1024, 'm'));
+    const std::string appData = m_Own.File("appdata");
+    fs::create_directories(appData);
+    const OrvaneTest::SmallFileSystem small(appData, "512k");
+    const OrvaneTest::ScopedVariable variable("ORVANE_APPDATA_DIR", appData.c_str());
+    const std::string errorsFile = m_Own.File("browser.err");
+    const int errors = ::open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(errors, 0);
+    if (small.IsMounted()) {
+        Start({Browser()}, File("."), {}, errors);
+    } else {
+        std::printf("%s: no file over 256 KiB may be written instead\n", small.Failure().c_str());
+        Start({"sh", "-c", OrvaneTest::LimitedFileSizeScript(256 * 1024), Browser()}, File("."), {}, errors);
+    }
+    ::close(errors);
+    wxRect frame;
+    const wxRect box = InstallAndWaitFor("^Installation$", 60, frame);
+    ASSERT_FALSE(box.IsEmpty()) << "the failed setup is not told; the browser " << (Running() ? "runs" : "ended");
+    OrvaneTest::PumpEvents(500);
+    const wxImage told = OrvaneTest::GrabScreen(box);
+    OrvaneTest::SaveScreenshot(told, "browser-setup-failed");
+    // A light box with its dark lines of text: what failed, and the setup program's words under it.
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < told.GetHeight(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < told.GetWidth(); ++x)
+            dark += Brightness(told, x, y) < 80;
+        const bool text = dark > 0 && dark < told.GetWidth() / 2;
+        lines += text && !inLine;
+        inLine = text;
+    }
+    EXPECT_GE(lines, 2) << "the box shows no words under its first line";
+    EXPECT_GT(box.width, 400) << "a box too narrow for the file's path";
+    EXPECT_NE(OrvaneTest::ReadFile(errorsFile).find("Cannot copy " + manual + " to " + appData +
+                                                    "/Lumetra/Help/en/manual.pdf: " + small.FullWords()),
+              std::string::npos)
+        << OrvaneTest::ReadFile(errorsFile);
+    OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
+    wxRect gone;
+    for (int i = 0; i < 100 && OrvaneTest::FindShownWindow("^Installation$", gone); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Installation$", gone)) << "the box stays";
+    EXPECT_TRUE(Running()) << "the browser ended after a failed setup";
+    const wxImage home = WaitForPicture(frame, [](const wxImage& picture) { return FindButtons(picture).size() == 2u; });
+    OrvaneTest::SaveScreenshot(home, "browser-setup-failed-home-page");
+    EXPECT_EQ(FindButtons(home).size(), 2u) << "the home page's Next and Close";
+    EXPECT_EQ(OrvaneTest::FolderTree(appData), "") << "what the failed setup left";
 }
 
 // A configuration that is missing or of another kind ends the browser without a window, with status 1

@@ -308,6 +308,8 @@ void IOFSWrapper::Open(const wxFileName& input) {
                     return;
             SaveRegistry();
         }
+        // Each file of the folder was tried: none that may not be read is there.
+        m_SlicesChecked = true;
     }
     m_Files->FindUidByPath(volumeFile, uid);
     SetVolumeUID(uid);
@@ -346,9 +348,12 @@ bool IOFSWrapper::RefuseUnreadable(const wxFileName& file) {
 }
 
 bool IOFSWrapper::FindUnreadableSlice(const std::vector<std::string>& paths) {
+    if (m_SlicesChecked)
+        return false;
     wxFileName volume;
     if (!VolumeFile(volume))
         return false;
+    m_SlicesChecked = true;
     const std::unordered_set<std::string> listed(paths.begin(), paths.end());
     for (const wxFileName& file : ListMatching(volume.GetPath(), "*.dcm"))
         if (listed.count(Path(file)) == 0 && RefuseUnreadable(file))
@@ -438,7 +443,8 @@ bool IOFSWrapper::GetVolumeFilePaths(std::vector<std::string>& paths) {
     if (GetVolumeUID().empty() || !m_Files->GetFullPaths(GetVolumeUID(), paths))
         return false;
     // A table written before a slice became unreadable names it, and drops it as it is read: the
-    // volume is not given without it.
+    // volume is not given without it. Asked once, as the volume opens: later, another series' file
+    // copied in, or a slice that stops reading, is told by the work that reads it.
     if (FindUnreadableSlice(paths)) {
         paths.clear();
         return false;

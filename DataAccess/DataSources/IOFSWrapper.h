@@ -112,7 +112,7 @@ private:
     // failed opening leaves it. Whether it was refused.
     bool RefuseUnreadable(const wxFileName& file);
     // A file of the volume's folder that the volume's files (`paths`) lack and that may not be read,
-    // refused as above; whether there was one.
+    // refused as above, when the volume's files are first given out; whether there was one.
     bool FindUnreadableSlice(const std::vector<std::string>& paths);
     wxFileName FindVolumeOfAnalysis(const wxFileName& analysis);
     FileNameList CollectVolumeFiles(const wxFileName& volumeFile);
@@ -177,6 +177,10 @@ private:
     wxFileName m_Registry;
     // The opening found no table in the volume's folder.
     bool m_TableMadeByOpening = false;
+    // Whether the folder was searched for a slice that may not be read, as the volume opened: done once,
+    // when the opening registered the files or when they are first given out of a table read back. A
+    // file that appears or stops reading later takes nothing away from the volume open.
+    bool m_SlicesChecked = false;
 };
 
 // Header reads of the file-system source: false and an empty text when the file cannot be read.

@@ -8,7 +8,6 @@
 #include "DataSources/ImageFileInformation.h"
 #include "DataSources/PersistenceLog.h"
 #include "DataSources/TarvosLog.h"
-#include "TarvosClient/CallFailure.h"
 #include "TarvosClient/TarvosRequests.h"
 
 #include <wx/mstream.h>
@@ -86,9 +85,7 @@ IOTarvosWrapper::IOTarvosWrapper(const wxString& reference, const wxString& appl
         // closed or stayed silent), for the start's warning; the line gives the same when the server
         // gave no message.
         SetErrorText(FailureText(status));
-        const wxString& reason = status.GetMessage().empty() ? GetErrorText() : status.GetMessage();
-        PersistenceLog::Instance().Print(1, "IOTarvosWrapper::IOTarvosWrapper, isAnalysis3D error : %s",
-                                         ToStdString(reason).c_str());
+        LogFailure("IOTarvosWrapper::IOTarvosWrapper, isAnalysis3D error : %s", status);
     }
 }
 
@@ -218,11 +215,10 @@ bool IOTarvosWrapper::GetTarvosVolumeGeneralInfo(const wxString& volumeUid, Obje
 
 bool IOTarvosWrapper::GetTarvosVolumeFileNames(const wxString& volumeUid, FileNameList& files) {
     TarvosHelper::VolumeInfo info;
-    const TarvosHelper::StatusInfo status = TarvosHelper::getVolumeInfo(volumeUid, true, info);
-    if (!status.IsOk()) {
-        LogFailure("IOTarvosWrapper::GetTarvosVolumeFileNames, getVolumeInfo error :  %s", status);
+    // A reference the server holds that is no volume (a study's) is told with the server's answer.
+    if (!Told(TarvosHelper::getVolumeInfo(volumeUid, true, info),
+              "IOTarvosWrapper::GetTarvosVolumeFileNames, getVolumeInfo error :  %s"))
         return false;
-    }
     std::list<wxFileName> paths;
     if (!info.GetSlicePath(paths)) {
         PersistenceLog::Instance().Print(
@@ -425,17 +421,6 @@ bool IOTarvosWrapper::DeleteAnalysis3D(const wxString& uid) {
         DeleteCrossSection(crossSection);
     return Succeeded(TarvosHelper::deleteAnalysis3D(uid),
                      "IOTarvosWrapper::DeleteAnalysis3D, deleteAnalysis3D error :  %s");
-}
-
-wxString IOTarvosWrapper::FailureText(const TarvosHelper::StatusInfo& status) {
-    // The refusal's message when the server answered, else what the call met on its way.
-    wxString answer = status.GetMessage();
-    if (answer.empty())
-        answer = wxString::FromUTF8(TarvosInterfaces::LastCallFailure());
-    if (answer.empty() && status.GetCode() != -1)
-        answer = wxString::Format("status %d", status.GetCode());
-    return wxString::FromUTF8("Archive server " + TarvosInterfaces::ArchiveServerName()) +
-           (answer.empty() ? wxString() : wxS(": ") + answer);
 }
 
 bool IOTarvosWrapper::Told(const TarvosHelper::StatusInfo& status, const char* failureFormat) {

@@ -84,10 +84,8 @@ public:
     static bool SelectsMeshKind(int32_t meshKind, const wxString& scanObject, const wxString& functionalMode);
 
 private:
-    // The server named and, for a failed answer, its refusal's message or what the call met on its way
-    // ("Archive server localhost:8080: Connection refused").
-    static wxString FailureText(const TarvosHelper::StatusInfo& status);
-    // The answer's success, after the failure line and, when it failed, the error text of FailureText.
+    // The answer's success, after the failure line and, when it failed, the error text of the request
+    // helpers' FailureText ("Archive server localhost:8080: Connection refused").
     bool Told(const TarvosHelper::StatusInfo& status, const char* failureFormat);
     bool GetTarvosVolumeFileNames(const wxString& volumeUid, FileNameList& files);
     bool GetTarvosVolumeGeneralInfo(const wxString& volumeUid, ObjectDescription& description);

@@ -2,14 +2,27 @@
 
 #include "DataSources/IOWrapperText.h"
 #include "DataSources/PersistenceLog.h"
+#include "TarvosClient/CallFailure.h"
 #include "TarvosClient/StatusInfo.h"
 
 #include <wx/mstream.h>
 
 namespace IOWrapper::TarvosRequests {
 
+wxString FailureText(const TarvosHelper::StatusInfo& status) {
+    // The refusal's message when the server answered, else what the call met on its way.
+    wxString answer = status.GetMessage();
+    if (answer.empty())
+        answer = wxString::FromUTF8(TarvosInterfaces::LastCallFailure());
+    if (answer.empty() && status.GetCode() != -1)
+        answer = wxString::Format("status %d", status.GetCode());
+    return wxString::FromUTF8("Archive server " + TarvosInterfaces::ArchiveServerName()) +
+           (answer.empty() ? wxString() : wxS(": ") + answer);
+}
+
 void LogFailure(const char* format, const TarvosHelper::StatusInfo& status) {
-    PersistenceLog::Instance().Print(1, format, ToStdString(status.GetMessage()).c_str());
+    const wxString message = status.GetMessage();
+    PersistenceLog::Instance().Print(1, format, ToStdString(message.empty() ? FailureText(status) : message).c_str());
 }
 
 bool Listed(ListRequest request, const wxString& uid, UidList& uids, const char* failureFormat) {

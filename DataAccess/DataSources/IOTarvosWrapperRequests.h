@@ -17,7 +17,12 @@ class StatusInfo;
 // it sends.
 namespace IOWrapper::TarvosRequests {
 
-// One error line of the data sources' log: the format with the answer's message (UTF-8) in place of "%s".
+// What a failed request met, for the user and the log: "Archive server <host:port>" with the server's
+// message when it answered, else what met the call on its way (a server not there, closed or silent).
+wxString FailureText(const TarvosHelper::StatusInfo& status);
+
+// One error line of the data sources' log: the format with the answer's message (UTF-8) in place of "%s",
+// or FailureText when the server gave none, so that the line always carries its reason.
 void LogFailure(const char* format, const TarvosHelper::StatusInfo& status);
 
 using ListRequest = TarvosHelper::StatusInfo (*)(const wxString& uid, std::list<wxString>& uids);

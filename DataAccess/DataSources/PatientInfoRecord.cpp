@@ -30,7 +30,7 @@ wxString OrPlaceholder(const std::string& text, const char* placeholder) {
 // shown as it is rather than as a date the parse made up.
 wxString DateTimeText(const std::string& text) {
     if (text.empty()) {
-        return Translated("No set");
+        return Translated("Not set");
     }
     std::tm time{};
     const char* end = strptime(text.c_str(), kDateTimeForm, &time);
@@ -46,14 +46,14 @@ wxString DateTimeText(const std::string& text) {
 
 wxString DoseText(double dose) {
     if (!(dose > 0)) {
-        return Translated("No set");
+        return Translated("Not set");
     }
     return FormatInfoNumber(std::floor(dose * 100.0 + 0.5)) + wxString::FromUTF8("mGy.cm\xC2\xB2");
 }
 
 wxString ExposureText(double voltage, double current, double time) {
     if (voltage == 0 || current == 0 || time == 0) {
-        return Translated("No set");
+        return Translated("Not set");
     }
     return FormatInfoNumber(voltage) + "KV " + FormatInfoNumber(current / 1000.0) + "mA " +
            FormatInfoNumber(time / 1000.0) + "s";
@@ -76,7 +76,7 @@ void FillVolumeFields(PatientInfoRecord& record, const MedicalObjectInfo& object
         record.voxelSize = text;
     } else {
         AddWarning(record, Translated("Invalid voxel size"));
-        record.voxelSize = Translated("No set");
+        record.voxelSize = Translated("Not set");
     }
     if (!object.IsPatientOrientationValid()) {
         record.orientationStatus = Translated("Invalid patient orientation");
@@ -111,12 +111,12 @@ void ResetPatientInfoRecord(PatientInfoRecord& record) {
     record = PatientInfoRecord();
     record.patientName = Translated("Unknown");
     record.patientId = Translated("No Id");
-    record.doctor = Translated("No set");
-    record.acquisitionDate = Translated("No set");
-    record.studyDate = Translated("No set");
-    record.dose = Translated("No set");
-    record.exposure = Translated("No set");
-    record.voxelSize = Translated("No set");
+    record.doctor = Translated("Not set");
+    record.acquisitionDate = Translated("Not set");
+    record.studyDate = Translated("Not set");
+    record.dose = Translated("Not set");
+    record.exposure = Translated("Not set");
+    record.voxelSize = Translated("Not set");
     record.orientationStatus = Translated("Invalid patient orientation");
     record.modalityStatus = Translated("Not recognized");
 }
@@ -125,7 +125,7 @@ void MakePatientInfoRecord(PatientInfoRecord& record, const MedicalObjectInfo& o
     record = PatientInfoRecord();
     record.patientName = OrPlaceholder(object.GetPatientName(), "Unknown");
     record.patientId = OrPlaceholder(object.GetPatientId(), "No Id");
-    record.doctor = OrPlaceholder(object.GetPhysicianName(), "No set");
+    record.doctor = OrPlaceholder(object.GetPhysicianName(), "Not set");
     record.acquisitionDate = DateTimeText(object.GetAcquisitionDateTime());
     record.studyDate = DateTimeText(object.GetStudyDateTime());
     record.studyDescription = Wide(object.GetStudyDescription());

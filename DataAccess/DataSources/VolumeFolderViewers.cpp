@@ -184,7 +184,8 @@ bool VolumeFolderViewers::ReadMark(const std::string& text, Viewer& viewer, std:
     return process && !viewer.user.empty() && !viewer.host.empty();
 }
 
-VolumeFolderViewers::VolumeFolderViewers(std::string folder) : m_Folder(std::move(folder)) {
+VolumeFolderViewers::VolumeFolderViewers(std::string folder, int staleSeconds)
+    : m_Folder(std::move(folder)), m_StaleSeconds(staleSeconds) {
     while (m_Folder.size() > 1 && m_Folder.back() == '/')
         m_Folder.pop_back();
     m_Self.user = UserName();
@@ -266,13 +267,36 @@ std::vector<VolumeFolderViewers::Seen> VolumeFolderViewers::Look() const {
             mark.gone = !mark.running;
         } else {
             // Another workstation's (or a mark being made): running while it is refreshed.
-            mark.running = now.tv_sec - status.st_mtim.tv_sec < StaleSeconds;
+            mark.running = Refreshed(name, status, now);
             if (!told)
                 mark.viewer.started = std::timespec{};
         }
         seen.push_back(std::move(mark));
     }
     return seen;
+}
+
+bool VolumeFolderViewers::Refreshed(const std::string& name, const struct stat& status,
+                                    const std::timespec& now) const {
+    // The mark's own time is its workstation's to give (a clock ahead dates it in the future, a copy
+    // keeps an old one): a mark dated long ago has stopped, one dated later proves nothing. Its change
+    // time is the file system's own, given at each refresh: that is when the folder last saw it.
+    if (now.tv_sec - status.st_mtim.tv_sec >= m_StaleSeconds)
+        return false;
+    std::timespec changed = status.st_ctim;
+    if (Earlier(now, changed)) {
+        // Even that ahead of now: counted from when it was first seen with these dates.
+        Dated& dated = m_AheadOfNow[name];
+        const auto same = [](const std::timespec& one, const std::timespec& other) {
+            return one.tv_sec == other.tv_sec && one.tv_nsec == other.tv_nsec;
+        };
+        if (IsZero(dated.seen) || !same(dated.modified, status.st_mtim) || !same(dated.changed, status.st_ctim))
+            dated = Dated{status.st_mtim, status.st_ctim, now};
+        changed = dated.seen;
+    } else {
+        m_AheadOfNow.erase(name);
+    }
+    return now.tv_sec - changed.tv_sec < m_StaleSeconds;
 }
 
 std::vector<VolumeFolderViewers::Viewer> VolumeFolderViewers::RunningOthers() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,8 +15,9 @@ namespace IOWrapper {
 // gave its file as it was made). The file is written through the one writer and its time refreshed
 // while the viewer runs (Refresh). Another viewer's mark counts as running while its process runs, for a
 // mark of this workstation (the process of that number and start), or, for one of another workstation,
-// while its time is less than StaleSeconds behind the folder's clock: a viewer that crashed is never
-// counted for long. The marks only tell who else works on the folder; they lock nothing, so that a mark
+// while the folder saw it refreshed less than StaleSeconds ago (the time the folder's file system gave
+// the mark's last change, which no writer sets) and its own time is not that far behind either: a viewer
+// that crashed is never counted for long, whatever dates its workstation's clock gave its mark. The marks only tell who else works on the folder; they lock nothing, so that a mark
 // left behind blocks nobody, and a folder this user may not write (one the other users share) takes no
 // mark of this viewer's while the others' are still read. One object per opened folder. GUI thread.
 class VolumeFolderViewers {
@@ -31,8 +35,9 @@ public:
         std::string mark;
     };
 
-    // Reads the other viewers' marks and leaves this viewer's own.
-    explicit VolumeFolderViewers(std::string folder);
+    // Reads the other viewers' marks and leaves this viewer's own; another workstation's mark stops
+    // counting `staleSeconds` after it was last refreshed.
+    explicit VolumeFolderViewers(std::string folder, int staleSeconds = StaleSeconds);
     // Takes this viewer's mark away.
     ~VolumeFolderViewers();
     VolumeFolderViewers(const VolumeFolderViewers&) = delete;
@@ -72,6 +77,9 @@ private:
         bool mine = false;
     };
     std::vector<Seen> Look() const;
+    // Whether another workstation's mark, of the given status, was refreshed less than the stale time
+    // before `now` (the folder's clock).
+    bool Refreshed(const std::string& name, const struct stat& status, const std::timespec& now) const;
     void MakeMark();
 
     std::string m_Folder;
@@ -79,6 +87,13 @@ private:
     std::string m_Mark;
     Viewer m_Self;
     std::vector<Viewer> m_OthersAtStart;
+    int m_StaleSeconds = StaleSeconds;
+    // A mark whose last change the file system dates after now (a clock of its own, or a file system
+    // that keeps no change time): its dates when first seen so, and the folder's time then.
+    struct Dated {
+        std::timespec modified{}, changed{}, seen{};
+    };
+    mutable std::map<std::string, Dated> m_AheadOfNow;
 };
 
 } // namespace IOWrapper

@@ -50,7 +50,7 @@ bool XmlDocument::Create(int32_t kind, const wxString& applicationName, const wx
 bool XmlDocument::Parse(wxInputStream& stream) {
     // Parse errors are answered as false; the toolkit's own log would print them besides.
     wxLogNull quiet;
-    return m_Document.Load(stream, "UTF-8");
+    return ParseXml(m_Document, stream, "UTF-8");
 }
 
 bool XmlDocument::Load(const wxFileName& file, const wxString& applicationName, const wxString& applicationVersion) {

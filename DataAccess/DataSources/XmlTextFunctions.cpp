@@ -91,6 +91,29 @@ bool AppendNode(wxString& out, const wxXmlNode& node, int indent, int step) {
     return true;
 }
 
+// The toolkit's white space: blank, tab, line feed and carriage return.
+bool IsBlankText(const wxString& text) {
+    for (const wxUniChar c : text) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
+    return true;
+}
+
+void DropBlankTexts(wxXmlNode& node) {
+    wxXmlNode* child = node.GetChildren();
+    while (child != nullptr) {
+        wxXmlNode* next = child->GetNext();
+        if (child->GetType() == wxXML_TEXT_NODE && IsBlankText(child->GetContent())) {
+            node.RemoveChild(child);
+            delete child;
+        } else if (child->GetType() == wxXML_ELEMENT_NODE) {
+            DropBlankTexts(*child);
+        }
+        child = next;
+    }
+}
+
 bool IsDigit(wxUniChar c) {
     return c >= '0' && c <= '9';
 }
@@ -120,6 +143,15 @@ wxString EncodingOf(const wxXmlDocument& document) {
 }
 
 } // namespace
+
+bool ParseXml(wxXmlDocument& document, wxInputStream& stream, const wxString& encoding) {
+    // Kept, the blank pieces start the text the following pieces are added to.
+    if (!document.Load(stream, encoding, wxXMLDOC_KEEP_WHITESPACE_NODES))
+        return false;
+    if (wxXmlNode* root = document.GetRoot())
+        DropBlankTexts(*root);
+    return true;
+}
 
 bool WriteIndentedXml(const wxXmlDocument& document, wxOutputStream& stream, int indentStep) {
     if (!document.IsOk())

@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+class wxInputStream;
 class wxOutputStream;
 class wxXmlDocument;
 class wxXmlNode;
@@ -28,6 +29,11 @@ wxXmlNode* FindChild(const wxXmlNode* node, const wxString& name);
 // for a document without a root, a text the document's encoding cannot hold or a node of a kind no
 // XML file holds.
 bool WriteIndentedXml(const wxXmlDocument& document, wxOutputStream& stream, int indentStep);
+// Parses the stream into the document as the toolkit does by default, text that is blank throughout
+// dropped, except that every text is taken whole: the toolkit hands a text over in pieces, one at each
+// escaped character, and dropping the blank pieces lost the blanks before an escape (" &gt;" read back
+// as ">", after the writer had escaped the "> " it was given). False when the text does not parse.
+bool ParseXml(wxXmlDocument& document, wxInputStream& stream, const wxString& encoding);
 // Gives the document a declaration as its first node (version "1.0", encoding "UTF-8" where it has none);
 // with reset the document is emptied first.
 void EnsureDeclaration(pugi::xml_document& document, bool reset);

@@ -173,12 +173,14 @@ private:
     int m_Shift = 0;
 };
 
-// The frame's place in the target, and a scope that has the decoders of this thread make the frame
-// there; without a target both are empty.
+// The frame's place in the target, and a scope that has the readers and decoders of this thread
+// make the frame there (a native frame read straight into it, and converted there); without a target
+// both are empty. The stored bytes of a compressed frame go into the worker's block for streams.
 struct FramePlace {
-    FramePlace(const ParallelFrameReader::FrameTarget& target, int item, int64_t frameBytes)
+    FramePlace(const ParallelFrameReader::FrameTarget& target, int item, int64_t frameBytes,
+               std::vector<uint8_t>& streamBytes)
         : byteCount(frameBytes), address(target && frameBytes > 0 ? target(item, frameBytes) : nullptr),
-          scope(address, frameBytes) {}
+          scope(address, frameBytes, &streamBytes) {}
     // Hands a decoded frame to its slot: in its place (decoded there, or copied), or else in its own
     // memory, which must then wait in the slot for the hand-over. True when it lies in its place and
     // what holds the decoded frame may go.
@@ -277,10 +279,13 @@ int64_t ParallelFrameReader::GreyFrameBytes(int32_t rows, int32_t columns, int32
 bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPClass::Enum sopClass,
                                      const Reference& reference, const FrameSink& sink,
                                      const FrameTarget& target, std::string* failure) {
+    // Each worker's block for the compressed bytes of its frames, grown to the largest of them.
+    std::vector<std::vector<uint8_t>> streams(static_cast<size_t>(VolumeParallel::WorkerCount(static_cast<int>(files.size()))));
     return RunOrdered(
         static_cast<int>(files.size()),
-        [&](int item, int, DecodedFrame& slot) {
-            FramePlace place(target, item, GreyFrameBytes(reference.rows, reference.columns, reference.bitsAllocated));
+        [&](int item, int worker, DecodedFrame& slot) {
+            FramePlace place(target, item, GreyFrameBytes(reference.rows, reference.columns, reference.bitsAllocated),
+                             streams[static_cast<size_t>(worker)]);
             slot.adapter = CreateDataAdapter(DataAdapterType::VantelFile, files[static_cast<size_t>(item)]);
             if (!slot.adapter)
                 return;
@@ -341,7 +346,7 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
             // The item is the volume's slice; the file's frame of it is read.
             const uint32_t index =
                 order.empty() ? static_cast<uint32_t>(item) : order[static_cast<size_t>(item)];
-            FramePlace place(target, item, frameBytes);
+            FramePlace place(target, item, frameBytes, scratch[static_cast<size_t>(worker)]);
             slot.pixels = PixelDescription(description);
             if (stored) {
                 if (!stored->ReadFrame(*slot.pixels, index, scratch[static_cast<size_t>(worker)],

@@ -404,8 +404,15 @@ std::string FreeFolderName(const std::string& name, const std::function<bool(con
         return std::string();
     if (!taken(name))
         return name;
+    // A name this rule gave ("ct#1", a copy of a copy) counts on from its own base: "ct#2", not "ct#1#1".
+    std::string base = name;
+    const std::size_t mark = name.rfind('#');
+    const std::size_t digits = mark == std::string::npos ? 0 : name.size() - mark - 1;
+    if (mark != std::string::npos && mark > 0 && digits >= 1 && digits <= 4 && name[mark + 1] != '0' &&
+        name.find_first_not_of("0123456789", mark + 1) == std::string::npos)
+        base = name.substr(0, mark);
     for (int counter = 1; counter <= LastCounter; ++counter) {
-        const std::string candidate = name + "#" + std::to_string(counter);
+        const std::string candidate = base + "#" + std::to_string(counter);
         if (!taken(candidate))
             return candidate;
     }

@@ -75,7 +75,8 @@ bool CreateSubfolder(const std::string& subfolder, std::string& folder);
 std::string UniqueName(const std::string& pattern);
 // The name of a new volume folder beside others, the one rule of every copy of a volume (onto a key,
 // a disc, a practice's folder): the name itself when it is free, else the name followed by "#1", "#2"...,
-// the first that is free. A folder is never put where something of its name is, which would mix two
+// the first that is free. A name that already ends so ("ct#1", the copy of a copy) counts from its base:
+// "ct#2", "ct#3"..., never "ct#1#1". A folder is never put where something of its name is, which would mix two
 // volumes' files or hide one. Empty when the name is empty or every name up to "#9999" is taken.
 std::string FreeFolderName(const std::string& name, const std::function<bool(const std::string& name)>& taken);
 // The same in a folder of the file system: a name is taken by whatever is there under it, a folder, a

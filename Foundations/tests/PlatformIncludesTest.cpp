@@ -1,8 +1,8 @@
 // The platform stand-ins lie below every library of the suite: no source under Platform/ includes a
-// header of the viewer, of the film composer or of the visualization library (a program over them has
-// its folder among the programs). Read from the sources themselves: each quoted or angled include is
-// looked for beside its source, then by its path within those three folders at any depth, as their
-// libraries' include folders find it.
+// header of the foundations, of the viewer, of the film composer or of the visualization library (a
+// program over them has its folder among the programs). Read from the sources themselves: each quoted
+// or angled include is looked for beside its source, then by its path within those four folders at any
+// depth, as their libraries' include folders find it.
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const UpperFolders[] = {"Viewer", "FilmComposer", "Visualization"};
+const char* const UpperFolders[] = {"Foundations", "Viewer", "FilmComposer", "Visualization"};
 
 struct Scan {
     std::size_t sources = 0;
@@ -107,9 +107,9 @@ TEST(PlatformIncludes, NoPlatformSourceIncludesAHeaderOfTheViewerTheFilmComposer
                                             << Listed(scan.upperIncludes);
 }
 
-// The scan itself, on a tree of the test's own: an upper folder's header is found by its path within
-// that folder, at any depth, by a path from the top or beside the source; the stand-ins' own headers,
-// the system's and a header of the same name in another place are not.
+// The scan itself, on a tree of the test's own: an upper folder's header (the foundations' too) is found
+// by its path within that folder, at any depth, by a path from the top or beside the source; the
+// stand-ins' own headers, the system's and a header of the same name in another place are not.
 TEST(PlatformIncludes, FindsAnUpperHeaderByItsPathWithinItsFolderAtAnyDepthOrBesideTheSource) {
     OrvaneTest::ScopedTempDir dir;
     const fs::path top = dir.Path();
@@ -120,6 +120,7 @@ TEST(PlatformIncludes, FindsAnUpperHeaderByItsPathWithinItsFolderAtAnyDepthOrBes
     write("Viewer/App/Start/ApplicationStartUp.h", "");
     write("FilmComposer/FcLib/Printing/PrintEntry.h", "");
     write("Visualization/Visualization/Processing/BlendImages.h", "");
+    write("Foundations/TraceLog/Logger.h", "");
     write("Viewer/Core/Shared.h", "");
     write("Platform/Stand/Shared.h", "");
     write("Platform/Stand/Own.h", "");
@@ -130,16 +131,18 @@ TEST(PlatformIncludes, FindsAnUpperHeaderByItsPathWithinItsFolderAtAnyDepthOrBes
           "  #  include \"App/Start/ApplicationStartUp.h\"\n"
           "#include <FcLib/Printing/PrintEntry.h>\n"
           "#include \"Processing/BlendImages.h\"\n"
+          "#include \"TraceLog/Logger.h\"\n"
           "#include \"Shared.h\"\n"
           "#include \"../../Viewer/Core/Shared.h\"\n"
           "// #include is only a word here\n");
     const Scan scan = ScanPlatform(top);
     EXPECT_EQ(scan.sources, 3u);
-    EXPECT_EQ(scan.includes, 8u);
+    EXPECT_EQ(scan.includes, 9u);
     EXPECT_EQ(scan.upperIncludes, (std::vector<std::string>{
                                       "Platform/Stand/Program.cpp: App/Start/ApplicationStartUp.h",
                                       "Platform/Stand/Program.cpp: FcLib/Printing/PrintEntry.h",
                                       "Platform/Stand/Program.cpp: Processing/BlendImages.h",
+                                      "Platform/Stand/Program.cpp: TraceLog/Logger.h",
                                       "Platform/Stand/Program.cpp: ../../Viewer/Core/Shared.h",
                                   }));
 }

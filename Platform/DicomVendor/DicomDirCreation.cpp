@@ -42,15 +42,17 @@ bool ProfileOf(const char* name, DicomDirInterface::E_ApplicationProfile& profil
     return false;
 }
 
-// The DICOM files under the folder that a DICOMDIR can name (their relative paths as file IDs, the
-// DICOMDIRs among them left out), in path order. Hidden files and folders are not part of a file-set.
-void CollectFiles(const std::string& folder, const std::string& relative, int depth,
+// The DICOM files under the folder, their relative paths as file IDs (the DICOMDIRs among them left
+// out), in path order; false when one of them has a path that is no valid file ID (lower case, an
+// extension, a component longer than 8): its file could only be left out of the set without a word.
+// Hidden files and folders are not part of a file-set.
+bool CollectFiles(const std::string& folder, const std::string& relative, int depth,
                   DicomDirInterface& directory, std::vector<std::string>& files) {
     if (depth > MaximumFolderDepth)
-        return;
+        return true;
     DIR* listing = opendir(relative.empty() ? folder.c_str() : (folder + "/" + relative).c_str());
     if (listing == nullptr)
-        return;
+        return true;
     std::vector<std::string> names;
     while (const dirent* entry = readdir(listing)) {
         if (entry->d_name[0] != '.')
@@ -62,11 +64,15 @@ void CollectFiles(const std::string& folder, const std::string& relative, int de
         const std::string path = relative.empty() ? name : relative + "/" + name;
         const std::string full = folder + "/" + path;
         if (IsFolder(full)) {
-            CollectFiles(folder, path, depth + 1, directory, files);
-        } else if (directory.isFilenameValid(path.c_str()) && IsPart10File(full) && !IsDicomDirFile(full)) {
+            if (!CollectFiles(folder, path, depth + 1, directory, files))
+                return false;
+        } else if (IsPart10File(full) && !IsDicomDirFile(full)) {
+            if (!directory.isFilenameValid(path.c_str()))
+                return false;
             files.push_back(path);
         }
     }
+    return true;
 }
 
 // The toolkit's file of our making, removed however the export ends: a fault of the toolkit leaves
@@ -97,7 +103,8 @@ DICOM_VENDOR_EXPORT int dcCreateDicomdir(const char* path, const char* profileNa
         // Without a profile any transfer syntax is taken.
         directory.disableTransferSyntaxCheck(profileName == nullptr);
         std::vector<std::string> files;
-        CollectFiles(folder, std::string(), 0, directory, files);
+        if (!CollectFiles(folder, std::string(), 0, directory, files))
+            return Failure;
 
         // The toolkit writes to a name of our making beside the target; the result then replaces the
         // target through the one writer of whole files.

@@ -3,15 +3,18 @@
 // application folder, with everything that folder holds beside the viewer (its language, help and
 // configuration folders and its settings files), into the folder given or, by default, the folder
 // "Lumetra" of the user's application data; then it says on its standard output where the viewer is.
-// Files are copied whole through a temporary file each and renamed into place; no link is followed,
-// neither on the medium nor in the folder installed into. Settings files already in that folder are the
-// user's own and stay. Exit code 0 when the viewer was installed, 1 when it could not be (what failed on
-// the standard error), 2 for other arguments.
+// Every file is first copied whole beside its place (a staging folder of the installation's own in the
+// folder installed into), then all are renamed into place; no link is followed, neither on the medium
+// nor in the folder installed into. Settings files already in that folder are the user's own and stay.
+// Exit code 0 when the viewer was installed; 1 when it could not be (what failed on the standard error:
+// the file, where it went and why), nothing of the installation then left in the folder; 2 for other
+// arguments.
 #include "Win32/FileReplace.h"
 #include "Win32/ShellFolders.h"
 #include "Win32/TemporaryFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -58,31 +62,73 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
     return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
 }
 
-// One file to its place, replacing what is there whole (a link there is replaced, never written through).
-bool CopyFile(const fs::path& source, const fs::path& target, int& reason) {
+// What an installation made in the folder it installs into, which a failure takes back, the last
+// first: the copies put in place where nothing was, the folders made below it, the folder itself and
+// the folders above it that were missing. What was there before stays; a folder made goes only when
+// nothing else lies in it.
+struct Made {
+    std::vector<fs::path> folders;
+    std::vector<fs::path> files;
+    fs::path staging;
+
+    void TakeBack() const {
+        std::error_code error;
+        if (!staging.empty())
+            fs::remove_all(staging, error);
+        for (auto file = files.rbegin(); file != files.rend(); ++file)
+            fs::remove(*file, error);
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+            fs::remove(*folder, error);
+    }
+};
+
+// The folder and the missing ones above it, made; each one made is added to `made`, highest first.
+bool MakeFolder(const fs::path& folder, Made& made, int& reason) {
+    std::vector<fs::path> missing;
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(target, error);
-    if (fs::is_directory(status)) {
-        reason = EISDIR;
+    for (fs::path above = folder; !above.empty() && !fs::exists(fs::symlink_status(above, error));
+         above = above.parent_path()) {
+        missing.push_back(above);
+        if (above == above.parent_path())
+            break;
+    }
+    for (auto lower = missing.rbegin(); lower != missing.rend(); ++lower) {
+        if (::mkdir(lower->c_str(), 0777) == 0)
+            made.folders.push_back(*lower);
+        else if (errno != EEXIST) {
+            reason = errno;
+            return false;
+        }
+    }
+    if (!fs::is_directory(fs::symlink_status(folder, error))) {
+        reason = ENOTDIR;
         return false;
     }
-    if (fs::is_symlink(status) && !fs::remove(target, error)) {
-        reason = error.value();
-        return false;
-    }
+    return true;
+}
+
+// A whole copy of the file in the staging folder under the name given, still a program when its source
+// is one (no link on the medium is followed).
+bool StageCopy(const fs::path& source, const fs::path& staged, int& reason) {
     const int descriptor = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0) {
         reason = errno;
         return false;
     }
-    Platform::Win32::TemporaryFile copy(target.string(), ".setup", "");
+    Platform::Win32::TemporaryFile copy(staged.string(), ".setup", "");
     const bool copied = copy.IsOpen() && copy.CopyFrom(descriptor) && copy.Commit();
-    reason = copied ? 0 : errno;
+    reason = copied ? 0 : (errno != 0 ? errno : EIO);
     ::close(descriptor);
     if (copied)
-        Platform::Win32::KeepExecutable(source.string(), target.string());
+        Platform::Win32::KeepExecutable(source.string(), staged.string());
     return copied;
 }
+
+// One file of the medium, the folder below the medium it lies in.
+struct Entry {
+    fs::path source;
+    fs::path below;
+};
 
 } // namespace
 
@@ -113,10 +159,20 @@ int main(int argc, char** argv) {
     if (Inside(folder, medium) || Inside(medium, folder))
         return Fail("The viewer cannot be installed into " + folder.string() + ": it holds or lies in " +
                     medium.string());
-    fs::create_directories(folder, error);
-    if (!fs::is_directory(fs::symlink_status(folder, error)))
-        return Fail("The folder " + folder.string() + " cannot be made", error ? error.value() : ENOTDIR);
+    // Nothing is put in place before every file is copied whole beside it: a folder too small, or
+    // anything else that fails, leaves nothing of the installation there.
+    Made made;
+    int reason = 0;
+    if (!MakeFolder(folder, made, reason)) {
+        made.TakeBack();
+        return Fail("The folder " + folder.string() + " cannot be made", reason);
+    }
+    const auto failed = [&made](const std::string& what, int why) {
+        made.TakeBack();
+        return Fail(what, why);
+    };
 
+    std::vector<Entry> entries;
     fs::recursive_directory_iterator entry(medium, error), end;
     for (; !error && entry != end; entry.increment(error)) {
         // The walk enters no linked folder; links and whatever is no file stay behind, and so does this
@@ -124,21 +180,68 @@ int main(int argc, char** argv) {
         const fs::file_status status = entry->symlink_status(error);
         if (error || !fs::is_regular_file(status) || entry->path() == self)
             continue;
-        const fs::path below = entry->path().lexically_relative(medium);
-        const fs::path target = folder / below;
-        if (IsSettingsFile(below) && fs::exists(fs::symlink_status(target, error))) {
-            std::printf("Kept the settings already in %s\n", target.string().c_str());
-            continue;
-        }
-        std::string failed;
-        int reason = Platform::Win32::MakeFoldersBelow(folder.string(), below.parent_path().string(), nullptr, failed);
-        if (reason != 0)
-            return Fail("The folder " + failed + " cannot be made", reason);
-        if (!CopyFile(entry->path(), target, reason))
-            return Fail("Cannot copy " + entry->path().string() + " to " + target.string(), reason);
+        entries.push_back(Entry{entry->path(), entry->path().lexically_relative(medium)});
     }
     if (error)
-        return Fail("Cannot read the folder " + medium.string(), error.value());
+        return failed("Cannot read the folder " + medium.string(), error.value());
+
+    std::vector<std::string> kept;
+    std::vector<Entry> installed;
+    for (const Entry& file : entries) {
+        const fs::path target = folder / file.below;
+        if (IsSettingsFile(file.below) && fs::exists(fs::symlink_status(target, error))) {
+            kept.push_back(target.string());
+            continue;
+        }
+        std::string failedFolder;
+        std::vector<std::string> folders;
+        reason = Platform::Win32::MakeFoldersBelow(folder.string(), file.below.parent_path().string(), &folders,
+                                                   failedFolder);
+        made.folders.insert(made.folders.end(), folders.begin(), folders.end());
+        if (reason != 0)
+            return failed("The folder " + failedFolder + " cannot be made", reason);
+        if (fs::is_directory(fs::symlink_status(target, error)))
+            return failed("Cannot copy " + file.source.string() + " to " + target.string(), EISDIR);
+        installed.push_back(file);
+    }
+
+    std::string staging = (folder / ".setup.XXXXXX").string();
+    if (::mkdtemp(staging.data()) == nullptr) {
+        const int why = errno;
+        return failed("The folder " + folder.string() + " takes no file", why);
+    }
+    made.staging = staging;
+    for (std::size_t i = 0; i < installed.size(); ++i)
+        if (!StageCopy(installed[i].source, made.staging / std::to_string(i), reason))
+            return failed("Cannot copy " + installed[i].source.string() + " to " + (folder / installed[i].below).string(),
+                          reason);
+
+    // Every copy whole: each one to its place, over what was there (a link there is replaced, never
+    // written through), but for the user's own settings.
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        const fs::path staged = made.staging / std::to_string(i);
+        const fs::path target = folder / installed[i].below;
+        const bool there = fs::exists(fs::symlink_status(target, error));
+        if (IsSettingsFile(installed[i].below)) {
+            if (Platform::Win32::MoveToFreeName(staged.c_str(), target.c_str()) == 0) {
+                made.files.push_back(target);
+                continue;
+            }
+            if (errno == EEXIST) {
+                kept.push_back(target.string());
+                continue;
+            }
+        } else if (Platform::Win32::RenameIntoPlace(staged.c_str(), target.c_str()) == 0) {
+            if (!there)
+                made.files.push_back(target);
+            continue;
+        }
+        const int why = errno;
+        return failed("Cannot copy " + installed[i].source.string() + " to " + target.string(), why);
+    }
+    fs::remove_all(made.staging, error);
+    for (const std::string& settings : kept)
+        std::printf("Kept the settings already in %s\n", settings.c_str());
     std::printf("The viewer is installed in %s: %s\n", folder.string().c_str(), (folder / ViewerName).string().c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

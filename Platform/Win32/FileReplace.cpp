@@ -136,6 +136,18 @@ int RenameIntoPlace(const char* from, const char* to) {
     return function ? function(from, to) : std::rename(from, to);
 }
 
+int MoveToFreeName(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return -1;
+    // A link is made only where the name is free; the source's name then goes.
+    if (::link(from, to) != 0)
+        return -1;
+    ::unlink(from);
+    return 0;
+}
+
 unsigned NewFileMode() { return 0666 & ~CurrentUmask(); }
 
 void KeepExecutable(const std::string& source, const std::string& target) {

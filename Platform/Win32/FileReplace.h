@@ -48,6 +48,11 @@ using RenameFunction = int (*)(const char* from, const char* to);
 RenameFunction SetRenameFunction(RenameFunction function);
 // Moves a finished temporary file over its target through that function (0 on success).
 int RenameIntoPlace(const char* from, const char* to);
+// Moves a finished file to a name that nothing takes, never over what is there (a file, a folder or a
+// link that appeared since the caller looked): a rename that refuses to replace (RENAME_NOREPLACE), or,
+// where the file system has no such rename, a hard link and an unlink. 0 on success; -1 with errno
+// EEXIST when the name is taken, the source then still under its own name.
+int MoveToFreeName(const char* from, const char* to);
 
 // The mode a new file gets (0666 less the umask), read without changing the umask, which
 // other threads may be using.

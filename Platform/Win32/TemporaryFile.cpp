@@ -112,6 +112,7 @@ void TemporaryFile::Discard() {
         ::unlink(m_Path.c_str());
         m_Path.clear();
     }
+    m_Finished = false;
 }
 
 bool TemporaryFile::Write(const void* data, size_t size) {
@@ -196,49 +197,68 @@ bool TemporaryFile::AdoptWritten() {
     return true;
 }
 
-bool TemporaryFile::Commit(Flush flush) {
-    if (m_Descriptor < 0 || m_Failed) {
+bool TemporaryFile::Commit(Flush flush, Placement placement) {
+    if (!m_Finished && (m_Descriptor < 0 || m_Failed)) {
         Discard();
         return false;
     }
-    // Private while it is written; the target's mode (or a new file's) only when it is complete.
-    struct stat existing {};
-    const mode_t mode =
-        ::stat(m_Target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : static_cast<mode_t>(NewFileMode());
-    struct stat written {};
     int reason = 0;
-    if (::fchmod(m_Descriptor, mode) != 0 || (flush == Flush::ToDisk && ::fsync(m_Descriptor) != 0) ||
-        ::fstat(m_Descriptor, &written) != 0)
-        reason = errno;
-    else if (static_cast<size_t>(written.st_size) != m_Written)
-        reason = EIO;
-    const bool whole = reason == 0;
-    const bool closed = ::close(m_Descriptor) == 0;
-    if (!closed && reason == 0)
-        reason = errno;
-    m_Descriptor = -1;
     // The caller is told why (errno) after the temporary file went.
     const auto fail = [this, &reason] {
         Discard();
         errno = reason;
         return false;
     };
-    if (!whole || !closed)
-        return fail();
+    if (!m_Finished) {
+        // Private while it is written; the target's mode (or a new file's) only when it is complete.
+        struct stat existing {};
+        const mode_t mode = placement == Placement::Replace && ::stat(m_Target.c_str(), &existing) == 0
+                                ? (existing.st_mode & 07777)
+                                : static_cast<mode_t>(NewFileMode());
+        struct stat written {};
+        if (::fchmod(m_Descriptor, mode) != 0 || (flush == Flush::ToDisk && ::fsync(m_Descriptor) != 0) ||
+            ::fstat(m_Descriptor, &written) != 0)
+            reason = errno;
+        else if (static_cast<size_t>(written.st_size) != m_Written)
+            reason = EIO;
+        const bool whole = reason == 0;
+        const bool closed = ::close(m_Descriptor) == 0;
+        if (!closed && reason == 0)
+            reason = errno;
+        m_Descriptor = -1;
+        if (!whole || !closed)
+            return fail();
+        m_Finished = true;
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (RenameIntoPlace(m_Path.c_str(), m_Target.c_str()) == 0) {
+        const int moved = placement == Placement::Replace ? RenameIntoPlace(m_Path.c_str(), m_Target.c_str())
+                                                          : MoveToFreeName(m_Path.c_str(), m_Target.c_str());
+        if (moved == 0) {
             m_Path.clear();
+            m_Finished = false;
             if (flush == Flush::ToDisk)
                 SyncFolder(FolderOrDot(m_Target));
             return true;
         }
         reason = errno;
+        if (placement == Placement::FreeNameOnly && reason == EEXIST) {
+            // The name was taken meanwhile: the file waits for another one.
+            errno = reason;
+            return false;
+        }
         if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR || errno == EXDEV)
             break; // a retry cannot help
     }
     return fail();
+}
+
+bool TemporaryFile::Retarget(const std::string& target) {
+    if (target.empty() || target.back() == '/' || FolderOf(target) != FolderOf(m_Target))
+        return false;
+    m_Target = target;
+    return true;
 }
 
 bool TemporaryFile::WriteWhole(const std::string& target, const void* data, size_t size,

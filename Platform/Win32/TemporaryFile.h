@@ -34,10 +34,19 @@ public:
     // as the system's own file copy does (for copies whose source stays, where waiting for each file's
     // disk write costs several times the copy).
     enum class Flush { ToDisk, ToSystem };
+    // Whether the commit puts the file over whatever is there under the target's name, or only where
+    // nothing is (MoveToFreeName of FileReplace.h), so that a file that appeared since the caller found
+    // the name free is never replaced.
+    enum class Placement { Replace, FreeNameOnly };
     // Flushes, closes, checks the size written and renames over the target (up to three tries,
     // 100 ms apart, through the rename function of FileReplace.h). False leaves the target as it
-    // was, the temporary file removed and errno telling why.
-    bool Commit(Flush flush = Flush::ToDisk);
+    // was, the temporary file removed and errno telling why. With FreeNameOnly the file gets a new
+    // file's mode, and a target whose name is taken answers false with errno EEXIST, the whole file
+    // kept under its temporary name for a commit under another name (Retarget).
+    bool Commit(Flush flush = Flush::ToDisk, Placement placement = Placement::Replace);
+    // Another target for the file, in the same folder (the temporary file stays where it is); false,
+    // nothing changed, for one elsewhere.
+    bool Retarget(const std::string& target);
     void Discard();
 
     // How many of `size` bytes the disk takes for a write to `path`; lets tests simulate a full disk.
@@ -66,6 +75,8 @@ private:
     int m_Descriptor = -1;
     size_t m_Written = 0;
     bool m_Failed = false;
+    // Closed whole, waiting under its temporary name for a target whose name is free.
+    bool m_Finished = false;
 };
 
 } // namespace Platform::Win32

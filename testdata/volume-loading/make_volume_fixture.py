@@ -57,7 +57,7 @@ def base(sop_class, study, series, frame_of_reference, serial=None, body_part=No
     return ds
 
 
-def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits=False):
+def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits=False, plain=False):
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
     ds.Rows = rows
@@ -74,8 +74,11 @@ def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits
     offset = 1024 if signed else 0
     # Bits above the bits stored set in unsigned words, as an overlay plane kept there sets them.
     upper = (0xFFFF << bits) & 0xFFFF if upper_bits and not signed else 0
-    values = array("h" if signed else "H",
-                   [(1000 + 100 * z + 10 * y + x - offset) | upper for y in range(rows) for x in range(cols)])
+    values = [(1000 + 100 * z + 10 * y + x - offset) | upper for y in range(rows) for x in range(cols)]
+    # Signed words with the bits above the bits stored clear, which the standard allows.
+    if plain and signed:
+        values = [v & ((1 << bits) - 1) for v in values]
+    values = array("H" if plain and signed else "h" if signed else "H", values)
     if sys.byteorder != ("big" if big_endian else "little"):
         values.byteswap()
     return values.tobytes()
@@ -157,7 +160,9 @@ def main():
     p.add_argument("--upper-bits", action="store_true", help="unsigned words with the bits above the bits stored set")
     p.add_argument("--no-window", action="store_true")
     p.add_argument("--multiframe", action="store_true")
-    p.add_argument("--big-endian", action="store_true", help="the multi-frame file in explicit VR big endian")
+    p.add_argument("--big-endian", action="store_true", help="the files in explicit VR big endian")
+    p.add_argument("--signed-frames", action="store_true", help="the multi-frame file's samples signed")
+    p.add_argument("--plain", action="store_true", help="signed words with the bits above the bits stored clear")
     p.add_argument("--reverse-frames", action="store_true",
                    help="the multi-frame file's frames from the last place to the first")
     p.add_argument("--interleave-frames", action="store_true",
@@ -194,7 +199,8 @@ def main():
             places.reverse()
         if a.interleave_frames:
             places = places[0::2] + places[1::2]
-        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian, a.upper_bits)
+        frames = [pixels(ds, a.rows, a.cols, a.bits, a.signed_frames, z, not a.no_window, a.big_endian,
+                         a.upper_bits, a.plain)
                   for z in places]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
@@ -266,7 +272,7 @@ def main():
                 bits = a.last_bits if a.last_bits and last else a.bits
                 sign = signed != (a.last_sign_flipped and last)
                 data = pixels(ds, rows, a.cols, bits, sign, z + 50 if other else z, not a.no_window,
-                              upper_bits=a.upper_bits)
+                              a.big_endian, a.upper_bits, a.plain)
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
                 ds.PixelSpacing = [a.spacing, a.spacing]
@@ -277,6 +283,10 @@ def main():
                 if a.last_intercept is not None and z == a.slices - 1:
                     ds.RescaleIntercept = a.last_intercept
                 ds.PixelData = data
+                if a.big_endian:
+                    ds.file_meta.TransferSyntaxUID = ExplicitVRBigEndian
+                    ds.is_little_endian = False
+                    ds["PixelData"].VR = "OW"
                 ds.save_as(os.path.join(a.folder, "s%03d.dcm" % index), write_like_original=False)
                 index += 1
 

@@ -393,3 +393,56 @@ TEST_F(ArchiveSource, VolumeListPairsGuideVolumesWithTheirGuideMeshes) {
     EXPECT_FALSE(source->GetVolumeList(list));
     EXPECT_TRUE(list.empty());
 }
+
+// A request of the open volume that meets no answer writes its log line with the reason after the colon,
+// the server named with what met the call, as the error text tells it; a reference the server holds that
+// is no volume (a study's) gives no files and is told with the server's answer. The lines had ended at
+// the colon, and the study's failure had left no error text to tell.
+TEST_F(ArchiveSource, RequestsThatMeetNoAnswerLogTheirReasonAndAStudyIsNoVolume) {
+    const auto source = Open(m_Volume);
+    ASSERT_FALSE(source->GetVolumeUID().empty());
+    wxString analysis;
+    {
+        const std::string xml = "<vantel><VeloContext Uid=\"c\"/></vantel>";
+        wxMemoryInputStream content(xml.data(), xml.size());
+        ASSERT_TRUE(source->CreateAnalysis3D(content, IOWrapper::ObjectDescription(), analysis));
+    }
+    const std::string server = "Archive server localhost:" + std::to_string(m_Server.Port());
+    const std::string reason = server + ": End of file or no input: message transfer interrupted or timed out";
+    const struct {
+        const char* line;
+        std::function<bool()> request;
+    } cases[] = {
+        {"IOTarvosWrapper::GetAnalysis3DContents, getAnalysis3D error : ",
+         [&] {
+             wxMemoryOutputStream out;
+             IOWrapper::ObjectDescription description;
+             return source->GetAnalysis3DContents(analysis, out, description);
+         }},
+        {"IOTarvosWrapper::GetTarvosVolumeFileNames, getVolumeInfo error :  ",
+         [&] {
+             IOWrapper::FileNameList files;
+             return source->GetVolumeFileNames(files);
+         }},
+        {"IOTarvosWrapper::GetTarvosVolumeGeneralInfo, getVolumeInfo error :  ",
+         [&] {
+             IOWrapper::ObjectDescription description;
+             return source->GetVolumeGeneralInfo(description);
+         }},
+        {"IOTarvosWrapper::GetParentVolumeUID, getVolumeInfo error : ", [&] { return !source->GetParentVolumeUID().empty(); }},
+    };
+    m_Archive.StopAnswering(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(c.request());
+        EXPECT_EQ(LinesWith(c.line + reason), 1);
+    }
+    m_Archive.ResumeAnswering();
+
+    const auto study = Open(m_Study);
+    IOWrapper::FileNameList files;
+    EXPECT_FALSE(study->GetVolumeFileNames(files));
+    EXPECT_TRUE(files.empty());
+    EXPECT_EQ(N(study->GetErrorText()), server + ": No Volume " + m_Study);
+    EXPECT_EQ(LinesWith("IOTarvosWrapper::GetTarvosVolumeFileNames, getVolumeInfo error :  No Volume " + m_Study), 1);
+}

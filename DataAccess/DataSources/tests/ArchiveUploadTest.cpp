@@ -4,6 +4,7 @@
 #include "DataSources/DataCrossSectionXray3D.h"
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/TarvosLog.h"
+#include "UnreadableFile.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -250,6 +251,26 @@ TEST_F(ArchiveUpload, ServerThatStopsMidSequenceLeavesNothingHalfRegistered) {
             EXPECT_FALSE(source->GetCrossSectionChild(xray, child));
         }
     }
+}
+
+// A file of another series copied into the open volume's folder that may not be read is no file of the
+// volume: the upload stores the volume's files and analyses as it does without it. It had taken the volume
+// away from its source, and the upload failed before any store.
+TEST_F(ArchiveUpload, AnUnreadableFileOfAnotherSeriesCopiedInLeavesTheUploadWhole) {
+    const std::string other = Dicom("fs/Volume/other.dcm", CtClass, "1.6.1", "6.6");
+    const OrvaneTest::UnreadableFile locked(other);
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+    IOWrapper::FileNameList fsFiles, archiveFiles;
+    ASSERT_TRUE(m_Fs->GetVolumeFileNames(fsFiles));
+    EXPECT_EQ(2u, fsFiles.size());
+    const IOTarvosWrapper uploaded(*m_Fs, W(m_Patient), "/origin/volume");
+    IOTarvosWrapper& archive = const_cast<IOTarvosWrapper&>(uploaded);
+    ASSERT_FALSE(archive.GetVolumeUID().empty());
+    ASSERT_TRUE(archive.GetVolumeFileNames(archiveFiles));
+    EXPECT_EQ(fsFiles, archiveFiles);
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(archive.GetAnalysis3DUIDList(analyses));
+    EXPECT_EQ(2u, analyses.size());
 }
 
 } // namespace

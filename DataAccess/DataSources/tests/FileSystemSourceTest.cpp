@@ -205,6 +205,91 @@ TEST_F(FileSystemSource, ASliceThatMayNotBeReadKeepsTheVolumeFromOpeningAndTheFo
     EXPECT_EQ(6u, paths.size());
 }
 
+// Once a volume is open, a file of its folder that appears or stops reading later takes nothing away from it:
+// another series' file copied in, or one there before, that may not be read leaves the volume, its files and
+// its analyses as they were (a new analysis is created and stored, a copy of the volume is made); one of the
+// volume's own slices that stops reading is named, with the system's reason, by the copy that needs it. Such
+// a file had reset the source as a failed opening does, at whatever next asked for the volume's files.
+TEST_F(FileSystemSource, AFileThatAppearsOrStopsReadingAfterTheOpenTakesNothingFromTheOpenVolume) {
+    const struct {
+        const char* name;
+        // The file made unreadable once the volume is open; whether it is copied in after the open (first
+        // readable, the volume's files listed meanwhile, or unreadable from the start), or one of its slices.
+        const char* unreadable;
+        bool copiedIn;
+        bool readableFirst;
+        // The folder was opened before: the volume's table is read back.
+        bool tableBefore;
+    } cases[] = {
+        {"another series' file copied in", "other.dcm", true, false, false},
+        {"another series' file copied in, the table read back", "other.dcm", true, false, true},
+        {"another series' file copied in that stops reading", "other.dcm", true, true, false},
+        {"a slice of the volume", "s2.dcm", false, false, true},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string series = root.File("Open" + std::to_string(++run));
+        FileUtilsUTF8::CreateFolders(series);
+        for (int i = 1; i <= 3; ++i)
+            ASSERT_TRUE(MakeDicom(series + "/s" + std::to_string(i) + ".dcm", CtClass,
+                                  "1.2.5." + std::to_string(i), "5.5.5"));
+        const std::string unreadable = series + "/" + c.unreadable;
+        if (c.tableBefore) {
+            IOFSWrapper first(wxFileName(Wx(series + "/s1.dcm")), "Viewer", "2.0");
+            ASSERT_FALSE(first.GetVolumeUID().empty());
+        }
+        wxString analysis;
+        {
+            IOFSWrapper source(wxFileName(Wx(series + "/s1.dcm")), "Viewer", "2.0");
+            const wxString volume = source.GetVolumeUID();
+            ASSERT_FALSE(volume.empty());
+            std::vector<std::string> before;
+            ASSERT_TRUE(source.GetVolumeFilePaths(before));
+            if (c.copiedIn)
+                ASSERT_TRUE(MakeDicom(unreadable, CtClass, "1.2.6.1", "6.6.6"));
+            if (c.readableFirst)
+                ASSERT_TRUE(source.GetVolumeFilePaths(before));
+            const OrvaneTest::UnreadableFile locked(unreadable);
+            ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+
+            std::vector<std::string> paths;
+            IOWrapper::FileNameList files;
+            EXPECT_TRUE(source.GetVolumeFilePaths(paths));
+            EXPECT_EQ(before, paths);
+            EXPECT_TRUE(source.GetVolumeFileNames(files));
+            EXPECT_EQ(volume, source.GetVolumeUID());
+            ASSERT_TRUE(NewAnalysis(source, analysis)) << source.GetErrorText().utf8_string();
+            EXPECT_TRUE(source.SetDefaultAnalysis3D(analysis));
+
+            const std::string exported = root.File("Export" + std::to_string(run));
+            FileUtilsUTF8::CreateFolders(exported);
+            IOFSWrapper copy(source, wxFileName(Wx(exported + "/Volume")), 0);
+            wxFileName copied;
+            if (!c.copiedIn) {
+                EXPECT_FALSE(copy.GetVolumeFileName(copied));
+                EXPECT_NE(std::string::npos, copy.GetErrorText().utf8_string().find(unreadable))
+                    << copy.GetErrorText().utf8_string();
+                EXPECT_NE(std::string::npos, copy.GetErrorText().utf8_string().find("Permission denied"))
+                    << copy.GetErrorText().utf8_string();
+            } else {
+                ASSERT_TRUE(copy.GetVolumeFileName(copied)) << copy.GetErrorText().utf8_string();
+                std::vector<std::string> copiedPaths;
+                EXPECT_TRUE(copy.GetVolumeFilePaths(copiedPaths));
+                EXPECT_EQ(before.size(), copiedPaths.size());
+                wxString copiedAnalysis;
+                EXPECT_TRUE(copy.GetDefaultAnalysis3D(copiedAnalysis)) << "the copy lacks the new analysis";
+            }
+            EXPECT_EQ(volume, source.GetVolumeUID()) << "the copy took the volume away from its source";
+        }
+        // Readable again, the folder holds the volume with the analysis made while the file did not read.
+        IOFSWrapper reopened(wxFileName(Wx(series + "/s1.dcm")), "Viewer", "2.0");
+        wxString stored;
+        ASSERT_TRUE(reopened.GetDefaultAnalysis3D(stored));
+        EXPECT_EQ(analysis, stored);
+    }
+}
+
 // A name that is no regular file once its links are followed (a pipe, which an opening would wait on for a
 // writer) opens no volume and is told; a link to a slice opens its series as the slice itself does.
 TEST_F(FileSystemSource, APipeOpensNoVolumeAndALinkToASliceOpensIt) {

@@ -76,7 +76,7 @@ TEST(PatientInfoRecord, DoseAndExposureTexts) {
         double dose;
         const char* text;
     } doses[] = {{0.25, "25mGy.cm\xC2\xB2"}, {0.123, "12mGy.cm\xC2\xB2"}, {0.125, "13mGy.cm\xC2\xB2"},
-                 {0, "No set"},           {-1, "No set"},               {NAN, "No set"}};
+                 {0, "Not set"},           {-1, "Not set"},               {NAN, "Not set"}};
     for (const auto& c : doses) {
         FakeObject object;
         object.dose = c.dose;
@@ -87,9 +87,9 @@ TEST(PatientInfoRecord, DoseAndExposureTexts) {
         const char* text;
     } exposures[] = {{90, 6400, 12500, "90KV 6.4mA 12.5s"},
                      {85.5, 10000, 3000, "85.5KV 10mA 3s"},
-                     {90, 0, 12500, "No set"},
-                     {0, 6400, 12500, "No set"},
-                     {90, 6400, 0, "No set"}};
+                     {90, 0, 12500, "Not set"},
+                     {0, 6400, 12500, "Not set"},
+                     {90, 6400, 0, "Not set"}};
     for (const auto& c : exposures) {
         FakeObject object;
         object.voltage = c.voltage;
@@ -109,10 +109,10 @@ TEST(PatientInfoRecord, EmptyTextsShowTheirPlaceholdersAndDatesTheLocaleForm) {
     PatientInfoRecord record = Make(object);
     EXPECT_EQ(record.patientName, "Unknown");
     EXPECT_EQ(record.patientId, "No Id");
-    EXPECT_EQ(record.doctor, "No set");
+    EXPECT_EQ(record.doctor, "Not set");
     // The program runs in the C locale here, whose "%c" is the classic form.
     EXPECT_EQ(record.acquisitionDate, "Wed Jan 10 08:30:05 2024");
-    EXPECT_EQ(record.studyDate, "No set");
+    EXPECT_EQ(record.studyDate, "Not set");
     EXPECT_EQ(record.studyDescription, U("Implant \xC3\xA9valuation"));
 
     // A text of another form is shown as it is, not as a date made up by a failed parse.
@@ -134,9 +134,9 @@ TEST(PatientInfoRecord, VolumeFieldsAndTheirWarningsInOrder) {
         const char* warnings;
     } cases[] = {
         {"a sound volume", true, {0.3, 0.3, 0.5}, true, true, "0.3mmx0.3mmx0.5mm", "", "", ""},
-        {"a flat voxel", true, {0.3, 0.3, 0}, true, true, "No set", "", "", "Invalid voxel size\n"},
-        {"a negative voxel", true, {-0.3, 0.3, 0.3}, true, true, "No set", "", "", "Invalid voxel size\n"},
-        {"everything wrong", true, {0, 0, 0}, false, false, "No set", "Invalid patient orientation", "Not recognized",
+        {"a flat voxel", true, {0.3, 0.3, 0}, true, true, "Not set", "", "", "Invalid voxel size\n"},
+        {"a negative voxel", true, {-0.3, 0.3, 0.3}, true, true, "Not set", "", "", "Invalid voxel size\n"},
+        {"everything wrong", true, {0, 0, 0}, false, false, "Not set", "Invalid patient orientation", "Not recognized",
          "Invalid voxel size\nInvalid patient orientation\nInvalid Modality\n"},
         {"orientation and modality", true, {0.2, 0.2, 0.2}, false, false, "0.2mmx0.2mmx0.2mm",
          "Invalid patient orientation", "Not recognized", "Invalid patient orientation\nInvalid Modality\n"},
@@ -186,7 +186,7 @@ TEST(PatientInfoRecord, ResetShowsEveryPlaceholder) {
     EXPECT_EQ(record.patientId, "No Id");
     for (const wxString* field : {&record.doctor, &record.acquisitionDate, &record.studyDate, &record.dose,
                                   &record.exposure, &record.voxelSize})
-        EXPECT_EQ(*field, "No set");
+        EXPECT_EQ(*field, "Not set");
     EXPECT_EQ(record.studyDescription, "");
     EXPECT_EQ(record.orientationStatus, "Invalid patient orientation");
     EXPECT_EQ(record.warnings, "");

@@ -266,4 +266,43 @@ TEST_F(FolderViewers, AFolderThatCannotBeWrittenTakesNoMarkAndStillTellsTheOther
     EXPECT_TRUE(OrvaneTest::FileExists(old));
 }
 
+// Another workstation's mark dated in the future (its clock ahead of the folder's), with its coming told or
+// not, counts while the folder sees it refreshed and stops counting the stale time after its last refresh,
+// whatever its dates say: then it no longer keeps what killed writes left from going. It had counted until
+// its date, and one that tells no coming had kept every viewer from removing anything until then.
+TEST_F(FolderViewers, AMarkDatedInTheFutureStopsCountingTheStaleTimeAfterItWasLastRefreshed) {
+    std::timespec tomorrow = Ago(0);
+    tomorrow.tv_sec += 86400;
+    const std::string told = Mark(".Viewer.Ahead1.open", "elsewhere", 31, tomorrow, "x", 5);
+    const std::string untold = Mark(".Viewer.Ahead2.open", "elsewhere", 32, std::timespec{}, "x", 5);
+    const std::string old = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
+    for (const std::string& mark : {told, untold})
+        SetTime(mark, tomorrow);
+    constexpr int Stale = 3;
+    VolumeFolderViewers viewer(Folder(), Stale);
+    ASSERT_TRUE(viewer.IsMarked());
+    EXPECT_EQ(2u, viewer.GetOthersAtStart().size()) << "a mark just refreshed does not count";
+    EXPECT_EQ(0, viewer.RemoveLeftovers());
+    EXPECT_TRUE(OrvaneTest::FileExists(old));
+
+    // Waited for with a bound far beyond the stale time.
+    const auto waitUntilNoneRuns = [&] {
+        for (int i = 0; i < 600 && !viewer.RunningOthers().empty(); ++i)
+            ::usleep(100 * 1000);
+        return viewer.RunningOthers().empty();
+    };
+    EXPECT_TRUE(waitUntilNoneRuns()) << "a mark dated in the future counts until its date";
+    EXPECT_EQ(1, viewer.RemoveLeftovers());
+    EXPECT_FALSE(OrvaneTest::FileExists(old));
+
+    // Refreshed again, still in the future: it counts again, for the stale time.
+    std::timespec later = tomorrow;
+    later.tv_sec += 60;
+    SetTime(told, later);
+    const std::vector<VolumeFolderViewers::Viewer> running = viewer.RunningOthers();
+    ASSERT_EQ(1u, running.size());
+    EXPECT_EQ(31, running[0].process);
+    EXPECT_TRUE(waitUntilNoneRuns());
+}
+
 } // namespace

@@ -103,19 +103,6 @@ std::vector<SignedCase> Cases() {
     return cases;
 }
 
-// The value of a word of `bits` bits stored: its low bits, as two's complement when signed.
-int ValueOf(std::uint16_t word, unsigned bits, bool isSigned) {
-    const int low = word & ((1 << bits) - 1);
-    return isSigned && low >= (1 << (bits - 1)) ? low - (1 << bits) : low;
-}
-
-std::vector<int> Words(const std::string& bytes) {
-    std::vector<int> words(bytes.size() / 2);
-    for (std::size_t i = 0; i < words.size(); ++i)
-        words[i] = std::uint8_t(bytes[2 * i]) | std::uint8_t(bytes[2 * i + 1]) << 8;
-    return words;
-}
-
 // Empty when both hold the same values; else how many differ and the first that does.
 std::string Differences(const std::vector<int>& got, const std::vector<int>& expected) {
     if (got.size() != expected.size())
@@ -139,17 +126,6 @@ unsigned DumpedBitsStored(const std::string& file) {
     return at == std::string::npos ? 0u : unsigned(std::strtoul(dump.c_str() + at + 4, nullptr, 10));
 }
 
-// The native pixel data of a file as dcmdump writes it out.
-std::string DumpedPixels(const std::string& file, const std::string& folder) {
-    if (!OrvaneTest::RunTool({"dcmdump", "-q", "+W", folder, file}, OrvaneTest::ToolErrors::Capture)
-             .Succeeded())
-        return std::string();
-    for (const std::string& name : OrvaneTest::FileNames(folder))
-        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".0.raw") == 0)
-            return OrvaneTest::ReadFile(folder + "/" + name);
-    return std::string();
-}
-
 class SignedSamples : public ::testing::TestWithParam<SignedCase> {
 protected:
     static void SetUpTestSuite() {
@@ -167,13 +143,6 @@ protected:
             command.push_back("--plain");
         command.insert(command.end(), options.begin(), options.end());
         return OrvaneTest::RunTool(command).Succeeded();
-    }
-
-    // Runs a tool with the two paths appended; its messages on failure.
-    static std::string Run(std::vector<std::string> command, const std::vector<std::string>& paths) {
-        command.insert(command.end(), paths.begin(), paths.end());
-        const OrvaneTest::ToolResult result = OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
-        return result.Succeeded() ? std::string() : command.front() + ": " + result.output;
     }
 
     OrvaneTest::ScopedTempDir dir;
@@ -210,8 +179,8 @@ TEST_P(SignedSamples, TheImageLoaderTheVolumeReaderAndTheToolsDecoderReadTheSame
     } else if (road.maker == Maker::FileTool) {
         file = dir.File("compressed.dcm");
         const std::string native = dir.File("native.dcm");
-        ASSERT_EQ(Run(road.compress, {source, file}), "");
-        ASSERT_EQ(Run(road.decompress, {file, native}), "");
+        ASSERT_EQ(RunWithPaths(road.compress, {source, file}), "");
+        ASSERT_EQ(RunWithPaths(road.decompress, {file, native}), "");
         OrvaneTest::ScopedTempDir dump;
         words = Words(DumpedPixels(native, dump.Path()));
         decodedBits = DumpedBitsStored(native);
@@ -221,11 +190,11 @@ TEST_P(SignedSamples, TheImageLoaderTheVolumeReaderAndTheToolsDecoderReadTheSame
         const std::string format = "64,64,1," + std::to_string(c.bits) + "," + (c.isSigned ? "s" : "u");
         std::vector<std::string> compress = road.compress;
         compress.insert(compress.end(), {"-F", format, "-i", raw, "-o", stream});
-        ASSERT_EQ(Run(compress, {}), "");
+        ASSERT_EQ(RunWithPaths(compress, {}), "");
         file = dir.File("compressed.dcm");
         ASSERT_TRUE(MakeSlice(file, {"--stream", stream, "--syntax", road.syntax}));
         const std::string decoded = dir.File("decoded.rawl");
-        ASSERT_EQ(Run(road.decompress, {"-i", stream, "-o", decoded}), "");
+        ASSERT_EQ(RunWithPaths(road.decompress, {"-i", stream, "-o", decoded}), "");
         words = Words(OrvaneTest::ReadFile(decoded));
     }
     ASSERT_EQ(words.size(), written.size()) << "the independent decoder's samples";

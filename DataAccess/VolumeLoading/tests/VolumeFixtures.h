@@ -9,6 +9,7 @@
 #include "Mesh/MeshAcquisitionInformation.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,38 @@ inline std::string WriteSourceSeries(const std::string& folder, const std::strin
 // The value the fixture stores at voxel (x, y) of slice z.
 inline int FixtureVoxel(int x, int y, int z, bool isSigned) {
     return 1000 + 100 * z + 10 * y + x - (isSigned ? 1024 : 0);
+}
+
+// The value of a word of `bits` bits stored: its low bits, as two's complement when signed.
+inline int ValueOf(std::uint16_t word, unsigned bits, bool isSigned) {
+    const int low = word & ((1 << bits) - 1);
+    return isSigned && low >= (1 << (bits - 1)) ? low - (1 << bits) : low;
+}
+
+// The little-endian words of the bytes.
+inline std::vector<int> Words(const std::string& bytes) {
+    std::vector<int> words(bytes.size() / 2);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = std::uint8_t(bytes[2 * i]) | std::uint8_t(bytes[2 * i + 1]) << 8;
+    return words;
+}
+
+// The native pixel data of a file as dcmdump writes it out into the folder (little endian).
+inline std::string DumpedPixels(const std::string& file, const std::string& folder) {
+    if (!OrvaneTest::RunTool({"dcmdump", "-q", "+W", folder, file}, OrvaneTest::ToolErrors::Capture)
+             .Succeeded())
+        return std::string();
+    for (const std::string& name : OrvaneTest::FileNames(folder))
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".0.raw") == 0)
+            return OrvaneTest::ReadFile(folder + "/" + name);
+    return std::string();
+}
+
+// Runs a tool with the paths appended; its messages on failure, empty on success.
+inline std::string RunWithPaths(std::vector<std::string> command, const std::vector<std::string>& paths) {
+    command.insert(command.end(), paths.begin(), paths.end());
+    const OrvaneTest::ToolResult result = OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
+    return result.Succeeded() ? std::string() : command.front() + ": " + result.output;
 }
 
 } // namespace VolumeLoadingTest

@@ -28,7 +28,10 @@ public:
         opj_dparameters_t parameters;
         opj_set_default_decoder_parameters(&parameters);
         parameters.decod_format = m_Format;
-        bool ok = opj_setup_decoder(codec, &parameters) && opj_codec_set_threads(codec, 1);
+        // No thread of the library's own: a frame decodes on the thread that asked for it, which is
+        // one of a volume's workers, where a pool of one thread per pass started two threads a frame,
+        // each with a heap of its own.
+        bool ok = opj_setup_decoder(codec, &parameters) && opj_codec_set_threads(codec, 0);
         opj_stream_t* stream = ok ? NxOpenJpegCreateReadStream(m_Data, m_Size) : nullptr;
         ok = stream != nullptr && opj_read_header(stream, codec, &m_Image) && m_Image != nullptr;
         if (ok && !headerOnly)

@@ -210,7 +210,10 @@ opj_stream_t* NxOpenJpegCreateReadStream(const unsigned char* data, size_t size)
     auto* source = new (std::nothrow) ReadSource{data, size, 0};
     if (source == nullptr)
         return nullptr;
-    opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE);
+    // The library's buffer in front of the bytes is no larger than the bytes: a frame's codestream is
+    // a fraction of the default chunk, which every open made and left mostly untouched.
+    const size_t chunk = std::clamp<size_t>(size, 1, OPJ_J2K_STREAM_CHUNK_SIZE);
+    opj_stream_t* stream = opj_stream_create(chunk, OPJ_TRUE);
     if (stream == nullptr) {
         delete source;
         return nullptr;

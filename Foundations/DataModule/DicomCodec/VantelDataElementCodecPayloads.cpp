@@ -2,6 +2,7 @@
 // was read from, look-up table data, documents and the private byte blocks.
 #include "DicomCodec/VantelDataElementCodec.h"
 
+#include "Common/DecodeTarget.h"
 #include "DicomCodec/DicomDataSetElement.h"
 #include "DicomCodec/DicomItemReader.h"
 #include "DicomCodec/VantelDataElement.h"
@@ -103,8 +104,13 @@ PointerDataType VantelDataElementCodec::ReadFrame() const {
     }
 
     // Zeroed only where the file falls short: the read writes the rest, and a volume's frames are too
-    // many to write twice.
-    std::uint8_t* block = NewBlock(count);
+    // many to write twice. A native frame goes straight into the memory a reader of this thread holds
+    // out for a frame of its size (its slice of a volume), which the frame's conversions then change
+    // in place; a compressed one, the stream its decoder reads, into the reader's block for streams.
+    std::uint8_t* target = nullptr;
+    if (count > 0 && count <= INT32_MAX)
+        target = holder->IsUndefinedLength() ? DecodeTarget::TakeStreamBytes(count) : DecodeTarget::Take(count);
+    std::uint8_t* block = target ? target : NewBlock(count);
     if (!block)
         return PointerDataType();
     std::int64_t got = 0;
@@ -121,7 +127,10 @@ PointerDataType VantelDataElementCodec::ReadFrame() const {
         for (std::int64_t at = 0; at + 1 < count; at += 2)
             std::swap(block[at], block[at + 1]);
     }
-    return TakeBlock(block, count, false, GetVR() == VR::OW);
+    PointerDataType frame = TakeBlock(block, count, false, GetVR() == VR::OW);
+    if (target)
+        frame.SetOwnership(false);
+    return frame;
 }
 
 PointerDataType VantelDataElementCodec::ReadPayload(CodecListRules::Payload payload) const {

@@ -11,28 +11,12 @@ namespace DataTransformerModule {
 
 DataTransformer::~DataTransformer() = default;
 
-namespace {
-thread_local DataTransformer::DecodeTarget* t_DecodeTarget = nullptr;
-} // namespace
-
-DataTransformer::DecodeTarget::DecodeTarget(void* data, std::int64_t size)
-    : m_Data(data), m_Size(size), m_Outer(t_DecodeTarget) {
-    t_DecodeTarget = this;
-}
-
-DataTransformer::DecodeTarget::~DecodeTarget() {
-    t_DecodeTarget = m_Outer;
-}
-
 std::uint8_t* DataTransformer::NewBuffer(std::int64_t size, PointerDataType& out, bool zeroed) {
     out.Reset();
     if (size <= 0 || size > INT32_MAX) {
         return nullptr;
     }
-    DecodeTarget* target = t_DecodeTarget;
-    if (target != nullptr && target->m_Data != nullptr && !target->m_Taken && target->m_Size == size) {
-        target->m_Taken = true;
-        auto* data = static_cast<std::uint8_t*>(target->m_Data);
+    if (std::uint8_t* data = DecodeTarget::Take(size)) {
         if (zeroed) {
             std::memset(data, 0, static_cast<std::size_t>(size));
         }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Common/DecodeTarget.h"
+
 namespace Orvane {
 namespace DataModule {
 class PointerDataType;
@@ -27,28 +29,8 @@ public:
     // While a DecodeTarget lives on the calling thread, its memory instead (see there).
     static std::uint8_t* NewBuffer(std::int64_t size, PointerDataType& out, bool zeroed);
 
-    // While one lives on a thread, the first buffer of exactly its size that NewBuffer makes on that
-    // thread is the caller's memory: not owned, and without the zero bytes behind it, so only for a
-    // reader that takes the frame's bytes and nothing past them. A reader filling a larger block (a
-    // volume) has a frame decoded in place instead of copied after, and holds no frame of its own.
-    // A null target does nothing; scopes nest.
-    class DecodeTarget {
-    public:
-        DecodeTarget(void* data, std::int64_t size);
-        ~DecodeTarget();
-        DecodeTarget(const DecodeTarget&) = delete;
-        DecodeTarget& operator=(const DecodeTarget&) = delete;
-
-        // Whether a buffer was made in the memory.
-        bool IsTaken() const { return m_Taken; }
-
-    private:
-        friend class DataTransformer;
-        void* m_Data;
-        std::int64_t m_Size;
-        bool m_Taken = false;
-        DecodeTarget* m_Outer;
-    };
+    // While one lives on the calling thread, the first block of its size is the caller's memory.
+    using DecodeTarget = Orvane::DataModule::DecodeTarget;
 
 private:
     const bool m_JpegFamily;

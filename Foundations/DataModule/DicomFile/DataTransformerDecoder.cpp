@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "DataSet/DataRow.h"
@@ -184,6 +186,20 @@ bool DataTransformerDecoder::Decode(ImagePixelDataType& pixels) const {
             work.push_back(frame);
         }
     }
+    // A frame read straight into the caller's memory of this thread is decoded there when its bytes
+    // already are the decoded frame, else moved out of the way of its decoded samples.
+    FrameContainerDataType::Frame* inPlace = nullptr;
+    for (FrameContainerDataType::Frame* frame : work) {
+        const PointerDataType* plane = frame->GetPlaneEntry(0);
+        if (plane == nullptr || !DecodeTarget::HoldsTaken(plane->GetData())) {
+            continue;
+        }
+        if (LiesDecoded(*frame, rowPitch)) {
+            inPlace = frame;
+        } else if (!MoveOutOfTarget(*frame)) {
+            return false;
+        }
+    }
     std::atomic<bool> failed{false};
     // Each frame is decoded by a codec object of its own and touches only its own planes.
     const auto decodeOne = [&](int item, int) {
@@ -193,8 +209,14 @@ bool DataTransformerDecoder::Decode(ImagePixelDataType& pixels) const {
         bool decoded = false;
         try {
             PointerDataType buffer;
-            decoded = DecodeFrameOf(pixels, *work[std::size_t(item)], buffer, rowPitch) &&
-                      PlaceFrame(pixels, *work[std::size_t(item)], buffer, rowPitch);
+            FrameContainerDataType::Frame& frame = *work[std::size_t(item)];
+            if (&frame == inPlace) {
+                buffer.Set(frame.GetPlane(0), frame.GetPlaneEntry(0)->GetSize());
+                buffer.SetOwnership(false);
+                decoded = PlaceFrame(pixels, frame, buffer, rowPitch);
+            } else {
+                decoded = DecodeFrameOf(pixels, frame, buffer, rowPitch) && PlaceFrame(pixels, frame, buffer, rowPitch);
+            }
         } catch (...) {
             decoded = false;
         }
@@ -217,6 +239,43 @@ bool DataTransformerDecoder::Decode(ImagePixelDataType& pixels) const {
     }
     frames.m_RowPitch.SetValue(rowPitch);
     frames.m_Interlacing.SetValue(m_Interlacing);
+    return true;
+}
+
+bool DataTransformerDecoder::LiesDecoded(const FrameContainerDataType::Frame&, std::int32_t) const {
+    return false;
+}
+
+bool DataTransformerDecoder::MoveOutOfTarget(FrameContainerDataType::Frame& frame) {
+    const PointerDataType* first = frame.GetPlaneEntry(0);
+    const auto* start = static_cast<const std::uint8_t*>(first->GetData());
+    const std::int64_t size = frame.GetDataSize();
+    if (size <= 0 || size > INT32_MAX) {
+        return false;
+    }
+    auto* block = new (std::nothrow) std::uint8_t[std::size_t(size)];
+    if (block == nullptr) {
+        return false;
+    }
+    std::memcpy(block, start, std::size_t(size));
+    // The planes of a planar frame lie one after the other in the one block the read made.
+    struct Plane {
+        std::uint32_t index;
+        std::int64_t offset;
+        std::int32_t size;
+    };
+    std::vector<Plane> planes;
+    for (std::uint32_t index = 0;; ++index) {
+        const PointerDataType* plane = frame.GetPlaneEntry(index);
+        if (plane == nullptr || plane->IsNull()) {
+            break;
+        }
+        planes.push_back({index, static_cast<const std::uint8_t*>(plane->GetData()) - start, plane->GetSize()});
+    }
+    for (const Plane& plane : planes) {
+        frame.SetPlane(block + plane.offset, plane.size, plane.index, plane.index == 0);
+    }
+    DecodeTarget::Give(start);
     return true;
 }
 

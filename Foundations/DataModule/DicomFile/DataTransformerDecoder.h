@@ -74,12 +74,21 @@ protected:
     virtual bool DecodeFrameOf(const ImagePixelDataType& pixels, const FrameContainerDataType::Frame& frame,
                                PointerDataType& out, std::int32_t rowPitch) const;
 
+    // Whether a frame's stored bytes are already what DecodeFrame would make of them at `rowPitch`,
+    // so that a frame read into a caller's memory stays there as it is; none are, unless a decoder
+    // says so.
+    virtual bool LiesDecoded(const FrameContainerDataType::Frame& frame, std::int32_t rowPitch) const;
+
     // The shared decoding of an image's own pixels, then its icon, or a raw-data row's icon; the
     // icon through this decoder when it is encapsulated or when `iconsToo` says so, else through a
     // native one. `ownOnly` leaves the icons alone.
     bool DecodeRowPixels(DataRow& row, bool iconsToo, bool ownOnly) const;
 
 private:
+    // A frame whose stored bytes were read into the caller's memory of this thread and that is not
+    // decoded in place: its bytes are moved into a block of its own, which its planes then show, and
+    // the memory is free for the decoded frame. False when the memory for them is not there.
+    static bool MoveOutOfTarget(FrameContainerDataType::Frame& frame);
     // A decoded frame's buffer as the frame's planes.
     bool PlaceFrame(const ImagePixelDataType& pixels, FrameContainerDataType::Frame& frame,
                     PointerDataType& decoded, std::int32_t rowPitch) const;

@@ -178,6 +178,18 @@ bool DataTransformerDecoderFlat::DecodeFrame(const Frame& frame, PointerDataType
     return true;
 }
 
+bool DataTransformerDecoderFlat::LiesDecoded(const Frame& frame, std::int32_t rowPitch) const {
+    const std::int64_t rows = frame.GetRows().GetValue();
+    const std::int64_t rowBytes = std::int64_t(frame.GetColumns().GetValue()) * (frame.GetBitsAllocated().GetValue() / 8);
+    if (frame.GetSamplesPerPixel().GetValue() != 1 || rowPitch <= 0 || rowBytes != rowPitch) {
+        return false;
+    }
+    const PointerDataType* plane = frame.GetPlaneEntry(0);
+    const SourceRows source = StoredRows(frame, 0, rowBytes);
+    return source.start != nullptr && source.start == plane->GetData() && source.pitch == rowPitch &&
+           plane->GetSize() == rows * rowBytes;
+}
+
 bool DataTransformerDecoderFlat::DecodeRow(DataRow& row) const {
     return DecodeRowPixels(row, true, false);
 }

@@ -32,6 +32,11 @@ public:
     // the layouts cannot be converted.
     static bool MoveSamples(const FrameContainerDataType::Frame& frame, Interlacing::Enum to,
                             std::uint8_t* destination, std::int32_t pitch);
+
+protected:
+    // One sample per pixel in packed rows top down at the pitch asked for: the stored bytes are the
+    // decoded frame.
+    bool LiesDecoded(const FrameContainerDataType::Frame& frame, std::int32_t rowPitch) const override;
 };
 
 } // namespace DataTransformerModule

@@ -22,6 +22,9 @@ class DicomDirDataAdapter : public DicomDataAdapter {
 public:
     static constexpr std::int32_t OpenForReading = 0;
     static constexpr std::int32_t OpenForWriting = 1;
+    // The error code a write leaves in the adapter's error when a file to be listed has no valid
+    // File ID (DicomFileIds.h); the message names the file and the DICOMDIR.
+    static constexpr std::int32_t InvalidFileId = 85;
 
     explicit DicomDirDataAdapter(const std::string& path);
     ~DicomDirDataAdapter() override;

@@ -35,13 +35,14 @@ constexpr std::int32_t FrameOptions =
     DicomFileDataAdapter::ReadIconFrame | DicomFileDataAdapter::ReadOneFrame | DicomFileDataAdapter::ReadAllFrames;
 
 // The frame's bytes become its planes: one, or one per sample over the same block when the container
-// is planar. The planes own the block afterwards, plane 0 freeing it.
+// is planar. The planes own the block afterwards, plane 0 freeing it, unless it was read into the
+// caller's memory.
 bool PlaceReadFrame(FrameContainerDataType::Frame& frame, const FrameContainerDataType& frames,
                     PointerDataType& bytes, bool split) {
     auto* start = static_cast<std::uint8_t*>(bytes.GetData());
     const std::uint32_t samples = frames.m_SamplesPerPixel.GetValue();
     const std::int32_t planeSize = split ? bytes.GetSize() / std::int32_t(samples) : bytes.GetSize();
-    if (!frame.SetPlane(start, planeSize, 0, true)) {
+    if (!frame.SetPlane(start, planeSize, 0, bytes.IsOwner())) {
         return false;
     }
     bytes.SetOwnership(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Common/DecodeTarget.h"
 #include "DataTypes/ImagePixelDataType.h"
 #include "DicomFile/DicomFileDataAdapter.h"
 
@@ -46,19 +47,26 @@ bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t inde
     if (place.length <= 0 || place.length > INT32_MAX) {
         return false;
     }
-    try {
-        scratch.resize(std::size_t(place.length));
-    } catch (...) {
-        return false;
+    // A native frame is read straight into the memory the caller holds out on this thread for a frame
+    // of its size (its slice of a volume), where its decoding then leaves it; a compressed one, the
+    // stream its decoder reads, into the scratch.
+    std::uint8_t* bytes = m_Encapsulated ? nullptr : DecodeTarget::Take(place.length);
+    if (bytes == nullptr) {
+        try {
+            scratch.resize(std::size_t(place.length));
+        } catch (...) {
+            return false;
+        }
+        bytes = scratch.data();
     }
     std::int64_t got = place.length;
-    if (!m_File.ReadAt(place.offset, scratch.data(), got)) {
+    if (!m_File.ReadAt(place.offset, bytes, got)) {
         failure = DicomFileDataAdapter::DescribeCutFrame(m_Path, index, place.length, place.length - got);
         return false;
     }
     if (m_SwapWords) {
-        for (std::size_t at = 0; at + 1 < scratch.size(); at += 2) {
-            std::swap(scratch[at], scratch[at + 1]);
+        for (std::int64_t at = 0; at + 1 < place.length; at += 2) {
+            std::swap(bytes[at], bytes[at + 1]);
         }
     }
     // A compressed frame is one stream, never split into planes; stored samples of several planes
@@ -76,7 +84,7 @@ bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t inde
     }
     const std::int32_t planeSize = static_cast<std::int32_t>(planar ? place.length / samples : place.length);
     for (std::uint32_t k = 0; k < (planar ? samples : 1u); ++k) {
-        if (!frame->SetPlane(scratch.data() + std::int64_t(k) * planeSize, planeSize, k, false)) {
+        if (!frame->SetPlane(bytes + std::int64_t(k) * planeSize, planeSize, k, false)) {
             return false;
         }
     }

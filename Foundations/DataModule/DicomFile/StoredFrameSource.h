@@ -37,8 +37,9 @@ public:
     // Frame `index` of the image whose pixel module this is: the module's frame container described
     // as a read of that frame through the file adapter describes it, holding that one frame, whose
     // planes show the stored bytes kept in `scratch` (the caller's, one per thread, reused from frame
-    // to frame). False for a frame the file does not hold; for one it ends inside, `failure` names
-    // the file and the bytes missing.
+    // to frame), or for a native frame in the memory of a DataTransformer::DecodeTarget of its size
+    // living on this thread. False for a frame the file does not hold; for one it ends inside,
+    // `failure` names the file and the bytes missing.
     bool ReadFrame(ImagePixelDataType& pixels, std::uint32_t index, std::vector<std::uint8_t>& scratch,
                    std::string& failure) const;
 

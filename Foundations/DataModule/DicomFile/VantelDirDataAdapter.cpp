@@ -1,5 +1,7 @@
 #include "DicomFile/VantelDirDataAdapter.h"
 
+#include "DicomFile/DicomFileIds.h"
+
 #include <cstdint>
 #include <new>
 #include <set>
@@ -304,6 +306,16 @@ bool VantelDirDataAdapter::AddRows(DataCollection<InstanceDataRow*>& instances) 
 
 bool VantelDirDataAdapter::AddFiles(const std::vector<InstanceDataRow*>& instances) {
     m_Impl->records.Clear();
+    // A record names its file by its File ID; one that no DICOM reader can take makes no DICOMDIR.
+    for (const InstanceDataRow* row : instances) {
+        const std::string id = row == nullptr || row->m_ReferencedFileID.IsNull()
+                                   ? std::string()
+                                   : row->m_ReferencedFileID.GetValue();
+        if (row != nullptr && !IsValidFileId(id)) {
+            GetError().Set(InvalidFileId, 0, DescribeInvalidFileId(GetDicomDirPath(), id));
+            return false;
+        }
+    }
     for (InstanceDataRow* row : instances) {
         if (!m_Impl->AddFile(row)) {
             return false;

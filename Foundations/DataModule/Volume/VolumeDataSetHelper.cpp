@@ -16,6 +16,7 @@
 #include "DataSet/XRay3DCraniofacialSeriesDataRow.h"
 #include "DataTypes/AnatomicRegion.h"
 #include "DataTypes/UIDGenerator.h"
+#include "DicomFile/DicomFileIds.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Image/NxImage.h"
 #include "Volume/VolumeGeometry.h"
@@ -487,6 +488,17 @@ bool VolumeDataSetHelper::Save(const std::string& basePath, const std::string& s
     if (!m_Build || !IsSupportedSopClass(m_SOPClass)) {
         return SaveFailed();
     }
+    const bool withDicomDir = makeDicomDir != nullptr && *makeDicomDir;
+    // A DICOMDIR names a file by its File ID, which is the file's name: the files it lists are named
+    // as IDs, the base path's name mapped into one and numbered, without the suffix.
+    const std::size_t separator = basePath.find_last_of("/\\");
+    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+    const auto fileName = [&](unsigned long number, unsigned long count) {
+        if (!withDicomDir)
+            return count == 0 ? basePath + suffix : basePath + std::to_string(number) + suffix;
+        return basePath.substr(0, nameStart) +
+               DicomCodecModule::NumberedFileId(basePath.substr(nameStart), number, count == 0 ? 1 : count);
+    };
     if (m_Image->GetRowType() == DataRowType::CtImage) {
         if (!PrepareImageForSave(m_Image)) {
             return SaveFailed();
@@ -502,7 +514,8 @@ bool VolumeDataSetHelper::Save(const std::string& basePath, const std::string& s
             if (!CreateFrameRow(slice, static_cast<unsigned int>(i))) {
                 return SaveFailed();
             }
-            const std::string path = basePath + std::to_string(i + 1) + suffix;
+            const std::string path =
+                fileName(static_cast<unsigned long>(i) + 1, static_cast<unsigned long>(frames));
             written.push_back(path);
             std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
             if (!adapter || !adapter->WriteImage(slice, transferSyntax, 0)) {
@@ -510,7 +523,7 @@ bool VolumeDataSetHelper::Save(const std::string& basePath, const std::string& s
             }
         }
     } else if (m_Image->GetRowType() == DataRowType::XRay3DCraniofacialImage) {
-        const std::string path = basePath + suffix;
+        const std::string path = fileName(1, 0);
         if (!PrepareImageForSave(m_Image)) {
             return SaveFailed();
         }
@@ -521,7 +534,7 @@ bool VolumeDataSetHelper::Save(const std::string& basePath, const std::string& s
         ReportSaveProgress(1.0);
     }
     bool result = true;
-    if (makeDicomDir != nullptr && *makeDicomDir) {
+    if (withDicomDir) {
         std::string folder = FileUtilsUTF8::GetParentFolder(basePath);
         if (folder.empty()) {
             folder = basePath;

@@ -274,7 +274,9 @@ public:
     bool CreateFrameRow(ImageDataRow*& row, const unsigned int& frameIndex);
     // A CT volume: base path + slice number from 1 + suffix per slice; an X-ray 3D volume: base
     // path + suffix. Null transfer syntax: explicit VR little endian. With makeDicomDir the folder
-    // of the base path gets its DICOMDIR.
+    // of the base path gets its DICOMDIR, and the files are named by valid File IDs instead: the
+    // base path's name in upper case, cut to leave room for the number, numbered from 1 also for an
+    // X-ray 3D volume, without the suffix ("img" gives IMG1, IMG2, ...).
     bool Save(const std::string& basePath, const std::string& suffix, const TransferSyntax::Enum* transferSyntax,
               const bool* makeDicomDir);
     bool SaveJpegLossless(const std::string& basePath, const std::string& suffix, const bool* makeDicomDir);

@@ -4,11 +4,13 @@
 // installed is told with a status that is not 0, nothing made.
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "SmallFileSystem.h"
 
 #include "Win32/ShellFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,7 @@
 
 using OrvaneTest::FileExists;
 using OrvaneTest::FolderTree;
+using OrvaneTest::SmallFileSystem;
 using OrvaneTest::ReadFile;
 using OrvaneTest::WriteFile;
 
@@ -145,6 +148,46 @@ TEST_F(Setup, WhatCannotBeInstalledIsToldWithAStatusOtherThanZero) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(run.output, "No viewer to install: " + Viewer() + " is missing\n");
     EXPECT_FALSE(FileExists(m_AppData + "/Lumetra"));
+}
+
+// A folder too small for the viewer (a file system of half a megabyte; where none may be mounted, a
+// limit on the size of the files the program writes): the installation fails, says which file could not
+// be copied where and why, and leaves nothing of itself there, neither the settings nor a folder it
+// made; what was there before stays as it was.
+TEST_F(Setup, AFolderTooSmallForTheViewerIsToldAndKeepsNothingOfTheInstallation) {
+    std::string viewer(1024 * 1024, 'v');
+    WriteFile(Viewer(), viewer);
+    fs::create_directories(m_AppData);
+    const SmallFileSystem small(m_AppData, "512k");
+    if (!small.IsMounted())
+        std::printf("%s: the setup program may write no file over 256 KiB instead\n", small.Failure().c_str());
+    const std::string given = m_AppData + "/programs/viewer";
+    const struct Case {
+        const char* what;
+        std::string folder;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"the user's application data, as the browser runs it", m_AppData + "/Lumetra", {}},
+        {"a folder given holding an older installation", given, {given}},
+    };
+    fs::create_directories(given);
+    WriteFile(given + "/LocalConfig.ini", "the user's own settings");
+    WriteFile(given + "/" + ORVANE_VIEWER_PROGRAM, "an older viewer");
+    const std::string before = FolderTree(m_AppData);
+    for (const Case& c : cases) {
+        std::vector<std::string> command{m_Setup};
+        if (!small.IsMounted())
+            command = {"sh", "-c", OrvaneTest::LimitedFileSizeScript(256 * 1024), m_Setup};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        const OrvaneTest::ToolResult run = OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.output;
+        EXPECT_EQ(run.output, "Cannot copy " + Viewer() + " to " + c.folder + "/" + ORVANE_VIEWER_PROGRAM + ": " +
+                                  small.FullWords() + "\n")
+            << c.what;
+        EXPECT_EQ(FolderTree(m_AppData), before) << c.what << ": what the failed installation left";
+        EXPECT_EQ(ReadFile(given + "/LocalConfig.ini"), "the user's own settings") << c.what;
+        EXPECT_EQ(ReadFile(given + "/" + ORVANE_VIEWER_PROGRAM), "an older viewer") << c.what;
+    }
 }
 
 } // namespace

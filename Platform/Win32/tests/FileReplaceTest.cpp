@@ -224,3 +224,53 @@ TEST(FileReplace, WhatAnotherWriterPutIntoTheTemporaryFileIsCommittedOnlyOnceAdo
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
+
+// A commit that may only take a free name never replaces what took the name since: a file, a folder,
+// a link (one that names nothing too). The whole file waits under its temporary name for another
+// name in the same folder, and goes with the object when none is given.
+TEST(FileReplace, ACommitToAFreeNameLeavesWhatTookTheNameAndWaitsForAnother) {
+    const struct Case {
+        const char* what;
+        const char* there;
+    } cases[] = {{"a file", "file"}, {"a folder", "folder"}, {"a link that names nothing", "link"}};
+    for (const Case& c : cases) {
+        ScopedTempDir dir;
+        const std::string target = dir.File("notes.txt");
+        TemporaryFile file(target, ".tmp.", "");
+        ASSERT_TRUE(file.IsOpen()) << c.what;
+        ASSERT_TRUE(file.Write("new", 3)) << c.what;
+        // Taken after the writer began, as another user's file would be.
+        const std::string there = c.there;
+        if (there == "file")
+            WriteFile(target, "theirs");
+        else if (there == "folder")
+            std::filesystem::create_directory(target);
+        else
+            std::filesystem::create_symlink(dir.File("missing"), target);
+        errno = 0;
+        EXPECT_FALSE(file.Commit(TemporaryFile::Flush::ToSystem, TemporaryFile::Placement::FreeNameOnly)) << c.what;
+        EXPECT_EQ(errno, EEXIST) << c.what;
+        if (there == "file")
+            EXPECT_EQ(ReadFile(target), "theirs") << c.what;
+        else if (there == "folder")
+            EXPECT_TRUE(std::filesystem::is_empty(target)) << c.what;
+        else
+            EXPECT_TRUE(std::filesystem::is_symlink(target)) << c.what;
+        EXPECT_EQ(EntriesIn(dir.Path()), 2u) << c.what << ": the whole file waits";
+        EXPECT_FALSE(file.Retarget(dir.File("elsewhere/notes.txt"))) << c.what << ": another folder";
+        ASSERT_TRUE(file.Retarget(dir.File("notes.txt#1"))) << c.what;
+        EXPECT_TRUE(file.Commit(TemporaryFile::Flush::ToSystem, TemporaryFile::Placement::FreeNameOnly)) << c.what;
+        EXPECT_EQ(ReadFile(dir.File("notes.txt#1")), "new") << c.what;
+        EXPECT_EQ(EntriesIn(dir.Path()), 2u) << c.what << ": no temporary file left";
+    }
+    // A name that stays taken: the waiting file goes with the object.
+    ScopedTempDir dir;
+    {
+        TemporaryFile file(dir.File("taken"), ".tmp.", "");
+        ASSERT_TRUE(file.Write("new", 3));
+        WriteFile(dir.File("taken"), "theirs");
+        EXPECT_FALSE(file.Commit(TemporaryFile::Flush::ToDisk, TemporaryFile::Placement::FreeNameOnly));
+    }
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+    EXPECT_EQ(ReadFile(dir.File("taken")), "theirs");
+}

@@ -50,7 +50,9 @@ Platform::Win32::ProcessResult Run(const wxString& program, const std::string& a
 }
 
 // The burner's words on its standard error: the lines it signs with its name (the programs it runs
-// write there too), without the name; every line of a burner that signs none.
+// write there too), without the name; every line of a burner that signs none. Each line is a sentence
+// of the message the user reads, begun with a capital as the viewer's own ("no disc can be written: ..."
+// reads "No disc can be written: ...").
 wxString BurnersWords(const Platform::Win32::ProcessResult& result) {
     wxString signedWords, words;
     for (wxString line :
@@ -59,6 +61,7 @@ wxString BurnersWords(const Platform::Win32::ProcessResult& result) {
         line.Trim().Trim(false);
         if (line.empty())
             continue;
+        line[0] = wxToupper(line[0]);
         words += (words.empty() ? "" : "\n") + line;
         if (signs)
             signedWords += (signedWords.empty() ? "" : "\n") + line;

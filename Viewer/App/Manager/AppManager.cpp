@@ -383,9 +383,11 @@ void AppManager::MarkVolumeFolder() {
     for (const IOWrapper::VolumeFolderViewers::Viewer& other : others) {
         const wxString who = wxString::FromUTF8(other.user), where = wxString::FromUTF8(other.host);
         list += "\n";
+        // The date in the one form that no reader takes for another day ("01/01/27" may be either).
         list += other.started.tv_sec != 0
-                    ? wxString::Format(Translated("%s on %s, since %s"), who, where,
-                                       wxDateTime(static_cast<time_t>(other.started.tv_sec)).Format("%x %X"))
+                    ? wxString::Format(
+                          Translated("%s on %s, since %s"), who, where,
+                          wxDateTime(static_cast<time_t>(other.started.tv_sec)).Format("%Y-%m-%d %H:%M"))
                     : wxString::Format(Translated("%s on %s"), who, where);
         Log(2, "The volume's folder %s is open in another viewer: %s on %s (process %ld)", folder.c_str(),
             other.user.c_str(), other.host.c_str(), other.process);
@@ -543,8 +545,16 @@ AppManager::DataCopier AppManager::SetDataCopier(DataCopier copier) {
     return previous;
 }
 
-bool AppManager::CopyPatientData(const wxString& target, wxString& failure, wxString* copiedFolder) {
+bool AppManager::CopyPatientData(const wxString& target, const wxString& place, wxString& failure,
+                                 wxString* copiedFolder) {
     const wxString otherwise = Translated("Error while copying data, please retry.");
+    // A full medium is told with the place the user chose.
+    const wxString placeName = place.empty() ? place : wxFileName::DirName(place).GetPath();
+    const auto codeText = [&placeName](int code) {
+        return code == 3 && !placeName.empty()
+                   ? wxString::Format(Translated("Not enough space on %s."), placeName)
+                   : ErrorText(code, "Error while copying data, please retry.");
+    };
     failure.clear();
     if (Copier()) {
         if (copiedFolder != nullptr)
@@ -552,7 +562,7 @@ bool AppManager::CopyPatientData(const wxString& target, wxString& failure, wxSt
         int errorCode = 0;
         if (Copier()(target, errorCode))
             return true;
-        failure = ErrorText(errorCode, "Error while copying data, please retry.");
+        failure = codeText(errorCode);
         return false;
     }
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
@@ -563,12 +573,18 @@ bool AppManager::CopyPatientData(const wxString& target, wxString& failure, wxSt
     IOWrapper::IOFSWrapper copy(*source, wxFileName::DirName(target), 0);
     wxFileName copied;
     if (!copy.GetVolumeFileName(copied)) {
-        // The code's text, then the data source's own words: the file, where it went, the system's reason.
-        const wxString code = copy.GetErrorCode() != 0
-                                  ? ErrorText(copy.GetErrorCode(), "Error while copying data, please retry.")
-                                  : wxString();
-        const wxString& words = copy.GetErrorText();
-        failure = code.empty() || words.empty() ? code + words : code + "\n" + words;
+        // The code's text, for a full medium with the place the user chose, then, apart, the data source's
+        // own words: the file, where it went, the system's reason. The copy is built in a hidden folder
+        // beside the target and renamed at its end: the words name the target instead, where the user
+        // looks for the data.
+        const wxString code = copy.GetErrorCode() != 0 ? codeText(copy.GetErrorCode()) : wxString();
+        wxString words = copy.GetErrorText();
+        const wxFileName targetFolder = wxFileName::DirName(target);
+        wxFileName staging = targetFolder;
+        staging.RemoveLastDir();
+        staging.AppendDir(".tmp");
+        words.Replace(staging.GetPath(wxPATH_GET_SEPARATOR), targetFolder.GetPath(wxPATH_GET_SEPARATOR));
+        failure = code.empty() || words.empty() ? code + words : code + "\n\n" + words;
         if (failure.empty())
             failure = otherwise;
         return false;
@@ -628,7 +644,8 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
                                         .GetDirs();
         for (std::size_t i = 1; i < parts.size(); ++i)
             dataFolder += "/" + parts[i];
-        return CopyPatientData(dataFolder, failure) ? temporary + "/BurnDir" : std::string();
+        return CopyPatientData(dataFolder, wxString::FromUTF8(temporary), failure) ? temporary + "/BurnDir"
+                                                                                   : std::string();
     }();
     bool done = false;
     if (!workFolder.empty()) {
@@ -676,7 +693,8 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         wxString target, copied;
         if (!usb.CheckCopyList() || (target = usb.GetDataFolder(DataSubFolder(patientPath))).empty()) {
             failure = usb.GetFailure();
-        } else if (CopyPatientData(target, failure, &copied)) {
+        } else if (CopyPatientData(target, VeloCore::ExportManager::GetInstance().GetExportRoot(), failure,
+                                   &copied)) {
             usb.AddDataCopy(copied);
             done = usb.Export();
             failure = usb.GetFailure();

@@ -177,9 +177,10 @@ private:
     // Answers `done`.
     bool TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure);
     // The folder the data went into in `copiedFolder` when asked for; on failure, what failed in words
-    // for the user (the error code's text, then the data source's own: the file, where it went, the
-    // system's reason).
-    bool CopyPatientData(const wxString& target, wxString& failure, wxString* copiedFolder = nullptr);
+    // for the user (the error code's text, a full medium named by `place`, the place the user chose;
+    // then, after a blank line, the data source's own: the file, where it went, the system's reason).
+    bool CopyPatientData(const wxString& target, const wxString& place, wxString& failure,
+                         wxString* copiedFolder = nullptr);
     // The volume opened lies in a folder (the file-system data source's): this viewer's mark goes there
     // (leaving the previous folder's), the leftovers of this user's writes killed there are removed, and
     // the clinician is told of the other viewers that have it open. Nothing for the folder marked

@@ -28,7 +28,12 @@ bool Application::OnInit() {
     std::vector<wxString> arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(argv[i]);
-    return m_StartUp->Run(arguments);
+    if (m_StartUp->Run(arguments))
+        return true;
+    // The toolkit calls OnExit only after a start that got through: one that ended at its start (at a
+    // warning) has its end recorded in the log as every run has.
+    m_StartUp->LogEndOfRun();
+    return false;
 }
 
 int Application::OnRun() {

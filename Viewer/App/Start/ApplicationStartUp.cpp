@@ -595,14 +595,18 @@ void ApplicationStartUp::GetDisplayedVersion(int& a, int& b, int& c, int& d) {
         d = version[3];
 }
 
+void ApplicationStartUp::LogEndOfRun() {
+    if (m_EndLogged || !m_FileLogger)
+        return;
+    m_EndLogged = true;
+    WriteRunRecord(*m_FileLogger, "Exiting application " + Utf8(AppManager::GetInstance().GetProductName()));
+}
+
 void ApplicationStartUp::Release() {
     if (m_Released)
         return;
     m_Released = true;
-    if (m_FileLogger) {
-        WriteRunRecord(*m_FileLogger,
-                       "Exiting application " + Utf8(AppManager::GetInstance().GetProductName()));
-    }
+    LogEndOfRun();
     IOWrapperManager::Instance().Release();
     VeloWndManager::DeleteInstance();
     VeloDesign::Arts::DestroyInstance();

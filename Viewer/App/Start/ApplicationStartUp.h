@@ -70,6 +70,9 @@ public:
     // The release sequence; the exit record is the last record the file logger gets, and nothing reaches
     // it once it is destroyed. Safe after a failed Run as well.
     void Release();
+    // The log's record of the run's end, once: written by the release, and by a start that did not get
+    // through (after which the toolkit calls no OnExit).
+    void LogEndOfRun();
 
     const CommandLineValues& GetCommandLine() const { return m_CommandLine; }
     MainFrame* GetMainFrame() const { return m_MainFrame.get(); }
@@ -120,6 +123,7 @@ private:
     // The services that reach the file logger, dropped before it is destroyed.
     Orvane::ServiceTokens m_LoggerServices;
     bool m_Released = false;
+    bool m_EndLogged = false;
 };
 
 } // namespace Velo

@@ -3,6 +3,7 @@
 #include "Core/Parameters/VeloParamAdvance.h"
 
 #include <wx/cmdline.h>
+#include <wx/msgout.h>
 #include <wx/tokenzr.h>
 
 #include <memory>
@@ -52,9 +53,25 @@ struct Parser {
     std::unique_ptr<wxCmdLineParser> parser;
 };
 
+// Takes whatever the toolkit's parser prints while it lives: the toolkit's own output is not set up yet.
+class SilentOutput : public wxMessageOutput {
+public:
+    SilentOutput() : m_Previous(wxMessageOutput::Set(this)) {}
+    ~SilentOutput() override { wxMessageOutput::Set(m_Previous); }
+    SilentOutput(const SilentOutput&) = delete;
+    SilentOutput& operator=(const SilentOutput&) = delete;
+    void Output(const wxString&) override {}
+
+private:
+    wxMessageOutput* m_Previous;
+};
+
 } // namespace
 
 bool IsHelpRequested(const std::vector<wxString>& arguments) {
+    // Asked before the toolkit starts: a wrong command line is told by the start-up's own parse, with the
+    // usage; the parser would print its error here, before there is any output to print it to.
+    const SilentOutput silent;
     Parser parsing(arguments);
     return parsing.parser->Parse(false) == -1;
 }

@@ -23,6 +23,12 @@ ArchiveWait*& Installed() {
     return wait;
 }
 
+// How many StoringAnalysis scopes live (GUI thread).
+int& StoringDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 bool Has(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
@@ -50,7 +56,7 @@ wxString ArchiveWait::WaitText(const std::string& action, const wxString& server
     const bool reads =
         operation.rfind("get", 0) == 0 || operation.rfind("list", 0) == 0 || operation.rfind("is", 0) == 0;
     const bool analysis = Has(operation, "nalys");
-    if (analysis && !reads)
+    if (StoringDepth() > 0 || (analysis && !reads))
         return wxString::Format(wxGetTranslation("Storing the analysis on the archive server %s..."), server);
     if (analysis)
         return wxString::Format(wxGetTranslation("Fetching the analysis from the archive server %s..."),
@@ -60,6 +66,14 @@ wxString ArchiveWait::WaitText(const std::string& action, const wxString& server
         return wxString::Format(wxGetTranslation("Fetching the volume from the archive server %s..."),
                                 server);
     return wxString::Format(wxGetTranslation("Waiting for the archive server %s..."), server);
+}
+
+ArchiveWait::StoringAnalysis::StoringAnalysis() {
+    ++StoringDepth();
+}
+
+ArchiveWait::StoringAnalysis::~StoringAnalysis() {
+    --StoringDepth();
 }
 
 bool ArchiveWait::MaySend() {
@@ -109,9 +123,8 @@ void ArchiveWait::ShowDialog(const TarvosInterfaces::CallWaitInfo& info) {
     dialog->SetSizer(sizer);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(dialog, title), 0, wxEXPAND | wxALL, 5);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
-    sizer->Add(
-        VantelGUIFramework::Advanced::MakeDialogText(dialog, WaitText(info.action, server), *wxWHITE, 420), 0,
-        wxEXPAND | wxALL, 15);
+    const wxString text = WaitText(info.action, server);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogText(dialog, text, *wxWHITE, 420), 0, wxEXPAND | wxALL, 15);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
     auto* cancel =
         new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
@@ -133,9 +146,9 @@ void ArchiveWait::ShowDialog(const TarvosInterfaces::CallWaitInfo& info) {
     dialog->Raise();
     dialog->Update();
     if (AppManager::HasInstance())
-        AppManager::GetInstance().Log(3, "Waiting for the archive server %s (%s): shown after %d ms",
+        AppManager::GetInstance().Log(3, "Waiting for the archive server %s (%s): shown after %d ms, saying \"%s\"",
                                       server.utf8_str().data(), info.action.c_str(),
-                                      static_cast<int>(info.waited.count()));
+                                      static_cast<int>(info.waited.count()), text.utf8_str().data());
 }
 
 void ArchiveWait::CloseDialog() {

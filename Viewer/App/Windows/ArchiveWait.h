@@ -39,8 +39,19 @@ public:
     // took its turn: the work then in progress was stopped by the user, not by a failure.
     static bool IsCancelling();
 
-    // What the dialog says of a call by its SOAP action, with the server's name.
+    // What the dialog says of a call by its SOAP action, with the server's name; while an analysis is
+    // being stored (StoringAnalysis), whatever the call, that it is being stored.
     static wxString WaitText(const std::string& action, const wxString& server);
+
+    // While one lives, the GUI thread stores the open analysis: the fetch that compares it with the
+    // server's and the writes that follow are all told as the store they are part of.
+    class StoringAnalysis {
+    public:
+        StoringAnalysis();
+        ~StoringAnalysis();
+        StoringAnalysis(const StoringAnalysis&) = delete;
+        StoringAnalysis& operator=(const StoringAnalysis&) = delete;
+    };
 
 private:
     void ShowDialog(const TarvosInterfaces::CallWaitInfo& info);

@@ -4,6 +4,7 @@
 #include "App/Manager/AppManager.h"
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Windows/ArchiveWait.h"
 #include "App/Windows/BasicTab.h"
 #include "App/Windows/ChangedAnalysisDialog.h"
 #include "App/Windows/IImageGallery.h"
@@ -50,9 +51,12 @@ namespace {
 // Whether the open volume lies on a medium that cannot be written at all (a disc, a key mounted
 // read-only): no retry stores its analysis there.
 bool VolumeOnReadOnlyMedium() {
-    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    // Only a volume of the file system lies on a medium: the archive server's is asked of the server,
+    // which a failed store has just met failing (a silent one would be waited for again).
+    IOWrapperManager& sources = IOWrapperManager::Instance();
+    IOWrapper::IOWrapperBase* source = sources.GetWrapper();
     wxFileName volume;
-    if (source == nullptr || !source->GetVolumeFileName(volume))
+    if (source == nullptr || sources.GetMode() != IOWrapperManager::FileSystem || !source->GetVolumeFileName(volume))
         return false;
     struct statvfs medium {};
     return ::statvfs(volume.GetPath().utf8_str(), &medium) == 0 && (medium.f_flag & ST_RDONLY) != 0;
@@ -524,6 +528,8 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
     why.clear();
     if (m_ContextPath.empty())
         return StoreOutcome::Failed;
+    // Told as a store while the archive server is waited for, the comparing fetch included.
+    const ArchiveWait::StoringAnalysis storing;
     // The announced context is an analysis of the data source (as OpenAnalysis reads it), not a file
     // of the working folder: read and written through the source, the tabs' state, measures and
     // implants among it, reach the stored analysis.
@@ -560,6 +566,7 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
 
 MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
     why.clear();
+    const ArchiveWait::StoringAnalysis storing;
     VeloContext mine;
     if (!LoadWorkingAnalysis(mine)) {
         why = wxGetTranslation("Unable to read analysis.");

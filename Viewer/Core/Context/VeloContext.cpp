@@ -111,7 +111,7 @@ std::unique_ptr<wxXmlDocument> ParseText(const std::string& text) {
     wxMemoryInputStream stream(text.data(), text.size());
     // Parse errors are answered as a failure; the toolkit's log would print them besides.
     wxLogNull quiet;
-    if (!document->Load(stream, wxS("UTF-8")) || document->GetRoot() == nullptr) {
+    if (!Vantel::ParseXml(*document, stream, wxS("UTF-8")) || document->GetRoot() == nullptr) {
         return nullptr;
     }
     return document;

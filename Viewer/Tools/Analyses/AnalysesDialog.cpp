@@ -155,7 +155,7 @@ bool AnalysesDialog::FillList() {
         }
     }
     if (!listed || m_List->GetItemCount() == 0) {
-        m_Message->SetLabel(CannotOpen());
+        m_Message->SetLabelText(CannotOpen());
         return false;
     }
     return true;
@@ -177,7 +177,7 @@ ContextItem* AnalysesDialog::AddItem(const wxString& id, bool current, const wxS
 
 void AnalysesDialog::ShowMessage(const wxString& text) {
     AppManager::GetInstance().Log(1, "AnalysesDialog: %s", text.utf8_string().c_str());
-    m_Message->SetLabel(text);
+    m_Message->SetLabelText(text);
     SetMode(Message);
 }
 

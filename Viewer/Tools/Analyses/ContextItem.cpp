@@ -25,8 +25,12 @@ ContextItem::ContextItem(wxWindow* parent, wxWindowID id, const wxPoint& positio
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* text = new wxBoxSizer(wxVERTICAL);
     auto* first = new wxBoxSizer(wxHORIZONTAL);
-    m_NameLabel = new wxStaticText(this, wxID_ANY, wxString());
+    // A name longer than the row ends in an ellipsis, so that the user sees it goes on.
+    m_NameLabel = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   wxST_ELLIPSIZE_END | wxST_NO_AUTORESIZE);
     arts.ApplyTextStyle(m_NameLabel);
+    // The row's width cuts the name, not the name the row.
+    m_NameLabel->SetMinSize(wxSize(1, -1));
     first->Add(m_NameLabel, 1, wxRIGHT, 10);
     m_DateLabel = new wxStaticText(this, wxID_ANY, wxString());
     arts.ApplyTextStyle(m_DateLabel);
@@ -58,13 +62,14 @@ void ContextItem::SetCurrent(bool current) {
 
 void ContextItem::SetAnalysisName(const wxString& name) {
     m_Name = name;
-    m_NameLabel->SetLabel(name);
+    // As the user wrote it: an "&" is no mnemonic of the label.
+    m_NameLabel->SetLabelText(name);
     Layout();
 }
 
 void ContextItem::SetComment(const wxString& comment) {
     m_Comment = comment;
-    m_CommentLabel->SetLabel(comment);
+    m_CommentLabel->SetLabelText(comment);
     m_CommentLabel->Wrap(CommentWidth);
     Layout();
 }

@@ -39,6 +39,7 @@ public:
     const wxString& GetComment() const { return m_Comment; }
     VantelGUIFramework::Basics::Button* GetRemoveButton() const { return m_Remove; }
     wxStaticText* GetNameLabel() const { return m_NameLabel; }
+    wxStaticText* GetDateLabel() const { return m_DateLabel; }
 
     // Told when the data source refused to delete the analysis.
     void SetRemoveRefused(std::function<void()> refused) { m_RemoveRefused = std::move(refused); }

@@ -563,7 +563,11 @@ void ToolFunction::OnModeChanged(int mode, bool active) {
                 list = filled;
         }
     }
-    ShowObjectsList(list, mode != Modes::None && active);
+    // The inactive mode the views go back to on their own, once an analysis is loaded or while a dialog
+    // is open, hides no list: the objects the analysis brought stay listed. The user's release of a tool
+    // (an active change) hides it, as a fold does.
+    if (mode != Modes::None || active)
+        ShowObjectsList(list, mode != Modes::None && active);
     AppManager::GetInstance().Log(3, "Mouse mode switch from %s to %s", Modes::GetModeName(m_CurrentMode),
                                   Modes::GetModeName(mode));
     m_CurrentMode = mode;
@@ -603,6 +607,7 @@ void ToolFunction::ToggleCollapse(wxCommandEvent& event) {
     if (m_ShownList == -1)
         m_ShownList = 0;
     const bool unfolded = GetCollapseArrow()->GetValue();
+    m_Folded = !unfolded;
     if (static_cast<std::size_t>(m_ShownList) < m_ListColumn->GetItemCount())
         ShowObjectsList(
             dynamic_cast<ObjectsList*>(m_ListColumn->GetItem(static_cast<std::size_t>(m_ShownList))->GetWindow()),
@@ -1041,8 +1046,21 @@ void ToolFunction::OnGraphicObjectMeshInfo(const VeloParamGraphicObject* paramet
 }
 
 void ToolFunction::OnGraphicObjectLoaded(const VeloParamGraphicObject* parameter, bool) {
-    if (parameter != nullptr)
-        AddObjectItem(*parameter);
+    if (parameter == nullptr)
+        return;
+    AddObjectItem(*parameter);
+    // The objects a reopened analysis (or another one chosen) brings are listed as a drawn object is:
+    // the list of the first one listed shows while none does, unless the user folded the panel. Left to
+    // the mode change that each listed object asks for, the list stayed hidden, as the views may well
+    // be in the selection mode already, until a tool was picked.
+    if (m_Folded || m_ListColumn == nullptr || FindListItem(parameter->m_Id, parameter->m_Type) == nullptr)
+        return;
+    for (std::size_t i = 0; i < m_ListColumn->GetItemCount(); ++i) {
+        const wxWindow* child = m_ListColumn->GetItem(i)->GetWindow();
+        if (child != nullptr && child->IsShown())
+            return;
+    }
+    ShowObjectsList(FindObjectsList(parameter->m_Type), true);
 }
 
 void ToolFunction::OnGraphicObjectInfo(const VeloParamGraphicObject* parameter, bool) {

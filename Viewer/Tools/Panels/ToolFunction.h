@@ -128,6 +128,8 @@ private:
     wxBoxSizer* m_ListColumn = nullptr;
     int m_CurrentMode = 23;
     int m_ShownList = -1;
+    // The user folded the panel with its arrow: no list is shown for the objects loaded meanwhile.
+    bool m_Folded = false;
     bool m_Multi = false;
     bool m_Calibrated = false;
     bool m_AutoArch = false;

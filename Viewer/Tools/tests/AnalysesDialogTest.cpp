@@ -168,6 +168,55 @@ TEST_F(DialogsOnScreen, TheAnalysesAreListedTheCurrentOneWithoutRemoveAndOkNeeds
     EXPECT_FALSE(m_Dialog->IsShown()) << "OK ends it";
 }
 
+// The rows show the names as the user wrote them, an "&" included (no mnemonic of the label), and a name
+// longer than its row ends in an ellipsis before the date, not cut off at the row's edge with the date
+// pushed out of sight.
+TEST_F(DialogsOnScreen, NamesShowAsWrittenAndALongNameEndsInAnEllipsisBeforeTheDate) {
+    const wxString volume = OpenPhantom();
+    const std::string longName(60, 'M');
+    const std::vector<std::string> names = {"Plan 1/2 <upper> & \"lower\"", "A && B", "&Mnemonic", longName};
+    wxString made;
+    for (const std::string& name : names)
+        made = MakeAnalysis(volume, name.c_str(), "comment & more");
+    ASSERT_TRUE(SetDefaultAnalysis(made));
+    Show(volume);
+    ASSERT_EQ(m_Dialog->GetList()->GetItemCount(), static_cast<int>(names.size()));
+    Velo::ContextItem* longest = nullptr;
+    for (int i = 0; i < m_Dialog->GetList()->GetItemCount(); ++i) {
+        Velo::ContextItem* item = m_Dialog->GetItem(i);
+        const std::string name = U(item->GetAnalysisName());
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        EXPECT_EQ(U(item->GetNameLabel()->GetLabelText()), name) << "the row shows another name";
+        if (name == longName)
+            longest = item;
+    }
+    ASSERT_NE(longest, nullptr);
+    const wxRect nameRect = longest->GetNameLabel()->GetScreenRect();
+    const wxRect dateRect = longest->GetDateLabel()->GetScreenRect();
+    EXPECT_LE(nameRect.GetRight(), dateRect.GetLeft()) << "the name runs into the date";
+    EXPECT_TRUE(m_Dialog->GetScreenRect().Contains(dateRect)) << "the date is pushed out of the dialog";
+    EXPECT_LT(nameRect.width, longest->GetNameLabel()->GetTextExtent(longName).x) << "the name is not cut";
+    Shoot("analyses-dialog-names");
+    // The ellipsis: at the end of the drawn text only dots on the baseline, where the cut-off letters
+    // would fill the text's whole height.
+    const wxImage label = OrvaneTest::GrabScreen(nameRect);
+    int top = label.GetHeight(), bottom = -1, right = -1;
+    for (int y = 0; y < label.GetHeight(); ++y)
+        for (int x = 0; x < label.GetWidth(); ++x)
+            if (label.GetRed(x, y) > 160 && label.GetGreen(x, y) > 160 && label.GetBlue(x, y) > 160) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(bottom, top) << "no text";
+    int upperEnd = 0;
+    for (int y = top; y < top + (bottom - top) / 2; ++y)
+        for (int x = std::max(0, right - 8); x <= right; ++x)
+            upperEnd +=
+                label.GetRed(x, y) > 160 && label.GetGreen(x, y) > 160 && label.GetBlue(x, y) > 160 ? 1 : 0;
+    EXPECT_EQ(upperEnd, 0) << "the name's end is no ellipsis";
+}
+
 TEST_F(DialogsOnScreen, CreateAndEditStoreTheirAnalysisAndCancelInTheEditorKeepsIt) {
     const wxString volume = OpenPhantom();
     const wxString first = MakeAnalysis(volume, "First", "Comment");

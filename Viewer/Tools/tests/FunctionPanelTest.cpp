@@ -380,10 +380,11 @@ TEST_F(FunctionPanelOnScreen, FoldingThePanelHidesTheModesListAndMakesTheModeIna
 }
 
 // A reopened analysis's objects come loaded (55) before the panel showed any list, then the views go
-// back to the inactive mode: its lists hold their rows, and the selection mode shows the list of the
-// first object listed (none showed: the list to show was the one shown last, and none had been), as it
-// shows a new object's list once it is drawn.
-TEST_F(FunctionPanelOnScreen, TheSelectionModeShowsTheRowsOfAReopenedAnalysis) {
+// back to the inactive mode on their own: its lists hold their rows and the list of the first object
+// listed shows, and stays so in the inactive mode and the selection mode, as a new object's list shows
+// once it is drawn. It had shown no list until a tool was picked. Folded by the user, the panel stays so
+// while more objects come loaded.
+TEST_F(FunctionPanelOnScreen, TheObjectsOfAReopenedAnalysisAreListedAsTheyComeLoaded) {
     Velo::ToolFunction* panel = MakePanel(0);
     ShowFrame();
     for (const int type : {0x1000, 0x101, 0x104})
@@ -391,12 +392,20 @@ TEST_F(FunctionPanelOnScreen, TheSelectionModeShowsTheRowsOfAReopenedAnalysis) {
     Notify(Id::InteractionMode, VeloParamInteractionMode(0, 4));
     EXPECT_EQ(Rows(1), 2);
     EXPECT_EQ(Rows(11), 1);
-    EXPECT_FALSE(panel->GetObjectsList(11)->IsShown()) << "the inactive mode shows no list";
+    EXPECT_TRUE(panel->GetObjectsList(11)->IsShown()) << "the canals' list, of the first object listed";
+    EXPECT_FALSE(panel->GetObjectsList(1)->IsShown()) << "one list at a time";
+    EXPECT_TRUE(panel->GetCollapseArrow()->GetValue()) << "a shown list unfolds the panel";
     ClickOn(panel->GetModeButton(Modes::Select));
     EXPECT_EQ(panel->GetCurrentMode(), Modes::Select);
-    EXPECT_TRUE(panel->GetObjectsList(11)->IsShown()) << "the canals' list, of the first object listed";
+    EXPECT_TRUE(panel->GetObjectsList(11)->IsShown()) << "the selection mode keeps the list shown";
     EXPECT_FALSE(panel->GetObjectsList(1)->IsShown());
-    EXPECT_TRUE(panel->GetCollapseArrow()->GetValue()) << "a shown list unfolds the panel";
+
+    ClickOn(panel->GetCollapseArrow());
+    ASSERT_FALSE(panel->GetObjectsList(11)->IsShown()) << "folded";
+    Create(0x105, 0x101, 0, "", 0, 0, Id::GraphicObjectLoaded);
+    EXPECT_EQ(Rows(1), 3);
+    EXPECT_FALSE(panel->GetObjectsList(1)->IsShown()) << "a load unfolds no panel the user folded";
+    EXPECT_FALSE(panel->GetObjectsList(11)->IsShown());
 }
 
 TEST_F(FunctionPanelOnScreen, ANewRegionStaysTheOnlyOneShownAndImplantsDescribeThemselvesInTheUsersUnit) {

@@ -76,11 +76,18 @@ void Updatable::RenderModified() {
 void Updatable::Update() {
     if (!m_Pimpl->Has(UpdatePending))
         return;
-    if (m_Pimpl->Has(Dirty))
+    const bool dirty = m_Pimpl->Has(Dirty);
+    if (dirty)
         DoUpdate();
     // Cleared after DoUpdate: changes it makes to its own object schedule nothing more.
     m_Pimpl->Clear(Dirty);
     m_Pimpl->Clear(UpdatePending);
+    // A change made while a render was on its way, after the node's ancestors had drawn, finds the node
+    // still pending from that render: it announces nothing, that render then clears the node, and the
+    // data it asked for comes in the next update with no render left to show it (a measure just
+    // finished, drawn only once the pointer moved). The work done asks for its render once more.
+    if (dirty && m_Pimpl->Has(AutoRender) && !m_Pimpl->Has(RenderPending))
+        RenderModified();
     // Last: a dependant's work may destroy this object.
     m_Pimpl->Updated.Emit(m_Pimpl.get());
 }

@@ -20,8 +20,9 @@ public:
     // phase is announced once, on the change from nothing pending to pending.
     void Modified();
     void RenderModified();
-    // Runs this object's DoUpdate when dirty, then the dependants' Update in the order they were added.
-    // Nothing when no update is pending. An exception from DoUpdate passes through with the flags left
+    // Runs this object's DoUpdate when dirty, then the dependants' Update in the order they were added;
+    // with auto-render, work done while no render is pending asks for one. Nothing when no update is
+    // pending. An exception from DoUpdate passes through with the flags left
     // set.
     void Update();
     void Render();

@@ -20,6 +20,7 @@
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/Measure2D.h"
 #include "Visualization/GraphicObjects/Note.h"
+#include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/ObjectList.h"
 #include "Visualization/GraphicObjects/ObjectState.h"
@@ -96,6 +97,33 @@ void StorePart(Visualization::Entities::VisuPolyData& entity, int part, vtkPolyD
 
 } // namespace
 
+bool ShowsOnTheImage(const GraphicObject& object, const OverlayRequest& request, const SlicingInfo& info) {
+    const auto* measure = dynamic_cast<const Visualization::GraphicObjects::Measure2D*>(&object);
+    if (measure == nullptr)
+        return true;
+    // The slice the image was cut at, described as the view describes its own to the measures it draws.
+    Visualization::GraphicObjects::ObjectViewDescription view;
+    view.slicer = request.slicer;
+    if (const auto* planeSlicer = dynamic_cast<const CutPlaneSlicer*>(request.slicer))
+        view.cutArgument = planeSlicer->GetSliceOffset();
+    view.slabSliceCount = static_cast<int>(std::floor(info.GetRecord().Thickness + 0.5));
+    return measure->LiesOnSliceOf(view);
+}
+
+std::vector<int> ObjectsOffTheImage(const OverlayRequest& request, const SlicingInfo& info) {
+    std::vector<GraphicObjectRef> entries;
+    Visualization::GraphicObjects::GraphicObjectsSource::Instance()
+        .GetGraphicObjects()
+        .GetDisplayObjects()
+        .GetEntries(entries);
+    std::vector<int> off;
+    for (const GraphicObjectRef& entry : entries) {
+        if (!ShowsOnTheImage(entry.Get(), request, info))
+            off.push_back(entry->GetId());
+    }
+    return off;
+}
+
 std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info,
                           Visualization::Entities::VisuPolyDataCollection& outlines) {
     const SlicingInfo::Record& record = info.GetRecord();
@@ -135,7 +163,8 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
             continue;
         const bool isMeasure = IsOfKind(object, GraphicObjectKind::Measure2D);
         if (isMeasure || IsOfKind(object, GraphicObjectKind::Note)) {
-            if (!(capture || localizer) || object.GetViewIndex() != request.imageOffset)
+            if (!(capture || localizer) || object.GetViewIndex() != request.imageOffset ||
+                !ShowsOnTheImage(object, request, info))
                 continue;
             if (const auto* note = dynamic_cast<const Visualization::GraphicObjects::Note*>(&object)) {
                 AddNoteAnnotation(notes, *note, regionTransform);

@@ -14,6 +14,7 @@ class GraphicObjectContainerSorted;
 }
 
 namespace Visualization::GraphicObjects {
+class GraphicObject;
 class VisuGraphicObjects;
 }
 
@@ -69,6 +70,14 @@ constexpr int SecondIntersectionStep = 2;
 // the writer are thrown.
 std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info,
                           Visualization::Entities::VisuPolyDataCollection& outlines);
+
+// Whether the view shows the object on the image the request's slicer cut (info its record): a measure
+// only where that slice, or a slab of the image's thickness across it, holds its points, as the view
+// draws it; any other object is left to its cut. So an image holds no measure of its view's other slices.
+bool ShowsOnTheImage(const Visualization::GraphicObjects::GraphicObject& object, const OverlayRequest& request,
+                     const SlicingInfo& info);
+// The ids of the current document's shown objects that the image does not show (ShowsOnTheImage).
+std::vector<int> ObjectsOffTheImage(const OverlayRequest& request, const SlicingInfo& info);
 
 // The position lines of the other views' slices on the image, numbered as those slices, read from the
 // other views' lists: for a view of a plane layout (orthogonal, oblique, segment) its parallel series,

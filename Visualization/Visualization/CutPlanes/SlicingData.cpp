@@ -15,6 +15,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Slicing {
@@ -57,14 +58,15 @@ using namespace Visualization::GraphicObjects;
 // moved from the view into the image.
 template <class Kind>
 void CopyShown(const VisuGraphicObjects& from, GraphicObjectKind kind, const SlicingInfo::Record& record,
-               ObjectList into) {
+               const std::vector<int>& off, ObjectList into) {
     std::vector<GraphicObjectRef> entries;
     from.GetCollection(kind).GetList().GetEntries(entries);
     for (const GraphicObjectRef& entry : entries) {
         const auto* object = dynamic_cast<const Kind*>(&entry.Get());
         if (object == nullptr || !object->GetState().IsDisplayable(object->GetTypeState()) ||
             object->GetObjectInfo().GetContainer()->view != record.PipelineType ||
-            object->GetViewIndex() != record.CentreOffset)
+            object->GetViewIndex() != record.CentreOffset ||
+            std::find(off.begin(), off.end(), object->GetId()) != off.end())
             continue;
         Kind copy;
         copy.Read(object->Write());
@@ -81,9 +83,9 @@ std::string SlicingData::GetObjectsDocument(bool withMeasuresAndNotes) const {
     document.SetOwnerKey(1);
     if (withMeasuresAndNotes) {
         const VisuGraphicObjects shown = GraphicObjectsSource::Instance().GetGraphicObjects();
-        CopyShown<Measure2D>(shown, GraphicObjectKind::Measure2D, record,
+        CopyShown<Measure2D>(shown, GraphicObjectKind::Measure2D, record, m_OffTheImage,
                              document.GetCollection(GraphicObjectKind::Measure2D).GetList());
-        CopyShown<Note>(shown, GraphicObjectKind::Note, record,
+        CopyShown<Note>(shown, GraphicObjectKind::Note, record, m_OffTheImage,
                         document.GetCollection(GraphicObjectKind::Note).GetList());
     }
     const std::string layers = m_Overlay.GetText();

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Slicing {
 
@@ -34,10 +36,13 @@ public:
     bool Render(NxImage& image) override;
     std::string GetAnnotationDocument() const override { return m_Overlay.GetText(); }
     // The graphic-objects document (set tag 1) of what is drawn on the image: when asked, copies of the
-    // shown measures and notes of the current document drawn at the image's place in its view, moved into
-    // the image; then an overlay with the image's layers and outlines, and a grid when its layers hold
+    // shown measures and notes of the current document drawn at the image's place in its view and not
+    // off its slice (SetObjectsOffTheImage), moved into the image; then an overlay with the image's layers and outlines, and a grid when its layers hold
     // scales.
     std::string GetObjectsDocument(bool withMeasuresAndNotes) const override;
+    // The ids of the objects the image's view does not show on the image's slice (a measure of another
+    // slice of the view), which its document leaves out.
+    void SetObjectsOffTheImage(std::vector<int> ids) { m_OffTheImage = std::move(ids); }
     // The significant bits of the loaded volume's samples, which grey pixels are clamped to.
     void SetVolumeBits(unsigned bits) { m_VolumeBits = bits; }
 
@@ -53,6 +58,7 @@ private:
     Image m_Image;
     Overlay m_Overlay;
     unsigned m_VolumeBits = 16;
+    std::vector<int> m_OffTheImage;
 };
 
 using SlicingDataPtr = std::shared_ptr<SlicingData>;

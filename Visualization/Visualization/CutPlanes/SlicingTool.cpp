@@ -694,6 +694,7 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
         overlay.layoutCapture = true;
         overlay.withRuler = withRuler;
         data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
+        data->SetObjectsOffTheImage(ObjectsOffTheImage(overlay, data->GetInfo()));
         images.push_back(data);
     }
 }
@@ -713,6 +714,7 @@ void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<Vi
     overlay.slicer = slicer;
     overlay.curve = PanoramicSurface(list);
     data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
+    data->SetObjectsOffTheImage(ObjectsOffTheImage(overlay, data->GetInfo()));
     images.push_back(data);
 }
 

@@ -404,6 +404,10 @@ Vector3d Measure2D::SliceToVolume(const Vector3d& point) const {
     return m_Pimpl->SliceToVolume(point);
 }
 
+bool Measure2D::LiesOnSliceOf(const ObjectViewDescription& view) const {
+    return m_Pimpl->LiesOnSliceOf(view);
+}
+
 int Measure2D::GetVariant() const {
     return m_Pimpl->measureVariant;
 }

@@ -15,6 +15,7 @@ class vtkRenderer;
 namespace Visualization::GraphicObjects {
 
 class ObjectView2D;
+struct ObjectViewDescription;
 
 // A measurement drawn in one 2D view: an angle (three points, the vertex second), an open polyline (two
 // points or more, finished only by Complete) or a segment (two points). Points are world coordinates of
@@ -81,6 +82,9 @@ public:
     bool HasSlice() const;
     // The volume point of a point of the view through the measure's slice; the point itself without one.
     Vector3d SliceToVolume(const Vector3d& point) const;
+    // Whether the slice the view shows (or its slab) holds every point of the measure, as the view draws
+    // it; always for a measure without a slice.
+    bool LiesOnSliceOf(const ObjectViewDescription& view) const;
 
     int GetVariant() const;
     int GetPipelineType() const;

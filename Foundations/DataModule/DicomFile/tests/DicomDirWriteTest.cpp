@@ -11,6 +11,7 @@
 #include "DicomFile/DicomDataSetSequenceElement.h"
 #include "DicomFile/VantelDirDataAdapter.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,7 @@ TEST_F(DicomDirWrite, TextsComeBackInTheSetTheyWereWrittenIn) {
 TEST_F(DicomDirWrite, RowItCannotPlaceWritesNothing) {
     WriteFile(DicomDir(), "the previous directory");
     InstanceDataRow* orphan = m_Rows.NewInstanceRow(SOPClass::CTImageStorage);
+    orphan->m_ReferencedFileID.SetValue("D/IM1");
     DataCollection<InstanceDataRow*> collection;
     collection.Add(orphan);
     EXPECT_FALSE(VantelDirDataAdapter(DicomDir()).WriteDicomDirFromRows(collection)) << "no series";
@@ -189,6 +191,70 @@ TEST_F(DicomDirWrite, RowItCannotPlaceWritesNothing) {
                 m_Rows.AddSeries(study, series) && m_Rows.AddInstance(series, orphan));
     EXPECT_FALSE(VantelDirDataAdapter(DicomDir()).WriteDicomDirFromRows(collection)) << "no equipment";
     EXPECT_EQ(ReadFile(DicomDir()), "the previous directory");
+}
+
+// A DICOMDIR lists a file by a File ID of at most eight components of one to eight upper-case letters,
+// digits or '_': a row whose file has no such ID writes nothing and the adapter's error names it.
+TEST_F(DicomDirWrite, OnlyValidFileIdsAreWritten) {
+    const struct {
+        const char* id;
+        bool valid;
+    } cases[] = {
+        {"IM1", true},
+        {"D/IM_2", true},
+        {"ABCDEFGH/12345678", true},
+        {"A/B/C/D/E/F/G/H", true},
+        {"IMG1.dcm", false},
+        {"IMG1.DCM", false},
+        {"img1", false},
+        {"ABCDEFGHI", false},
+        {"A/B/C/D/E/F/G/H/I", false},
+        {"D//IM1", false},
+        {"/IM1", false},
+        {"IM 1", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(DicomDir());
+        PatientDataSet rows;
+        SeriesRows series(rows, SOPClass::CTImageStorage);
+        series.Add(rows, SOPClass::CTImageStorage, "D/IM0");
+        series.Add(rows, SOPClass::CTImageStorage, c.id);
+        DataCollection<InstanceDataRow*> collection = series.Collection();
+        VantelDirDataAdapter adapter(DicomDir());
+        EXPECT_EQ(adapter.WriteDicomDirFromRows(collection), c.valid) << c.id;
+        EXPECT_EQ(std::filesystem::exists(DicomDir()), c.valid) << c.id;
+        if (c.valid) {
+            const WrittenDirectory written(DicomDir());
+            ASSERT_TRUE(written.read) << c.id;
+            std::string windows = c.id;
+            std::replace(windows.begin(), windows.end(), '/', '\\');
+            EXPECT_EQ(written.Item(4).GetText(Id::ReferencedFileID), windows);
+        } else {
+            EXPECT_EQ(adapter.GetError().GetCode(), VantelDirDataAdapter::InvalidFileId) << c.id;
+            const std::string message = adapter.GetError().GetMessage();
+            EXPECT_NE(message.find(std::string(" ") + c.id + " in the DICOMDIR " + DicomDir()),
+                      std::string::npos)
+                << message;
+        }
+    }
+}
+
+// A folder's DICOMDIR is refused, naming the file, when one of its DICOM files has a name that is no
+// File ID: its record could name it by no other.
+TEST_F(DicomDirWrite, FolderWithAFileNamedOtherThanByAFileIdGetsNoDirectory) {
+    std::filesystem::create_directories(m_Folder.File("DATA"));
+    InstanceFile first;
+    InstanceFile second = first;
+    second.instanceUid = UidRoot + "1.1.2";
+    ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/IM1"), first));
+    ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/img2.dcm"), second));
+    VantelDirDataAdapter adapter(m_Folder.Path());
+    const std::int32_t noProfile = 4;
+    EXPECT_FALSE(adapter.WriteDirectory(&noProfile));
+    EXPECT_FALSE(std::filesystem::exists(DicomDir()));
+    EXPECT_NE(adapter.GetError().GetMessage().find("DATA/img2.dcm"), std::string::npos)
+        << adapter.GetError().GetMessage();
 }
 
 // A record that keeps no type (PRIVATE) may end a series' chain; the next instance follows it.

@@ -52,7 +52,6 @@ protected:
         latin.instanceUid = UidRoot + "3.1.1";
         ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/P3/IM1"), latin));
         WriteFile(m_Folder.File("DATA/README"), "notes");
-        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/p3-copy.dcm"), latin));
     }
 
     std::string DicomDir() const { return m_Folder.File("DICOMDIR"); }
@@ -102,11 +101,27 @@ TEST_F(VendorDicomDir, ReadsWhatTheOwnAdapterReads) {
     MakeFolder();
     const std::int32_t profile = NoProfile;
     ASSERT_TRUE(VantelDirDataAdapter(m_Folder.Path()).WriteDirectory(&profile));
-    // The own adapter lists every DICOM file, whatever its name.
     const std::vector<std::string> own = ReadThrough(VantelDirDataAdapter(DicomDir()));
-    ASSERT_EQ(own.size(), 7u);
+    ASSERT_EQ(own.size(), 6u);
     EXPECT_EQ(ReadThrough(EtiamDirDataAdapter(DicomDir())), own);
     EXPECT_EQ(ReadThrough(EtiamDirDataAdapter(m_Folder.Path())), own);
+}
+
+// A DICOM file whose name is no File ID (lower case, an extension) could only be left out of the set:
+// neither writer makes a DICOMDIR of its folder, nor leaves one.
+TEST_F(VendorDicomDir, NeitherWriterListsAFolderWithAFileNamedOtherThanByAFileId) {
+    MakeFolder();
+    InstanceFile copy;
+    copy.instanceUid = UidRoot + "9.9";
+    ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/p3-copy.dcm"), copy));
+    const std::int32_t profile = NoProfile;
+    EXPECT_FALSE(EtiamDirDataAdapter(m_Folder.Path()).WriteDirectory(&profile));
+    EXPECT_FALSE(FileExists(DicomDir()));
+    VantelDirDataAdapter own(m_Folder.Path());
+    EXPECT_FALSE(own.WriteDirectory(&profile));
+    EXPECT_FALSE(FileExists(DicomDir()));
+    EXPECT_NE(own.GetError().GetMessage().find("DATA/p3-copy.dcm"), std::string::npos)
+        << own.GetError().GetMessage();
 }
 
 TEST_F(VendorDicomDir, WritesUnderTheApplicationProfiles) {
@@ -162,7 +177,6 @@ TEST_F(VendorDicomDir, ListsTheRecordsDcmmkdirLists) {
     if (!HaveTool("dcmmkdir") || !HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmmkdir or dcmdump is not installed";
     MakeFolder();
-    std::filesystem::remove(m_Folder.File("DATA/p3-copy.dcm"));
     std::filesystem::remove(m_Folder.File("DATA/README"));
     const std::int32_t profile = 1;
     ASSERT_TRUE(EtiamDirDataAdapter(m_Folder.Path()).WriteDirectory(&profile));

@@ -1,6 +1,7 @@
 // The storage connection's checks, set-up and C-ECHO against real peers.
 #include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "DicomServices/EtiamStoreDataConnection.h"
 #include "DicomServices/EtiamStoreInsertDataCommand.h"
@@ -27,7 +28,9 @@ TEST_F(ConnectionTest, EchoReachesAStorageServerAndReportsWhyItFails) {
     std::string failure;
     auto storage = StartStorageServer(m_Received, {}, failure);
     ASSERT_TRUE(storage) << failure;
-    auto refusing = StartWorklistServer(m_Folder.Path(), m_Folder.File("requests"), {"--refuse"}, failure);
+    const std::string worklist = m_Folder.File("worklist");
+    mkdir(worklist.c_str(), 0755);
+    auto refusing = StartWorklistServer(worklist, m_Folder.File("requests"), {"--refuse"}, failure);
     ASSERT_TRUE(refusing) << failure;
     const struct {
         const char* what;

@@ -44,7 +44,9 @@ TEST_F(LibraryFaultTest, EveryServiceAnswersTheLibrarysFaultWhenTheToolkitThrows
     OrvaneTest::WriteFile(worklist + "/" + WorklistAeTitle + "/lockfile", "");
     auto worklistServer = StartWorklistServer(worklist, m_Folder.File("requests"), {}, failure);
     ASSERT_TRUE(worklistServer) << failure;
-    const std::string image = m_Folder.File("image.dcm");
+    const std::string images = m_Folder.File("images");
+    mkdir(images.c_str(), 0755);
+    const std::string image = images + "/image.dcm";
     ASSERT_TRUE(MakeDicomFile(SecondaryCaptureDump("1.2.826.0.1.3680043.9.7433.5.1", "PID-FAULT"), image));
 
     const DcmScu32Functions& library = DcmScu32();

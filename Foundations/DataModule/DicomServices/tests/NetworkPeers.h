@@ -23,6 +23,10 @@ bool HavePeerPrograms(std::string& missing);
 // offered (neither required).
 Orvane::DataModule::DicomServerDataType MakeServer(int port, const std::string& calledAeTitle);
 
+// The servers write their output beside `folder`, and MakeDicomFile its dump text beside the file's
+// folder: each is given a sub-folder of the test's own folder, so that nothing lands in the shared
+// temporary folder.
+
 // A storage server writing what it receives into `folder`, with more options before the port.
 std::unique_ptr<OrvaneTest::BackgroundTool> StartStorageServer(const std::string& folder,
                                                                const std::vector<std::string>& options,

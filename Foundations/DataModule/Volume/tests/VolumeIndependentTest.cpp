@@ -6,17 +6,22 @@
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
+#include "DataSet/PatientDataSet.h"
+#include "DicomFile/DicomFileIds.h"
+#include "DicomFile/VantelDirDataAdapter.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "FileUtils/FileUtilsUTF8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
 using namespace VolumeTest;
 using namespace OrvaneTest;
+using DicomCodecModule::RegisterVantelDirDataAdapter;
 using DicomCodecModule::RegisterVantelFileDataAdapter;
 
 const char* const Python = "/usr/bin/python3";
@@ -120,6 +125,70 @@ TEST_F(IndependentVolumeFiles, DciodvfyFindsNoErrorInSavedVolumes) {
             const ToolResult check = RunTool({"dciodvfy", file}, ToolErrors::Capture);
             EXPECT_EQ(ErrorLines(check.output), "") << c.name << " " << file << "\n" << check.output;
         }
+    }
+}
+
+// A series saved with its DICOMDIR: the files are named by valid File IDs whatever the base name, the
+// DICOMDIR names them so, dciodvfy finds no error in it nor dcmdump, and it reads back to the files.
+TEST_F(IndependentVolumeFiles, TheDicomDirOfASavedSeriesNamesItsFilesByValidFileIds) {
+    if (!HaveTool("dciodvfy") || !HaveTool("dcmdump"))
+        GTEST_SKIP() << "dciodvfy or dcmdump is not installed";
+    RegisterVantelDirDataAdapter();
+    struct Case {
+        const char* base;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"img", "IMG1", "IMG10"},
+        {"IMG", "IMG1", "IMG10"},
+        {"longername", "LONGER1", "LONGER10"},
+        {"ct-s\xc3\xa9rie.x", "CT_S__1", "CT_S__10"},
+        {"", "1", "10"},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = dir.File("series" + std::to_string(counter++));
+        ASSERT_TRUE(FileUtilsUTF8::CreateFolder(folder));
+        Voxels voxels(8, 6, 10, 11);
+        CtSeriesSpec spec;
+        spec.dicomDir = true;
+        // What a DICOMDIR's patient and study records require, as the volumes of a practice have.
+        spec.patientId = "P1";
+        spec.studyId = "S1";
+        const std::vector<std::string> files = SaveCtSeries(voxels, folder + "/" + c.base, spec);
+        ASSERT_EQ(files.size(), 10u) << c.base;
+        std::vector<std::string> names;
+        FileUtilsUTF8::ListFiles(folder, names);
+        for (std::string& name : names)
+            name = name.substr(name.rfind('/') + 1);
+        EXPECT_EQ(std::count(names.begin(), names.end(), c.first), 1) << c.base;
+        EXPECT_EQ(std::count(names.begin(), names.end(), c.last), 1) << c.base;
+        EXPECT_EQ(names.size(), 11u) << c.base;
+        for (const std::string& name : names)
+            EXPECT_TRUE(name == "DICOMDIR" || DicomCodecModule::IsValidFileId(name))
+                << c.base << ": " << name;
+
+        const std::string dicomDir = folder + "/DICOMDIR";
+        const ToolResult check = RunTool({"dciodvfy", dicomDir}, ToolErrors::Capture);
+        EXPECT_NE(check.output.find("BasicDirectory"), std::string::npos) << check.output;
+        EXPECT_EQ(ErrorLines(check.output), "") << c.base << "\n" << check.output;
+        const ToolResult dump =
+            RunTool({"dcmdump", "-dc", "+E", "+P", "0004,1500", dicomDir}, ToolErrors::Capture);
+        EXPECT_TRUE(dump.Succeeded()) << dump.output;
+        EXPECT_EQ(dump.output.find("E:"), std::string::npos) << dump.output;
+        // An odd length is padded with a blank.
+        const std::string last = std::string("[") + c.last + (std::string(c.last).size() % 2 ? " ]" : "]");
+        EXPECT_NE(dump.output.find(last), std::string::npos) << dump.output;
+
+        PatientDataSet read;
+        DicomCodecModule::VantelDirDataAdapter adapter(dicomDir);
+        ASSERT_TRUE(adapter.Fill(read)) << c.base;
+        DataCollection<InstanceDataRow*> instances;
+        ASSERT_TRUE(read.GetInstanceRows(instances));
+        EXPECT_EQ(instances.GetCount(), 10u) << c.base;
+        for (InstanceDataRow* instance : instances)
+            EXPECT_TRUE(FileUtilsUTF8::Exists(instance->m_SourceFile.GetValue()))
+                << instance->m_SourceFile.GetValue();
     }
 }
 

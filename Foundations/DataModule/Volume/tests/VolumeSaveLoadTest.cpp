@@ -58,7 +58,8 @@ TEST_F(VolumeFiles, CtSaveWritesOneNumberedFilePerSliceAndReportsItsProgress) {
     for (auto& name : names)
         name = name.substr(name.rfind('/') + 1);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"DICOMDIR", "img1.dcm", "img2.dcm", "img3.dcm"}));
+    // A DICOMDIR names its files by File IDs, which their names on disc are.
+    EXPECT_EQ(names, (std::vector<std::string>{"DICOMDIR", "IMG1", "IMG2", "IMG3"}));
     ASSERT_EQ(g_Progress.size(), 4u);
     EXPECT_NEAR(g_Progress[0], 1.0 / 3, 1e-12);
     EXPECT_NEAR(g_Progress[1], 2.0 / 3, 1e-12);

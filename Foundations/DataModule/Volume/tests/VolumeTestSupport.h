@@ -9,8 +9,12 @@
 
 #include "Volume/SimpleVolumeDataSetHelper.h"
 
+#include "DicomFile/DicomFileIds.h"
+
 #include "DataSet/CtImageDataRow.h"
+#include "DataSet/PatientDataRow.h"
 #include "DataSet/SeriesDataRow.h"
+#include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 
 namespace VolumeTest {
@@ -87,10 +91,13 @@ struct CtSeriesSpec {
     std::string orientation = "1\\0\\0\\0\\1\\0";
     double intercept = 0; // with slope 1; none written when 0
     bool isSigned = true;
+    bool dicomDir = false; // with the folder's DICOMDIR, the files named by File IDs
+    std::string patientId; // empty: none
+    std::string studyId;   // empty: none
 };
 
-// Saves the voxels as a CT series "<base>1.dcm", "<base>2.dcm", ...; answers the file names in slice
-// order.
+// Saves the voxels as a CT series "<base>1.dcm", "<base>2.dcm", ... (with a DICOMDIR: the File IDs
+// the helper names them by); answers the file names in slice order.
 inline std::vector<std::string> SaveCtSeries(Voxels& voxels, const std::string& base, const CtSeriesSpec& spec = {},
                                              const TransferSyntax::Enum* syntax = nullptr) {
     SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
@@ -107,6 +114,12 @@ inline std::vector<std::string> SaveCtSeries(Voxels& voxels, const std::string& 
     VolumeDataSetHelper::PositionList centre;
     centre.FromString("0\\0\\0", "\\");
     helper.SetImagePosition(centre);
+    PatientDataRow* patient = nullptr;
+    if (!spec.patientId.empty() && helper.GetPatientRow(patient))
+        patient->m_PatientID = WStringDataType(spec.patientId);
+    StudyDataRow* study = nullptr;
+    if (!spec.studyId.empty() && helper.GetStudyRow(study))
+        study->m_StudyID = WStringDataType(spec.studyId);
     if (!spec.seriesUid.empty()) {
         SeriesDataRow* series = nullptr;
         helper.GetSeriesRow(series);
@@ -124,10 +137,15 @@ inline std::vector<std::string> SaveCtSeries(Voxels& voxels, const std::string& 
         helper.SetModalityLut(lut);
     }
     std::vector<std::string> files;
-    if (!helper.Save(base, ".dcm", syntax, nullptr))
+    if (!helper.Save(base, ".dcm", syntax, spec.dicomDir ? &spec.dicomDir : nullptr))
         return files;
-    for (int i = 0; i < frameCount; ++i)
-        files.push_back(base + std::to_string(i + 1) + ".dcm");
+    const std::string folder = base.substr(0, base.rfind('/') + 1);
+    const std::string name = base.substr(folder.size());
+    for (int i = 0; i < frameCount; ++i) {
+        const auto number = static_cast<unsigned long>(i + 1);
+        files.push_back(spec.dicomDir ? folder + DicomCodecModule::NumberedFileId(name, number, frameCount)
+                                      : base + std::to_string(number) + ".dcm");
+    }
     return files;
 }
 

@@ -158,7 +158,7 @@ TEST_F(DiscExport, ADiscWhoseDataFolderCannotBeListedIsNotWrittenAndTheMessageSa
         const char* told;
     } cases[] = {
         {"the burner fails", "", 0, "disc-burner: the disc in \"/dev/sr0\" cannot be read\n",
-         "the disc in \"/dev/sr0\" cannot be read"},
+         "The disc in \"/dev/sr0\" cannot be read"},
         {"the burner answers no listing", "<ResponseBuzzy IsBuzzy=\"false\"/>\n", 1, "",
          "The burning program's answer is no listing of the folder."},
     };
@@ -342,7 +342,7 @@ TEST_F(BurnerExport, AnImageOfRandomBytesIsToldByWhatItLacks) {
     EXPECT_FALSE(ExportToDisc());
     EXPECT_EQ(m_Dialogs.Messages(),
               std::vector<std::string>{
-                  "Disc export not available.\n\nno disc can be written: ORVANE_DISC_IMAGE names \"" +
+                  "Disc export not available.\n\nNo disc can be written: ORVANE_DISC_IMAGE names \"" +
                   Image() + "\", which holds no image that can take a further session"});
     EXPECT_EQ(ReadFile(Image()), noise);
 }
@@ -358,7 +358,7 @@ TEST_F(BurnerExport, WithNoWriterAndNoImageTheExportStopsWithItsMessageAndWrites
     EXPECT_FALSE(ExportToDisc());
     // The burner's own words say why.
     EXPECT_EQ(m_Dialogs.Messages(),
-              std::vector<std::string>{"Disc export not available.\n\nno disc can be written: "
+              std::vector<std::string>{"Disc export not available.\n\nNo disc can be written: "
                                        "this machine has no disc writer"});
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.shown[0].title, "Disc export information");

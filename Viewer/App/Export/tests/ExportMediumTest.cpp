@@ -366,8 +366,11 @@ TEST_F(UsbExport, AVolumeThatDoesNotFitOnTheDriveLeavesNothingOfItsCopyThere) {
     // Which file found the drive full is the threads' turn: the message names it, where it went and why.
     ASSERT_EQ(Messages().size(), 1u);
     const std::string message = Messages()[0];
-    EXPECT_EQ(message.rfind("Not enough space\n" + Patient() + "/", 0), 0u) << message;
+    // The drive the user chose, apart from the file; the file's place there, not the hidden folder in
+    // which the copy is built.
+    EXPECT_EQ(message.rfind("Not enough space on " + m_Drive + ".\n\n" + Patient() + "/", 0), 0u) << message;
     EXPECT_NE(message.find(" could not be copied to " + m_Drive + "/Data/"), std::string::npos) << message;
+    EXPECT_EQ(message.find("/.tmp/"), std::string::npos) << message;
     EXPECT_NE(message.find(": No space left on device"), std::string::npos) << message;
     // No hidden half copy keeps the room the user has to make for the next try.
     EXPECT_EQ(Tree(m_Drive), "") << "what the failed copy left on the drive";

@@ -161,10 +161,11 @@ TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
     const struct Case {
         int code;
         const char* title;
-        const char* text;
+        std::string text;
     } cases[] = {{2, "Error", "Write access denied"},
                  {1, "Error", "Object path too long"},
-                 {3, "Error", "Not enough space"},
+                 // The key the user chose.
+                 {3, "Error", "Not enough space on " + key + "."},
                  {7, "Error", "Error while copying data, please retry."},
                  {0, "Information", "Export successfully completed."}};
     for (const Case& c : cases) {
@@ -234,8 +235,11 @@ TEST_F(Manager, AUsbKeyThatRunsOutOfSpaceIsToldByTheFileTheTargetAndTheReasonAnd
         if (shown.find("could not be copied") != std::string::npos)
             message = shown;
     ASSERT_FALSE(message.empty()) << "the copy's failure is not told by its file";
-    EXPECT_EQ(message.rfind("Not enough space\n" + patient + "/ct", 0), 0u) << message;
-    EXPECT_NE(message.find(" could not be copied to " + key + "/Data/"), std::string::npos) << message;
+    // The key the user chose, apart from the file, and the file's place there, not the hidden folder
+    // in which the copy is built.
+    EXPECT_EQ(message.rfind("Not enough space on " + key + ".\n\n" + patient + "/ct", 0), 0u) << message;
+    EXPECT_NE(message.find(" could not be copied to " + key + "/Data/Doe/ct"), std::string::npos) << message;
+    EXPECT_EQ(message.find("/.tmp/"), std::string::npos) << message;
     EXPECT_NE(message.find(": No space left on device"), std::string::npos) << message;
     bool logged = false;
     for (const auto& entry : logger.entries)

@@ -104,6 +104,17 @@ protected:
         return wxRect();
     }
 
+    // Waits half a minute at most for the start's own warning box (true) or the patient dialog that
+    // loads the volume with its warning (false); `window` empty when neither showed.
+    static bool WaitForWarning(wxRect& window) {
+        bool box = false;
+        for (int i = 0; i < 300 && !box && !OrvaneTest::FindShownWindow("^Patient$", window); ++i) {
+            box = OrvaneTest::FindShownWindow("^Warning$", window);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return box;
+    }
+
     // Starts the program on the archived volume and waits for its frame and for the phantom's head in
     // the axial view (its picture in `shot`); an empty rectangle when no frame showed.
     wxRect StartAndWaitForTheHead(wxImage& shot);
@@ -228,7 +239,8 @@ TEST_F(ArchiveProgram, AServerThatNeverAnswersIsShownFetchingAndCancelEndsTheFet
 
 // No archive server at the port its configuration gives: the start's warning keeps "Invalid input data,
 // aborting." and says under it which server and why ("Connection refused"), the log holds the same, and
-// the warning's OK ends the program with status 1. Both had held no reason at all.
+// the warning's OK ends the program with status 1, the log's record of the run's end written. Both had
+// held no reason at all, and the log no end of the run.
 TEST_F(ArchiveProgram, AServerThatCannotBeReachedIsToldByItsNameAndTheReason) {
     int gonePort = 0;
     {
@@ -260,6 +272,8 @@ TEST_F(ArchiveProgram, AServerThatCannotBeReachedIsToldByItsNameAndTheReason) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_TRUE(m_Server.Requests().empty());
+    // The run that ended at its warning is closed in the log as every run is.
+    EXPECT_NE(LogText(LogFolder()).find("Exiting application"), std::string::npos) << LogText(LogFolder());
 }
 
 // An archive that cannot give the volume: the program says so in a warning and the clinician's OK ends
@@ -300,11 +314,7 @@ TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStorin
     // Before the frame the program's own warning box; a volume that does not read is told by the
     // patient dialog that loads it, which stays with its warning and OK button.
     wxRect warning;
-    bool box = false;
-    for (int i = 0; i < 300 && !box && !OrvaneTest::FindShownWindow("^Patient$", warning); ++i) {
-        box = OrvaneTest::FindShownWindow("^Warning$", warning);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const bool box = WaitForWarning(warning);
     ASSERT_FALSE(warning.IsEmpty()) << "no warning within half a minute";
     PumpEvents(3000);
     const wxImage shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024));
@@ -429,5 +439,107 @@ INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramClose, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "TryAgainOnceTheServerIsBack" : "CloseWithoutStoring";
                          });
+
+// Counts the times `part` stands in `text`.
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A server that goes silent while the volume is open: the close waits for it once (the wait bounded
+// short for the test), saying that the analysis is being stored, and then tells the analysis that could
+// not be stored with the server and what met the call; the log's line of the failed fetch carries that
+// reason. The close had waited twice, a minute each, both times saying the analysis was being fetched.
+TEST_F(ArchiveProgram, ASilentServerAtTheCloseIsWaitedForOnceWhileTheAnalysisIsBeingStored) {
+    setenv("ORVANE_ARCHIVE_SERVER_WAIT", "5", 1);
+    wxImage shot;
+    const wxRect frame = StartAndWaitForTheHead(shot);
+    unsetenv("ORVANE_ARCHIVE_SERVER_WAIT");
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
+    ASSERT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
+    const std::string server = "localhost:" + std::to_string(m_Server.Port());
+    const std::string waiting = "Waiting for the archive server " + server + " (";
+    const int waitsBefore = Occurrences(LogText(LogFolder()), waiting);
+    const std::size_t requestsBefore = m_Server.Requests().size();
+    // Silent for the close's requests, a second one included.
+    for (int i = 0; i < 2; ++i)
+        m_Server.Script(Platform::TarvosServer::ScriptedReply::Silence());
+
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
+    const wxRect wait = ViewerTest::WaitForWindow("^Archive server$");
+    ASSERT_FALSE(wait.IsEmpty()) << "nothing shows the wait at the close";
+    // Its white text, once drawn, while the wait lasts.
+    wxImage told;
+    for (int i = 0; i < 40 && ViewerTest::WhitePixels(told = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                                      wait) <= 200;
+         ++i)
+        PumpEvents(50);
+    OrvaneTest::SaveScreenshot(told, "archive-close-silent");
+    EXPECT_GT(ViewerTest::WhitePixels(told, wait), 200) << "the wait shows no text";
+    wxRect dialog = ViewerTest::WaitForWindow("^Unable to save analysis$", 60);
+    ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that could not be stored";
+    // The server's answer in red, once drawn where the dialog settled.
+    wxImage asked;
+    for (int i = 0; i < 100 && ViewerTest::WarningRedPixels(asked = OrvaneTest::GrabScreen(dialog),
+                                                            wxRect(dialog.GetSize())) <= 100;
+         ++i) {
+        PumpEvents(100);
+        OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog);
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "archive-close-silent-unstored");
+    EXPECT_GT(ViewerTest::WarningRedPixels(asked, wxRect(dialog.GetSize())), 100)
+        << "the dialog shows no answer of the server";
+    const std::string log = LogText(LogFolder());
+    EXPECT_EQ(Occurrences(log, waiting), waitsBefore + 1) << log;
+    EXPECT_EQ(m_Server.Requests().size(), requestsBefore + 1) << "requests after the first that met silence";
+    EXPECT_NE(log.find("saying \"Storing the analysis on the archive server " + server + "...\""),
+              std::string::npos)
+        << log;
+    const std::string reason = "Archive server " + server + ": No answer within 5 s";
+    EXPECT_NE(log.find("getAnalysis3D error : " + reason), std::string::npos) << log;
+    EXPECT_NE(log.find("Unable to save analysis"), std::string::npos) << log;
+
+    // Close without storing, the middle of the dialog's three buttons.
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Unable to save analysis$", dialog,
+                                           wxPoint(dialog.width / 2, dialog.height - 16)));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the choice";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_NE(WEXITSTATUS(status), 0);
+}
+
+// A reference the archive holds that is no volume (a study's): the viewer tells it as it tells the other
+// failures of the archive, with the server and its answer, in the window shown and in the log; the log's
+// line of the failed request carries the same reason. It had read only "Invalid DICOM file : Can't load
+// the volume.", the server's answer in the log alone.
+TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
+    Start(m_Study);
+    wxRect shown;
+    const bool box = WaitForWarning(shown);
+    ASSERT_FALSE(shown.IsEmpty()) << "no warning within half a minute";
+    const std::string told = "Archive server localhost:" + std::to_string(m_Server.Port()) + ": No Volume " + m_Study;
+    std::string log;
+    for (int i = 0; i < 50 && (log = LogText(LogFolder())).find("\n" + told) == std::string::npos; ++i)
+        PumpEvents(100);
+    wxImage shot;
+    for (int i = 0; i < 50 && !box && ViewerTest::WarningRedPixels(shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                                                  shown) <= 100;
+         ++i)
+        PumpEvents(100);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "archive-study-reference");
+    EXPECT_NE(log.find("\n" + told), std::string::npos) << "the window's text lacks the server's answer: " << log;
+    // The failed request's line, with the server's answer.
+    const std::string::size_type line = log.find("getVolumeInfo error :");
+    ASSERT_NE(line, std::string::npos) << log;
+    EXPECT_LT(log.find("No Volume " + m_Study, line), log.find('\n', line)) << log.substr(line, 200);
+    if (!box) {
+        EXPECT_GT(ViewerTest::WarningRedPixels(shot, shown), 100) << "the patient dialog shows no warning";
+    }
+    EXPECT_EQ(m_Archive.Calls("createAnalysis3D"), 0) << CallLog();
+    EXPECT_TRUE(m_Archive.Children(m_Study).size() <= 1u) << CallLog();
+}
 
 } // namespace

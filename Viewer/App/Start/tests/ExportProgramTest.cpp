@@ -420,7 +420,7 @@ TEST_F(ExportProgram, TheDiscExportShowsTheWritesProgressAndItsEndOrTheBurnersRe
     const std::string log = LogText(LogFolder());
     EXPECT_NE(
         log.find(
-            "The disc export failed: The disc could not be written.\n\nthe disc was not written: xorriso "
+            "The disc export failed: The disc could not be written.\n\nThe disc was not written: xorriso "
             "failed (exit code 32): No space left on device"),
         std::string::npos)
         << "the failure's cause is not logged";

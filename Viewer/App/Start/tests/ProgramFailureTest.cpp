@@ -562,4 +562,35 @@ TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNo
         << "the patient's table lists a snapshot";
 }
 
+// An option without its value ("-p" with nothing after it) prints the usage and which value is missing,
+// tells the command line refused in the toolkit's message box and ends with status 1; the parse that
+// looks for the help switch before the toolkit starts prints nothing. That one had printed the toolkit's
+// "assert ... failed in Parse(): no wxMessageOutput object?" first.
+TEST_F(ProgramFailure, AnOptionWithoutItsValuePrintsTheUsageAndTheMissingValueWithoutAnAssertion) {
+    const std::string output = File("output.txt");
+    const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-p"}, file, file);
+    ::close(file);
+    ASSERT_GT(m_Child, 0);
+    std::string printed;
+    for (int i = 0; i < 300 && (printed = OrvaneTest::ReadFile(output)).find("requires a value") == std::string::npos &&
+                    m_Child > 0;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The box that says the command line was refused, answered with its OK.
+    wxRect box;
+    if (WaitForWindow("Information$", box))
+        AnswerUntilTheEnd("Information$");
+    const int status = WaitForEnd();
+    ASSERT_NE(status, -1) << "the program still runs: " << OrvaneTest::ReadFile(output);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    printed = OrvaneTest::ReadFile(output);
+    EXPECT_NE(printed.find("Option 'p' requires a value."), std::string::npos) << printed;
+    EXPECT_NE(printed.find("--tarvosref"), std::string::npos) << "no usage: " << printed;
+    EXPECT_EQ(printed.find("assert"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Parse()"), std::string::npos) << printed;
+}
+
 } // namespace

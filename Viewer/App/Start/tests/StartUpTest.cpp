@@ -14,6 +14,7 @@
 #include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "DataSources/IOWrapperManager.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "Dialogs/ImplantUpdateDBDialog.h"
 #include "Manager/CImplantManager.h"
 #include "Panels/wxImplantListUpdate.h"
@@ -33,6 +34,7 @@
 #include "ViewerTestSupport.h"
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -200,6 +202,38 @@ TEST_F(StartUp, AnInputFileOpensTheFileSystemSourceAndThePatientDialogLoadsIt) {
     EXPECT_TRUE(canvas->HasLayout());
     EXPECT_EQ(canvas->GetContainers().size(), 4u);
     EXPECT_NE(dynamic_cast<VeloView3D*>(canvas->GetParent()), nullptr) << "the canvas is in a view";
+}
+
+// Another viewer at work on the volume's folder is told with the day it came there in a form that reads
+// one way only: the 3rd of December is neither "03/12/26" nor "12/03/26".
+TEST_F(StartUp, AnotherViewerOnTheVolumesFolderIsToldWithAnUnambiguousDate) {
+    const std::string file = WritePhantom(File("patient"));
+    ASSERT_FALSE(file.empty());
+    std::tm came{};
+    came.tm_year = 2026 - 1900;
+    came.tm_mon = 11;
+    came.tm_mday = 3;
+    came.tm_hour = 9;
+    came.tm_min = 30;
+    came.tm_isdst = -1;
+    IOWrapper::VolumeFolderViewers::Viewer other;
+    other.user = "anna";
+    other.host = "desk-2";
+    other.process = 4711;
+    other.started.tv_sec = std::mktime(&came);
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    OrvaneTest::WriteFile(folder + "/.Viewer.Other1.open",
+                          IOWrapper::VolumeFolderViewers::MarkText(other, "other", 5));
+    OfferReformat(false);
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dialog->GetName() == "PatientDialog" ? wxID_NONE : wxID_OK;
+    };
+    ASSERT_TRUE(Start({wxString::FromUTF8(file)}));
+    std::string told;
+    for (const ViewerTest::ShownDialog& shown : m_Dialogs.shown)
+        if (shown.title == "Volume open in another viewer")
+            told = shown.message;
+    EXPECT_NE(told.find("\nanna on desk-2, since 2026-12-03 09:30\n"), std::string::npos) << told;
 }
 
 TEST_F(StartUp, AnInputThatIsNoVolumeEndsTheStartUpWithItsBox) {

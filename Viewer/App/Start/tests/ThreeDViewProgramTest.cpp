@@ -1,25 +1,31 @@
 // The real program's 3D view on the test's own X server, driven with xdotool, with the rendering
 // catalogue the viewer is installed with: its default palette shows the phantom's skull and its teeth,
-// a gradient chosen on the 3D panel keeps the volume drawn, and each entry of the view's planes menu
-// draws its planes.
+// a gradient chosen on the 3D panel keeps the volume drawn, each entry of the view's planes menu
+// draws its planes, and its MPR planes show the slice as the plane views do.
 #include "Windows/FrameGeometry.h"
 
 #include "GuiTest.h"
 #include "SpawnChild.h"
+#include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 
 using VantelGUIFramework::Basics::FrameGeometry;
 using ViewerTest::ClickAt;
 using ViewerTest::DifferingShare;
+using ViewerTest::LitPhantom;
 using ViewerTest::PointerAway;
 using ViewerTest::PointerTo;
+using ViewerTest::Program;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -256,3 +262,42 @@ TEST_F(ThreeDView, EachEntryOfThePlanesMenuDrawsItsPlanes) {
 }
 
 } // namespace
+
+// The 3D view turned to its sagittal orientation by its strip's button, its cut planes switched to MPR
+// by the strip's cut-plane chooser: the sagittal plane, facing the viewer, shows the middle sagittal
+// slice through the grey levels of the sagittal view beside it (its texture's grey ramp had kept the range
+// of no image, every sample above 1 white, and the headlight lit the slice up to twice as bright).
+TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-mpr-planes-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect threeDQuarter = lit.areas.Quarter(1, 0);
+    const wxRect threeD = ViewAreas::View(threeDQuarter);
+    const wxRect sagittal = ViewAreas::View(lit.areas.Quarter(1, 1));
+    // A box of soft tissue beside the middle of a view, off the lines where the planes cross there.
+    const auto softTissue = [](const wxImage& shot, const wxRect& view) {
+        const wxPoint centre(view.x + view.width / 2 + view.width / 10, view.y + view.height / 2 - view.height / 10);
+        double sum = 0;
+        for (int y = centre.y - 8; y < centre.y + 8; ++y)
+            for (int x = centre.x - 8; x < centre.x + 8; ++x)
+                sum += (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y)) / 3.0;
+        return sum / 256.0;
+    };
+    const double slice = softTissue(lit.shot, sagittal);
+    ASSERT_GT(slice, 20.0) << "no lit sagittal view";
+
+    const wxPoint strip = frame.GetPosition() + threeDQuarter.GetPosition();
+    // The sagittal orientation, the fourth control of the strip; then the cut-plane chooser's arrow and
+    // its third mode, "MPR".
+    for (const wxPoint& at : {wxPoint(83, 12), wxPoint(179, 12), wxPoint(193, 80)}) {
+        ClickAt(strip + at);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    PointerAway(frame);
+    const auto sameGrey = [&](const wxImage& shot) { return std::abs(softTissue(shot, threeD) - slice) <= 6.0; };
+    const wxImage shown = WaitForPicture(frame, sameGrey);
+    OrvaneTest::SaveScreenshot(shown, "viewer-mpr-planes");
+    EXPECT_TRUE(sameGrey(shown)) << "the 3D view's sagittal plane shows soft tissue at grey " << softTissue(shown, threeD)
+                                 << ", the sagittal view at " << slice;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}

@@ -1,6 +1,7 @@
 // The real program on the test's own X server, driven with xdotool: the windowing presets offer the
 // window that the volume's files carry; the scalpel hides the 3D view's crop tool and cut planes while
-// it works and gives them back; an analysis kept in the older parameter form reopens with its objects.
+// it works and gives them back, and its dialog leaves the plane views' grey levels as they were; an
+// analysis kept in the older parameter form reopens with its objects.
 #include "Windows/FrameGeometry.h"
 
 #include "PhantomVolume.h"
@@ -9,6 +10,7 @@
 #include "ScopedTempDir.h"
 #include "GuiTest.h"
 #include "SpawnChild.h"
+#include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
@@ -27,7 +29,12 @@
 #include <wx/colour.h>
 
 using VantelGUIFramework::Basics::FrameGeometry;
+using ViewerTest::ClickAt;
 using ViewerTest::GreyPicture;
+using ViewerTest::LitPhantom;
+using ViewerTest::PixelOf;
+using ViewerTest::PointerAway;
+using ViewerTest::Program;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -601,3 +608,63 @@ TEST_F(VolumeTools, AnAnalysisOfTheOlderParameterFormReopensWithItsObjectsInTheV
 }
 
 } // namespace
+
+// The Tools panel's scalpel opens the region-of-interest dialog over the layout: its own views of the
+// volume show the phantom, and once it is cancelled the layout's plane views show their slices through
+// the grey levels they had before (the dialog's fresh state had windowed the shared volume anew, at
+// the default adjustment, and left every plane view darker for good).
+TEST_F(Program, TheScalpelDialogLeavesThePlaneViewsGreyLevelsAsTheyWere) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-scalpel-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect planes[] = {ViewAreas::View(lit.areas.Quarter(0, 0)), ViewAreas::View(lit.areas.Quarter(0, 1)),
+                             ViewAreas::View(lit.areas.Quarter(1, 1))};
+    const char* const names[] = {"axial", "coronal", "sagittal"};
+    std::vector<GreyPicture> before;
+    for (const wxRect& plane : planes)
+        before.push_back(ViewerTest::ShownSlice(lit.shot.GetSubImage(plane)));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_GT(before[i].middleMean, 20.0) << "no lit " << names[i] << " view";
+    const auto sameGrey = [](const GreyPicture& slice, const GreyPicture& reference) {
+        return std::abs(slice.middleMean - reference.middleMean) <= 3.0 + 0.03 * reference.middleMean;
+    };
+
+    // The scalpel, the second tool of the Tools panel's second row.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxPoint scalpel = side + wxPoint(105, 215);
+    ClickAt(scalpel);
+    // The dialog covers nine tenths of the frame, centred; its four views of the volume change a quarter
+    // of the picture there at least.
+    const wxRect dialog(frame.width / 20, frame.height / 20, frame.width * 9 / 10, frame.height * 9 / 10);
+    const wxRect dialogViews(dialog.x + 10, dialog.y + 60, dialog.width - 20, dialog.height - 140);
+    const auto dialogDrawn = [&](const wxImage& shot) {
+        int changed = 0;
+        for (int y = dialogViews.y; y < dialogViews.GetBottom(); y += 4)
+            for (int x = dialogViews.x; x < dialogViews.GetRight(); x += 4)
+                changed += PixelOf(shot, x, y) != PixelOf(lit.shot, x, y) ? 1 : 0;
+        return changed > dialogViews.width * dialogViews.height / 64;
+    };
+    const wxImage opened = WaitForPicture(frame, dialogDrawn);
+    OrvaneTest::SaveScreenshot(opened, "viewer-scalpel-dialog");
+    ASSERT_TRUE(dialogDrawn(opened)) << "no region-of-interest dialog showing the volume";
+
+    // Cancel, the second of the buttons centred under the dialog's views.
+    const wxPoint cancel = frame.GetPosition() + wxPoint(dialog.x + dialog.width / 2 - 48, dialog.GetBottom() - 21);
+    ClickAt(cancel);
+    PointerAway(frame);
+    const auto planesShown = [&](const wxImage& shot) {
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (!sameGrey(ViewerTest::ShownSlice(shot.GetSubImage(planes[i])), before[i]))
+                return false;
+        return true;
+    };
+    const wxImage closed = WaitForPicture(frame, planesShown);
+    OrvaneTest::SaveScreenshot(closed, "viewer-scalpel-cancelled");
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const GreyPicture again = ViewerTest::ShownSlice(closed.GetSubImage(planes[i]));
+        EXPECT_TRUE(sameGrey(again, before[i])) << "the " << names[i] << " view after the scalpel dialog: mean "
+                                                << again.middleMean << " against " << before[i].middleMean;
+    }
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}

@@ -41,6 +41,16 @@ TEST(ArchiveWaitTexts, SayWhatIsFetchedOrStoredOnWhichServer) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(U(ArchiveWait::WaitText(c.action, "localhost:8080")), c.text) << c.action;
+    // While the analysis is stored, the fetch that compares it with the server's is part of the store.
+    {
+        const ArchiveWait::StoringAnalysis storing;
+        for (const char* action : {"urn:getAnalysis3DInfo", "urn:getVolumeInfo", "urn:setAnalysis3DInfo"})
+            EXPECT_EQ(U(ArchiveWait::WaitText(action, "localhost:8080")),
+                      "Storing the analysis on the archive server localhost:8080...")
+                << action;
+    }
+    EXPECT_EQ(U(ArchiveWait::WaitText("urn:getAnalysis3DInfo", "localhost:8080")),
+              "Fetching the analysis from the archive server localhost:8080...");
 }
 
 class ArchiveWaitOnScreen : public ::testing::Test {

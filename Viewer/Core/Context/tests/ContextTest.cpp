@@ -163,6 +163,44 @@ TEST_F(Context, TextsReadBackAsWrittenOverFiveSavesMixedContentIncluded) {
     ExpectWellFormed(Path("mixed.xml"));
 }
 
+// Blanks before a character the writer escapes reach the parser as a piece of text of their own; they
+// belong to the text and read back with it, in the header as in a part, over saves and loads.
+TEST_F(Context, LeadingBlanksBeforeAnEscapedCharacterReadBackOverSavesAndLoads) {
+    const std::vector<std::string> texts = {" >", "  <b", "\t& c", " > tail ", "\n <", "x > y", "  &amp;"};
+    for (const std::string& plain : texts) {
+        const wxString text = wxString::FromUTF8(plain);
+        wxXmlNode volume(wxXML_ELEMENT_NODE, "Volume");
+        volume.AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), text));
+        wxXmlDocument document;
+        document.SetRoot(new wxXmlNode(volume));
+        wxMemoryOutputStream stream;
+        ASSERT_TRUE(Vantel::WriteIndentedXml(document, stream, 1));
+        std::string partText(stream.GetLength(), '\0');
+        stream.CopyTo(partText.data(), partText.size());
+
+        VeloContext context;
+        ASSERT_TRUE(context.CreateNew("1.2.840.9"));
+        context.SetName(text);
+        context.SetComment(text);
+        context.AddPart(wxString::FromUTF8(partText), "VisuVolume", wxString(), wxString());
+        ASSERT_TRUE(context.Save(wxFileName(Path("blanks.xml")))) << plain;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            VeloContext loaded;
+            ASSERT_TRUE(loaded.LoadFile(Path("blanks.xml"))) << plain;
+            wxString name, comment, part;
+            ASSERT_TRUE(loaded.GetName(name));
+            ASSERT_TRUE(loaded.GetComment(comment));
+            ASSERT_TRUE(loaded.ReadPart(part, "VisuVolume", wxString(), wxString()));
+            EXPECT_EQ(name.utf8_string(), plain) << cycle;
+            EXPECT_EQ(comment.utf8_string(), plain) << cycle;
+            EXPECT_EQ(part.utf8_string(), partText) << plain << " " << cycle;
+            loaded.SetModified();
+            ASSERT_TRUE(loaded.Save(wxFileName(Path("blanks.xml")))) << plain;
+        }
+        ExpectWellFormed(Path("blanks.xml"));
+    }
+}
+
 TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
     VeloContext context;
     ASSERT_TRUE(context.CreateNew("1.2.840.9"));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,6 +17,8 @@ public:
 
     bool failUpdate = false;
     bool modifyInsideUpdate = false;
+    // Marked Modified while this node renders (none when null), as a dependant changed meanwhile.
+    Updatable* modifyWhileRendering = nullptr;
 
 protected:
     void DoUpdate() override {
@@ -25,7 +28,11 @@ protected:
         if (failUpdate)
             throw std::runtime_error("update failed");
     }
-    void DoRender() override { m_Log.push_back(m_Name + ":render"); }
+    void DoRender() override {
+        m_Log.push_back(m_Name + ":render");
+        if (Updatable* modified = std::exchange(modifyWhileRendering, nullptr))
+            modified->Modified();
+    }
 
 private:
     std::vector<std::string>& m_Log;
@@ -171,6 +178,28 @@ TEST(Updatable, ADependantMayDestroyItsParentDuringTheUpdate) {
     parent->Update();
     EXPECT_EQ(parent, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"d:update"}));
+}
+
+// A dependant changed while its parent draws (a view's new object made as its window renders): the
+// render on its way clears it, and its data comes in the next pass, which draws the parent again (the
+// parent draws whenever a dependant asks, as a view's list does). That render had been lost: what the
+// data built showed only at the next render of another cause (a move of the pointer).
+TEST(Updatable, ADependantChangedWhileItsParentDrawsIsDrawnByTheNextPass) {
+    std::vector<std::string> log;
+    Node parent(log, "p");
+    Node child(log, "c");
+    parent.AddDependency(&child);
+    parent.RenderNeeded.Connect(&parent, &VisuUtils::Updatable::RenderModified);
+    child.Modified();
+    parent.modifyWhileRendering = &child;
+    Refresh(parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:update", "p:render", "c:render"}));
+    ASSERT_TRUE(parent.IsUpdatePending()) << "the change while drawing asks for the next pass";
+    log.clear();
+    Refresh(parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:update", "p:render", "c:render"}));
+    EXPECT_FALSE(parent.IsUpdatePending());
+    EXPECT_FALSE(parent.IsRenderPending());
 }
 
 } // namespace

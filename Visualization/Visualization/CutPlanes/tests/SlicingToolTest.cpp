@@ -27,12 +27,16 @@
 #include "Visualization/CutPlanes/SliceGridLayers.h"
 #include "Visualization/CutPlanes/SliceImageCache.h"
 #include "Visualization/CutPlanes/SliceLaterality.h"
+#include "Visualization/CutPlanes/SliceOverlay.h"
+#include "Visualization/CutPlanes/SlicingData.h"
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 #include "Visualization/CutPlanes/SlicingTool.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/Grid.h"
 #include "Visualization/GraphicObjects/Measure2D.h"
 #include "Visualization/GraphicObjects/Measure2DCollection.h"
+#include "Visualization/GraphicObjects/Note.h"
+#include "Visualization/GraphicObjects/NoteCollection.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
 #include "Visualization/Layouts/ImageLaterality.h"
 #include "Visualization/Layouts/View2DList.h"
@@ -1160,6 +1164,76 @@ TEST_F(SliceOverlays, ALocalizerShowsWhereTheSeriesOfAnotherViewCutsIt) {
         const std::string color = grid.node().attribute("color").as_string();
         EXPECT_EQ(color.substr(color.rfind(',')), ",0")
             << "hidden as a radial line until renumbered: " << color;
+    }
+}
+
+// What a view's capture holds of the measures and notes of its view, by kind and by the slice a measure
+// was drawn on, the capture cut by the axial plane at z 10 (the slab of the image's thickness across it):
+// a measure only where the view draws it, every point on that slice or slab; a note and a measure
+// without a slice on every slice. The capture had held every measure of its view, of any slice.
+TEST_F(SliceOverlays, AViewsCaptureHoldsTheMeasuresOfItsSliceOrSlabOnly) {
+    for (const GraphicObjectKind kind : {GraphicObjectKind::Measure2D, GraphicObjectKind::Note})
+        KindTypeState(kind).SetVisible(true);
+    struct Case {
+        const char* name;
+        int variant;  // a Measure2D variant; -1 a note
+        double sliceZ;  // the slice the measure was drawn on; NaN without one
+        int thickness;
+        bool held;
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"a segment on the slice", Measure2D::Segment, 10.0, 1, true},
+        {"a segment five slices below", Measure2D::Segment, 5.0, 1, false},
+        {"a segment one slice above", Measure2D::Segment, 11.0, 1, false},
+        {"an angle five slices above", Measure2D::Angle, 15.0, 1, false},
+        {"an angle on the slice", Measure2D::Angle, 10.0, 1, true},
+        {"a polyline a third of a slice off", Measure2D::Polyline, 10.3, 1, true},
+        {"a polyline five slices above", Measure2D::Polyline, 15.0, 1, false},
+        {"a segment one slice off, in a slab of three", Measure2D::Segment, 11.0, 3, true},
+        {"a segment three slices off a slab of three", Measure2D::Segment, 13.0, 3, false},
+        {"a segment without a slice", Measure2D::Segment, none, 1, true},
+        {"a note", -1, none, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set.GetDocument().GetMeasures2D().Clear();
+        set.GetDocument().GetNotes().Clear();
+        if (c.variant >= 0) {
+            Measure2D measure = Measure2D::Create(c.variant, P::PL_Z, 0);
+            for (const double x : {10.0, 20.0, 25.0})
+                measure.AddPoint(Vector3d(x, x / 2, 0));
+            if (c.variant == Measure2D::Polyline)
+                measure.Complete();
+            if (!std::isnan(c.sliceZ))
+                measure.SetSlice(Vector3d(0, 0, c.sliceZ), Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+            measure.GetState().SetVisible(true);
+            set.GetDocument().GetMeasures2D().Add(measure);
+        } else {
+            Note note = Note::Create(Note::SimpleArrow, P::PL_Z, 0, LayoutType::LYT_3DACS);
+            note.SetArrowPoint(10, 10, 0);
+            note.SetCaptionPoint(20, 15, 0);
+            note.GetState().SetVisible(true);
+            set.GetDocument().GetNotes().Add(note);
+        }
+        Slicing::SlicingData image;
+        Slicing::SlicingInfo::Record& record = image.GetInfo().GetRecord();
+        record.Thickness = c.thickness;
+        record.PipelineType = P::PL_Z;
+        record.Region = {{0, 0, 40, 36}};
+        Slicing::OverlayRequest request;
+        request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+        request.slicer = &slicer;
+        request.layoutCapture = true;
+        Visualization::Entities::VisuPolyDataCollection outlines;
+        const std::string text = Slicing::CreateOverlay(request, image.GetInfo(), outlines);
+        const std::size_t drawn = ObjectsIn(text, "measures") + ObjectsIn(text, "notes");
+        EXPECT_EQ(drawn > 0, c.held) << text;
+        // The objects document of the capture, which the review edits, holds it alike.
+        image.SetObjectsOffTheImage(Slicing::ObjectsOffTheImage(request, image.GetInfo()));
+        VisuGraphicObjects read;
+        read.Read(image.GetObjectsDocument(true));
+        EXPECT_EQ(read.GetMeasures2D().GetCount() + read.GetNotes().GetCount(), c.held ? 1u : 0u);
     }
 }
 

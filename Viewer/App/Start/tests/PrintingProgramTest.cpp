@@ -1,0 +1,666 @@
+// Prints through the print application the build installs, from the real program on the test's own X
+// server, driven with xdotool: the slicing dialog's series and the Custom Slicing layout, and the review of
+// a series or a snapshot with the notes and measures drawn on it, each printed where the review shows it.
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ViewerProgram.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using OrvaneTest::PumpEvents;
+using ViewerTest::ChooseTool;
+using ViewerTest::ClickAt;
+using ViewerTest::ClickTheGalleryArrow;
+using ViewerTest::ClickUntilGone;
+using ViewerTest::CurvedStart;
+using ViewerTest::DenseGreyBox;
+using ViewerTest::DrawWithTheSecondRowTool;
+using ViewerTest::Ended;
+using ViewerTest::Ending;
+using ViewerTest::FindDrawingsOnTheHead;
+using ViewerTest::HeadBox;
+using ViewerTest::LayoutView;
+using ViewerTest::LengthMeasureTool;
+using ViewerTest::LitPhantom;
+using ViewerTest::MeasureDownTheHead;
+using ViewerTest::NoteTool;
+using ViewerTest::NoteYellow;
+using ViewerTest::NoteYellowPixels;
+using ViewerTest::NoteYellowSpot;
+using ViewerTest::PointerAway;
+using ViewerTest::PrintedPage;
+using ViewerTest::PrintIntoTheFile;
+using ViewerTest::PrintTheReview;
+using ViewerTest::Program;
+using ViewerTest::RedLinePixels;
+using ViewerTest::ReviewTheFirstSnapshot;
+using ViewerTest::ShowsACut;
+using ViewerTest::TakeSnapshot;
+using ViewerTest::WaitForPicture;
+using ViewerTest::WorkingFolder;
+using ViewerTest::YellowSpot;
+
+namespace {
+
+// The frame numbers the stored series' overlay file gives its slices, frame by frame: the text of each
+// frame's "index" layer.
+std::vector<std::string> StoredSliceNumbers(const std::string& overlays) {
+    std::vector<std::string> numbers;
+    const std::string layer = "name=\"index\"", value = "value=\"";
+    for (std::size_t at = overlays.find(layer); at != std::string::npos; at = overlays.find(layer, at + 1)) {
+        const std::size_t end = overlays.find("</Layer>", at);
+        const std::size_t text = overlays.find(value, at);
+        if (text == std::string::npos || text > end)
+            continue;
+        const std::size_t start = text + value.size();
+        numbers.push_back(overlays.substr(start, overlays.find('"', start) - start));
+    }
+    return numbers;
+}
+
+// The overlay file of the stored series among the captures: the one that gives most slices their
+// numbers; empty when none does.
+std::string StoredSeriesOverlays(const std::filesystem::path& captures) {
+    std::string series;
+    std::size_t most = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(captures))
+        if (entry.path().extension() == ".xml") {
+            std::string text = OrvaneTest::ReadFile(entry.path().string());
+            const std::size_t numbered = StoredSliceNumbers(text).size();
+            if (numbered > most)
+                most = numbered, series = std::move(text);
+        }
+    return series;
+}
+
+// Whether the tools that read a printed document are there (pdfinfo, pdftoppm and pdftotext).
+bool HavePdfTools() {
+    return OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm") && OrvaneTest::HaveTool("pdftotext");
+}
+
+// A printed word with its box, in points.
+struct PrintedWord {
+    std::string text;
+    double xMin = 0.0, yMin = 0.0;
+};
+
+// The words of the document's page, the rulers' labels ("10 mm") left out.
+std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page);
+
+// The top of the slices' frame on the sheets of the Curved Slicing tab's and the review's templates,
+// under the localizers: 84 mm down the A4 sheet, in points.
+constexpr double SlicesFrameTop = 84.0 * 72.0 / 25.4;
+
+// That frame on the picture of a sheet: 10 to 200 mm across, 84 to 282 mm down (the notes' legend comes
+// under it).
+wxRect PrintedSlicesFrame(const wxImage& sheet) {
+    return wxRect(sheet.GetWidth() * 10 / 210, sheet.GetHeight() * 84 / 297, sheet.GetWidth() * 190 / 210,
+                  sheet.GetHeight() * 198 / 297);
+}
+
+} // namespace
+
+// The series of slices across the arch printed as a new user prints it on a build: the advanced mode,
+// an arch drawn on the Curved Slicing tab, the slicing tool's dialog and its "Print", with the print
+// application and the templates the build installs beside the viewer. The print application prints the
+// series through its print dialog (its file printer writes "output.pdf" into its working folder, the
+// viewer's): the Curved Slicing tab's template lays the slices out at true size under the two
+// localizers, every slice with the number its overlay gives it, on as many sheets as they need. The
+// template list had been empty and Print disabled: no print application, no template.
+TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationTheBuildInstalls) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, "viewer-series-print-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, "viewer-series-print");
+    ASSERT_FALSE(dialog.IsEmpty());
+    // "Print", the middle one of the three buttons centred under the dialog.
+    const wxPoint print = dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20);
+    ClickAt(print);
+    // The print application's print dialog.
+    const std::string info = PrintIntoTheFile(printed, "viewer-series-print-print-dialog");
+    ASSERT_FALSE(info.empty());
+    const std::string pdf = printed + "/output.pdf";
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+    EXPECT_GE(pages, 1);
+
+    // The stored series: the file whose overlay file holds most frames.
+    const std::filesystem::path captures = Captures();
+    const std::vector<std::string> numbers = StoredSliceNumbers(StoredSeriesOverlays(captures));
+    ASSERT_GE(numbers.size(), 10u) << "the series stored under " << captures;
+
+    // Every slice's number printed in the slices' frame (below the localizers, 84 mm from the top of
+    // the sheet), and the slices' grey on every sheet.
+    std::multiset<std::string> printedNumbers;
+    for (int page = 1; page <= pages; ++page) {
+        // Less the rulers' labels ("10 mm").
+        for (const PrintedWord& word : PrintedWords(pdf, page))
+            if (word.yMin > SlicesFrameTop)
+                printedNumbers.insert(word.text);
+        const wxImage sheet = PrintedPage(pdf, page, 40, printed, "viewer-series-print-page-" + std::to_string(page));
+        ASSERT_TRUE(sheet.IsOk());
+        const int top = PrintedSlicesFrame(sheet).y;
+        int grey = 0, samples = 0;
+        for (int y = top; y < sheet.GetHeight(); ++y)
+            for (int x = 0; x < sheet.GetWidth(); ++x) {
+                const int r = sheet.GetRed(x, y), g = sheet.GetGreen(x, y), b = sheet.GetBlue(x, y);
+                ++samples;
+                grey += r > 30 && r < 220 && std::abs(r - g) < 8 && std::abs(r - b) < 8;
+            }
+        EXPECT_GT(grey, samples / 50) << "the slices' grey on sheet " << page;
+    }
+    for (const std::string& number : numbers)
+        EXPECT_EQ(printedNumbers.count(number), static_cast<std::size_t>(std::count(numbers.begin(), numbers.end(), number)))
+            << "slice " << number << " printed with its number";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The Custom Slicing tab's print button with a TMJ segment drawn straight across the axial view: the
+// segment's mirror is then parallel to it, and the position grid of the one view drawn on the other's
+// image had no direction across it, which ended the collection of the layout's images: the print did
+// nothing at all, no print dialog and no word. The dialog now opens and prints the layout into a file
+// (its file printer writes "output.pdf" into the program's working folder), its cells holding the cuts.
+TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThroughThePrintDialog) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(printed);
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-custom-print-before-segment");
+    std::filesystem::current_path(kept);
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
+    // Both points on one row of the view.
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
+    const wxImage cut =
+        WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) > 20; });
+    ASSERT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
+    PumpEvents(2000);
+
+    // The Export panel's print button, below the Tools panel and its list of the segment.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    ClickAt(side + wxPoint(105, 587));
+    const std::string info = PrintIntoTheFile(printed, "viewer-custom-print-dialog");
+    ASSERT_FALSE(info.empty()) << "the print button printed nothing";
+    const std::string pdf = printed + "/output.pdf";
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-singlefile", "-png", pdf, printed + "/page"})
+                    .Succeeded());
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(printed + "/page.png"), wxBITMAP_TYPE_PNG));
+    OrvaneTest::SaveScreenshot(page, "viewer-custom-print-page");
+    // The cuts' grey tissue on the sheet.
+    int grey = 0, samples = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x) {
+            const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+            ++samples;
+            grey += r > 40 && r < 200 && std::abs(r - g) < 8 && std::abs(r - b) < 8;
+        }
+    EXPECT_GT(grey, samples / 20) << grey << " grey pixels of " << samples;
+    // The layout's two cross views sit in the cells below the segment views, left and right of the 3D
+    // views: each of their images had been taken for its segment view's, which left those cells blank.
+    for (const double left : {0.03, 0.72}) {
+        const wxRect cell(static_cast<int>(left * page.GetWidth()), static_cast<int>(0.62 * page.GetHeight()),
+                          page.GetWidth() / 4, page.GetHeight() / 8);
+        const int tissue = ViewerTest::PixelsOf(page, cell, [](int r, int, int) { return r < 200; });
+        EXPECT_GT(tissue, cell.width * cell.height / 2) << "the cross view's cell at " << left << " of the page is blank";
+    }
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The cells of the review's list of a series, read off its picture: each cell's rectangle from the
+// yellow number at its top left (the slice's stack position), in row order, the last row and column
+// ending where the list does.
+std::vector<wxRect> ReviewCells(const wxImage& shot, const wxRect& list) {
+    std::vector<int> rowStarts, columnStarts;
+    std::vector<int> perRow(static_cast<std::size_t>(list.height), 0), perColumn(static_cast<std::size_t>(list.width), 0);
+    for (int y = list.y; y < list.GetBottom(); ++y)
+        for (int x = list.x; x < list.GetRight(); ++x)
+            if (NoteYellow(shot, x, y)) {
+                ++perRow[static_cast<std::size_t>(y - list.y)];
+                ++perColumn[static_cast<std::size_t>(x - list.x)];
+            }
+    // A band of numbers starts after at least 40 pixels without any.
+    const auto starts = [](const std::vector<int>& counts, std::vector<int>& found) {
+        int gap = 40;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (counts[i] > 0 && gap >= 40)
+                found.push_back(static_cast<int>(i));
+            gap = counts[i] > 0 ? 0 : gap + 1;
+        }
+    };
+    starts(perRow, rowStarts);
+    starts(perColumn, columnStarts);
+    std::vector<wxRect> cells;
+    if (rowStarts.size() < 2 || columnStarts.size() < 2)
+        return cells;
+    const int width = columnStarts[1] - columnStarts[0], height = rowStarts[1] - rowStarts[0];
+    for (const int row : rowStarts)
+        for (const int column : columnStarts)
+            cells.emplace_back(list.x + column - 4, list.y + row - 4, width, height);
+    return cells;
+}
+
+std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
+    const std::string words = OrvaneTest::ToolOutput(
+        {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
+    std::vector<PrintedWord> found;
+    for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1)) {
+        PrintedWord word;
+        word.xMin = std::atof(words.c_str() + words.find("xMin=\"", at) + 6);
+        word.yMin = std::atof(words.c_str() + words.find("yMin=\"", at) + 6);
+        const std::size_t text = words.find('>', at) + 1;
+        word.text = words.substr(text, words.find('<', text) - text);
+        if (word.text == "mm" && !found.empty())
+            found.pop_back();
+        else
+            found.push_back(word);
+    }
+    return found;
+}
+
+} // namespace
+
+// The series across the arch reviewed, a note drawn on one of its slices there and the review printed
+// through the print application: the note's yellow prints in the cell of that same slice, as far down
+// the slice as the review shows it (the print, which stores the review first, had mirrored it within its
+// slice), and the series' stored overlay file holds it in that slice's frame alone. The review numbers the slices by
+// their stack position (centred on 0), the print and the localizers from 1: the note's slice prints
+// under its position plus half the series, plus 1.
+TEST_F(Program, ANoteDrawnOnASliceOfAReviewedSeriesPrintsOnThatSameSlice) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, "viewer-review-note-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    ASSERT_TRUE(ReviewTheSlicesOfADrawnArch(start, "viewer-review-note"));
+
+    // The review's list of the slices, left of its two localizers.
+    const wxRect canvas = lit.areas.canvas;
+    const wxRect list(canvas.x, canvas.y, canvas.width * 67 / 100, canvas.height);
+    std::vector<wxRect> cells;
+    const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
+        cells = ReviewCells(shot, list);
+        return cells.size() >= 10 && ShowsACut(shot, cells[cells.size() / 2]);
+    });
+    OrvaneTest::SaveScreenshot(shown, "viewer-review-note-series");
+    const std::filesystem::path captures = Captures();
+    const std::size_t slices = StoredSliceNumbers(StoredSeriesOverlays(captures)).size();
+    ASSERT_GE(slices, 12u) << "the series stored under " << captures;
+    ASSERT_GE(cells.size(), slices) << "the review's cells";
+    cells.resize(slices);
+
+    // The note on the slice at stack position 3, in the upper half of its cell.
+    const int noted = static_cast<int>(slices / 2) + 3;
+    const wxRect cell = cells[static_cast<std::size_t>(noted)];
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    ChooseTool(frame, side, NoteTool);
+    const wxPoint arrow(cell.x + cell.width * 3 / 5, cell.y + cell.height / 3);
+    const wxPoint caption = arrow + wxPoint(cell.width / 6, -cell.height / 8);
+    ViewerTest::ClickThrough(frame, arrow + wxPoint(0, 20), {arrow, caption});
+    const wxRect properties = ViewerTest::WaitForWindow("^Annotation properties$");
+    ASSERT_FALSE(properties.IsEmpty()) << "no caption dialog once the note is placed";
+    ASSERT_TRUE(ClickUntilGone("^Annotation properties$", properties,
+                               wxPoint(properties.width / 2 + 39, properties.height - 21)))
+        << "the caption dialog stays after OK";
+    PointerAway(frame);
+
+    // The Export panel's print, under the Tools panel and the note's row, once the panels are enabled
+    // again after the note's creation.
+    const wxRect noteArea(cell.x + cell.width / 3, cell.y + 20, cell.width * 2 / 3, cell.height / 2);
+    const wxImage drawn =
+        WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, noteArea) > 30; });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-review-note-drawn");
+    ASSERT_GT(NoteYellowPixels(drawn, noteArea), 30) << "no note on the slice";
+    // How far down its slice the note shows: its yellow's mean row, in parts of the slice's grey box.
+    const wxRect shownSlice = DenseGreyBox(drawn, cell);
+    ASSERT_FALSE(shownSlice.IsEmpty()) << "no slice in the noted cell";
+    const double shownDown = (NoteYellowSpot(drawn, noteArea).centre.y - shownSlice.y) / shownSlice.height;
+    const std::string info = PrintTheReview(frame, side, printed, "viewer-review-note-print");
+    ASSERT_FALSE(info.empty());
+    const std::string pdf = printed + "/output.pdf";
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+
+    // Each printed slice's cell from its number, 1 onwards, at its top left, below the localizers; the
+    // note's cell the one whose number is the nearest above and left of its yellow.
+    constexpr int dpi = 60;
+    const double pixelsPerPoint = dpi / 72.0;
+    int printedNumber = 0;
+    double printedDown = -1.0;
+    for (int page = 1; page <= pages; ++page) {
+        const wxImage sheet =
+            PrintedPage(pdf, page, dpi, printed, "viewer-review-note-page-" + std::to_string(page));
+        ASSERT_TRUE(sheet.IsOk());
+        std::map<int, wxPoint> numbers;
+        for (const PrintedWord& word : PrintedWords(pdf, page)) {
+            char* end = nullptr;
+            const long number = std::strtol(word.text.c_str(), &end, 10);
+            if (end != word.text.c_str() && *end == '\0' && number >= 1 && number <= static_cast<long>(slices) &&
+                word.yMin > SlicesFrameTop)
+                numbers[static_cast<int>(number)] =
+                    wxPoint(static_cast<int>(word.xMin * pixelsPerPoint), static_cast<int>(word.yMin * pixelsPerPoint));
+        }
+        if (numbers.size() < 2)
+            continue;
+        // The pitch of the cells: the first two numbers of a row, and the first of the next row.
+        int width = 0, height = 0;
+        for (const auto& [number, at] : numbers) {
+            const auto next = numbers.find(number + 1);
+            if (next != numbers.end() && std::abs(next->second.y - at.y) < 5 && width == 0)
+                width = next->second.x - at.x;
+            if (next != numbers.end() && next->second.y - at.y > 20 && height == 0)
+                height = next->second.y - at.y;
+        }
+        if (width <= 0)
+            continue;
+        if (height <= 0)
+            height = width * 3 / 2;
+        const wxRect slicesFrame = PrintedSlicesFrame(sheet);
+        const YellowSpot yellow = NoteYellowSpot(sheet, slicesFrame);
+        for (const auto& [number, at] : numbers) {
+            const wxRect printedCell = wxRect(at.x - 2, at.y - 2, width, height).Intersect(slicesFrame);
+            if (yellow.pixels > 20 &&
+                printedCell.Contains(static_cast<int>(yellow.centre.x), static_cast<int>(yellow.centre.y))) {
+                printedNumber = number;
+                const wxRect printedSlice = DenseGreyBox(sheet, printedCell);
+                if (!printedSlice.IsEmpty())
+                    printedDown = (yellow.centre.y - printedSlice.y) / printedSlice.height;
+            }
+        }
+    }
+    ASSERT_NE(printedNumber, 0) << "no note on the printed slices";
+    EXPECT_EQ(printedNumber, noted + 1) << "the note printed on another slice's number";
+    // As far down its printed slice as the review shows it: the review's save had counted the note's
+    // rows from the slice's other edge, and it printed mirrored, near the slice's bottom.
+    EXPECT_NEAR(printedDown, shownDown, 0.1)
+        << "the note prints " << printedDown << " of its slice down, the review shows it " << shownDown << " down";
+    // Stored with that slice: the series' overlay file holds the note in the slice's frame.
+    const std::string overlays = StoredSeriesOverlays(captures);
+    ASSERT_FALSE(overlays.empty()) << "the series' overlay file";
+    std::vector<std::size_t> frames;
+    for (std::size_t at = overlays.find("<overlay "); at != std::string::npos; at = overlays.find("<overlay ", at + 1))
+        frames.push_back(at);
+    ASSERT_EQ(frames.size(), slices);
+    for (std::size_t i = 0; i < slices; ++i) {
+        const std::size_t end = i + 1 < slices ? frames[i + 1] : overlays.size();
+        const std::string frame = overlays.substr(frames[i], end - frames[i]);
+        const std::size_t notes = frame.find("name=\"notes\"");
+        const bool noteHere = notes != std::string::npos &&
+                              frame.find("<GraphicObject ", notes) < frame.find("</Layer>", notes);
+        EXPECT_EQ(noteHere, static_cast<int>(i) == noted) << "the note stored with frame " << i + 1;
+    }
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The points of the "measures" layer of each frame of a stored overlay file, in file order.
+std::vector<wxRealPoint> StoredMeasurePoints(const std::string& overlays) {
+    std::vector<wxRealPoint> points;
+    for (std::size_t layer = overlays.find("name=\"measures\""); layer != std::string::npos;
+         layer = overlays.find("name=\"measures\"", layer + 1)) {
+        const std::size_t end = overlays.find("</Layer>", layer);
+        for (std::size_t at = overlays.find("<Point ", layer); at != std::string::npos && at < end;
+             at = overlays.find("<Point ", at + 1)) {
+            const std::size_t x = overlays.find("x=\"", at), y = overlays.find("y=\"", at);
+            if (x == std::string::npos || y == std::string::npos)
+                break;
+            points.emplace_back(std::atof(overlays.c_str() + x + 3), std::atof(overlays.c_str() + y + 3));
+        }
+    }
+    return points;
+}
+
+// The overlay file beside a stored picture.
+std::string OverlayFileOf(const std::string& stored) {
+    return std::filesystem::path(stored).replace_extension(".xml").string();
+}
+
+// A note placed on the review with the Review tab's note tool (its arrow's point, then its caption box's
+// up and right of it) and its caption dialog closed by OK; a failure when no dialog came.
+void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow) {
+    ChooseTool(frame, side, NoteTool);
+    ViewerTest::ClickThrough(frame, arrow + wxPoint(0, 40), {arrow, arrow + wxPoint(80, -60)});
+    const wxRect dialog = ViewerTest::WaitForWindow("^Annotation properties$");
+    ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
+    ASSERT_TRUE(ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))
+        << "the caption dialog stays after OK";
+    PointerAway(frame);
+}
+
+} // namespace
+
+// A measure drawn near the front of the head in the axial view, the view's snapshot reviewed from the
+// gallery and printed through the print application, then a note added on the review and another tab
+// chosen (which stores the review), and the volume closed and opened again: the snapshot's overlay file
+// keeps the measure on the points its first save gave it, and the gallery's thumbnail shows it where the
+// view showed it, near the front, before the note, after it and once reopened; the review printed again
+// then shows it on the rows of the printed head the first print had it on, near the front as the view.
+// The review's save had counted the drawings' rows from the other edge of the picture: the file held the
+// measure at 400 - y, and the thumbnail and the print showed it across the back.
+TEST_F(Program, ANoteAddedOnTheReviewLeavesTheSnapshotsMeasureOnTheRowsItWasStoredOn) {
+    const bool printing = OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm");
+    if (!printing)
+        std::printf("pdfinfo and pdftoppm (poppler-utils) are not installed: the prints are not checked\n");
+    const std::string printed = ReadyThePrintApplication();
+    const AxialStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheAxialView("viewer-review-rows-kept-before");
+    }();
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect head = FindDrawingsOnTheHead(lit.shot, start.axial).head;
+    ASSERT_GT(head.height, 100) << "no head in the axial view";
+    const auto at = [&head](const wxRealPoint& point) {
+        return wxPoint(head.x + static_cast<int>(head.width * point.x), head.y + static_cast<int>(head.height * point.y));
+    };
+    const std::vector<wxRealPoint> ends = {{0.3, 0.22}, {0.6, 0.22}};
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    ViewerTest::ClickThrough(frame, at({0.5, 0.5}), {at(ends[0]), at(ends[1])}, 300);
+    const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
+        return FindDrawingsOnTheHead(shot, start.axial, ends).measureEnds == 2;
+    });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-review-rows-kept-drawn");
+    ASSERT_EQ(FindDrawingsOnTheHead(drawn, start.axial, ends).measureEnds, 2) << "no measure in the axial view";
+
+    const std::filesystem::path captures = Captures();
+    const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    const std::string overlays = OverlayFileOf(stored);
+    const std::vector<wxRealPoint> first = StoredMeasurePoints(OrvaneTest::ReadFile(overlays));
+    ASSERT_GE(first.size(), 2u) << "no measure in " << overlays;
+    const auto expectTheFirstPoints = [&first, &overlays](const std::string& when) {
+        SCOPED_TRACE(when);
+        const std::vector<wxRealPoint> now = StoredMeasurePoints(OrvaneTest::ReadFile(overlays));
+        ASSERT_EQ(now.size(), first.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].x, first[i].x, 1.0) << "point " << i;
+            EXPECT_NEAR(now[i].y, first[i].y, 1.0) << "point " << i << " mirrored from " << first[i].y;
+        }
+    };
+    const wxRect thumbnail(4, frame.height - 152, 128, 118);
+    const auto thumbnailShowsTheMeasure = [&](const wxRect& on, const std::string& name) {
+        const wxImage shot = WaitForPicture(on, [&](const wxImage& picture) {
+            return FindDrawingsOnTheHead(picture, thumbnail, ends).measureEnds == 2;
+        });
+        OrvaneTest::SaveScreenshot(shot, "viewer-review-rows-kept-" + name);
+        EXPECT_EQ(FindDrawingsOnTheHead(shot, thumbnail, ends).measureEnds, 2)
+            << "the thumbnail " << name << " shows no measure near the front of the head";
+    };
+
+    // The reviewed snapshot printed through the print application: the page's row of the measure's
+    // green and how far down the printed head that lies, in the slices' frame (10 to 200 mm across, 84
+    // to 282 mm down), where the snapshot prints at true size.
+    constexpr int dpi = 150;
+    struct PrintedMeasure {
+        double row = -1.0, down = -1.0;
+    };
+    const auto printTheReview = [&](const wxRect& on, const wxPoint& side, const std::string& name) {
+        PrintedMeasure found;
+        if (PrintTheReview(on, side, printed, name).empty())
+            return found;
+        const wxImage sheet = PrintedPage(printed + "/output.pdf", 1, dpi, printed, name + "-page");
+        if (!sheet.IsOk())
+            return found;
+        wxRect head;
+        found.down = MeasureDownTheHead(sheet, PrintedSlicesFrame(sheet), head);
+        found.row = head.y + found.down * head.height;
+        EXPECT_GT(found.down, 0.0) << "no measure on a printed head in " << name;
+        return found;
+    };
+
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    thumbnailShowsTheMeasure(frame, "gallery");
+    PrintedMeasure firstPrint;
+    if (printing) {
+        firstPrint = printTheReview(frame, start.side, "viewer-review-rows-kept-print");
+        EXPECT_NEAR(firstPrint.down, ends.front().y, 0.08)
+            << "the print shows the measure elsewhere on the head than the view";
+    }
+    PlaceANoteOnTheReview(frame, start.side, wxPoint(review.x + review.width / 2, review.y + review.height / 2));
+    if (HasFatalFailure())
+        return;
+    ClickTab(frame, notebook, 0);
+    for (int i = 0; i < 300 && OrvaneTest::ReadFile(overlays).find("label=\"1\"") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(OrvaneTest::ReadFile(overlays).find("label=\"1\""), std::string::npos) << "the note was not stored";
+    expectTheFirstPoints("after the note");
+    thumbnailShowsTheMeasure(frame, "after-the-note");
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    expectTheFirstPoints("after the close");
+
+    const LitPhantom again = [&] {
+        const WorkingFolder in(printed);
+        return LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-review-rows-kept-reopened");
+    }();
+    ASSERT_FALSE(again.frame.IsEmpty());
+    if (FindDrawingsOnTheHead(OrvaneTest::GrabScreen(again.frame), thumbnail).head.IsEmpty())
+        ClickTheGalleryArrow(again.frame, again.geometry.SizerRect());
+    thumbnailShowsTheMeasure(again.frame, "reopened");
+    expectTheFirstPoints("once reopened");
+    // Reviewed and printed again: the measure prints on the rows of the page, over the anatomy, the
+    // first print had it on.
+    if (printing && ReviewTheFirstSnapshot(again).height > 0 && !HasFatalFailure()) {
+        const wxRect notebook = again.geometry.SizerRect();
+        const PrintedMeasure reopened =
+            printTheReview(again.frame, again.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35),
+                           "viewer-review-rows-kept-print-reopened");
+        EXPECT_NEAR(reopened.row, firstPrint.row, 2.0)
+            << "the measure prints " << reopened.down << " of the head down, the first print had it "
+            << firstPrint.down << " down";
+    }
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
+// The series across the arch reviewed, a measure drawn behind the arch on its axial localizer, another tab
+// chosen (which stores the review) and the Review tab again, then the review printed through the print
+// application: the printed axial localizer shows the measure as far down its head as the review shows it.
+// The review's save had counted the localizers' drawings' rows from the other edge of their pictures: the
+// print showed the measure across the front of the head, over the slices' grid.
+TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReviewShowsIt) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, "viewer-localizer-measure-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    ASSERT_TRUE(ReviewTheSlicesOfADrawnArch(start, "viewer-localizer-measure"));
+
+    // The axial localizer, under the other one right of the slices' list.
+    const wxRect localizer = LayoutView(lit.areas, 0.67, 0.5, 0.33, 0.5);
+    const wxImage reviewed = WaitForPicture(frame, [&](const wxImage& shot) {
+        return HeadBox(shot, localizer).height > 60;
+    });
+    OrvaneTest::SaveScreenshot(reviewed, "viewer-localizer-measure-reviewed");
+    const wxRect head = HeadBox(reviewed, localizer);
+    ASSERT_GT(head.height, 60) << "no head in the review's axial localizer";
+    // The measure across the back of the head, three quarters of it down, away from the arch and the grid.
+    ChooseTool(frame, side, LengthMeasureTool);
+    const auto across = [&head](double part) {
+        return head.GetPosition() + wxPoint(static_cast<int>(head.width * part), head.height * 3 / 4);
+    };
+    ViewerTest::ClickThrough(frame, head.GetPosition() + wxPoint(head.width / 2, head.height / 2),
+                             {across(0.35), across(0.65)}, 300);
+    wxRect shownHead;
+    const wxImage drawn = WaitForPicture(frame, [&](const wxImage& shot) {
+        return MeasureDownTheHead(shot, localizer, shownHead) > 0.5;
+    });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-localizer-measure-drawn");
+    const double shownDown = MeasureDownTheHead(drawn, localizer, shownHead);
+    ASSERT_GT(shownDown, 0.5) << "no measure behind the arch on the axial localizer";
+
+    // Another tab, which stores the review: the localizers' overlay files then hold the measure.
+    ClickTab(frame, notebook, 0);
+    const std::filesystem::path captures = Captures();
+    const auto stored = [&captures] {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".xml" &&
+                StoredMeasurePoints(OrvaneTest::ReadFile(entry.path().string())).size() >= 2)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 300 && !stored(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(stored()) << "the measure was not stored with the localizer";
+    ClickTab(frame, notebook, 4);
+    // The localizers' frames across the top of the sheet, 20 to 82 mm down, the axial one on a side.
+    const wxImage sheet = ViewerTest::PrintTheReviewsFirstSheet(frame, side, printed, "viewer-localizer-measure");
+    ASSERT_TRUE(sheet.IsOk());
+    double printedDown = -1.0;
+    wxRect printedHead;
+    for (const wxRect& half : ViewerTest::PrintedLocalizerHalves(sheet)) {
+        wxRect found;
+        const double down = MeasureDownTheHead(sheet, half, found);
+        if (!found.IsEmpty() && printedHead.IsEmpty())
+            printedHead = found, printedDown = down;
+    }
+    ASSERT_FALSE(printedHead.IsEmpty()) << "no head on the printed axial localizer";
+    EXPECT_NEAR(printedDown, shownDown, 0.06)
+        << "the measure prints " << printedDown << " of the head down, the review shows it " << shownDown << " down";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}

@@ -1,0 +1,266 @@
+// The real program's Review tab on the test's own X server, driven with xdotool: it opens on the slices the
+// slicing dialog made, shows a snapshot at the first double click on its thumbnail and no longer once
+// the gallery erased it, and the other tabs keep their slices while it shows a picture.
+#include "GuiTest.h"
+#include "ViewerProgram.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+using ViewerTest::ChooseTool;
+using ViewerTest::ClickAt;
+using ViewerTest::ClickTheGalleryArrow;
+using ViewerTest::ClickUntilGone;
+using ViewerTest::CurvedSlicingViews;
+using ViewerTest::CurvedStart;
+using ViewerTest::DoubleClickAt;
+using ViewerTest::Ended;
+using ViewerTest::ExpectTheScrolledFourViewsAxialSliceStored;
+using ViewerTest::FindMeasureOnHead;
+using ViewerTest::GreyPicture;
+using ViewerTest::LengthMeasureTool;
+using ViewerTest::LitPhantom;
+using ViewerTest::PointerAway;
+using ViewerTest::PointerTo;
+using ViewerTest::Program;
+using ViewerTest::ReviewArea;
+using ViewerTest::ReviewTheFirstSnapshot;
+using ViewerTest::ReviewTheThumbnail;
+using ViewerTest::ShowsACut;
+using ViewerTest::TakeSnapshot;
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
+
+// In the advanced mode, an arch drawn on the Curved Slicing tab, then the slices made by the slicing
+// tool's dialog and its "Review" button: the review tab opens on the new cross sections, and the program
+// goes on (the dialog stored them and nothing showed them; opening the review then ended the program
+// with an error of the X server, a context being made current again on a gone window).
+TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-slicing-review-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    ASSERT_TRUE(ReviewTheSlicesOfADrawnArch(start, "viewer-slicing-review"));
+
+    // The review tab (the fifth) drawn as the selected one, its view showing the slices.
+    const wxRect canvas = lit.areas.canvas;
+    const auto reviewed = [&notebook, &canvas](const wxImage& shot) {
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && ShowsACut(shot, canvas);
+    };
+    const wxImage shown = WaitForPicture(frame, reviewed);
+    OrvaneTest::SaveScreenshot(shown, "viewer-slicing-review-shown");
+    EXPECT_TRUE(reviewed(shown)) << "the review tab does not show the new slices";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The axial position the analysis keeps for the layout of that type ("LYT_PANORAMIC"...); -1 without.
+int StoredAxialPosition(const std::string& analysis, const std::string& layoutType) {
+    const std::size_t layout = analysis.find("<LayoutType type=\"" + layoutType + "\"/>");
+    if (layout == std::string::npos)
+        return -1;
+    const std::size_t end = analysis.find("</VisuLayout>", layout);
+    const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
+    if (axialAt == std::string::npos || axialAt > end)
+        return -1;
+    return std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
+}
+
+} // namespace
+
+// The 4 Views tab's and the Curved Slicing tab's axial views scrolled off their middle slices, then a
+// snapshot shown on the Review tab by a double click on its thumbnail: each tab taken again shows the
+// slice it showed before, and the analysis written at the close keeps both. The shared canvas, moved
+// into a tab while it still held the review's layout, had stored the review's split as that tab's
+// layout: the tab came back on the volume's first slice (0.0 mm), which the analysis kept.
+TEST_F(Program, TheOtherTabsKeepTheirSlicesWhenAPictureIsShownOnTheReview) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-review-keeps-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The views over the open gallery, whose thumbnails lie in the rectangle.
+    const wxRect thumbnail(0, frame.height - 180, 140, 160);
+    ViewAreas overTheGallery = lit.areas;
+    overTheGallery.canvas.height = thumbnail.y - 40 - overTheGallery.canvas.y;
+    const wxRect fourViewsAxial = ViewAreas::View(overTheGallery.Quarter(0, 0));
+    const wxRect curvedAxial = CurvedSlicingViews(overTheGallery).axial;
+    const auto meanOf = [](const wxImage& shot, const wxRect& view) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(view)).middleMean;
+    };
+    const auto scroll = [&](const wxRect& view, int steps) {
+        PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
+        XDoTool({"click", "--repeat", std::to_string(steps), "--delay", "30", "5"});
+        PointerAway(frame);
+        return GrabSettled(frame, notebook);
+    };
+    // The gallery opened first by its bar's arrow under the side bar, as the views keep their size from
+    // then on.
+    ClickTheGalleryArrow(frame, notebook);
+    const double fourViewsBefore = meanOf(scroll(fourViewsAxial, 43), fourViewsAxial);
+    ASSERT_GT(fourViewsBefore, 0.0) << "no axial view on the 4 Views tab";
+    ClickTab(frame, notebook, 1);
+    const wxImage curvedOpened = GrabSettled(frame, notebook);
+    const wxImage curvedScrolled = scroll(curvedAxial, 20);
+    OrvaneTest::SaveScreenshot(curvedScrolled, "viewer-review-keeps-curved-scrolled");
+    const double curvedBefore = meanOf(curvedScrolled, curvedAxial);
+    ASSERT_GT(curvedBefore, 0.0) << "no axial view on the Curved Slicing tab";
+    ASSERT_GT(std::abs(curvedBefore - meanOf(curvedOpened, curvedAxial)), 3.0) << "the scroll changed no slice";
+
+    ClickTab(frame, notebook, 0);
+    GrabSettled(frame, notebook);
+    const std::filesystem::path captures = Captures();
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
+    const wxImage gallery = WaitForPicture(frame, [&thumbnail](const wxImage& shot) {
+        return FindMeasureOnHead(shot, thumbnail).skull.height > 30;
+    });
+    const wxRect head = FindMeasureOnHead(gallery, thumbnail).skull;
+    ASSERT_GT(head.height, 30) << "no thumbnail in the gallery";
+
+    const struct {
+        int tab;
+        const char* name;
+        wxRect view;
+        double before;
+    } tabs[] = {{0, "four-views", fourViewsAxial, fourViewsBefore}, {1, "curved", curvedAxial, curvedBefore}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, head)) << "the double click opened no review";
+        OrvaneTest::SaveScreenshot(GrabSettled(frame, notebook), std::string("viewer-review-keeps-reviewed-") + tab.name);
+        ClickTab(frame, notebook, tab.tab);
+        const wxImage back = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(back, std::string("viewer-review-keeps-back-on-") + tab.name);
+        const double after = meanOf(back, tab.view);
+        EXPECT_LE(std::abs(after - tab.before), 3.0 + 0.03 * tab.before)
+            << "the axial view's mean grey " << after << " after the review, " << tab.before << " before";
+    }
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string document = OrvaneTest::ReadFile(analysis);
+    ExpectTheScrolledFourViewsAxialSliceStored(document);
+    const int curved = StoredAxialPosition(document, "LYT_PANORAMIC");
+    EXPECT_GT(curved, 0) << "the analysis keeps the Curved Slicing tab's first slice, or none";
+    EXPECT_LT(curved, 60) << "the analysis keeps the Curved Slicing tab's middle slice, not the one scrolled to";
+}
+
+// A snapshot taken, the Review tab chosen while it is still empty (it invites to a double click), then the
+// snapshot's thumbnail double-clicked: the review shows the picture at once. Its new view had stayed
+// black, though the library had taken the picture, until another tab was chosen and the review again.
+TEST_F(Program, TheFirstDoubleClickOnTheEmptyReviewTabShowsThePicture) {
+    const AxialStart start = StartOnTheAxialView("viewer-empty-review-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = Captures();
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot";
+    ClickTab(frame, lit.geometry.SizerRect(), 4);
+    const wxRect thumbnails(0, frame.height - 180, 140, 160);
+    const wxRect review = ReviewArea(lit.areas, thumbnails);
+    const wxImage empty = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(empty, "viewer-empty-review-tab");
+    ASSERT_LT(ViewerTest::ShownSlice(empty.GetSubImage(review)).box.height, 30) << "the review tab is not empty";
+    // The gallery opened by its bar's arrow, the thumbnail's head double-clicked once.
+    ClickTheGalleryArrow(frame, lit.geometry.SizerRect());
+    const wxImage gallery = WaitForPicture(frame, [&thumbnails](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(thumbnails)).box.height > 30;
+    });
+    const ViewerTest::GreyPicture small = ViewerTest::ShownSlice(gallery.GetSubImage(thumbnails));
+    ASSERT_GT(small.box.height, 30) << "no thumbnail in the gallery";
+    const wxPoint centre = frame.GetPosition() + thumbnails.GetPosition() + small.box.GetPosition() +
+                           wxPoint(small.box.width / 2, small.box.height / 2);
+    DoubleClickAt(centre);
+    PointerAway(frame);
+    const auto headShown = [&review](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(review)).box.height > 100;
+    };
+    wxImage shown = WaitForPicture(frame, headShown);
+    // A double click that a busy program took as two clicks leaves the invitation's white text: given
+    // once more then (the review that went black has no text).
+    const wxRect invitation(review.x + review.width / 4, review.y + review.height / 3, review.width / 2, review.height / 3);
+    const auto invites = [&invitation](const wxImage& shot) { return ViewerTest::WhitePixels(shot, invitation) > 50; };
+    if (!headShown(shown) && invites(shown)) {
+        DoubleClickAt(centre);
+        PointerAway(frame);
+        shown = WaitForPicture(frame, headShown);
+    }
+    OrvaneTest::SaveScreenshot(shown, "viewer-empty-review-shown");
+    EXPECT_TRUE(headShown(shown)) << "the first double click left the review black";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The snapshot shown on the review, a measure drawn on it there, then the snapshot erased from the
+// gallery (selected, its Erase, and Yes to the question): the file goes, and the review tab no longer
+// shows the picture nor lists its measure, so that nothing can be drawn on a picture no longer kept. The
+// review had kept showing it with its rows, and a note drawn on it then was dropped without a word.
+TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
+    const AxialStart start = StartOnTheAxialView("viewer-erased-review-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = Captures();
+    const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot";
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    const wxPoint middle(review.x + review.width / 2, review.y + review.height / 2);
+    ViewerTest::ClickThrough(frame, middle + wxPoint(0, 40), {middle, middle + wxPoint(120, 0)}, 300);
+    // The Tools panel's objects list under its tools, left of the side bar's scroll bar.
+    const wxRect list(start.side.x - frame.x + 8, start.side.y - frame.y + 330, 180, 40);
+    const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, list) > 0 && ViewerTest::MeasureGreenPixels(shot, review) > 20;
+    });
+    OrvaneTest::SaveScreenshot(measured, "viewer-erased-review-measured");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, list), 0) << "no measure listed in the Tools panel";
+
+    // Erase, the cross at the right end of the gallery's bar, asks "Are you Sure?" in its box, whose
+    // second button is Yes; without a selected thumbnail its box says "Nothing to delete." over its one
+    // button (the first click on the gallery after a drawing may only give it the focus): again then.
+    const wxPoint thumbnail = frame.GetPosition() + wxPoint(66, frame.height - 92);
+    const wxPoint erase = frame.GetPosition() + wxPoint(frame.width - 37, frame.height - 171);
+    bool asked = false;
+    for (int attempt = 0; attempt < 3 && std::filesystem::exists(stored); ++attempt) {
+        for (int click = 0; click < 2; ++click) {
+            ClickAt(thumbnail);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        ClickAt(erase);
+        const wxRect box = ViewerTest::WaitForWindow("^Deleting files$", 5);
+        if (box.IsEmpty())
+            continue;
+        asked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-erased-review-question");
+        ClickUntilGone("^Deleting files$", box, wxPoint(box.width * 3 / 4, box.height - 18));
+        for (int i = 0; i < 50 && std::filesystem::exists(stored); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(asked) << "the gallery's Erase asked nothing";
+    ASSERT_FALSE(std::filesystem::exists(stored)) << "the erased snapshot is still on the disc";
+    PointerAway(frame);
+    const auto left = [&](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(review)).box.height < 30 &&
+               ViewerTest::MeasureGreenPixels(shot, list) == 0;
+    };
+    const wxImage after = WaitForPicture(frame, left);
+    OrvaneTest::SaveScreenshot(after, "viewer-erased-review-after");
+    EXPECT_LT(ViewerTest::ShownSlice(after.GetSubImage(review)).box.height, 30) << "the review still shows the erased picture";
+    EXPECT_EQ(ViewerTest::MeasureGreenPixels(after, review), 0) << "the review still shows the erased picture's measure";
+    EXPECT_EQ(ViewerTest::MeasureGreenPixels(after, list), 0) << "the Tools panel still lists the erased picture's measure";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}

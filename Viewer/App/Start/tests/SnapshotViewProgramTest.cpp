@@ -1,0 +1,243 @@
+// The real program on the test's own X server, driven with xdotool, on a 128^3 phantom: a view's
+// snapshot holds the measures the view shows and none of its other slices, in its overlay file and in
+// its burned copy's pixels; a measure is drawn as soon as its last point is clicked, with no move of the
+// pointer; and the objects an analysis brings are listed in the Tools panel once the volume is open.
+#include "PhantomVolume.h"
+
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
+
+namespace {
+
+constexpr int Side = 128;
+
+using Lit = ViewerTest::ShownVolume;
+using ViewerTest::PointerAway;
+using ViewerTest::PointerTo;
+using ViewerTest::Settled;
+using ViewerTest::ShowsPressed;
+
+// The Tools panel's length measure button on the 4 Views tab, from the side bar's top left corner.
+const wxPoint LengthMeasureTool(105, 158);
+
+class SnapshotView : public ViewerTest::ProgramInstallation {
+protected:
+    // Starts the program on the phantom (written on the first start) and waits for the frame to show it
+    // whole, the picture kept under the name.
+    Lit Start(const std::string& shotName) {
+        if (m_Phantom.empty())
+            m_Phantom = WritePhantom(File("patient"), Side, Side, Side);
+        EXPECT_FALSE(m_Phantom.empty());
+        Put(true, "Tessaly/Advance/Unique Instance", "1");
+        OfferReformat(false);
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
+    }
+
+    void Close(const Lit& lit) { ViewerTest::CloseAndExpectStatusZero(lit, m_Child); }
+
+    std::filesystem::path Captures() const { return std::filesystem::path(m_Phantom).parent_path() / "Captures"; }
+
+    // The side bar's top left corner in the frame.
+    static wxPoint SideBar(const Lit& lit) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        return wxPoint(notebook.x, notebook.y + 35);
+    }
+
+    // The length measure chosen in the Tools panel, waited for until its button shows pressed.
+    static void ChooseLengthMeasure(const Lit& lit) {
+        const wxPoint button = SideBar(lit) + LengthMeasureTool;
+        PointerTo(lit.frame, button);
+        XDoTool({"click", "1"});
+        WaitForPicture(lit.frame, [&](const wxImage& shot) { return ShowsPressed(shot, button); });
+    }
+
+    // A length measure across the middle row of the view, from a third of its width to two thirds: the
+    // pointer rests in the view first (the view it entered takes the clicks), then on each end before
+    // its click; it stays on the last end.
+    static void MeasureAcross(const Lit& lit, const wxRect& view) {
+        const int row = view.y + view.height / 2;
+        PointerTo(lit.frame, wxPoint(view.x + view.width / 2, row));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (const int x : {view.x + view.width / 3, view.x + view.width * 2 / 3}) {
+            PointerTo(lit.frame, wxPoint(x, row));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            XDoTool({"click", "1"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    }
+
+    // Whether the view draws a length measure across it: its green over a quarter of its width.
+    static bool DrawsAMeasure(const wxImage& shot, const wxRect& view) {
+        return ViewerTest::MeasureGreenPixels(shot, view) > view.width / 4;
+    }
+
+    // A length measured across the view with the length measure tool (MeasureAcross), the pointer then
+    // off the views: the frame's picture once the view draws it (a minute at most), kept under the name.
+    static wxImage Measure(const Lit& lit, const wxRect& view, const std::string& name) {
+        ChooseLengthMeasure(lit);
+        MeasureAcross(lit, view);
+        PointerAway(lit.frame);
+        const wxImage measured =
+            WaitForPicture(lit.frame, [&](const wxImage& shot) { return DrawsAMeasure(shot, view); });
+        OrvaneTest::SaveScreenshot(measured, name);
+        return measured;
+    }
+
+    // That many wheel steps over the view's upper half (button 4 up, 5 down), the pointer then off the
+    // views; the frame's picture once settled.
+    static wxImage Wheel(const Lit& lit, const wxRect& view, int steps, const char* button) {
+        PointerTo(lit.frame, wxPoint(view.x + view.width / 2, view.y + view.height / 4));
+        XDoTool({"click", "--repeat", std::to_string(steps), "--delay", "30", button});
+        PointerAway(lit.frame);
+        return Settled(lit.frame);
+    }
+
+    std::string m_Phantom;
+};
+
+// The overlay file the data source stores beside a snapshot's image, once it is there (a minute at most).
+std::string StoredOverlay(const std::string& image) {
+    const std::filesystem::path overlay = std::filesystem::path(image).replace_extension(".xml");
+    for (int i = 0; i < 600 && !std::filesystem::exists(overlay); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return OrvaneTest::ReadFile(overlay.string());
+}
+
+// Whether an overlay text holds a measure: a drawing in its measures layer.
+bool HoldsAMeasure(const std::string& overlay) {
+    const std::size_t layer = overlay.find("name=\"measures\"");
+    if (layer == std::string::npos)
+        return false;
+    const std::size_t end = overlay.find("</Layer>", layer);
+    return overlay.substr(layer, end == std::string::npos ? std::string::npos : end - layer).find("<GraphicObject ") !=
+           std::string::npos;
+}
+
+// The burned copy of a snapshot (its image with its drawings, in the folder named after it) read by
+// DCMTK's dcmj2pnm into a picture, once it is there (a minute at most); an empty one without.
+wxImage BurnedCopy(const std::string& image, const std::string& png) {
+    const std::filesystem::path folder = std::filesystem::path(image).replace_extension(".sc");
+    std::string copy;
+    for (int i = 0; i < 600 && copy.empty(); ++i) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            if (entry.path().extension() == ".dcm")
+                copy = entry.path().string();
+        if (copy.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    wxImage picture;
+    if (!copy.empty() && OrvaneTest::RunTool({"dcmj2pnm", "+on", copy, png}).Succeeded())
+        picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG);
+    return picture;
+}
+
+} // namespace
+
+// A length measured across the 4 Views axial view's middle slice; twenty-five wheel steps away (5 mm)
+// the view shows it no more, and its snapshot holds no measure, in its overlay file nor in the pixels of
+// its burned copy; back on the measure's slice, the snapshot holds it in both. The snapshot away from the
+// measure had held it, and its thumbnail, review and print drew it over anatomy it was never drawn on.
+TEST_F(SnapshotView, ASnapshotHoldsTheMeasuresOfTheSliceItsViewShowsOnly) {
+    if (!OrvaneTest::HaveTool("dcmj2pnm"))
+        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
+    Put(true, "Tessaly/Advance/Cross Section Additional Output", "sc");
+    const Lit lit = Start("viewer-snapshot-slice");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    ASSERT_TRUE(DrawsAMeasure(Measure(lit, axial, "viewer-snapshot-slice-measured"), axial))
+        << "the measure is not drawn";
+
+    const std::filesystem::path captures = Captures();
+    struct Case {
+        const char* name;
+        int steps;
+        const char* button;
+        bool holds;
+    };
+    // Away from the measure first, then back on its slice.
+    for (const Case& step : {Case{"away", 25, "5", false}, Case{"back", 25, "4", true}}) {
+        SCOPED_TRACE(step.name);
+        const wxImage shown = Wheel(lit, axial, step.steps, step.button);
+        OrvaneTest::SaveScreenshot(shown, std::string("viewer-snapshot-slice-") + step.name);
+        ASSERT_EQ(DrawsAMeasure(shown, axial), step.holds) << "the view shows the measure otherwise";
+        const std::string stored = ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), captures);
+        ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+        const std::string overlay = StoredOverlay(stored);
+        ASSERT_FALSE(overlay.empty()) << "no overlay beside " << stored;
+        EXPECT_EQ(HoldsAMeasure(overlay), step.holds) << overlay;
+        const wxImage burned = BurnedCopy(stored, File(std::string("burned-") + step.name + ".png"));
+        ASSERT_TRUE(burned.IsOk()) << "no burned copy of " << stored;
+        OrvaneTest::SaveScreenshot(burned, std::string("viewer-snapshot-slice-burned-") + step.name);
+        EXPECT_EQ(ViewerTest::MeasureGreenPixels(burned, wxRect(wxPoint(), burned.GetSize())) > 0, step.holds)
+            << "the burned copy draws the measure otherwise";
+    }
+    Close(lit);
+}
+
+// A length measured on the 4 Views axial view is listed under the Tools panel's buttons; closed and
+// opened again, the analysis brings the measure back drawn and listed alike, without a tool being
+// picked. The list had stayed hidden until a tool was picked.
+TEST_F(SnapshotView, TheObjectsOfAReopenedAnalysisAreListed) {
+    const Lit lit = Start("viewer-listed-first");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxImage measured = Measure(lit, axial, "viewer-listed-measured");
+    ASSERT_TRUE(DrawsAMeasure(measured, axial)) << "the measure is not drawn";
+    Close(lit);
+
+    const Lit again = Start("viewer-listed-reopened");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    // The side bar below the Tools panel's buttons: the measures list with the measure's row, as
+    // before the close; without it the Export panel stands there.
+    const wxPoint side = SideBar(lit);
+    const wxRect listed(side.x, side.y + 190, 190, 300);
+    const auto asListed = [&](const wxImage& shot) {
+        return DrawsAMeasure(shot, axial) && ViewerTest::DifferingShare(measured, shot, listed) < 0.02;
+    };
+    WaitForPicture(again.frame, asListed);
+    const wxImage reopened = Settled(again.frame);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-listed-reopened");
+    EXPECT_TRUE(DrawsAMeasure(reopened, axial)) << "the measure is not drawn after the reopen";
+    EXPECT_LT(ViewerTest::DifferingShare(measured, reopened, listed), 0.02)
+        << "the Tools panel does not list the measure as it did before the close";
+    Close(again);
+}
+
+// A length measured across the 4 Views axial view, the pointer left on its last point: the view draws
+// the finished measure, its handles at both ends, with no move of the pointer. The view had drawn a
+// finished measure only once the pointer moved over it again (the render it asked for was spent before
+// its drawing was built).
+TEST_F(SnapshotView, ACompletedMeasureIsDrawnWithoutAMoveOfThePointer) {
+    const Lit lit = Start("viewer-drawn-at-once");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const int row = axial.y + axial.height / 2;
+    // A finished measure's handles: a dot across the row at each end, which neither the line nor the
+    // rubber band of a measure in creation draws.
+    const auto handles = [&](const wxImage& shot) {
+        int ends = 0;
+        for (const int x : {axial.x + axial.width / 3, axial.x + axial.width * 2 / 3})
+            ends += ViewerTest::DotRows(shot, x, row - 12, row + 12, ViewerTest::MeasureGreen).empty() ? 0 : 1;
+        return ends;
+    };
+    ChooseLengthMeasure(lit);
+    MeasureAcross(lit, axial);
+    const wxImage still = WaitForPicture(lit.frame, [&](const wxImage& shot) { return handles(shot) == 2; });
+    OrvaneTest::SaveScreenshot(still, "viewer-drawn-at-once");
+    EXPECT_EQ(handles(still), 2) << "the finished measure is not drawn before the pointer moves";
+    EXPECT_TRUE(DrawsAMeasure(still, axial));
+    Close(lit);
+}

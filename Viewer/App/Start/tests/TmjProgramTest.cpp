@@ -1,0 +1,556 @@
+// The TMJ segments of the real program's Custom Slicing tab on the test's own X server, driven with
+// xdotool: a segment drawn in the axial view is cut by the segment views at once, kept in the analysis
+// until its row deletes it, and sliced by the tab's slicing dialog into series numbered on across both
+// joints; the series of a one-joint layout opens on the Review tab with both its localizers.
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ViewerProgram.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using ViewerTest::ClickAt;
+using ViewerTest::ClickUntilGone;
+using ViewerTest::DifferentShare;
+using ViewerTest::DrawWithTheSecondRowTool;
+using ViewerTest::Ending;
+using ViewerTest::LayoutView;
+using ViewerTest::LitPhantom;
+using ViewerTest::MeanDifference;
+using ViewerTest::PointerAway;
+using ViewerTest::PointerTo;
+using ViewerTest::Program;
+using ViewerTest::RedLinePixels;
+using ViewerTest::SecondRowFirstTool;
+using ViewerTest::SegmentAxialView;
+using ViewerTest::ShowCuts;
+using ViewerTest::ShowsACut;
+using ViewerTest::StoredPicturesWithOverlays;
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
+
+namespace {
+
+// The pixels of the green line the axial view draws for the mirror of the first TMJ segment, and for
+// the one segment of a layout of one joint.
+int GreenLinePixels(const wxImage& shot, const wxRect& axial) {
+    return ViewerTest::PixelsOf(shot, axial, [](int r, int g, int b) { return g > 150 && r < 90 && b < 90; });
+}
+
+// The views of the segment layout (the Custom Slicing tab): the first segment's view over its
+// cross-sections at the left, the axial view in the middle over the two 3D views, the second segment's
+// views at the right.
+struct NamedView {
+    wxRect view;
+    const char* name;
+};
+
+std::vector<NamedView> SegmentSliceViews(const ViewAreas& areas) {
+    return {{LayoutView(areas, 0.0, 0.0, 0.3, 0.5), "first segment"},
+            {LayoutView(areas, 0.0, 0.5, 0.3, 0.5), "first segment's cross-sections"},
+            {LayoutView(areas, 0.7, 0.0, 0.3, 0.5), "second segment"},
+            {LayoutView(areas, 0.7, 0.5, 0.3, 0.5), "second segment's cross-sections"}};
+}
+
+std::vector<NamedView> Segment3DViews(const ViewAreas& areas) {
+    return {{LayoutView(areas, 0.3, 0.5, 0.2, 0.5), "first 3D"}, {LayoutView(areas, 0.5, 0.5, 0.2, 0.5), "second 3D"}};
+}
+
+} // namespace
+
+// A TMJ segment drawn with xdotool in the Custom Slicing tab's axial view (the Tools panel's TMJ mode,
+// two clicks left of the middle): the tab's segment views, empty before, cut the phantom along the
+// segment and its mirror on the other side, their cross-section views across them.
+TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxialView) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-custom-before-segment");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    const wxImage tab = ShowTheCustomSlicingTab(lit);
+    OrvaneTest::SaveScreenshot(tab, "viewer-custom-no-segment");
+    ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
+    for (const auto& view : views)
+        EXPECT_FALSE(ShowsACut(tab, view.view)) << "the " << view.name << " view shows a cut without a segment";
+
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
+
+    std::vector<wxRect> rects;
+    for (const auto& view : views)
+        rects.push_back(view.view);
+    const wxImage cut = WaitForPicture(
+        frame, [&](const wxImage& shot) { return ShowCuts(shot, rects) && RedLinePixels(shot, axial) > 20; });
+    OrvaneTest::SaveScreenshot(cut, "viewer-custom-drawn-segment");
+    for (const auto& view : views)
+        EXPECT_TRUE(ShowsACut(cut, view.view)) << "the " << view.name << " view shows no cut along the segment";
+    // The first segment drawn in red over the axial view, its mirror in green.
+    EXPECT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
+    // Its creation was answered by the view that owns the volume's objects.
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    EXPECT_EQ(LogText(LogFolder()).find("unknown source type"), std::string::npos)
+        << "the segment's creation was logged as coming from no source";
+}
+
+// Right after a TMJ segment is drawn, with the pointer left where the second click ended it and nothing
+// else done, every view of the segment layout whose content changed draws its new picture, the one the
+// views show when the tab is shown again: the segment views cut along the segments, and the 3D views
+// show the head's part within each segment's crop box, framed by their cameras (they showed the
+// whole head, not cropped, until the layout was built again).
+TEST_F(Program, TheSegmentLayoutsViewsDrawANewSegmentAtOnceAsTheTabShownAgainDrawsIt) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-segment-refresh-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    std::vector<wxRect> cuts;
+    for (const NamedView& view : views)
+        cuts.push_back(view.view);
+    for (const NamedView& view : Segment3DViews(lit.areas))
+        views.push_back(view);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    ShowTheCustomSlicingTab(lit);
+    const wxImage before = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(before, "viewer-segment-refresh-before");
+
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick, true);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; });
+    const wxImage drawn = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(drawn, "viewer-segment-refresh-drawn");
+
+    // The layout built again for the tab shown again: its views drawn from what they show now.
+    ClickTab(frame, notebook, 0);
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowCuts(shot, cuts); });
+    const wxImage again = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(again, "viewer-segment-refresh-shown-again");
+    for (const NamedView& view : views) {
+        EXPECT_GT(DifferentShare(before, drawn, view.view), 0.01) << "the " << view.name << " view kept its picture";
+        EXPECT_LT(DifferentShare(drawn, again, view.view), 0.005)
+            << "the " << view.name << " view drew other than when the tab is shown again";
+    }
+}
+
+namespace {
+
+// The delete button of the first row of the Tools panel's objects list, from the side bar's top left
+// corner, on the slicing tabs.
+const wxPoint FirstListRowDelete(185, 422);
+
+// The stored analysis's active segment tools ("SegmentsTool" elements with active="1"); the segments
+// graphic objects ("Segment" elements of an object type).
+int ActiveSegmentTools(const std::string& analysis) {
+    int count = 0;
+    for (std::size_t at = analysis.find("<SegmentsTool "); at != std::string::npos;
+         at = analysis.find("<SegmentsTool ", at + 1)) {
+        const std::string tag = analysis.substr(at, analysis.find('>', at) - at);
+        count += tag.find(" active=\"1\"") != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+int SegmentObjects(const std::string& analysis) {
+    int count = 0;
+    for (std::size_t at = analysis.find("<Segment objecttype="); at != std::string::npos;
+         at = analysis.find("<Segment objecttype=", at + 1))
+        ++count;
+    return count;
+}
+
+// The Export panel's slicing tool button on the Custom Slicing tab once a TMJ segment is drawn (its list
+// shown in the Tools panel above), from the side bar's top left corner.
+const wxPoint TmjSlicingTool(170, 649);
+
+// What the slicing tool stored of one sliced image file: its image type, the slice numbers its overlays
+// show (one per frame) and the first numbers of the labelled position grids of its localizer frames,
+// frame by frame.
+struct StoredSlices {
+    std::string imageType;
+    std::vector<int> labels;
+    std::vector<std::vector<std::pair<int, int>>> grids; // per frame: first number and count
+};
+
+int IntAttribute(const std::string& text, const std::string& name) {
+    const std::size_t at = text.find(" " + name + "=\"");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 3);
+}
+
+StoredSlices ReadStoredSlices(const std::string& dicom) {
+    StoredSlices stored;
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+L", "+P", "0008,0008", dicom});
+    const std::size_t open = dump.find('['), close = dump.find(']');
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        stored.imageType = dump.substr(open + 1, close - open - 1);
+    const std::string overlays =
+        OrvaneTest::ReadFile(std::filesystem::path(dicom).replace_extension(".xml").string());
+    std::size_t at = 0;
+    while ((at = overlays.find("<overlay uid=", at)) != std::string::npos) {
+        const std::size_t end = std::min(overlays.find("</overlay>", at), overlays.size());
+        const std::string overlay = overlays.substr(at, end - at);
+        const std::size_t index = overlay.find("name=\"index\"");
+        if (index != std::string::npos) {
+            const std::size_t value = overlay.find("value=\"", index);
+            if (value != std::string::npos)
+                stored.labels.push_back(std::atoi(overlay.c_str() + value + 7));
+        }
+        std::vector<std::pair<int, int>> grids;
+        for (std::size_t grid = 0; (grid = overlay.find("type=\"gridorient\"", grid)) != std::string::npos; ++grid) {
+            const std::size_t objectStart = overlay.rfind("<GraphicObject ", grid);
+            const std::string object = overlay.substr(objectStart, overlay.find('>', grid) - objectStart);
+            if (object.find("showlabels=\"true\"") != std::string::npos)
+                grids.emplace_back(IntAttribute(object, "tickstart"), IntAttribute(object, "tickcount"));
+        }
+        stored.grids.push_back(grids);
+        at = end;
+    }
+    return stored;
+}
+
+} // namespace
+
+// A TMJ drawn on the Custom Slicing tab is kept in the analysis (judged by xmllint) and shown again when
+// the volume is opened again; deleted by its row's button in the Tools panel's list, its segments go
+// from every view at once (they stayed drawn, only recentred) and from the analysis, so that the volume
+// opened once more shows none.
+TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAnalysis) {
+    LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-kept-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    std::vector<wxRect> cuts;
+    for (const NamedView& view : views)
+        cuts.push_back(view.view);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    const auto segmentShown = [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; };
+    ShowTheCustomSlicingTab(lit);
+    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
+    ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no segment drawn";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_EQ(ActiveSegmentTools(OrvaneTest::ReadFile(analysis)), 1) << "the segments are not in the analysis";
+    EXPECT_EQ(SegmentObjects(OrvaneTest::ReadFile(analysis)), 1) << "the TMJ object is not in the analysis";
+
+    // Opened again: the segments are where they were drawn.
+    lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-tmj-kept-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ShowTheCustomSlicingTab(lit);
+    const wxImage reopened = WaitForPicture(lit.frame, segmentShown);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-tmj-kept-reopened-tab");
+    for (const NamedView& view : views)
+        EXPECT_TRUE(ShowsACut(reopened, view.view))
+            << "the reopened " << view.name << " view shows no cut along the segment";
+    EXPECT_GT(RedLinePixels(reopened, axial), 20) << "no reopened segment in the axial view";
+    ASSERT_TRUE(segmentShown(reopened)) << "the reopened analysis does not show its segments";
+
+    // A new TMJ drawn in place of the kept one (the question whether to replace it answered Yes, its
+    // button right of the middle of the box centred on the frame): the new one's row in the Tools panel's
+    // list, whose delete button takes the TMJ away.
+    const wxPoint centre(lit.frame.x + lit.frame.width / 2, lit.frame.y + lit.frame.height / 2);
+    const wxPoint side = lit.frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    ClickAt(side + SecondRowFirstTool);
+    const auto asking = [&](const wxImage& shot) {
+        const wxPoint in = centre - lit.frame.GetPosition() + wxPoint(0, -25);
+        return shot.GetRed(in.x, in.y) > 200 && shot.GetRed(in.x - 100, in.y) > 200;
+    };
+    const wxImage asked = WaitForPicture(lit.frame, asking);
+    OrvaneTest::SaveScreenshot(asked, "viewer-tmj-kept-question");
+    ASSERT_TRUE(asking(asked)) << "no question before a new TMJ replaces the kept one";
+    ClickAt(centre + wxPoint(65, 31));
+    const wxImage answered = WaitForPicture(lit.frame, [&asking](const wxImage& shot) { return !asking(shot); });
+    ASSERT_FALSE(asking(answered)) << "the question stays after its answer";
+    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.6, -0.2}, {-0.3, -0.35}}, Ending::SecondClick, false, false);
+    ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no new segment drawn";
+    ClickAt(side + FirstListRowDelete);
+    PointerAway(lit.frame);
+    const auto noSegment = [&](const wxImage& shot) {
+        return std::none_of(cuts.begin(), cuts.end(), [&shot](const wxRect& view) { return ShowsACut(shot, view); }) &&
+               RedLinePixels(shot, axial) == 0;
+    };
+    const wxImage deleted = WaitForPicture(lit.frame, noSegment);
+    OrvaneTest::SaveScreenshot(deleted, "viewer-tmj-deleted");
+    for (const NamedView& view : views)
+        EXPECT_FALSE(ShowsACut(deleted, view.view)) << "the " << view.name << " view still cuts along the deleted TMJ";
+    EXPECT_EQ(RedLinePixels(deleted, axial), 0) << "the deleted TMJ still drawn in the axial view";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+    EXPECT_EQ(CheckedAnalysis(), analysis);
+    EXPECT_EQ(ActiveSegmentTools(OrvaneTest::ReadFile(analysis)), 0) << "the deleted segments are kept active";
+    EXPECT_EQ(SegmentObjects(OrvaneTest::ReadFile(analysis)), 0) << "the deleted TMJ object is kept";
+
+    lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-tmj-deleted-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ShowTheCustomSlicingTab(lit);
+    const wxImage settled = GrabSettled(lit.frame, lit.geometry.SizerRect());
+    OrvaneTest::SaveScreenshot(settled, "viewer-tmj-deleted-reopened-tab");
+    for (const NamedView& view : views)
+        EXPECT_FALSE(ShowsACut(settled, view.view)) << "the " << view.name << " view of the reopened volume cuts along the deleted TMJ";
+}
+
+// The real program on a phantom outside the easy mode (the slicing tool is offered there), its Custom
+// Slicing tab showing a TMJ segment drawn with xdotool in the axial view, and the tab's slicing dialog
+// opened by the Export panel's slicing tool button.
+class ProgramTmjSlicing : public Program {
+protected:
+    // A phantom's shape, where the Custom Slicing tab lays out its axial view and the drawn segment's
+    // view (fractions of the canvas), the segment drawn from the axial view's middle (in units of half
+    // its width) and the colour the axial view draws it in. The tests' 128^3 phantom lies across the
+    // patient's middle: the tab lays out both joints, the axial view between them, and draws the segment
+    // red (its mirror green). The viewer measures a volume across from its first column's centre to one
+    // column past its last: 400 columns of 0.2 mm reach from -39.9 mm to 40.1 mm, past 40 mm on one side
+    // only, which it takes for a volume of one joint (a column more, or two fewer, lays out both joints
+    // again). The tab then lays out that joint alone, the axial view on the left beside the segment's
+    // view over its cross-sections, and draws the segment green. Thin and low, that phantom loads at once.
+    struct Fractions {
+        double x, y, width, height;
+    };
+    struct TmjPhantom {
+        int columns, rows, slices;
+        Fractions axial, segment;
+        std::vector<wxRealPoint> points;
+        bool green;
+    };
+    static TmjPhantom BothJoints() {
+        return {128, 128, 128, {0.3, 0.0, 0.4, 0.5}, {0.0, 0.0, 0.3, 0.5}, {{-0.6, -0.31}, {-0.2, -0.2}}, false};
+    }
+    static TmjPhantom OneJoint() {
+        return {400, 64, 48, {0.0, 0.0, 0.33, 0.5}, {0.33, 0.0, 0.67, 0.5}, {{0.1, -0.04}, {0.6, 0.04}}, true};
+    }
+    static wxRect Laid(const LitPhantom& lit, const Fractions& at) {
+        return LayoutView(lit.areas, at.x, at.y, at.width, at.height);
+    }
+
+    struct Opened {
+        LitPhantom lit;
+        wxRect dialog;
+    };
+    // The screenshots go under the name followed by "-before" and "-segment"; an empty dialog (with a
+    // failure) when it did not open.
+    Opened OpenTheSlicingDialog(const std::string& shotName, const TmjPhantom& phantom = BothJoints()) {
+        Put(true, "Tessaly/Application/Easy Mode", "0");
+        Opened opened;
+        m_Phantom = WritePhantom(File("patient"), phantom.columns, phantom.rows, phantom.slices);
+        if (m_Phantom.empty()) {
+            ADD_FAILURE() << "no phantom";
+            return opened;
+        }
+        opened.lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), shotName + "-before");
+        const wxRect& frame = opened.lit.frame;
+        if (frame.IsEmpty()) {
+            ADD_FAILURE() << "no frame";
+            return opened;
+        }
+        const wxRect notebook = opened.lit.geometry.SizerRect();
+        const wxRect axial = Laid(opened.lit, phantom.axial);
+        const wxRect segment = Laid(opened.lit, phantom.segment);
+        ClickTab(frame, notebook, 2);
+        // Above the slider under the axial view, whose grey line would take the middle of a low head's
+        // picture below the head.
+        const wxRect slice(axial.x, axial.y, axial.width, axial.height - 30);
+        WaitForPicture(frame, [&slice](const wxImage& shot) {
+            return ViewerTest::ShownSlice(shot.GetSubImage(slice)).middleMean > 0.0;
+        });
+        DrawWithTheSecondRowTool(frame, notebook, axial, phantom.points, Ending::SecondClick);
+        const auto line = [&phantom, &axial](const wxImage& shot) {
+            return phantom.green ? GreenLinePixels(shot, axial) : RedLinePixels(shot, axial);
+        };
+        const wxImage cut =
+            WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, segment) && line(shot) > 20; });
+        OrvaneTest::SaveScreenshot(cut, shotName + "-segment");
+        if (line(cut) <= 20) {
+            ADD_FAILURE() << "no segment in the axial view";
+            return opened;
+        }
+        const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+        ClickAt(side + TmjSlicingTool);
+        opened.dialog = ViewerTest::WaitForWindow("^Slicing Tool$", 60);
+        if (opened.dialog.IsEmpty())
+            ADD_FAILURE() << "no slicing dialog";
+        return opened;
+    }
+};
+
+// The slicing tool of the Custom Slicing tab, its dialog opened once a TMJ segment is drawn: chosen,
+// each of its two slice types shows its own views under the axial one (the segments' views for "LA",
+// where its slices are placed, the views across them for "PA"), and "LA" chosen again shows what it
+// showed at first. The views left out for a slice type had gone on showing their last picture over
+// the views laid out in their place: back on "LA", the dialog still showed "PA"'s views.
+TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhenChosenAgain) {
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-slice-types");
+    const wxRect& frame = opened.lit.frame;
+    wxRect dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    // The dialog's views under its axial view (frame-relative), right of the settings' column.
+    const wxRect lower(dialog.x - frame.x + 320, dialog.y - frame.y + dialog.height / 2 + 40, dialog.width - 340,
+                       dialog.height / 2 - 110);
+    // The picture of the dialog once its lower views have stopped changing.
+    const auto settled = [&frame, &lower]() {
+        wxImage last = OrvaneTest::GrabScreen(frame);
+        for (int i = 0, equal = 0; i < 300 && equal < 4; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const wxImage next = OrvaneTest::GrabScreen(frame);
+            equal = MeanDifference(next, last, lower) < 0.05 ? equal + 1 : 0;
+            last = next;
+        }
+        return last;
+    };
+    // The slice type radios at the top of the settings' column: "LA", then "PA".
+    const auto choose = [&dialog](int row) {
+        ClickAt(dialog, wxPoint(36, 65 + 25 * row));
+        PointerTo(dialog, wxPoint(150, dialog.height - 100));
+    };
+    const wxImage first = settled();
+    OrvaneTest::SaveScreenshot(first, "viewer-tmj-slice-types-la");
+    choose(1);
+    const wxImage across = settled();
+    OrvaneTest::SaveScreenshot(across, "viewer-tmj-slice-types-pa");
+    EXPECT_GT(MeanDifference(first, across, lower), 5.0) << "\"PA\" shows the views \"LA\" showed";
+    choose(0);
+    const wxImage again = settled();
+    OrvaneTest::SaveScreenshot(again, "viewer-tmj-slice-types-la-again");
+    EXPECT_LT(MeanDifference(first, again, lower), 1.0) << "\"LA\" chosen again does not show its views";
+    EXPECT_GT(MeanDifference(across, again, lower), 5.0) << "\"LA\" chosen again still shows \"PA\"'s views";
+    // Cancel, the first of the three buttons centred under the panel.
+    ClickUntilGone("^Slicing Tool$", dialog, wxPoint(dialog.width / 2 - 69, dialog.height - 20));
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+// Both TMJ segments sliced with the Custom Slicing tab's slicing tool (its Review button) are stored as
+// one series numbered on from the first side's last slice, and the localizers' position grids carry the
+// numbers of the slices they place: the second side's slices had been numbered on after the first
+// side's localizers too, and their grids after the second side's slices as well (slices 9 to 14 shown
+// as 15 to 20 on the localizers).
+TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-slicing");
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-tmj-slicing-dialog");
+    // Review, the last of the three buttons centred under the panel.
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    ClickAt(review);
+
+    // The series and its localizers, each file with its overlays beside it.
+    const std::filesystem::path captures = Captures();
+    const std::vector<std::string> files = StoredPicturesWithOverlays(captures, 3);
+    ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizers under " << captures;
+    std::vector<StoredSlices> localizers;
+    StoredSlices series;
+    for (const std::string& file : files) {
+        StoredSlices stored = ReadStoredSlices(file);
+        if (stored.imageType.find("LOCALIZER") != std::string::npos)
+            localizers.push_back(stored);
+        else
+            series = stored;
+    }
+    const int count = static_cast<int>(series.labels.size());
+    ASSERT_GE(count, 4) << "no series of slices on both sides: " << series.imageType;
+    ASSERT_EQ(count % 2, 0) << "as many slices on either side";
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(series.labels[i], i + 1) << "slice " << i + 1 << " of " << count;
+
+    ASSERT_EQ(localizers.size(), 2u);
+    for (const StoredSlices& localizer : localizers) {
+        for (const auto& frameGrids : localizer.grids)
+            for (const auto& grid : frameGrids) {
+                EXPECT_GE(grid.first, 1) << localizer.imageType;
+                EXPECT_LE(grid.first + grid.second - 1, count)
+                    << "a grid of the " << localizer.imageType << " localizer numbers slices " << grid.first
+                    << " to " << grid.first + grid.second - 1 << " of " << count;
+            }
+        // Each segment's own localizer places its side's slices: the first side's from 1, the second's
+        // from the number after the first side's last.
+        if (localizer.imageType.find("AXIAL") == std::string::npos) {
+            ASSERT_EQ(localizer.grids.size(), 2u) << localizer.imageType;
+            ASSERT_EQ(localizer.grids[0].size(), 1u);
+            ASSERT_EQ(localizer.grids[1].size(), 1u);
+            EXPECT_EQ(localizer.grids[0].front(), std::make_pair(1, count / 2));
+            EXPECT_EQ(localizer.grids[1].front(), std::make_pair(count / 2 + 1, count / 2));
+        }
+    }
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+// A series sliced along the one TMJ segment of a layout that holds one joint (a phantom reaching into
+// one side only), made by the slicing dialog's "Review": the Review tab opens on it with both its
+// localizers in the right column, the axial view's and the joint's segment view's, which places the
+// series' slices, and the series is stored so: its file and the two localizers' files in Captures/, each
+// with its overlays, and all three listed in the volume's table. With no view of the other side to place
+// the slices, the series had its axial localizer alone: it went to the gallery unreviewed, and the tab
+// stayed on Custom Slicing.
+TEST_F(ProgramTmjSlicing, TheSeriesOfAOneJointLayoutOpensOnTheReviewTabAndIsStoredWithBothItsLocalizers) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-one-joint", OneJoint());
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    // The dialog once its views have drawn.
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(frame), "viewer-tmj-one-joint-dialog");
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    // Review, the last of the three buttons centred under the panel.
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+
+    // The Review tab (the fifth) drawn selected, the series' stack on the left and the two localizers in
+    // the right column, one above the other.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const wxRect canvas = opened.lit.areas.canvas;
+    const wxRect upper(canvas.x + canvas.width * 3 / 4, canvas.y + 30, canvas.width / 4 - 10, canvas.height / 2 - 40);
+    const wxRect lower(upper.x, canvas.y + canvas.height / 2 + 30, upper.width, upper.height);
+    const auto reviewed = [&](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60 &&
+               ViewerTest::ShownSlice(shot.GetSubImage(upper)).box.height > 30 &&
+               ViewerTest::ShownSlice(shot.GetSubImage(lower)).box.height > 30;
+    };
+    const wxImage shown = WaitForPicture(frame, reviewed);
+    OrvaneTest::SaveScreenshot(shown, "viewer-tmj-one-joint-reviewed");
+    EXPECT_TRUE(reviewed(shown)) << "the Review tab does not show the series with both its localizers";
+
+    // The series and its localizers, each file with its overlays beside it.
+    const std::filesystem::path volume = std::filesystem::path(m_Phantom).parent_path();
+    const std::filesystem::path captures = Captures();
+    const std::vector<std::string> files = StoredPicturesWithOverlays(captures, 3);
+    ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizer under " << captures;
+    int axialLocalizers = 0, segmentLocalizers = 0, series = 0, slices = 0;
+    std::vector<std::vector<std::pair<int, int>>> segmentGrids;
+    for (const std::string& name : files) {
+        const StoredSlices stored = ReadStoredSlices(name);
+        if (stored.imageType.find("LOCALIZER") == std::string::npos) {
+            ++series;
+            slices = static_cast<int>(stored.labels.size());
+        } else if (stored.imageType.find("AXIAL") != std::string::npos) {
+            ++axialLocalizers;
+        } else {
+            ++segmentLocalizers;
+            segmentGrids = stored.grids;
+        }
+    }
+    EXPECT_EQ(series, 1);
+    EXPECT_EQ(axialLocalizers, 1) << "no axial localizer";
+    EXPECT_EQ(segmentLocalizers, 1) << "no localizer of the joint's segment view";
+    ASSERT_GE(slices, 2) << "no series of slices";
+    // The segment view's localizer places the one joint's slices, all of them.
+    ASSERT_EQ(segmentGrids.size(), 1u) << "the segment localizer is not of one joint";
+    ASSERT_EQ(segmentGrids.front().size(), 1u);
+    EXPECT_EQ(segmentGrids.front().front(), std::make_pair(1, slices));
+
+    // The volume's table lists the three files under the captures' folder.
+    const std::string table = OrvaneTest::ReadFile((volume / "FilesManager.xml").string());
+    for (const std::filesystem::path file : files)
+        EXPECT_NE(table.find("Captures/" + file.filename().string()), std::string::npos)
+            << file.filename() << " is not listed in the volume's table";
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
