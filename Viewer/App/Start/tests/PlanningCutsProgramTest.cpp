@@ -370,9 +370,9 @@ namespace {
 // The Tools panel's buttons, from the side bar's top left corner: the selection tool of the 4 Views tab
 // (the Display panel's fourth button pushes it 58 pixels down on the Curved Slicing tab) and its length
 // measure; on the Curved Slicing tab the objects list's family box, the "Implant" entry of its list and the
-// first row's "Center at implant" button.
+// first row's "Center at implant" button (the length measure's place is the screen support's).
 const wxPoint SelectionTool(38, 158);
-const wxPoint LengthMeasureTool(105, 158);
+using ViewerTest::LengthMeasureTool;
 const wxPoint CurvedDown(0, 58);
 const wxPoint FamilyBox(162, 380);
 const wxPoint ImplantFamily(60, 415);

@@ -29,8 +29,7 @@ using ViewerTest::PointerTo;
 using ViewerTest::Settled;
 using ViewerTest::ShowsPressed;
 
-// The Tools panel's length measure button on the 4 Views tab, from the side bar's top left corner.
-const wxPoint LengthMeasureTool(105, 158);
+using ViewerTest::LengthMeasureTool;
 
 class SnapshotView : public ViewerTest::ProgramInstallation {
 protected:
