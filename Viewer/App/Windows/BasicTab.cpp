@@ -36,6 +36,11 @@ void BasicTab::Deactivate() {
         m_View->Uninitialize();
 }
 
+void BasicTab::KnowLayoutBeforeInput(const wxWindow*) {
+    if (m_View != nullptr)
+        m_View->KnowLayoutBeforeInput();
+}
+
 void BasicTab::StoreViewReview() {
     if (m_View != nullptr)
         m_View->SaveReview();

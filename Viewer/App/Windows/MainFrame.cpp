@@ -37,6 +37,8 @@
 #include <sys/statvfs.h>
 
 #include <wx/artprov.h>
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/bookctrl.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -45,6 +47,35 @@
 #include <wx/utils.h>
 
 namespace Velo {
+namespace {
+
+// The user's own input (a button pressed, the wheel turned, a key) into the frame or a window of its
+// views, not into a dialog: the tab shown is told before the input is handled, so that what the views
+// showed until then counts as laid out by the viewer, not changed by the user.
+class InputBeforeLayout : public wxEventFilter {
+public:
+    explicit InputBeforeLayout(VantelGUIFramework::Advanced::Notebook*& notebook) : m_Notebook(notebook) {}
+
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN &&
+            type != wxEVT_LEFT_DCLICK && type != wxEVT_MOUSEWHEEL && type != wxEVT_KEY_DOWN)
+            return Event_Skip;
+        auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (target == nullptr || m_Notebook == nullptr || m_Notebook->GetPageCount() == 0 ||
+            m_Notebook->GetSelection() < 0 || dynamic_cast<wxDialog*>(wxGetTopLevelParent(target)) != nullptr)
+            return Event_Skip;
+        if (auto* page = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection())))
+            page->KnowLayoutBeforeInput(target);
+        return Event_Skip;
+    }
+
+private:
+    VantelGUIFramework::Advanced::Notebook*& m_Notebook;
+};
+
+} // namespace
+
 namespace {
 
 // Whether the open volume lies on a medium that cannot be written at all (a disc, a key mounted
@@ -155,9 +186,12 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     AttachTo(m_OwnObject.get());
     VeloCore::ResetPatientInfoRecord(m_PatientInformation);
     RefreshHeaderButtons();
+    m_InputWatch = std::make_unique<InputBeforeLayout>(m_Notebook);
+    wxEvtHandler::AddFilter(m_InputWatch.get());
 }
 
 MainFrame::~MainFrame() {
+    wxEvtHandler::RemoveFilter(m_InputWatch.get());
     if (AppManager::HasInstance() && AppManager::GetInstance().GetMainFrame() == this)
         AppManager::GetInstance().SetMainFrame(nullptr);
     // The registrations go before the objects they name.

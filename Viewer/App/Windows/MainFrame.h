@@ -16,6 +16,7 @@ class VeloContext;
 class VeloGraphicalObject;
 class VeloParamWnd;
 class wxBookCtrlEvent;
+class wxEventFilter;
 
 namespace ImplantLibrary {
 class CImplantManager;
@@ -190,6 +191,8 @@ private:
     bool m_ImplantUpdateRunning = false;
     bool m_HeaderEnabled = true;
     std::unique_ptr<VeloGraphicalObject> m_OwnObject;
+    // Sees the user's input before it is handled: the shown tab then knows its layout as laid out.
+    std::unique_ptr<wxEventFilter> m_InputWatch;
     VeloCore::PatientInfoRecord m_PatientInformation;
     ImplantLibrary::CImplantManager* m_Implants = nullptr;
 };

@@ -631,10 +631,21 @@ void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume) {
     }
     const wxString type = WorkingModeToString(m_WorkingMode.m_Mode);
     if (!m_LayoutText.empty()) {
-        context.AddPart(wxString::FromUTF8(m_LayoutText), LayoutPart, type, m_LayoutName);
+        const bool untouched = m_LayoutKnown == LayoutKnown::Opened ||
+                               (m_LayoutKnown == LayoutKnown::LaidOut && m_LayoutText == m_LayoutLaidOut);
+        const std::string& layout = untouched && !m_LayoutOpened.empty() ? m_LayoutOpened : m_LayoutText;
+        context.AddPart(wxString::FromUTF8(layout), LayoutPart, type, m_LayoutName);
     }
     VeloCore::AppManager::GetInstance().Log(3, "Add \"%s - %s\" part into context file",
                                             type.utf8_str().data(), m_LayoutName.utf8_str().data());
+}
+
+void VeloGraphicalObject::KnowLayoutLaidOut() {
+    if (m_LayoutKnown != LayoutKnown::Opened) {
+        return;
+    }
+    m_LayoutLaidOut = m_LayoutText;
+    m_LayoutKnown = LayoutKnown::LaidOut;
 }
 
 void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume) {
@@ -644,6 +655,9 @@ void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume)
         wxString layout;
         context.ReadPart(layout, LayoutPart, type, m_LayoutName);
         m_LayoutText = layout.utf8_str().data();
+        m_LayoutOpened = m_LayoutText;
+        m_LayoutLaidOut.clear();
+        m_LayoutKnown = LayoutKnown::Opened;
         if (m_LayoutText.empty()) {
             // A tab saved in the older form keeps its state as a parameter set.
             VeloParameters parameters;

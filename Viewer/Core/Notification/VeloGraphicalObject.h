@@ -199,6 +199,14 @@ public:
     // The library's layout document of the tab (UTF-8), empty until the tab's 3D view hands one over.
     const std::string& GetLayoutText() const { return m_LayoutText; }
     void SetLayoutText(const std::string& text) { m_LayoutText = text; }
+    // The layout the viewer laid the opened one out as (its zoom fitted to this window and screen, the
+    // gallery shown or not), told before the user's first input into the tab: what the views show then
+    // is none of the user's doing. Only the first one told after an open counts.
+    bool IsLayoutLaidOutKnown() const { return m_LayoutKnown != LayoutKnown::Opened; }
+    void KnowLayoutLaidOut();
+    // The tab's layout was replaced by the user's choice (another reviewed item, say): it is stored as
+    // it is.
+    void KnowLayoutReplaced() { m_LayoutKnown = LayoutKnown::Replaced; }
 
     // Adds copies of the state to the set, each replacing what the set holds under its code: 3D mode,
     // interaction mode, image adjustment, visibility, plane display, crop tool, 3D tools, levels,
@@ -222,7 +230,9 @@ public:
     void ResetViews();
 
     // Adds the tab's layout document to the context as its part (type: the working mode's key; name:
-    // the layout name), and with withVolume the library's volume context as the volume part.
+    // the layout name), and with withVolume the library's volume context as the volume part. A layout
+    // the user changed nothing of since it was opened (as the viewer laid it out, before any input of
+    // the user's) is added as it was opened: an open and a close store nothing.
     void SaveToContext(VeloContext& context, bool withVolume);
     // The reverse: the tab's part becomes the layout text (a part of the older parameter form is
     // applied as a batch and its objects imported); with withVolume the volume part is applied.
@@ -265,4 +275,10 @@ private:
     std::vector<VeloParamViewSplit> m_Splits;
     std::vector<VeloParamViewIntegration> m_Integrations;
     std::string m_LayoutText;
+    // The layout text as the context gave it, and as the viewer laid it out before the user's first
+    // input.
+    enum class LayoutKnown { Opened, LaidOut, Replaced };
+    std::string m_LayoutOpened;
+    std::string m_LayoutLaidOut;
+    LayoutKnown m_LayoutKnown = LayoutKnown::Opened;
 };

@@ -202,6 +202,13 @@ void Tab::DeactivateView() {
         view->Deactivate();
 }
 
+void Tab::KnowLayoutBeforeInput(const wxWindow* target) {
+    if (target == m_GalleryToggle)
+        return;
+    if (auto* view = dynamic_cast<VeloView3D*>(m_View))
+        view->KnowLayoutBeforeInput();
+}
+
 void Tab::StoreViewReview() {
     if (auto* view = dynamic_cast<VeloView3D*>(m_View))
         view->SaveReview();

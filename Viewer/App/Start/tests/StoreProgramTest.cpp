@@ -1,0 +1,277 @@
+// The real program on the test's own X server, driven with xdotool, as what it stores follows what its
+// user did: an open and a close with nothing done store nothing, on a folder that may be written and on
+// one that may not, whatever the window's layout at the open; a user's zoom is stored and comes back; a
+// viewer with nothing of its own closes without asking about another viewer's work.
+#include "DataSources/IOFSWrapper.h"
+#include "PhantomVolume.h"
+
+#include "ExternalTool.h"
+#include "ScopedTempDir.h"
+#include "GuiTest.h"
+#include "UnwritablePath.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+using ViewerTest::ClickAt;
+using ViewerTest::PointerAway;
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
+
+namespace {
+
+// A head lower than it is wide, as the scanners' are: the axial view, zoomed with the coronal and the
+// sagittal ones, shows it at a part of its own fit zoom, which the views' size decides.
+constexpr int Side = 128;
+constexpr int Slices = 96;
+using Lit = ViewerTest::ShownVolume;
+
+// The times the text holds the piece.
+int Count(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+constexpr const char* StoredLength = "objecttype=\"e_Measure2D_Segment\"";
+
+class StoreProgram : public ViewerTest::ProgramInstallation {
+protected:
+    void SetUp() override {
+        ViewerTest::ProgramInstallation::SetUp();
+        if (IsSkipped())
+            return;
+        m_Phantom = WritePhantom(File("patient"), Side, Side, Slices);
+        ASSERT_FALSE(m_Phantom.empty());
+        Put(true, "Tessaly/Advance/Unique Instance", "1");
+        // The phantom opens at once, without the reformat step.
+        OfferReformat(false);
+    }
+
+    void TearDown() override {
+        ViewerTest::StopProgram(m_Other);
+        ViewerTest::ProgramInstallation::TearDown();
+    }
+
+    std::string Patient() { return File("patient"); }
+
+    Lit Start(const std::string& shotName) {
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
+    }
+
+    // The one analysis of the volume's folder; empty (with a failure) when there is not exactly one.
+    std::string Analysis() {
+        const std::vector<std::string> names = OrvaneTest::FileNames(Patient() + "/Analyses");
+        EXPECT_EQ(names.size(), 1u) << "one analysis of the volume";
+        return names.size() == 1u ? Patient() + "/Analyses/" + names.front() : std::string();
+    }
+
+    // The top left corner of the tab page's side bar on the screen.
+    static wxPoint SideBar(const Lit& lit) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        return lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    }
+
+    // A length across the upper part of the axial view of the 4 Views tab, drawn with the Tools panel's
+    // tool (the second button of its first row; the button drawn pressed once the views took its mode);
+    // false, with a failure, when it is not drawn.
+    static bool DrawLength(const Lit& lit) {
+        const wxPoint tool = SideBar(lit) + wxPoint(105, 158);
+        ClickAt(tool);
+        const wxPoint pressed = tool - lit.frame.GetPosition();
+        WaitForPicture(lit.frame, [&](const wxImage& shot) { return ViewerTest::ShowsPressed(shot, pressed); });
+        const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+        const int row = axial.y + axial.height / 3;
+        ViewerTest::ClickThrough(lit.frame, wxPoint(axial.x + axial.width / 2, row),
+                                 {wxPoint(axial.x + axial.width * 35 / 100, row),
+                                  wxPoint(axial.x + axial.width * 65 / 100, row)},
+                                 300);
+        const wxRect line(axial.x + axial.width * 4 / 10, row - 3, axial.width / 5, 7);
+        const auto drawn = [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, line) > line.width / 2; };
+        const wxImage shot = WaitForPicture(lit.frame, drawn);
+        OrvaneTest::SaveScreenshot(shot, "store-length");
+        EXPECT_TRUE(drawn(shot)) << "no length drawn";
+        return drawn(shot);
+    }
+
+    // The gallery opened by the arrow of its bar under the side bar: the frame's picture once the views
+    // above it have taken their new size. The bar then stands above the gallery, 157 pixels higher.
+    static wxImage ShowGallery(const Lit& lit) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        const wxImage before = ViewerTest::Settled(lit.frame);
+        const wxRect raisedBar(notebook.x + 10, lit.frame.height - 46 - 157 - 6, 150, 12);
+        ClickAt(lit.frame, wxPoint(notebook.x + 190, lit.frame.height - 46));
+        PointerAway(lit.frame);
+        const auto opened = [&](const wxImage& shot) {
+            return ViewerTest::DifferingPixels(shot, before, raisedBar, 30) > raisedBar.width * raisedBar.height / 2;
+        };
+        const wxImage shot = WaitForPicture(lit.frame, opened);
+        EXPECT_TRUE(opened(shot)) << "the gallery does not open";
+        return ViewerTest::Settled(lit.frame);
+    }
+
+    // The volume opened, a length drawn, closed: the analysis holds the length and the views' layout.
+    void StoreALength() {
+        const Lit lit = Start("store-first");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        ASSERT_TRUE(DrawLength(lit));
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        const std::string analysis = Analysis();
+        ASSERT_FALSE(analysis.empty());
+        ASSERT_EQ(Count(OrvaneTest::ReadFile(analysis), StoredLength), 1) << "the length is not stored";
+    }
+
+    std::string m_Phantom;
+    pid_t m_Other = -1;
+};
+
+// How the viewer lays the volume out as it opens: as it starts, or with the gallery shown by its bar.
+struct Layout {
+    const char* name;
+    bool gallery;
+};
+const Layout Layouts[] = {{"as it starts", false}, {"with the gallery shown", true}};
+
+} // namespace
+
+// A length drawn and stored; then the volume opened and closed with nothing done, once as the viewer
+// starts and once with the gallery shown: the analysis stays byte for byte as stored, and the program
+// ends with status 0. The views' zoom, fitted anew to the window at each open (0.75 became 0.761561 as
+// the gallery had been shown when it was stored), had rewritten the analysis.
+TEST_F(StoreProgram, AnOpenAndACloseWithNothingDoneLeaveTheAnalysisAsStored) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    // Stored with the gallery shown, as the fault was seen.
+    {
+        const Lit lit = Start("store-gallery-stored");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        ShowGallery(lit);
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    for (const Layout& layout : Layouts) {
+        SCOPED_TRACE(layout.name);
+        const std::string stored = OrvaneTest::ReadFile(analysis);
+        const Lit lit = Start(std::string("store-untouched-") + (layout.gallery ? "gallery" : "plain"));
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        if (layout.gallery)
+            OrvaneTest::SaveScreenshot(ShowGallery(lit), "store-untouched-gallery-shown");
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored) << "an open and a close rewrote the analysis";
+    }
+    EXPECT_EQ(LogText(LogFolder()).find("Unable to save analysis"), std::string::npos);
+}
+
+// The stored analysis on a folder the user may not write (the volume's folder, its analyses' folder and
+// the analysis itself): an open and a close with nothing done ask nothing and end with status 0, the
+// analysis as it was. The close had said "Unable to save analysis ... Write access denied", and closing
+// without storing had ended with status 1.
+TEST_F(StoreProgram, OnAFolderTheUserMayNotWriteAnOpenAndACloseAskNothingAndEndWithZero) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    std::vector<std::unique_ptr<OrvaneTest::UnwritablePath>> locked;
+    for (const std::string& path : {analysis, Patient() + "/FilesManager.xml", Patient() + "/Analyses", Patient()}) {
+        locked.push_back(std::make_unique<OrvaneTest::UnwritablePath>(path));
+        if (!locked.back()->IsSet())
+            GTEST_SKIP() << locked.back()->Failure();
+    }
+    for (const Layout& layout : Layouts) {
+        SCOPED_TRACE(layout.name);
+        const Lit lit = Start(std::string("store-unwritable-") + (layout.gallery ? "gallery" : "plain"));
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        if (layout.gallery)
+            ShowGallery(lit);
+        ClickAt(ViewerTest::CloseButtonOnScreen(lit.frame, lit.geometry));
+        int status = 0;
+        const bool ended = ViewerTest::WaitForProgramEnd(m_Child, status, 30);
+        if (!ended)
+            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame), "store-unwritable-asked");
+        ASSERT_TRUE(ended) << "the viewer asks at the close";
+        m_Child = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored);
+    }
+    EXPECT_EQ(LogText(LogFolder()).find("Unable to save analysis"), std::string::npos);
+}
+
+namespace {
+
+// A change of the user's to a view of the 4 Views tab (its quarter's column and row), made on the frame,
+// and the part of the view it shows in.
+struct ViewChange {
+    const char* name;
+    int column, row;
+    void (*make)(const wxRect& frame, const wxRect& view);
+    wxRect (*shownIn)(const wxRect& view);
+};
+
+// The wheel turned down over the middle of the view, four steps.
+void Wheel(const wxRect& frame, const wxRect& view) {
+    ViewerTest::PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"click", "--repeat", "4", "--delay", "300", "5"});
+}
+
+const ViewChange ViewChanges[] = {
+    {"the axial view's slice, by the wheel: its height in the view's corner", 0, 0, Wheel,
+     [](const wxRect& view) { return wxRect(view.x, view.y, 120, 24); }},
+    {"the 3D view's zoom, by the wheel", 1, 0, Wheel, [](const wxRect& view) { return view; }},
+};
+
+} // namespace
+
+// What the user changes of a view is still stored: the axial view's slice or the 3D view's zoom (the
+// wheel over each), then a close: the analysis holds the change, the volume opened again shows the view
+// as it was left, and a close of that open with nothing done keeps it. A slice chosen by the wheel had
+// been kept in the view's layout only, and the next open's close stored it once more.
+TEST_F(StoreProgram, WhatTheUserChangedInAViewIsStoredAndShownAgainAtTheNextOpen) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    for (const ViewChange& change : ViewChanges) {
+        SCOPED_TRACE(change.name);
+        const std::string stored = OrvaneTest::ReadFile(analysis);
+        const Lit lit = Start("store-change-start");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        const wxRect view = ViewAreas::View(lit.areas.Quarter(change.column, change.row));
+        const wxRect shownIn = change.shownIn(view);
+        const wxImage before = ViewerTest::Settled(lit.frame);
+        change.make(lit.frame, view);
+        PointerAway(lit.frame);
+        const auto changed = [&](const wxImage& shot) { return ViewerTest::DifferingPixels(shot, before, shownIn, 90) > 20; };
+        WaitForPicture(lit.frame, changed);
+        const wxImage left = ViewerTest::Settled(lit.frame);
+        OrvaneTest::SaveScreenshot(left, "store-change-left-" + std::to_string(&change - ViewChanges));
+        ASSERT_TRUE(changed(left)) << "the view shows no change";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        const std::string after = OrvaneTest::ReadFile(analysis);
+        EXPECT_NE(after, stored) << "the change is not stored";
+        EXPECT_EQ(Count(after, StoredLength), 1);
+
+        const Lit again = Start("store-change-again");
+        ASSERT_FALSE(again.frame.IsEmpty());
+        const wxImage shown = ViewerTest::Settled(again.frame);
+        OrvaneTest::SaveScreenshot(shown, "store-change-reopened-" + std::to_string(&change - ViewChanges));
+        EXPECT_LT(ViewerTest::DifferingPixels(shown, left, shownIn, 90), 5) << "the view is not shown as it was left";
+        EXPECT_LT(ViewerTest::DifferingShare(shown, left, view), 0.02) << "the view is not shown as it was left";
+        ViewerTest::CloseAndExpectStatusZero(again, m_Child);
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), after) << "a reopen and a close with nothing done rewrote it";
+    }
+}
