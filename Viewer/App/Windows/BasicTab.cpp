@@ -36,9 +36,10 @@ void BasicTab::Deactivate() {
         m_View->Uninitialize();
 }
 
-void BasicTab::KnowLayoutBeforeInput(const wxWindow*) {
+bool BasicTab::KnowLayoutBeforeInput(const wxWindow*) {
     if (m_View != nullptr)
         m_View->KnowLayoutBeforeInput();
+    return true;
 }
 
 void BasicTab::StoreViewReview() {

@@ -54,7 +54,7 @@ namespace {
 // showed until then counts as laid out by the viewer, not changed by the user.
 class InputBeforeLayout : public wxEventFilter {
 public:
-    explicit InputBeforeLayout(VantelGUIFramework::Advanced::Notebook*& notebook) : m_Notebook(notebook) {}
+    explicit InputBeforeLayout(MainFrame& frame) : m_Frame(frame) {}
 
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
@@ -62,16 +62,13 @@ public:
             type != wxEVT_LEFT_DCLICK && type != wxEVT_MOUSEWHEEL && type != wxEVT_KEY_DOWN)
             return Event_Skip;
         auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
-        if (target == nullptr || m_Notebook == nullptr || m_Notebook->GetPageCount() == 0 ||
-            m_Notebook->GetSelection() < 0 || dynamic_cast<wxDialog*>(wxGetTopLevelParent(target)) != nullptr)
-            return Event_Skip;
-        if (auto* page = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection())))
-            page->KnowLayoutBeforeInput(target);
+        if (target != nullptr && dynamic_cast<wxDialog*>(wxGetTopLevelParent(target)) == nullptr)
+            m_Frame.KnowLaidOutBeforeInput(target);
         return Event_Skip;
     }
 
 private:
-    VantelGUIFramework::Advanced::Notebook*& m_Notebook;
+    MainFrame& m_Frame;
 };
 
 } // namespace
@@ -186,7 +183,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     AttachTo(m_OwnObject.get());
     VeloCore::ResetPatientInfoRecord(m_PatientInformation);
     RefreshHeaderButtons();
-    m_InputWatch = std::make_unique<InputBeforeLayout>(m_Notebook);
+    m_InputWatch = std::make_unique<InputBeforeLayout>(*this);
     wxEvtHandler::AddFilter(m_InputWatch.get());
 }
 
@@ -483,6 +480,17 @@ bool MainFrame::ShowGallery(bool show) {
             if (auto* tab = dynamic_cast<ITabPage*>(m_Notebook->GetPage(i)))
                 tab->SetGalleryToggle(show);
     return true;
+}
+
+void MainFrame::KnowLaidOutBeforeInput(const wxWindow* target) {
+    if (m_Notebook == nullptr || m_Notebook->GetPageCount() == 0 || m_Notebook->GetSelection() < 0)
+        return;
+    auto* page = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection()));
+    if (page == nullptr || !page->KnowLayoutBeforeInput(target))
+        return;
+    // The volume's context is stored with the first tab's.
+    if (!m_Tabs.empty())
+        m_Tabs.begin()->second->KnowVolumeLaidOut();
 }
 
 bool MainFrame::IsGalleryShown() const {

@@ -131,6 +131,10 @@ public:
     void OnGraphicObjectCreationEnded(const VeloParamGraphicObject* parameter, bool own) override;
     void OnGraphicObjectCreated(const VeloParamGraphicObject* parameter, bool own) override;
 
+    // The user's input is about to reach the window: the shown tab and the volume know what the viewer
+    // laid out until then (see VeloGraphicalObject::SaveToContext).
+    void KnowLaidOutBeforeInput(const wxWindow* target);
+
 private:
     // What became of a store of the open analysis.
     enum class StoreOutcome { Stored, Failed, ChangedElsewhere };

@@ -623,7 +623,13 @@ void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume) {
     if (withVolume) {
         wxString volume;
         if (GetVolumeContextText(volume)) {
-            context.AddPart(volume, VolumePart, wxString(), wxString());
+            const bool untouched = !m_VolumeLaidOutKnown || volume == m_VolumeLaidOut;
+            // Untouched and stored without one, the context stays without one.
+            if (!untouched) {
+                context.AddPart(volume, VolumePart, wxString(), wxString());
+            } else if (!m_VolumeOpened.empty()) {
+                context.AddPart(m_VolumeOpened, VolumePart, wxString(), wxString());
+            }
         }
     }
     if (m_LayoutName.empty()) {
@@ -646,6 +652,13 @@ void VeloGraphicalObject::KnowLayoutLaidOut() {
     }
     m_LayoutLaidOut = m_LayoutText;
     m_LayoutKnown = LayoutKnown::LaidOut;
+}
+
+void VeloGraphicalObject::KnowVolumeLaidOut() {
+    if (m_VolumeLaidOutKnown) {
+        return;
+    }
+    m_VolumeLaidOutKnown = GetVolumeContextText(m_VolumeLaidOut);
 }
 
 void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume) {
@@ -672,6 +685,9 @@ void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume)
         wxString volume;
         context.ReadPart(volume, VolumePart, wxString(), wxString());
         SetVolumeContextText(volume);
+        m_VolumeOpened = volume;
+        m_VolumeLaidOut.clear();
+        m_VolumeLaidOutKnown = false;
     }
 }
 

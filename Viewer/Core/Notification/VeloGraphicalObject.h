@@ -204,6 +204,8 @@ public:
     // is none of the user's doing. Only the first one told after an open counts.
     bool IsLayoutLaidOutKnown() const { return m_LayoutKnown != LayoutKnown::Opened; }
     void KnowLayoutLaidOut();
+    // The same for the volume's context (its objects, slices and camera), once per open.
+    void KnowVolumeLaidOut();
     // The tab's layout was replaced by the user's choice (another reviewed item, say): it is stored as
     // it is.
     void KnowLayoutReplaced() { m_LayoutKnown = LayoutKnown::Replaced; }
@@ -232,7 +234,8 @@ public:
     // Adds the tab's layout document to the context as its part (type: the working mode's key; name:
     // the layout name), and with withVolume the library's volume context as the volume part. A layout
     // the user changed nothing of since it was opened (as the viewer laid it out, before any input of
-    // the user's) is added as it was opened: an open and a close store nothing.
+    // the user's) is added as it was opened, and so is the volume's context: an open and a close store
+    // nothing, and what another viewer stored meanwhile is no work of this one's.
     void SaveToContext(VeloContext& context, bool withVolume);
     // The reverse: the tab's part becomes the layout text (a part of the older parameter form is
     // applied as a batch and its objects imported); with withVolume the volume part is applied.
@@ -281,4 +284,7 @@ private:
     std::string m_LayoutOpened;
     std::string m_LayoutLaidOut;
     LayoutKnown m_LayoutKnown = LayoutKnown::Opened;
+    wxString m_VolumeOpened;
+    wxString m_VolumeLaidOut;
+    bool m_VolumeLaidOutKnown = false;
 };

@@ -202,11 +202,12 @@ void Tab::DeactivateView() {
         view->Deactivate();
 }
 
-void Tab::KnowLayoutBeforeInput(const wxWindow* target) {
+bool Tab::KnowLayoutBeforeInput(const wxWindow* target) {
     if (target == m_GalleryToggle)
-        return;
+        return false;
     if (auto* view = dynamic_cast<VeloView3D*>(m_View))
         view->KnowLayoutBeforeInput();
+    return true;
 }
 
 void Tab::StoreViewReview() {

@@ -46,7 +46,7 @@ public:
     void DeactivateView() override;
     void StoreViewReview() override;
     void SetGalleryToggle(bool shown) override;
-    void KnowLayoutBeforeInput(const wxWindow* target) override;
+    bool KnowLayoutBeforeInput(const wxWindow* target) override;
 
     void OnToolLayoutChanged() override;
     bool Create3DTools(wxPanel* panel, VeloCore::IIntegratedToolsNotificationHanlder* handler) override;

@@ -275,3 +275,78 @@ TEST_F(StoreProgram, WhatTheUserChangedInAViewIsStoredAndShownAgainAtTheNextOpen
         EXPECT_EQ(OrvaneTest::ReadFile(analysis), after) << "a reopen and a close with nothing done rewrote it";
     }
 }
+
+namespace {
+
+// What the second viewer did on the folder before the first, which drew a length, closed: nothing, or
+// only a snapshot (stored at once).
+struct SecondViewerWork {
+    const char* name;
+    bool snapshot;
+};
+const SecondViewerWork SecondViewerWorks[] = {{"nothing", false}, {"only a snapshot", true}};
+
+} // namespace
+
+// Two viewers (two users' homes) on one volume folder; the first draws a length and closes, storing it;
+// the second, which did nothing of its own (or took only a snapshot, already stored), closes without
+// asking and leaves the first's analysis as stored, its length kept (and the snapshot listed under the
+// analysis). It had asked "Analysis changed in another viewer", and Replace had wiped the length.
+TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeepsTheOthersWork) {
+    for (const SecondViewerWork& work : SecondViewerWorks) {
+        SCOPED_TRACE(work.name);
+        const Lit first = Start("store-two-first");
+        ASSERT_FALSE(first.frame.IsEmpty());
+        const pid_t firstChild = m_Child;
+        m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom,
+                                                 File(std::string("second-") + (work.snapshot ? "snapshot" : "plain")));
+        ASSERT_GT(m_Other, 0);
+        ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-two-told",
+                                          "the second viewer does not tell of the first", m_Other);
+        const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), "store-two-second");
+        ASSERT_FALSE(second.frame.IsEmpty());
+        std::string snapshot;
+        if (work.snapshot) {
+            snapshot = ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Patient() + "/Captures");
+            ASSERT_FALSE(snapshot.empty()) << "no snapshot of the second viewer's";
+        }
+
+        ViewerTest::RaiseFrameOf(firstChild);
+        ASSERT_TRUE(DrawLength(first));
+        ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+        const std::string analysis = Analysis();
+        ASSERT_FALSE(analysis.empty());
+        const std::string stored = OrvaneTest::ReadFile(analysis);
+        // One length more than the earlier rounds stored.
+        ASSERT_EQ(Count(stored, StoredLength), &work - SecondViewerWorks + 1) << "the first viewer's length is not stored";
+
+        ClickAt(ViewerTest::CloseButtonOnScreen(second.frame, second.geometry));
+        int status = 0;
+        const bool ended = ViewerTest::WaitForProgramEnd(m_Other, status, 30);
+        if (!ended)
+            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(second.frame), "store-two-asked");
+        ASSERT_TRUE(ended) << "the second viewer asks at its close";
+        m_Other = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored) << "the second viewer's close rewrote the first's analysis";
+        EXPECT_EQ(Analysis(), analysis);
+
+        if (work.snapshot) {
+            IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+            wxString uid;
+            ASSERT_TRUE(source.GetDefaultAnalysis3D(uid));
+            IOWrapper::UidList below;
+            source.GetSnapshotUIDList(uid, below);
+            source.GetCrossSectionUIDList(uid, below);
+            std::vector<std::string> listed;
+            for (const wxString& picture : below) {
+                wxFileName image;
+                if (source.GetObjectFileName(picture, image))
+                    listed.push_back(image.GetFullPath().utf8_string());
+            }
+            EXPECT_NE(std::find(listed.begin(), listed.end(), snapshot), listed.end())
+                << "the second viewer's snapshot is not listed under the analysis";
+        }
+    }
+}
