@@ -236,6 +236,28 @@ bool IOFSWrapper::GetCapturesFolder(wxString& folder) {
     return GetSubFolder("Captures", folder);
 }
 
+std::vector<std::string> IOFSWrapper::UnlistedFiles() {
+    std::vector<std::string> unlisted;
+    FilePathManager stored(GetApplicationName(), GetApplicationVersion());
+    if (!m_Registry.IsOk() || !stored.Load(m_Registry))
+        return unlisted;
+    for (const char* below : {"Analyses", "Captures"}) {
+        const std::filesystem::path folder = std::filesystem::path(m_Registry.GetPath().utf8_string()) / below;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            std::error_code kind;
+            if (name.empty() || name[0] == '.' || entry.path().extension() == ".part" ||
+                !entry.is_regular_file(kind) || entry.is_symlink(kind))
+                continue;
+            const wxFileName file(wxString::FromUTF8(entry.path().string()));
+            if (!m_Files->HasPath(file) && !stored.HasPath(file))
+                unlisted.push_back(entry.path().string());
+        }
+    }
+    return unlisted;
+}
+
 bool IOFSWrapper::GetMeshesFolder(wxString& folder) {
     return GetSubFolder("Meshes", folder);
 }

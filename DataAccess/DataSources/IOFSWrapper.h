@@ -70,6 +70,11 @@ public:
     bool GetMeshFileName(const wxString& meshUid, wxFileName& file) override;
 
     bool GetCapturesFolder(wxString& folder);
+    // The files of the volume folder's "Analyses" and "Captures" that its file table lists nowhere,
+    // neither as this source holds it nor as FilesManager.xml holds it now (full paths; temporary files
+    // and hidden ones left out): what a store killed before its file was listed leaves there. None when
+    // FilesManager.xml cannot be read, for then nothing is known to be unlisted.
+    std::vector<std::string> UnlistedFiles();
     bool GetMeshesFolder(wxString& folder);
 
     static wxString GetTypeName(int32_t type);

@@ -3,10 +3,12 @@
 // one that may not, whatever the window's layout at the open; a user's zoom is stored and comes back; a
 // viewer with nothing of its own closes without asking about another viewer's work.
 #include "DataSources/IOFSWrapper.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "SpawnChild.h"
 #include "GuiTest.h"
 #include "UnwritablePath.h"
 #include "ViewerScreen.h"
@@ -20,7 +22,13 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <ctime>
+#include <cstdlib>
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -349,4 +357,82 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
                 << "the second viewer's snapshot is not listed under the analysis";
         }
     }
+}
+
+namespace {
+
+// The time of now, seconds ago.
+std::timespec Ago(int seconds) {
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= seconds;
+    return now;
+}
+
+// A file written with the text and dated as given; its path.
+std::string Written(const std::string& path, const std::string& text, const std::timespec& time) {
+    OrvaneTest::WriteFile(path, text);
+    const std::timespec times[2] = {time, time};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+    return path;
+}
+
+} // namespace
+
+// What viewers killed in the middle of a store left, fabricated as they leave it: a snapshot's image and
+// overlay in Captures/ and an analysis stored as another one in Analyses/, none of them listed in
+// FilesManager.xml, and a settings write's temporary file beside the user's settings: the next start
+// removes them. What a viewer still running may be writing stays: a file not yet listed that was written
+// after that viewer of another workstation came to the folder, and a settings write's temporary file its
+// writer holds; and so does every listed file. Each had stayed for ever.
+TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOfARunningViewer) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string listedAnalysis = OrvaneTest::ReadFile(analysis);
+    const std::string captures = Patient() + "/Captures";
+    std::filesystem::create_directories(captures);
+    const std::string analysisName = std::filesystem::path(analysis).stem().string();
+    const std::vector<std::string> left{
+        Written(captures + "/1.2.999.1.7.1234.dcm", "DICM", Ago(3600)),
+        Written(captures + "/1.2.999.1.7.1234.xml", "<overlay/>", Ago(3600)),
+        Written(Patient() + "/Analyses/" + analysisName + "#0001.xml", "<vantel/>", Ago(3600))};
+
+    // A viewer of another workstation works on the folder since half an hour: what was written since may
+    // be its, listed or not.
+    IOWrapper::VolumeFolderViewers::Viewer running;
+    running.user = "anna";
+    running.host = "desk-2";
+    running.process = 4711;
+    running.started = Ago(1800);
+    const std::string otherMark = Patient() + "/.Viewer.Other1.open";
+    OrvaneTest::WriteFile(otherMark, IOWrapper::VolumeFolderViewers::MarkText(running, "other", 5));
+    const std::string recent = Written(captures + "/1.2.999.1.7.5678.dcm", "DICM", Ago(600));
+
+    // The settings' folder: a write killed before its rename, and one whose writer still holds it.
+    const char* settings = std::getenv("ORVANE_REGISTRY_USER_DIR");
+    ASSERT_NE(settings, nullptr);
+    const std::string killedWrite = Written(std::string(settings) + "/.tmp-Kil123", "[half", Ago(3600));
+    const std::string heldWrite = Written(std::string(settings) + "/.tmp-Hel456", "[being written", Ago(3600));
+    const int holder = ::open(heldWrite.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-leftovers-told",
+                                      "the viewer does not tell of the one running on the folder", m_Child);
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "store-leftovers-start");
+    ::close(holder);
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    for (const std::string& path : left)
+        EXPECT_FALSE(OrvaneTest::FileExists(path)) << "a killed store's unlisted file stays: " << path;
+    EXPECT_FALSE(OrvaneTest::FileExists(killedWrite)) << "a killed settings write's temporary file stays";
+    EXPECT_TRUE(OrvaneTest::FileExists(recent)) << "a file a running viewer may be listing was removed";
+    EXPECT_TRUE(OrvaneTest::FileExists(heldWrite)) << "a settings write in progress was removed";
+    EXPECT_TRUE(OrvaneTest::FileExists(otherMark));
+    EXPECT_EQ(OrvaneTest::ReadFile(analysis), listedAnalysis) << "the listed analysis was touched";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    EXPECT_TRUE(OrvaneTest::FileExists(analysis));
+    std::filesystem::remove(heldWrite);
 }
