@@ -236,6 +236,12 @@ bool IOFSWrapper::GetCapturesFolder(wxString& folder) {
     return GetSubFolder("Captures", folder);
 }
 
+bool IOFSWrapper::MoveToAnalysis(const wxString& uid, const wxString& from, const wxString& to) {
+    wxString type;
+    return m_Files->GetType(to, type) && type == GetTypeName(Analysis3DType) && m_Files->MoveChild(uid, from, to) &&
+           SaveRegistry();
+}
+
 std::vector<std::string> IOFSWrapper::UnlistedFiles() {
     std::vector<std::string> unlisted;
     FilePathManager stored(GetApplicationName(), GetApplicationVersion());

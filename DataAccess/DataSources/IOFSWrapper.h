@@ -70,6 +70,9 @@ public:
     bool GetMeshFileName(const wxString& meshUid, wxFileName& file) override;
 
     bool GetCapturesFolder(wxString& folder);
+    // Files the object (a snapshot, a cross section) below another analysis of the volume than the one
+    // it was stored under, and saves the table. False for an object or analysis not registered.
+    bool MoveToAnalysis(const wxString& uid, const wxString& from, const wxString& to);
     // The files of the volume folder's "Analyses" and "Captures" that its file table lists nowhere,
     // neither as this source holds it nor as FilesManager.xml holds it now (full paths; temporary files
     // and hidden ones left out): what a store killed before its file was listed leaves there. None when

@@ -622,6 +622,8 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         m_ContextPath.utf8_str().data(), created.utf8_str().data());
     m_ContextPath = created;
     KnowStored(created, stored);
+    // This viewer's pictures are its work too: they go with it.
+    VeloCore::SnapshotManager::GetInstance().MoveStoredHereTo(created);
     return StoreOutcome::Stored;
 }
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -435,4 +436,64 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
     EXPECT_TRUE(OrvaneTest::FileExists(analysis));
     std::filesystem::remove(heldWrite);
+}
+
+// Two viewers on one folder, each with work of its own: the second takes a snapshot and draws a length,
+// the first draws a length and closes; the second's close asks, and "Store as another analysis" files
+// the second's snapshot with the analysis its work was stored as, no longer under the first's. The
+// snapshot had stayed under the first viewer's analysis, the new analysis's gallery empty.
+TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
+    const Lit first = Start("store-another-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const pid_t firstChild = m_Child;
+    m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom, File("second"));
+    ASSERT_GT(m_Other, 0);
+    ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-another-told",
+                                      "the second viewer does not tell of the first", m_Other);
+    const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), "store-another-second");
+    ASSERT_FALSE(second.frame.IsEmpty());
+    const std::string snapshot =
+        ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Patient() + "/Captures");
+    ASSERT_FALSE(snapshot.empty()) << "no snapshot of the second viewer's";
+    ASSERT_TRUE(DrawLength(second));
+
+    ViewerTest::RaiseFrameOf(firstChild);
+    ASSERT_TRUE(DrawLength(first));
+    ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+
+    ClickAt(ViewerTest::CloseButtonOnScreen(second.frame, second.geometry));
+    const wxRect asked = ViewerTest::WaitForWindow("^Analysis changed in another viewer$", 60, m_Other);
+    ASSERT_FALSE(asked.IsEmpty()) << "the second viewer does not ask about its own work";
+    // "Store as another analysis", the first third of the bottom row.
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Analysis changed in another viewer$", asked,
+                                           wxPoint(asked.width / 6, asked.height - 16)));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Other, status, 30)) << "the second viewer still runs";
+    m_Other = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // Each analysis by its name, with the pictures filed under it.
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(source.GetAnalysis3DUIDList(analyses));
+    std::map<std::string, std::vector<std::string>> pictures;
+    for (const wxString& uid : analyses) {
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        ASSERT_TRUE(source.GetAnalysis3DContents(uid, content, description));
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(uid, below);
+        source.GetCrossSectionUIDList(uid, below);
+        std::vector<std::string>& listed = pictures[description.Name.utf8_string()];
+        for (const wxString& picture : below) {
+            wxFileName image;
+            if (source.GetObjectFileName(picture, image))
+                listed.push_back(image.GetFullPath().utf8_string());
+        }
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures["Analysis (2)"], std::vector<std::string>{snapshot})
+        << "the snapshot is not listed under the analysis the second viewer's work was stored as";
+    EXPECT_TRUE(pictures["Analysis"].empty()) << "the second viewer's snapshot stays under the first's analysis";
 }
