@@ -144,6 +144,20 @@ protected:
         ASSERT_EQ(Count(OrvaneTest::ReadFile(analysis), StoredLength), 1) << "the length is not stored";
     }
 
+    // Clicks the close button of the program started as `child` and expects it to end with status 0
+    // within half a minute, asking nothing; the frame's picture kept under the name when it stays.
+    static void CloseWithoutAQuestion(const Lit& lit, pid_t& child, const std::string& shotName) {
+        ClickAt(ViewerTest::CloseButtonOnScreen(lit.frame, lit.geometry));
+        int status = 0;
+        const bool ended = ViewerTest::WaitForProgramEnd(child, status, 30);
+        if (!ended)
+            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame), shotName);
+        ASSERT_TRUE(ended) << "the viewer asks at the close";
+        child = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
     std::string m_Phantom;
     pid_t m_Other = -1;
 };
@@ -206,15 +220,9 @@ TEST_F(StoreProgram, OnAFolderTheUserMayNotWriteAnOpenAndACloseAskNothingAndEndW
         ASSERT_FALSE(lit.frame.IsEmpty());
         if (layout.gallery)
             ShowGallery(lit);
-        ClickAt(ViewerTest::CloseButtonOnScreen(lit.frame, lit.geometry));
-        int status = 0;
-        const bool ended = ViewerTest::WaitForProgramEnd(m_Child, status, 30);
-        if (!ended)
-            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame), "store-unwritable-asked");
-        ASSERT_TRUE(ended) << "the viewer asks at the close";
-        m_Child = -1;
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        CloseWithoutAQuestion(lit, m_Child, "store-unwritable-asked");
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored);
     }
     EXPECT_EQ(LogText(LogFolder()).find("Unable to save analysis"), std::string::npos);
@@ -329,15 +337,9 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
         // One length more than the earlier rounds stored.
         ASSERT_EQ(Count(stored, StoredLength), &work - SecondViewerWorks + 1) << "the first viewer's length is not stored";
 
-        ClickAt(ViewerTest::CloseButtonOnScreen(second.frame, second.geometry));
-        int status = 0;
-        const bool ended = ViewerTest::WaitForProgramEnd(m_Other, status, 30);
-        if (!ended)
-            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(second.frame), "store-two-asked");
-        ASSERT_TRUE(ended) << "the second viewer asks at its close";
-        m_Other = -1;
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        CloseWithoutAQuestion(second, m_Other, "store-two-asked");
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored) << "the second viewer's close rewrote the first's analysis";
         EXPECT_EQ(Analysis(), analysis);
 
