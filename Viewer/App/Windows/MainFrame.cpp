@@ -554,10 +554,10 @@ bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
     return StoreAnalysis(analysis, why, false) == StoreOutcome::Stored;
 }
 
-void MainFrame::WriteTabs(VeloContext& context) {
+void MainFrame::WriteTabs(VeloContext& context, bool ownChangesOnly) {
     bool first = true;
     for (const auto& entry : m_Tabs) {
-        entry.second->SaveToContext(context, first);
+        entry.second->SaveToContext(context, first, ownChangesOnly);
         first = false;
     }
 }
@@ -579,7 +579,7 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
         // Another viewer stored it since: only work of this viewer's own asks a question.
         VeloContext mine;
         if (LoadWorkingAnalysis(mine)) {
-            WriteTabs(mine);
+            WriteTabs(mine, true);
             if (!mine.IsModified())
                 return StoreOutcome::Stored;
         }

@@ -144,8 +144,9 @@ private:
     // This viewer's work (the analysis as it opened it, with the tabs' state) stored as a new analysis of
     // the volume, which becomes the open one.
     StoreOutcome StoreAsAnotherAnalysis(wxString& why);
-    // Writes each tab's state into the analysis, the first tab's first.
-    void WriteTabs(VeloContext& context);
+    // Writes each tab's state into the analysis, the first tab's first (only what the user changed when
+    // asked: the work of this viewer's own).
+    void WriteTabs(VeloContext& context, bool ownChangesOnly = false);
     // The analysis as stored now is the one this viewer knows (read back from the data source).
     void KnowStored(const wxString& analysis, const std::string& stored);
     // Logs why the analysis could not be stored and words it for the clinician.

@@ -619,16 +619,15 @@ void VeloGraphicalObject::ResetViews() {
     }
 }
 
-void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume) {
+void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume, bool ownChangesOnly) {
     if (withVolume) {
         wxString volume;
         if (GetVolumeContextText(volume)) {
             const bool untouched = !m_VolumeLaidOutKnown || volume == m_VolumeLaidOut;
-            // Untouched and stored without one, the context stays without one.
-            if (!untouched) {
-                context.AddPart(volume, VolumePart, wxString(), wxString());
-            } else if (!m_VolumeOpened.empty()) {
+            if (untouched && !m_VolumeOpened.empty()) {
                 context.AddPart(m_VolumeOpened, VolumePart, wxString(), wxString());
+            } else if (!untouched || !ownChangesOnly) {
+                context.AddPart(volume, VolumePart, wxString(), wxString());
             }
         }
     }

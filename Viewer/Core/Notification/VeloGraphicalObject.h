@@ -235,8 +235,10 @@ public:
     // the layout name), and with withVolume the library's volume context as the volume part. A layout
     // the user changed nothing of since it was opened (as the viewer laid it out, before any input of
     // the user's) is added as it was opened, and so is the volume's context: an open and a close store
-    // nothing, and what another viewer stored meanwhile is no work of this one's.
-    void SaveToContext(VeloContext& context, bool withVolume);
+    // nothing, and what another viewer stored meanwhile is no work of this one's. An analysis opened
+    // without a volume's context (one just made) gets the views' state as they show it, unless only the
+    // user's own changes are asked for.
+    void SaveToContext(VeloContext& context, bool withVolume, bool ownChangesOnly = false);
     // The reverse: the tab's part becomes the layout text (a part of the older parameter form is
     // applied as a batch and its objects imported); with withVolume the volume part is applied.
     void LoadFromContext(VeloContext& context, bool withVolume);
