@@ -226,6 +226,13 @@ PhantomVolume::Device ArchScanner() {
     return device;
 }
 
+int Count(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
 pid_t StartAsAnotherUser(const std::string& program, const std::string& file, const std::string& folder) {
     const std::string registry = folder + "/registry";
     const char* own = std::getenv("ORVANE_REGISTRY_USER_DIR");

@@ -65,6 +65,9 @@ void StopProgram(pid_t& child);
 // a failure, when the program ends first (`child` then -1) or no frame shows within a minute.
 wxRect WaitForLoadedFrame(pid_t& child);
 
+// The times the text holds the piece (overlapping ones counted).
+int Count(const std::string& text, const std::string& piece);
+
 // Starts the viewer program (its path) on the file with "-v" as another user of this workstation does:
 // a home, a state folder and settings of its own (a copy of the caller's user settings), each in the
 // folder given (made when missing); the child, -1 (with a failure) when it did not start.

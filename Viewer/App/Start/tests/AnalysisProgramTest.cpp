@@ -34,6 +34,7 @@
 
 using IOWrapper::VolumeFolderViewers;
 using ViewerTest::ClickUntilGone;
+using ViewerTest::Count;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -104,13 +105,6 @@ std::map<std::string, std::string> StoredAnalyses(const std::string& volumeFile)
     return documents;
 }
 
-// The times the text holds the piece.
-int Count(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
 
 class AnalysisProgram : public ViewerTest::ProgramInstallation {
 protected:

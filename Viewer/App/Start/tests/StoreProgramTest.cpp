@@ -1,21 +1,25 @@
 // The real program on the test's own X server, driven with xdotool, as what it stores follows what its
 // user did: an open and a close with nothing done store nothing, on a folder that may be written and on
-// one that may not, whatever the window's layout at the open; a user's zoom is stored and comes back; a
-// viewer with nothing of its own closes without asking about another viewer's work.
+// one that may not, whatever the window's layout at the open; a user's slice and zoom are stored and come
+// back; a viewer with nothing of its own closes without asking about another viewer's work, and one whose
+// work is stored as another analysis takes its snapshots along; what killed stores and settings writes
+// left unlisted goes at the next start.
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/VolumeFolderViewers.h"
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
+#include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
-#include "GuiTest.h"
 #include "UnwritablePath.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,13 +32,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <ctime>
-#include <cstdlib>
-
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
 using ViewerTest::ClickAt;
+using ViewerTest::Count;
 using ViewerTest::PointerAway;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
@@ -48,13 +50,6 @@ constexpr int Side = 128;
 constexpr int Slices = 96;
 using Lit = ViewerTest::ShownVolume;
 
-// The times the text holds the piece.
-int Count(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
 
 constexpr const char* StoredLength = "objecttype=\"e_Measure2D_Segment\"";
 
