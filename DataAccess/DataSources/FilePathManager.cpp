@@ -592,6 +592,20 @@ bool FilePathManager::AddRelation(const wxString& parent, const wxString& child)
     return true;
 }
 
+bool FilePathManager::MoveChild(const wxString& child, const wxString& from, const wxString& to) {
+    if (!HasFile(child) || !HasFile(from) || !AddRelation(to, child))
+        return false;
+    const auto range = m_Relations.equal_range(from);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == child) {
+            m_Relations.erase(it);
+            break;
+        }
+    m_RelationsMovedSinceSync.emplace(from, child);
+    m_Changed = true;
+    return true;
+}
+
 bool FilePathManager::GetChildrenOfType(const wxString& uid, const wxString& type,
                                         std::vector<wxString>& children) const {
     if (!HasFile(uid) || type.empty())
@@ -824,6 +838,7 @@ bool FilePathManager::Load(const wxFileName& file) {
         Synced(bytes.GetText());
     m_RemovedSinceSync.clear();
     m_DefaultsSetSinceSync.clear();
+    m_RelationsMovedSinceSync.clear();
     if (!loaded && !wxFileName::FileExists(file.GetFullPath())) {
         // A folder opened for the first time has no table yet: nothing failed to load.
         PersistenceLog::Instance().Print(3, "No xml file to load yet : %s", Utf8(file.GetFullName()).c_str());
@@ -910,6 +925,7 @@ bool FilePathManager::Save(const wxFileName& file) {
         Synced(text);
         m_RemovedSinceSync.clear();
         m_DefaultsSetSinceSync.clear();
+        m_RelationsMovedSinceSync.clear();
     }
     wxDateTime latest;
     const bool dated = document.GetLatestAccessDate(latest);
@@ -1050,6 +1066,8 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
     };
     std::set<std::pair<wxString, wxString>> theirRelations;
     eachPairOfOurs("FilesRelations", "FilesRelation", [&](const wxString& parent, const wxString& child) {
+        if (m_RelationsMovedSinceSync.count({parent, child}) != 0)
+            return;
         theirRelations.emplace(parent, child);
         AddRelation(parent, child);
     });

@@ -69,6 +69,9 @@ public:
     bool RemoveFile(const wxString& uid);
 
     bool AddRelation(const wxString& parent, const wxString& child);
+    // The child goes from below one parent to below another; another writer's table that still names
+    // it below the first does not bring that back. False, nothing changed, when one is not registered.
+    bool MoveChild(const wxString& child, const wxString& from, const wxString& to);
     bool GetChildrenOfType(const wxString& uid, const wxString& type, std::vector<wxString>& children) const;
     // Depth first, each once; cycles end.
     bool CollectDescendants(const wxString& uid, std::vector<wxString>& descendants) const;
@@ -189,6 +192,8 @@ private:
     // here. Another writer's table that names them does not bring them back or set them over.
     std::set<wxString> m_RemovedSinceSync;
     std::set<wxString> m_DefaultsSetSinceSync;
+    // And the relations (parent, child) moved away here.
+    std::set<std::pair<wxString, wxString>> m_RelationsMovedSinceSync;
 };
 
 } // namespace IOWrapper

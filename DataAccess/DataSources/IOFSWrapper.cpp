@@ -236,6 +236,36 @@ bool IOFSWrapper::GetCapturesFolder(wxString& folder) {
     return GetSubFolder("Captures", folder);
 }
 
+bool IOFSWrapper::MoveToAnalysis(const wxString& uid, const wxString& from, const wxString& to) {
+    wxString type;
+    return m_Files->GetType(to, type) && type == GetTypeName(Analysis3DType) && m_Files->MoveChild(uid, from, to) &&
+           SaveRegistry();
+}
+
+std::vector<std::string> IOFSWrapper::UnlistedFiles() {
+    std::vector<std::string> unlisted;
+    // A table made or made anew by this opening (none there, or one that could not be read) lists what
+    // it never knew of: nothing is known to be unlisted then.
+    FilePathManager stored(GetApplicationName(), GetApplicationVersion());
+    if (!m_TableReadAtOpening || !m_Registry.IsOk() || !stored.Load(m_Registry))
+        return unlisted;
+    for (const char* below : {"Analyses", "Captures"}) {
+        const std::filesystem::path folder = std::filesystem::path(m_Registry.GetPath().utf8_string()) / below;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            std::error_code kind;
+            if (name.empty() || name[0] == '.' || entry.path().extension() == ".part" ||
+                !entry.is_regular_file(kind) || entry.is_symlink(kind))
+                continue;
+            const wxFileName file(wxString::FromUTF8(entry.path().string()));
+            if (!m_Files->HasPath(file) && !stored.HasPath(file))
+                unlisted.push_back(entry.path().string());
+        }
+    }
+    return unlisted;
+}
+
 bool IOFSWrapper::GetMeshesFolder(wxString& folder) {
     return GetSubFolder("Meshes", folder);
 }
@@ -290,7 +320,8 @@ void IOFSWrapper::Open(const wxFileName& input) {
     m_TableMadeByOpening = !registryExisted;
     const bool loaded = m_Files->Load(m_Registry);
     wxString uid;
-    if (!loaded || !m_Files->FindUidByPath(volumeFile, uid)) {
+    m_TableReadAtOpening = loaded && m_Files->FindUidByPath(volumeFile, uid);
+    if (!m_TableReadAtOpening) {
         const FileNameList files = CollectVolumeFiles(volumeFile);
         // The volume file first, then each other file on its own: one that cannot be registered (empty,
         // or another volume's, as a series put into the folder later meets the first one's) is left out
@@ -341,6 +372,7 @@ bool IOFSWrapper::RefuseUnreadable(const wxFileName& file) {
     m_Files = std::make_unique<FilePathManager>(GetApplicationName(), GetApplicationVersion());
     m_Registry.Clear();
     m_TableMadeByOpening = false;
+    m_TableReadAtOpening = false;
     SetVolumeUID(wxString());
     m_SeriesUid.clear();
     m_SeriesUidOf.Clear();

@@ -70,6 +70,15 @@ public:
     bool GetMeshFileName(const wxString& meshUid, wxFileName& file) override;
 
     bool GetCapturesFolder(wxString& folder);
+    // Files the object (a snapshot, a cross section) below another analysis of the volume than the one
+    // it was stored under, and saves the table. False for an object or analysis not registered.
+    bool MoveToAnalysis(const wxString& uid, const wxString& from, const wxString& to);
+    // The files of the volume folder's "Analyses" and "Captures" that its file table lists nowhere,
+    // neither as this source holds it nor as FilesManager.xml holds it now (full paths; temporary files
+    // and hidden ones left out): what a store killed before its file was listed leaves there. None when
+    // FilesManager.xml cannot be read now or could not be at the opening (a table made anew lists
+    // nothing of what was there), for then nothing is known to be unlisted.
+    std::vector<std::string> UnlistedFiles();
     bool GetMeshesFolder(wxString& folder);
 
     static wxString GetTypeName(int32_t type);
@@ -167,6 +176,8 @@ private:
     bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis, const wxString& targetAnalysis);
     bool WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable);
 
+    // Whether the opening read a table that listed the volume (not one it made, or made anew).
+    bool m_TableReadAtOpening = false;
     std::unique_ptr<FilePathManager> m_Files;
     mutable wxString m_SeriesUid;
     // The volume file whose series UID is still to be read; none once it was read or dropped.

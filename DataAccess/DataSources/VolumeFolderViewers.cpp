@@ -307,7 +307,7 @@ std::vector<VolumeFolderViewers::Viewer> VolumeFolderViewers::RunningOthers() co
     return running;
 }
 
-int VolumeFolderViewers::RemoveLeftovers() const {
+int VolumeFolderViewers::RemoveLeftovers(const std::vector<std::string>& unlisted) const {
     if (m_Mark.empty())
         return 0;
     int removed = 0;
@@ -326,22 +326,26 @@ int VolumeFolderViewers::RemoveLeftovers() const {
         if (Earlier(seen.viewer.started, before))
             before = seen.viewer.started;
     }
+    const auto removable = [&before](const std::string& path) {
+        struct stat status {};
+        return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+               Earlier(status.st_mtim, before);
+    };
     for (const char* below : WrittenFolders) {
         const std::string folder = m_Folder + below;
         for (const std::string& name : Names(folder)) {
             bool temporary = false;
             for (const char* prefix : TemporaryPrefixes)
                 temporary = temporary || TemporaryFile::IsTemporaryName(name, prefix, ".part");
-            if (!temporary)
-                continue;
             const std::string path = folder + "/" + name;
-            struct stat status {};
-            if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-                status.st_uid == ::geteuid() && Earlier(status.st_mtim, before) &&
-                ::unlink(path.c_str()) == 0)
+            if (temporary && removable(path) && ::unlink(path.c_str()) == 0)
                 ++removed;
         }
     }
+    for (const std::string& path : unlisted)
+        if (path.compare(0, m_Folder.size() + 1, m_Folder + "/") == 0 && removable(path) &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
     return removed;
 }
 

@@ -56,9 +56,11 @@ public:
     // "Analyses", "Captures" and "Meshes": the one writer's temporary files (".part") older than the
     // coming of every viewer running on the folder, this one included, so that none of them can be
     // being written; and the marks of this user's viewers of this workstation whose process is gone.
-    // Nothing when this viewer could not mark the folder or a running viewer's mark does not tell when
-    // it came. Answers how many files went.
-    int RemoveLeftovers() const;
+    // Of the files given (the folder's files its file table does not list, as a store killed before it
+    // listed them leaves), those of this user's older than that coming go too. Nothing when this viewer
+    // could not mark the folder or a running viewer's mark does not tell when it came. Answers how many
+    // files went.
+    int RemoveLeftovers(const std::vector<std::string>& unlisted = {}) const;
 
     // A mark's text, and the viewer read back from one (false when it tells no user, workstation and
     // process): lines "key=value".

@@ -3,7 +3,9 @@
 #include "Win32/CodePage.h"
 #include "Win32/FileReplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +72,10 @@ TemporaryFile::TemporaryFile(const std::string& target, const std::string& prefi
     if (target.empty() || target.back() == '/' || !MultiByteToWide(CodePageUtf8, target, wide))
         return;
     m_Descriptor = Create(FolderOf(m_Target), prefix, suffix, m_Path);
+    // The lock made with the file is held by a second descriptor until the file is renamed or gone:
+    // the commit closes the first before its rename.
+    if (m_Descriptor >= 0)
+        m_Held = ::fcntl(m_Descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
 int TemporaryFile::Create(const std::string& folder, const std::string& prefix, const std::string& suffix,
@@ -79,8 +85,11 @@ int TemporaryFile::Create(const std::string& folder, const std::string& prefix, 
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int descriptor = ::mkostemps(buffer.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
-    if (descriptor >= 0)
+    if (descriptor >= 0) {
         path = buffer.data();
+        // Held while its writer lives: a file nobody holds was left by a writer that is gone.
+        ::flock(descriptor, LOCK_EX | LOCK_NB);
+    }
     return descriptor;
 }
 
@@ -113,6 +122,47 @@ void TemporaryFile::Discard() {
         m_Path.clear();
     }
     m_Finished = false;
+    Release();
+}
+
+void TemporaryFile::Release() {
+    if (m_Held >= 0) {
+        ::close(m_Held);
+        m_Held = -1;
+    }
+}
+
+int TemporaryFile::RemoveAbandoned(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                                   const std::timespec& madeBefore) {
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    std::vector<std::string> names;
+    if (DIR* listing = ::opendir(base.c_str())) {
+        while (const dirent* entry = ::readdir(listing))
+            if (IsTemporaryName(entry->d_name, prefix, suffix))
+                names.emplace_back(entry->d_name);
+        ::closedir(listing);
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string path = (base == "/" ? std::string() : base) + "/" + name;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            continue;
+        const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        // Nobody holds it, and it is no file made a moment ago whose maker is about to take it (written
+        // to, or made before the one who asks came): its writer is gone. Taken here, it stays taken while
+        // it goes.
+        struct stat opened {};
+        const bool made = status.st_size > 0 || status.st_mtim.tv_sec < madeBefore.tv_sec ||
+                          (status.st_mtim.tv_sec == madeBefore.tv_sec && status.st_mtim.tv_nsec < madeBefore.tv_nsec);
+        if (made && ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &opened) == 0 &&
+            opened.st_dev == status.st_dev && opened.st_ino == status.st_ino && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(file);
+    }
+    return removed;
 }
 
 bool TemporaryFile::Write(const void* data, size_t size) {
@@ -238,6 +288,7 @@ bool TemporaryFile::Commit(Flush flush, Placement placement) {
         if (moved == 0) {
             m_Path.clear();
             m_Finished = false;
+            Release();
             if (flush == Flush::ToDisk)
                 SyncFolder(FolderOrDot(m_Target));
             return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,9 @@ namespace Platform::Win32 {
 // O_EXCL), written, flushed to disk and renamed over the target, which keeps its mode. A target that is
 // a symbolic link is written where the link points and stays a link. Until Commit succeeds the target
 // is untouched; a temporary file that was not committed is removed when the object goes. A target
-// whose path is not valid UTF-8 opens nothing.
+// whose path is not valid UTF-8 opens nothing. The temporary file is locked (flock) by its writer from
+// its making until it is renamed or removed, so that one a killed writer left is told by nobody holding
+// it (RemoveAbandoned).
 class TemporaryFile {
 public:
     // The name is <prefix><six random characters><suffix> in the target's folder.
@@ -68,11 +71,20 @@ public:
     // prefix, six letters or digits, the suffix. What a writer killed before its commit leaves.
     static bool IsTemporaryName(const std::string& name, const std::string& prefix,
                                 const std::string& suffix);
+    // Removes from the folder the temporary files of that prefix and suffix, of this user's, that no
+    // running writer holds: written to, or made before the time given (the asker's start; a file made
+    // at this moment may not be held yet). Answers how many went.
+    static int RemoveAbandoned(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                               const std::timespec& madeBefore);
 
 private:
+    void Release();
+
     std::string m_Target;
     std::string m_Path;
     int m_Descriptor = -1;
+    // Holds the file's lock while the commit renames it.
+    int m_Held = -1;
     size_t m_Written = 0;
     bool m_Failed = false;
     // Closed whole, waiting under its temporary name for a target whose name is free.

@@ -738,6 +738,41 @@ TEST_F(FileTable, WhatAWriterRemovedOrSetIsNotUndoneByAnotherWritersOlderTable) 
     check({"a.xml", "b.xml", "m.dcm", "t.jpg", "u.jpg", "v.dcm"}, second);
 }
 
+// A snapshot filed below another analysis here stays there when another writer's table, saved
+// meanwhile, still names it below the first: the merge of that table takes its new file in, not the
+// relation moved away here.
+TEST_F(FileTable, AChildMovedToAnotherParentIsNotFiledBackByAnotherWritersOlderTable) {
+    const wxString volume = Add("v.dcm", "Volume");
+    const wxString first = Add("Analyses/a.xml", "Analysis3D");
+    const wxString second = Add("Analyses/b.xml", "Analysis3D");
+    const wxString snapshot = Add("Captures/s.jpg", "Snapshot");
+    ASSERT_TRUE(manager.AddRelation(volume, first));
+    ASSERT_TRUE(manager.AddRelation(volume, second));
+    ASSERT_TRUE(manager.AddRelation(first, snapshot));
+    ASSERT_TRUE(manager.Save(Registry()));
+    FilePathManager other("Viewer", "2.0");
+    ASSERT_TRUE(other.Load(Registry()));
+
+    EXPECT_FALSE(manager.MoveChild(snapshot, first, "99")) << "moved below a parent not registered";
+    ASSERT_TRUE(manager.MoveChild(snapshot, first, second));
+    wxString added;
+    ASSERT_TRUE(other.AddFileWithNewKey(Make("Captures/t.jpg"), "Snapshot", added));
+    ASSERT_TRUE(other.AddRelation(first, added));
+    ASSERT_TRUE(other.Save(Registry()));
+    ASSERT_TRUE(manager.Save(Registry()));
+
+    FilePathManager table("Viewer", "2.0");
+    ASSERT_TRUE(table.Load(Registry()));
+    std::vector<wxString> belowFirst, belowSecond;
+    table.GetChildrenOfType(first, "Snapshot", belowFirst);
+    table.GetChildrenOfType(second, "Snapshot", belowSecond);
+    EXPECT_EQ(belowSecond, std::vector<wxString>{snapshot});
+    ASSERT_EQ(belowFirst.size(), 1u) << "the other writer's snapshot alone stays below the first";
+    wxFileName path;
+    ASSERT_TRUE(table.GetPath(belowFirst.front(), path));
+    EXPECT_EQ(path.GetFullName(), "t.jpg");
+}
+
 // A source that changed nothing leaves a table another writer saved as it is; one whose own new entry
 // another writer's save left out (as one that read the file just before this one wrote does) writes it
 // back as it closes.

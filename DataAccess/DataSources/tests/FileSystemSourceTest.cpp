@@ -408,6 +408,40 @@ TEST_F(FileSystemSource, TwoSourcesOnOneFolderKeepEachOthersAnalysesAndSnapshots
     EXPECT_EQ((std::vector<std::string>{"first", "second"}), snapshots);
 }
 
+// The files of Analyses/ and Captures/ that the folder's table lists nowhere are told, those it lists
+// (here or as another source saved it since) and temporary or hidden ones are not; a table this
+// opening made, or made anew over one it could not read, tells nothing unlisted: it never knew the
+// folder's files.
+TEST_F(FileSystemSource, TheFilesTheTableListsNowhereAreToldOnlyByATableReadAtTheOpening) {
+    wxString analysis, snapshot;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"/></vantel>"));
+    }
+    IOFSWrapper source(Volume(), "Viewer", "2.0");
+    IOFSWrapper other(Volume(), "Viewer", "2.0");
+    const std::string image = root.File("s.png");
+    OrvaneTest::WriteFile(image, "picture");
+    ASSERT_TRUE(other.CreateSnapshot(analysis, wxFileName(Wx(image)), snapshot));
+    const std::vector<std::string> unlistedFiles{volumeFolder + "/Analyses/a#0001.xml",
+                                                 volumeFolder + "/Captures/1.2.3.dcm",
+                                                 volumeFolder + "/Captures/1.2.3.xml"};
+    for (const std::string& path : unlistedFiles)
+        OrvaneTest::WriteFile(path, "left");
+    OrvaneTest::WriteFile(volumeFolder + "/Captures/XMLTemp.AbC123.part", "<half");
+    OrvaneTest::WriteFile(volumeFolder + "/Captures/.hidden", "x");
+    std::vector<std::string> told = source.UnlistedFiles();
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, unlistedFiles);
+
+    ASSERT_EQ(0, ::unlink((volumeFolder + "/FilesManager.xml").c_str()));
+    IOFSWrapper anew(Volume(), "Viewer", "2.0");
+    EXPECT_TRUE(anew.UnlistedFiles().empty()) << "a table made by the opening tells the analyses unlisted";
+    OrvaneTest::WriteFile(volumeFolder + "/FilesManager.xml", "<vantel");
+    IOFSWrapper overBroken(Volume(), "Viewer", "2.0");
+    EXPECT_TRUE(overBroken.UnlistedFiles().empty()) << "a table made over an unreadable one tells files unlisted";
+}
+
 TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {
     OrvaneTest::WriteFile(volumeFolder + "/v.vol", "raw");
     const struct {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <random>
 #include <filesystem>
@@ -273,4 +275,64 @@ TEST(FileReplace, ACommitToAFreeNameLeavesWhatTookTheNameAndWaitsForAnother) {
     }
     EXPECT_EQ(EntriesIn(dir.Path()), 1u);
     EXPECT_EQ(ReadFile(dir.File("taken")), "theirs");
+}
+
+namespace {
+
+// The folder a sweep runs on while a commit renames its file, the time its asker came, and what it
+// removed.
+std::string g_SweptFolder;
+std::timespec g_SweepAskedAt{};
+int g_SweptDuringRename = -1;
+
+int RenameAfterASweep(const char* from, const char* to) {
+    g_SweptDuringRename = TemporaryFile::RemoveAbandoned(g_SweptFolder, ".tmp-", "", g_SweepAskedAt);
+    return std::rename(from, to);
+}
+
+} // namespace
+
+// What a writer killed before its rename leaves beside its target is removed by the next sweep, once
+// nobody holds it: written to, or made before the sweep's asker came. A file its writer is still
+// writing (held from its making), one made a moment ago and not written to yet, and other names stay.
+TEST(FileReplace, TheTemporaryFilesOfKilledWritersGoAndThoseOfRunningWritersStay) {
+    ScopedTempDir dir;
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::timespec hourAgo{now.tv_sec - 3600, 0};
+    const auto made = [&dir](const std::string& name, const std::string& text, const std::timespec& time) {
+        const std::string path = dir.File(name);
+        WriteFile(path, text);
+        const std::timespec times[2] = {time, time};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        return path;
+    };
+    struct Case {
+        const char* name;
+        std::string path;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"written by a killed writer", made(".tmp-Kil123", "[half", hourAgo), false},
+        {"made empty by a writer killed before the asker came", made(".tmp-Emp456", "", hourAgo), false},
+        {"made empty a moment ago, its writer yet to take it", made(".tmp-New789", "", now), true},
+        {"of another name", made(".tmp-toolong1", "[x", hourAgo), true},
+    };
+    TemporaryFile writing(dir.File("settings.reg"), ".tmp-", "");
+    ASSERT_TRUE(writing.IsOpen());
+    ASSERT_TRUE(writing.Write("[being written", 14));
+    g_SweepAskedAt = std::timespec{now.tv_sec - 60, 0};
+    EXPECT_EQ(TemporaryFile::RemoveAbandoned(dir.Path(), ".tmp-", "", g_SweepAskedAt), 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(OrvaneTest::FileExists(c.path), c.stays) << c.name;
+    EXPECT_TRUE(OrvaneTest::FileExists(writing.GetPath())) << "a file its writer is writing was removed";
+
+    // The writer holds its file while it renames it, after its own descriptor closed.
+    g_SweptFolder = dir.Path();
+    const RenameFunction previous = SetRenameFunction(&RenameAfterASweep);
+    const bool committed = writing.Commit();
+    SetRenameFunction(previous);
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(g_SweptDuringRename, 0) << "a sweep removed the file being renamed into place";
+    EXPECT_EQ(ReadFile(dir.File("settings.reg")), "[being written");
 }

@@ -10,6 +10,7 @@
 
 #include "DataSources/DataCrossSectionSC.h"
 #include "DataSources/DataCrossSectionXray3D.h"
+#include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperManager.h"
 
 #include <wx/dir.h>
@@ -116,6 +117,8 @@ void SnapshotManager::ShowDataSourceError(Refusal refusal) {
 }
 
 bool SnapshotManager::Load(const wxString& analysisUid) {
+    if (analysisUid != m_AnalysisUid)
+        m_StoredHere.clear();
     m_AnalysisUid = analysisUid;
     IOWrapper::IOWrapperBase* source = Source();
     if (source == nullptr)
@@ -178,6 +181,7 @@ bool SnapshotManager::CreateSnapshot(wxFileName& file, bool notify) {
         ShowDataSourceError(Refusal::Picture);
         return false;
     }
+    m_StoredHere.push_back(uid);
     RemoveFile(file);
     wxFileName stored;
     if (!source->GetSnapshotFileName(uid, stored))
@@ -205,6 +209,7 @@ wxString SnapshotManager::CreateCrossSectionXray3D(wxFileName& image, Portabilit
         ShowDataSourceError(Refusal::Picture);
         return wxString();
     }
+    m_StoredHere.push_back(uid);
     RemoveFile(image);
     RemoveFile(localizer1);
     RemoveFile(localizer2);
@@ -264,6 +269,7 @@ bool SnapshotManager::CreateCrossSectionSC(const wxString& siblingUid, const std
         ShowDataSourceError(Refusal::Companions);
         return false;
     }
+    m_StoredHere.push_back(uid);
     if (!files.empty())
         RemoveFolderOf(files.front());
     if (!localizer1Files.empty())
@@ -456,6 +462,22 @@ std::unique_ptr<wxXmlNode> SnapshotManager::GetScreenShotsXml() const {
         AppendAfter(*shots, last, shot);
     }
     return shots;
+}
+
+bool SnapshotManager::MoveStoredHereTo(const wxString& analysisUid) {
+    bool moved = true;
+    if (analysisUid != m_AnalysisUid) {
+        auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(Source());
+        for (const wxString& uid : m_StoredHere) {
+            const bool went = files != nullptr && files->MoveToAnalysis(uid, m_AnalysisUid, analysisUid);
+            if (!went)
+                AppManager::GetInstance().Log(2, "The picture %s stays with the analysis %s",
+                                              uid.utf8_str().data(), m_AnalysisUid.utf8_str().data());
+            moved = moved && went;
+        }
+    }
+    m_AnalysisUid = analysisUid;
+    return moved;
 }
 
 } // namespace VeloCore

@@ -79,6 +79,10 @@ public:
     bool DeleteAll();
     // Empties the table and the links; nothing at all on an empty table.
     void Clear(bool notify);
+    // The pictures stored here since the analysis was loaded go with the analysis it is stored as now
+    // (another viewer's stored the one loaded meanwhile), and so do the pictures stored from now on.
+    // True when each went (a data source that cannot file them anew keeps them where they are).
+    bool MoveStoredHereTo(const wxString& analysisUid);
 
     // "Links" (version 1.0) with a "Link" per link; the caller owns it.
     std::unique_ptr<wxXmlNode> GetLinksXml() const;
@@ -110,6 +114,8 @@ private:
     LinkMap m_Links;
     ISnapshotManagerNotificationHandler* m_Handler = nullptr;
     wxString m_AnalysisUid;
+    // The data-source objects of the pictures stored here since the analysis was loaded.
+    std::vector<wxString> m_StoredHere;
     wxFileName m_LastCrossSectionImage;
     int m_NotifyAllCount = 0;
 };

@@ -366,7 +366,8 @@ void AppManager::MarkVolumeFolder() {
         return;
     m_FolderViewers.reset();
     m_FolderViewers = std::make_unique<IOWrapper::VolumeFolderViewers>(folder);
-    if (const int removed = m_FolderViewers->RemoveLeftovers())
+    // What a killed store left unlisted goes with what killed writes left half written.
+    if (const int removed = m_FolderViewers->RemoveLeftovers(source->UnlistedFiles()))
         Log(3, "%d leftovers of writes that were killed removed from %s", removed, folder.c_str());
     if (!m_FolderViewersRefresh) {
         m_FolderViewersRefresh = std::make_unique<wxTimer>();

@@ -74,9 +74,13 @@
 #include "Visualization/Realist/ArchAlgorithms.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "VolumeLoading/DCMWriter.h"
+#include "Win32/FileReplace.h"
+#include "Win32/RegistryKey.h"
+#include "Win32/TemporaryFile.h"
 #include "Windows/MessageDialog.h"
 
 #include <algorithm>
+#include <ctime>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -211,6 +215,8 @@ void ApplicationStartUp::InstallProgramServices() {
 }
 
 bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
+    std::timespec started{};
+    ::clock_gettime(CLOCK_REALTIME, &started);
     InstallProgramServices();
     if (!ParseCommandLine(arguments)) {
         wxLogMessage("Velo::Application::OnInit : Error while parsing the command line");
@@ -233,6 +239,17 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     if (const int removed = TarvosHelper::PrivateTempFolder::RemoveDeadFolders())
         AppManager::GetInstance().Log(3, "%d temporary folders of processes that were killed removed",
                                       removed);
+    // What writes of settings that were killed before their end left beside the settings: in the folders
+    // of the user's and of the workstation's settings, and in the program's, where an installation may
+    // keep its settings files.
+    for (const std::string& folder :
+         {Platform::Win32::FolderOf(Platform::Win32::RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::CurrentUser)),
+          Platform::Win32::FolderOf(Platform::Win32::RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::LocalMachine)),
+          std::string(m_ProgramFolder.utf8_str())})
+        if (!folder.empty())
+            if (const int removed = Platform::Win32::TemporaryFile::RemoveAbandoned(folder, ".tmp-", "", started))
+                AppManager::GetInstance().Log(3, "%d leftovers of settings writes that were killed removed from %s",
+                                              removed, folder.c_str());
 
     VeloLocalisation::GetInstance().Init(m_ProgramFolder);
     VeloHelpManager::GetInstance().Reset();

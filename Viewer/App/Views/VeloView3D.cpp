@@ -384,6 +384,15 @@ void VeloView3D::SaveLayoutContext() {
     m_Object->SetLayoutText(std::string(context.utf8_str()));
 }
 
+void VeloView3D::KnowLayoutBeforeInput() {
+    if (m_Canvas == nullptr || !m_Initialized || !m_ApplyNow || m_Object == nullptr ||
+        m_Object->IsLayoutLaidOutKnown()) {
+        return;
+    }
+    SaveLayoutContext();
+    m_Object->KnowLayoutLaidOut();
+}
+
 bool VeloView3D::IsSegmentLayout(int mode) const {
     return (mode & 0x1008) == 0x1008 || (mode & 0x1009) == 0x1009;
 }
@@ -1589,6 +1598,7 @@ void VeloView3D::OnReview(const VeloParamReview* parameter, bool) {
         if (m_Object != nullptr) {
             m_Canvas->SetLayoutContext(wxString());
             m_Object->SetLayoutText(std::string());
+            m_Object->KnowLayoutReplaced();
         }
     }
     g_ReviewChanged = m_Canvas->SetImagesForReview(*parameter);

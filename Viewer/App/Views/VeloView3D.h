@@ -58,6 +58,9 @@ public:
     // Handed to the canvas.
     void SetPanelProvider(VeloCore::IIntegratedToolsCreator* provider) override;
     bool IsInitialized() const { return m_Initialized; }
+    // Tells the object the layout the shown view laid out, before the user's first input into it
+    // after an open (a view not shown tells nothing).
+    void KnowLayoutBeforeInput();
     // Keeps the object as the view's own after moving the registration to it.
     void AttachTo(VeloGraphicalObject* object) override;
     VeloGraphicalObject* GetGraphicalObject() const { return m_Object; }

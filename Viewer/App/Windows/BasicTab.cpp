@@ -36,6 +36,12 @@ void BasicTab::Deactivate() {
         m_View->Uninitialize();
 }
 
+bool BasicTab::KnowLayoutBeforeInput(const wxWindow*) {
+    if (m_View != nullptr)
+        m_View->KnowLayoutBeforeInput();
+    return true;
+}
+
 void BasicTab::StoreViewReview() {
     if (m_View != nullptr)
         m_View->SaveReview();

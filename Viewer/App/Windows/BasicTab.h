@@ -25,6 +25,7 @@ public:
     void DeactivateView() override { Deactivate(); }
     void StoreViewReview() override;
     void SetGalleryToggle(bool) override {}
+    bool KnowLayoutBeforeInput(const wxWindow* target) override;
 
     void SetKind(int kind) { m_Kind = kind; }
     int GetKind() const { return m_Kind; }

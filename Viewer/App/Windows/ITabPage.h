@@ -21,6 +21,10 @@ public:
     virtual void StoreViewReview() = 0;
     // Whether the frame's gallery is shown, for the page's gallery toggle.
     virtual void SetGalleryToggle(bool shown) = 0;
+    // A user's input is about to reach the window (one of the frame's): the shown view tells its object
+    // the layout it laid out until then, unless the input only shows or hides the gallery, which
+    // changes the views' size and nothing of the user's. Whether the input counts as the user's.
+    virtual bool KnowLayoutBeforeInput(const wxWindow* target) = 0;
 };
 
 // Makes the pages with their side bars, which live in the viewer's tool library; the viewer's main

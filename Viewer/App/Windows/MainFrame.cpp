@@ -38,6 +38,8 @@
 #include <sys/statvfs.h>
 
 #include <wx/artprov.h>
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/bookctrl.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -46,6 +48,32 @@
 #include <wx/utils.h>
 
 namespace Velo {
+namespace {
+
+// The user's own input (a button pressed, the wheel turned, a key) into the frame or a window of its
+// views, not into a dialog: the tab shown is told before the input is handled, so that what the views
+// showed until then counts as laid out by the viewer, not changed by the user.
+class InputBeforeLayout : public wxEventFilter {
+public:
+    explicit InputBeforeLayout(MainFrame& frame) : m_Frame(frame) {}
+
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN &&
+            type != wxEVT_LEFT_DCLICK && type != wxEVT_MOUSEWHEEL && type != wxEVT_KEY_DOWN)
+            return Event_Skip;
+        auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (target != nullptr && dynamic_cast<wxDialog*>(wxGetTopLevelParent(target)) == nullptr)
+            m_Frame.KnowLaidOutBeforeInput(target);
+        return Event_Skip;
+    }
+
+private:
+    MainFrame& m_Frame;
+};
+
+} // namespace
+
 namespace {
 
 // Whether the open volume lies on a medium that cannot be written at all (a disc, a key mounted
@@ -159,9 +187,12 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     AttachTo(m_OwnObject.get());
     VeloCore::ResetPatientInfoRecord(m_PatientInformation);
     RefreshHeaderButtons();
+    m_InputWatch = std::make_unique<InputBeforeLayout>(*this);
+    wxEvtHandler::AddFilter(m_InputWatch.get());
 }
 
 MainFrame::~MainFrame() {
+    wxEvtHandler::RemoveFilter(m_InputWatch.get());
     if (AppManager::HasInstance() && AppManager::GetInstance().GetMainFrame() == this)
         AppManager::GetInstance().SetMainFrame(nullptr);
     // The registrations go before the objects they name.
@@ -455,6 +486,17 @@ bool MainFrame::ShowGallery(bool show) {
     return true;
 }
 
+void MainFrame::KnowLaidOutBeforeInput(const wxWindow* target) {
+    if (m_Notebook == nullptr || m_Notebook->GetPageCount() == 0 || m_Notebook->GetSelection() < 0)
+        return;
+    auto* page = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection()));
+    if (page == nullptr || !page->KnowLayoutBeforeInput(target))
+        return;
+    // The volume's context is stored with the first tab's.
+    if (!m_Tabs.empty())
+        m_Tabs.begin()->second->KnowVolumeLaidOut();
+}
+
 bool MainFrame::IsGalleryShown() const {
     return m_Gallery != nullptr && m_Gallery->IsShown();
 }
@@ -516,10 +558,10 @@ bool MainFrame::SaveContext(const wxString& analysis, wxString& why) {
     return StoreAnalysis(analysis, why, false) == StoreOutcome::Stored;
 }
 
-void MainFrame::WriteTabs(VeloContext& context) {
+void MainFrame::WriteTabs(VeloContext& context, bool ownChangesOnly) {
     bool first = true;
     for (const auto& entry : m_Tabs) {
-        entry.second->SaveToContext(context, first);
+        entry.second->SaveToContext(context, first, ownChangesOnly);
         first = false;
     }
 }
@@ -543,7 +585,7 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
         // Another viewer stored it since: only work of this viewer's own asks a question.
         VeloContext mine;
         if (LoadWorkingAnalysis(mine)) {
-            WriteTabs(mine);
+            WriteTabs(mine, true);
             if (!mine.IsModified())
                 return StoreOutcome::Stored;
         }
@@ -587,6 +629,8 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         m_ContextPath.utf8_str().data(), created.utf8_str().data());
     m_ContextPath = created;
     KnowStored(created, stored);
+    // This viewer's pictures are its work too: they go with it.
+    VeloCore::SnapshotManager::GetInstance().MoveStoredHereTo(created);
     return StoreOutcome::Stored;
 }
 

@@ -16,6 +16,7 @@ class VeloContext;
 class VeloGraphicalObject;
 class VeloParamWnd;
 class wxBookCtrlEvent;
+class wxEventFilter;
 
 namespace ImplantLibrary {
 class CImplantManager;
@@ -130,6 +131,10 @@ public:
     void OnGraphicObjectCreationEnded(const VeloParamGraphicObject* parameter, bool own) override;
     void OnGraphicObjectCreated(const VeloParamGraphicObject* parameter, bool own) override;
 
+    // The user's input is about to reach the window: the shown tab and the volume know what the viewer
+    // laid out until then (see VeloGraphicalObject::SaveToContext).
+    void KnowLaidOutBeforeInput(const wxWindow* target);
+
 private:
     // What became of a store of the open analysis.
     enum class StoreOutcome { Stored, Failed, ChangedElsewhere };
@@ -139,8 +144,9 @@ private:
     // This viewer's work (the analysis as it opened it, with the tabs' state) stored as a new analysis of
     // the volume, which becomes the open one.
     StoreOutcome StoreAsAnotherAnalysis(wxString& why);
-    // Writes each tab's state into the analysis, the first tab's first.
-    void WriteTabs(VeloContext& context);
+    // Writes each tab's state into the analysis, the first tab's first (only what the user changed when
+    // asked: the work of this viewer's own).
+    void WriteTabs(VeloContext& context, bool ownChangesOnly = false);
     // The analysis as stored now is the one this viewer knows (read back from the data source).
     void KnowStored(const wxString& analysis, const std::string& stored);
     // Logs why the analysis could not be stored and words it for the clinician.
@@ -190,6 +196,8 @@ private:
     bool m_ImplantUpdateRunning = false;
     bool m_HeaderEnabled = true;
     std::unique_ptr<VeloGraphicalObject> m_OwnObject;
+    // Sees the user's input before it is handled: the shown tab then knows its layout as laid out.
+    std::unique_ptr<wxEventFilter> m_InputWatch;
     VeloCore::PatientInfoRecord m_PatientInformation;
     ImplantLibrary::CImplantManager* m_Implants = nullptr;
 };

@@ -697,4 +697,24 @@ void ReviewFromTheSlicingDialog(const wxRect& frame, const wxRect& notebook, con
     PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
 }
 
+void RaiseFrameOf(pid_t child) {
+    const OrvaneTest::ToolResult found = OrvaneTest::RunTool(
+        {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child), "--name", "^Tessaly$"});
+    const std::string window = found.output.substr(0, found.output.find('\n'));
+    ASSERT_FALSE(window.empty()) << "no frame of the program " << child;
+    XDoTool({"windowraise", window});
+}
+
+void ExpectShownAndDismiss(const std::string& title, const wxPoint& button, const std::string& shotName,
+                           const char* failure, pid_t child) {
+    const wxRect shown = WaitForWindow(title, 60, child);
+    EXPECT_FALSE(shown.IsEmpty()) << failure;
+    if (shown.IsEmpty())
+        return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(shown), shotName);
+    const wxPoint at(button.x < 0 ? shown.width + button.x : button.x, button.y < 0 ? shown.height + button.y : button.y);
+    EXPECT_TRUE(ClickUntilGone(title, shown, at)) << title << " stays after its button";
+}
+
 } // namespace ViewerTest

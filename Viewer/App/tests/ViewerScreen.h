@@ -347,4 +347,13 @@ wxRect OpenTheSlicingDialog(const wxRect& frame, const wxRect& notebook, const s
 // moved off the views, over the tabs' row.
 void ReviewFromTheSlicingDialog(const wxRect& frame, const wxRect& notebook, const wxRect& dialog);
 
+// Raises the frame of the program started as `child` over another program's frame at the same place.
+void RaiseFrameOf(pid_t child);
+
+// Tells a failure when no window of that title shows within a minute (while the program started as
+// `child` runs), else keeps its picture under the name and dismisses it by the button (from its top left
+// corner, or from its lower right where negative).
+void ExpectShownAndDismiss(const std::string& title, const wxPoint& button, const std::string& shotName,
+                           const char* failure, pid_t child);
+
 } // namespace ViewerTest

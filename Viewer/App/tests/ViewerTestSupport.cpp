@@ -7,6 +7,7 @@
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
+#include "SpawnChild.h"
 
 #include <chrono>
 
@@ -233,6 +234,28 @@ PhantomVolume::Device ArchScanner() {
     device.manufacturer = "Bellmoor";
     device.model = "Cone 3D";
     return device;
+}
+
+int Count(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+pid_t StartAsAnotherUser(const std::string& program, const std::string& file, const std::string& folder) {
+    const std::string registry = folder + "/registry";
+    const char* own = std::getenv("ORVANE_REGISTRY_USER_DIR");
+    EXPECT_NE(own, nullptr) << "no user settings to copy";
+    if (own == nullptr)
+        return -1;
+    std::filesystem::create_directories(folder + "/home");
+    std::filesystem::copy(own, registry, std::filesystem::copy_options::recursive);
+    const pid_t child = OrvaneTest::SpawnChild({"env", "HOME=" + folder + "/home", "XDG_STATE_HOME=" + folder + "/state",
+                                                "ORVANE_REGISTRY_USER_DIR=" + registry, program, "-v", file},
+                                               -1, -1);
+    EXPECT_GT(child, 0) << "the other user's viewer did not start";
+    return child > 0 ? child : -1;
 }
 
 std::string WritePhantomSeries(const std::string& folder, int columns, int rows, int slices,

@@ -65,6 +65,14 @@ void StopProgram(pid_t& child);
 // a failure, when the program ends first (`child` then -1) or no frame shows within a minute.
 wxRect WaitForLoadedFrame(pid_t& child);
 
+// The times the text holds the piece (overlapping ones counted).
+int Count(const std::string& text, const std::string& piece);
+
+// Starts the viewer program (its path) on the file with "-v" as another user of this workstation does:
+// a home, a state folder and settings of its own (a copy of the caller's user settings), each in the
+// folder given (made when missing); the child, -1 (with a failure) when it did not start.
+pid_t StartAsAnotherUser(const std::string& program, const std::string& file, const std::string& folder);
+
 // A small CT series written by the suite's own writer into the folder (made when missing): the head
 // phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on, as the scanner's; its first
 // file.

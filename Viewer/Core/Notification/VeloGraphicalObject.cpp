@@ -619,11 +619,16 @@ void VeloGraphicalObject::ResetViews() {
     }
 }
 
-void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume) {
+void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume, bool ownChangesOnly) {
     if (withVolume) {
         wxString volume;
         if (GetVolumeContextText(volume)) {
-            context.AddPart(volume, VolumePart, wxString(), wxString());
+            const bool untouched = !m_VolumeLaidOutKnown || volume == m_VolumeLaidOut;
+            if (untouched && !m_VolumeOpened.empty()) {
+                context.AddPart(m_VolumeOpened, VolumePart, wxString(), wxString());
+            } else if (!untouched || !ownChangesOnly) {
+                context.AddPart(volume, VolumePart, wxString(), wxString());
+            }
         }
     }
     if (m_LayoutName.empty()) {
@@ -631,10 +636,28 @@ void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume) {
     }
     const wxString type = WorkingModeToString(m_WorkingMode.m_Mode);
     if (!m_LayoutText.empty()) {
-        context.AddPart(wxString::FromUTF8(m_LayoutText), LayoutPart, type, m_LayoutName);
+        const bool untouched = m_LayoutKnown == LayoutKnown::Opened ||
+                               (m_LayoutKnown == LayoutKnown::LaidOut && m_LayoutText == m_LayoutLaidOut);
+        const std::string& layout = untouched && !m_LayoutOpened.empty() ? m_LayoutOpened : m_LayoutText;
+        context.AddPart(wxString::FromUTF8(layout), LayoutPart, type, m_LayoutName);
     }
     VeloCore::AppManager::GetInstance().Log(3, "Add \"%s - %s\" part into context file",
                                             type.utf8_str().data(), m_LayoutName.utf8_str().data());
+}
+
+void VeloGraphicalObject::KnowLayoutLaidOut() {
+    if (m_LayoutKnown != LayoutKnown::Opened) {
+        return;
+    }
+    m_LayoutLaidOut = m_LayoutText;
+    m_LayoutKnown = LayoutKnown::LaidOut;
+}
+
+void VeloGraphicalObject::KnowVolumeLaidOut() {
+    if (m_VolumeLaidOutKnown) {
+        return;
+    }
+    m_VolumeLaidOutKnown = GetVolumeContextText(m_VolumeLaidOut);
 }
 
 void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume) {
@@ -644,6 +667,9 @@ void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume)
         wxString layout;
         context.ReadPart(layout, LayoutPart, type, m_LayoutName);
         m_LayoutText = layout.utf8_str().data();
+        m_LayoutOpened = m_LayoutText;
+        m_LayoutLaidOut.clear();
+        m_LayoutKnown = LayoutKnown::Opened;
         if (m_LayoutText.empty()) {
             // A tab saved in the older form keeps its state as a parameter set.
             VeloParameters parameters;
@@ -658,6 +684,9 @@ void VeloGraphicalObject::LoadFromContext(VeloContext& context, bool withVolume)
         wxString volume;
         context.ReadPart(volume, VolumePart, wxString(), wxString());
         SetVolumeContextText(volume);
+        m_VolumeOpened = volume;
+        m_VolumeLaidOut.clear();
+        m_VolumeLaidOutKnown = false;
     }
 }
 

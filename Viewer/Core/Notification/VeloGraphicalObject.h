@@ -199,6 +199,16 @@ public:
     // The library's layout document of the tab (UTF-8), empty until the tab's 3D view hands one over.
     const std::string& GetLayoutText() const { return m_LayoutText; }
     void SetLayoutText(const std::string& text) { m_LayoutText = text; }
+    // The layout the viewer laid the opened one out as (its zoom fitted to this window and screen, the
+    // gallery shown or not), told before the user's first input into the tab: what the views show then
+    // is none of the user's doing. Only the first one told after an open counts.
+    bool IsLayoutLaidOutKnown() const { return m_LayoutKnown != LayoutKnown::Opened; }
+    void KnowLayoutLaidOut();
+    // The same for the volume's context (its objects, slices and camera), once per open.
+    void KnowVolumeLaidOut();
+    // The tab's layout was replaced by the user's choice (another reviewed item, say): it is stored as
+    // it is.
+    void KnowLayoutReplaced() { m_LayoutKnown = LayoutKnown::Replaced; }
 
     // Adds copies of the state to the set, each replacing what the set holds under its code: 3D mode,
     // interaction mode, image adjustment, visibility, plane display, crop tool, 3D tools, levels,
@@ -222,8 +232,13 @@ public:
     void ResetViews();
 
     // Adds the tab's layout document to the context as its part (type: the working mode's key; name:
-    // the layout name), and with withVolume the library's volume context as the volume part.
-    void SaveToContext(VeloContext& context, bool withVolume);
+    // the layout name), and with withVolume the library's volume context as the volume part. A layout
+    // the user changed nothing of since it was opened (as the viewer laid it out, before any input of
+    // the user's) is added as it was opened, and so is the volume's context: an open and a close store
+    // nothing, and what another viewer stored meanwhile is no work of this one's. An analysis opened
+    // without a volume's context (one just made) gets the views' state as they show it, unless only the
+    // user's own changes are asked for.
+    void SaveToContext(VeloContext& context, bool withVolume, bool ownChangesOnly = false);
     // The reverse: the tab's part becomes the layout text (a part of the older parameter form is
     // applied as a batch and its objects imported); with withVolume the volume part is applied.
     void LoadFromContext(VeloContext& context, bool withVolume);
@@ -265,4 +280,13 @@ private:
     std::vector<VeloParamViewSplit> m_Splits;
     std::vector<VeloParamViewIntegration> m_Integrations;
     std::string m_LayoutText;
+    // The layout text as the context gave it, and as the viewer laid it out before the user's first
+    // input.
+    enum class LayoutKnown { Opened, LaidOut, Replaced };
+    std::string m_LayoutOpened;
+    std::string m_LayoutLaidOut;
+    LayoutKnown m_LayoutKnown = LayoutKnown::Opened;
+    wxString m_VolumeOpened;
+    wxString m_VolumeLaidOut;
+    bool m_VolumeLaidOutKnown = false;
 };

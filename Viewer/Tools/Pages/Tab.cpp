@@ -202,6 +202,14 @@ void Tab::DeactivateView() {
         view->Deactivate();
 }
 
+bool Tab::KnowLayoutBeforeInput(const wxWindow* target) {
+    if (target == m_GalleryToggle)
+        return false;
+    if (auto* view = dynamic_cast<VeloView3D*>(m_View))
+        view->KnowLayoutBeforeInput();
+    return true;
+}
+
 void Tab::StoreViewReview() {
     if (auto* view = dynamic_cast<VeloView3D*>(m_View))
         view->SaveReview();

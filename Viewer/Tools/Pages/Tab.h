@@ -46,6 +46,7 @@ public:
     void DeactivateView() override;
     void StoreViewReview() override;
     void SetGalleryToggle(bool shown) override;
+    bool KnowLayoutBeforeInput(const wxWindow* target) override;
 
     void OnToolLayoutChanged() override;
     bool Create3DTools(wxPanel* panel, VeloCore::IIntegratedToolsNotificationHanlder* handler) override;

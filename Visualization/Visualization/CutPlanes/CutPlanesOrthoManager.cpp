@@ -27,7 +27,12 @@ void CutPlanesOrthoManager::Reset() {
 }
 
 bool CutPlanesOrthoManager::StepPlane(int id, const Vector3d& direction) {
-    return Dot(direction, GetPlaneNormal(id)) >= 0.0 ? StepForward(id) : StepBackward(id);
+    if (!(Dot(direction, GetPlaneNormal(id)) >= 0.0 ? StepForward(id) : StepBackward(id)))
+        return false;
+    // The user's step (the wheel over a view) is a slice chosen as any other: stored with the context,
+    // or the slice left is not the one the analysis opens on.
+    RecordPositions();
+    return true;
 }
 
 bool CutPlanesOrthoManager::MovePlaneThrough(int id, const Vector3d& point) {
@@ -99,15 +104,19 @@ std::array<std::int32_t, 3> CutPlanesOrthoManager::GetPositions() const {
 bool CutPlanesOrthoManager::SetPosition(int id, std::int32_t value) {
     CutPlane& plane = PlaneAt(id);
     plane.SetOrigin(ClampedCorner(id, value));
-    if (m_Context != nullptr) {
-        const std::array<std::int32_t, 3> positions = GetPositions();
-        m_Context->orthoPositions.x = positions[0];
-        m_Context->orthoPositions.y = positions[1];
-        m_Context->orthoPositions.z = positions[2];
-        m_Context->orthoPositions.active = 1;
-        m_Context->axialPositionActive = 1;
-    }
+    RecordPositions();
     return true;
+}
+
+void CutPlanesOrthoManager::RecordPositions() {
+    if (m_Context == nullptr)
+        return;
+    const std::array<std::int32_t, 3> positions = GetPositions();
+    m_Context->orthoPositions.x = positions[0];
+    m_Context->orthoPositions.y = positions[1];
+    m_Context->orthoPositions.z = positions[2];
+    m_Context->orthoPositions.active = 1;
+    m_Context->axialPositionActive = 1;
 }
 
 bool CutPlanesOrthoManager::SetPositions(std::int32_t x, std::int32_t y, std::int32_t z) {

@@ -61,6 +61,8 @@ protected:
 
 private:
     bool Step(int id, bool forwards);
+    // The three positions into the attached context, marked stored.
+    void RecordPositions();
     // The point (x0, y0, z0) with coordinate id replaced, each coordinate clamped into the extent.
     Vector3d ClampedCorner(int id, double value) const;
 };

@@ -34,6 +34,7 @@
 
 using IOWrapper::VolumeFolderViewers;
 using ViewerTest::ClickUntilGone;
+using ViewerTest::Count;
 using ViewerTest::ViewAreas;
 using ViewerTest::WaitForPicture;
 using ViewerTest::XDoTool;
@@ -105,13 +106,6 @@ std::map<std::string, std::string> StoredAnalyses(const std::string& volumeFile)
     return documents;
 }
 
-// The times the text holds the piece.
-int Count(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
 
 class AnalysisProgram : public ViewerTest::ProgramInstallation {
 protected:
@@ -297,28 +291,10 @@ protected:
         ViewerTest::ProgramInstallation::TearDown();
     }
 
-    // Raises the frame of the program started as `child` over the other program's, at the same place.
-    static void Raise(pid_t child) {
-        const OrvaneTest::ToolResult found = OrvaneTest::RunTool(
-            {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child), "--name", "^Tessaly$"});
-        const std::string window = found.output.substr(0, found.output.find('\n'));
-        ASSERT_FALSE(window.empty()) << "no frame of the program " << child;
-        XDoTool({"windowraise", window});
-    }
-
-    // Tells a failure when no window of that title shows (while the program runs), else dismisses it by
-    // the button (from its top left corner, or from its lower right when negative).
+    static void Raise(pid_t child) { ViewerTest::RaiseFrameOf(child); }
     static void ExpectShownAndDismiss(const std::string& title, const wxPoint& button,
                                       const std::string& shotName, const char* failure, pid_t child) {
-        const wxRect shown = ViewerTest::WaitForWindow(title, 60, child);
-        EXPECT_FALSE(shown.IsEmpty()) << failure;
-        if (shown.IsEmpty())
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(shown), shotName);
-        const wxPoint at(button.x < 0 ? shown.width + button.x : button.x,
-                         button.y < 0 ? shown.height + button.y : button.y);
-        EXPECT_TRUE(ClickUntilGone(title, shown, at)) << title << " stays after its button";
+        ViewerTest::ExpectShownAndDismiss(title, button, shotName, failure, child);
     }
 
     std::string m_Phantom;
@@ -653,15 +629,7 @@ TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSn
     const pid_t firstChild = m_Child;
 
     // The second viewer: another home, another user's settings (as the first's).
-    const std::string registry = File("registry-second");
-    const char* own = std::getenv("ORVANE_REGISTRY_USER_DIR");
-    ASSERT_NE(own, nullptr);
-    std::filesystem::copy(own, registry, std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(File("home-second"));
-    m_Second = OrvaneTest::SpawnChild(
-        {"env", "HOME=" + File("home-second"), "XDG_STATE_HOME=" + File("state-second"),
-         "ORVANE_REGISTRY_USER_DIR=" + registry, ORVANE_VIEWER_PROGRAM, "-v", m_Phantom},
-        -1, -1);
+    m_Second = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom, File("second"));
     ASSERT_GT(m_Second, 0);
     // The message box's OK, at its lower right.
     ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "two-viewers-told",

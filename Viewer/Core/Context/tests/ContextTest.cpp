@@ -230,6 +230,65 @@ TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
     EXPECT_NE(reloaded.GetLayoutText().find("step=\"2\""), std::string::npos) << reloaded.GetLayoutText();
 }
 
+// A tab's layout as the viewer lays it out again at an open (its zoom fitted to another window) is no
+// change: stored as it was opened, the document stays unmodified; a layout the user changed after the
+// viewer laid it out, or replaced, is stored as it is.
+TEST_F(Context, ATabsLayoutIsStoredAsOpenedUnlessTheUserChangedIt) {
+    const std::string opened = "<LayoutContext version=\"1.3\"><PLInfo zoom=\"0.75\"/></LayoutContext>";
+    const std::string fitted = "<LayoutContext version=\"1.3\"><PLInfo zoom=\"0.761561\"/></LayoutContext>";
+    const std::string zoomed = "<LayoutContext version=\"1.3\"><PLInfo zoom=\"1.5\"/></LayoutContext>";
+    {
+        VeloContext context;
+        ASSERT_TRUE(context.CreateNew("1.2.840.9"));
+        context.AddPart(wxString::FromUTF8(opened), "VisuLayout", "Implantology", "4 Views");
+        ASSERT_TRUE(context.Save(wxFileName(Path("opened.xml"))));
+    }
+    const struct Case {
+        const char* what;
+        void (*done)(VeloGraphicalObject& tab, const std::string& fitted, const std::string& zoomed);
+        // The zoom stored.
+        const char* zoom;
+        bool modified;
+    } cases[] = {
+        {"fitted anew, no input of the user's",
+         [](VeloGraphicalObject& tab, const std::string& f, const std::string&) { tab.SetLayoutText(f); }, "0.75",
+         false},
+        {"fitted anew before the user's input, which changed nothing of it",
+         [](VeloGraphicalObject& tab, const std::string& f, const std::string&) {
+             tab.SetLayoutText(f);
+             tab.KnowLayoutLaidOut();
+         },
+         "0.75", false},
+        {"zoomed by the user after it was fitted",
+         [](VeloGraphicalObject& tab, const std::string& f, const std::string& z) {
+             tab.SetLayoutText(f);
+             tab.KnowLayoutLaidOut();
+             tab.SetLayoutText(z);
+         },
+         "1.5", true},
+        {"replaced by the user's choice",
+         [](VeloGraphicalObject& tab, const std::string&, const std::string& z) {
+             tab.KnowLayoutReplaced();
+             tab.SetLayoutText(z);
+         },
+         "1.5", true},
+    };
+    for (const Case& c : cases) {
+        VeloContext context;
+        ASSERT_TRUE(context.LoadFile(Path("opened.xml"))) << c.what;
+        VeloGraphicalObject tab;
+        tab.m_LayoutName = "4 Views";
+        tab.LoadFromContext(context, false);
+        c.done(tab, fitted, zoomed);
+        tab.SaveToContext(context, false);
+        EXPECT_EQ(context.IsModified(), c.modified) << c.what;
+        wxString layout;
+        ASSERT_TRUE(context.ReadPart(layout, "VisuLayout", "Implantology", "4 Views")) << c.what;
+        EXPECT_NE(layout.utf8_string().find(std::string("zoom=\"") + c.zoom + "\""), std::string::npos)
+            << c.what << ": " << layout;
+    }
+}
+
 // A document read back and written by the tabs as it stood is not modified, whatever the blanks of the
 // text, so that an analysis looked at and closed is not stored again; a part that differs, a volume
 // part new to the document or an older parameters part replaced modify it. A tab's first view layout

@@ -111,12 +111,17 @@ TEST_F(OrthoManager, EveryPositionSetIsKeptInTheContextUntilItIsReleased) {
     // A step moves the plane only.
     manager.StepBackward(2);
     EXPECT_EQ(context.orthoPositions.z, 40);
+    // A step of the user's (the wheel over the view) is kept as the slice the context opens on.
+    EXPECT_TRUE(manager.StepPlane(2, -manager.GetPlaneNormal(2)));
+    EXPECT_EQ(context.orthoPositions.z, manager.GetPosition(2));
+    EXPECT_NE(context.orthoPositions.z, 40);
+    const int stepped = context.orthoPositions.z;
 
     manager.OnContextVolumeReleased();
     manager.SetPositions(1, 2, 3);
     manager.Reset();
     EXPECT_EQ(context.orthoPositions.x, 511);
-    EXPECT_EQ(context.orthoPositions.z, 40);
+    EXPECT_EQ(context.orthoPositions.z, stepped);
 }
 
 TEST_F(OrthoManager, PlanesFollowThePreferredColours) {

@@ -1,0 +1,496 @@
+// The real program on the test's own X server, driven with xdotool, as what it stores follows what its
+// user did: an open and a close with nothing done store nothing, on a folder that may be written and on
+// one that may not, whatever the window's layout at the open; a user's slice and zoom are stored and come
+// back; a viewer with nothing of its own closes without asking about another viewer's work, and one whose
+// work is stored as another analysis takes its snapshots along; what killed stores and settings writes
+// left unlisted goes at the next start.
+#include "DataSources/IOFSWrapper.h"
+#include "DataSources/VolumeFolderViewers.h"
+#include "PhantomVolume.h"
+
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "SpawnChild.h"
+#include "UnwritablePath.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+using ViewerTest::ClickAt;
+using ViewerTest::Count;
+using ViewerTest::PointerAway;
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+using ViewerTest::XDoTool;
+
+namespace {
+
+// A head lower than it is wide, as the scanners' are: the axial view, zoomed with the coronal and the
+// sagittal ones, shows it at a part of its own fit zoom, which the views' size decides.
+constexpr int Side = 128;
+constexpr int Slices = 96;
+using Lit = ViewerTest::ShownVolume;
+
+
+constexpr const char* StoredLength = "objecttype=\"e_Measure2D_Segment\"";
+
+class StoreProgram : public ViewerTest::ProgramInstallation {
+protected:
+    void SetUp() override {
+        ViewerTest::ProgramInstallation::SetUp();
+        if (IsSkipped())
+            return;
+        m_Phantom = WritePhantom(File("patient"), Side, Side, Slices);
+        ASSERT_FALSE(m_Phantom.empty());
+        Put(true, "Tessaly/Advance/Unique Instance", "1");
+        // The phantom opens at once, without the reformat step.
+        OfferReformat(false);
+    }
+
+    void TearDown() override {
+        ViewerTest::StopProgram(m_Other);
+        ViewerTest::ProgramInstallation::TearDown();
+    }
+
+    std::string Patient() { return File("patient"); }
+
+    Lit Start(const std::string& shotName) {
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
+    }
+
+    // The one analysis of the volume's folder; empty (with a failure) when there is not exactly one.
+    std::string Analysis() {
+        const std::vector<std::string> names = OrvaneTest::FileNames(Patient() + "/Analyses");
+        EXPECT_EQ(names.size(), 1u) << "one analysis of the volume";
+        return names.size() == 1u ? Patient() + "/Analyses/" + names.front() : std::string();
+    }
+
+    // The top left corner of the tab page's side bar on the screen.
+    static wxPoint SideBar(const Lit& lit) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        return lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    }
+
+    // A length across the upper part of the axial view of the 4 Views tab, drawn with the Tools panel's
+    // tool (the button drawn pressed once the views took its mode); false, with a failure, when it is not
+    // drawn.
+    static bool DrawLength(const Lit& lit) {
+        const wxPoint tool = SideBar(lit) + ViewerTest::LengthMeasureTool;
+        ClickAt(tool);
+        const wxPoint pressed = tool - lit.frame.GetPosition();
+        WaitForPicture(lit.frame, [&](const wxImage& shot) { return ViewerTest::ShowsPressed(shot, pressed); });
+        const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+        const int row = axial.y + axial.height / 3;
+        ViewerTest::ClickThrough(lit.frame, wxPoint(axial.x + axial.width / 2, row),
+                                 {wxPoint(axial.x + axial.width * 35 / 100, row),
+                                  wxPoint(axial.x + axial.width * 65 / 100, row)},
+                                 300);
+        const wxRect line(axial.x + axial.width * 4 / 10, row - 3, axial.width / 5, 7);
+        const auto drawn = [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, line) > line.width / 2; };
+        const wxImage shot = WaitForPicture(lit.frame, drawn);
+        OrvaneTest::SaveScreenshot(shot, "store-length");
+        EXPECT_TRUE(drawn(shot)) << "no length drawn";
+        return drawn(shot);
+    }
+
+    // The gallery opened by the arrow of its bar under the side bar: the frame's picture once the views
+    // above it have taken their new size. The bar then stands above the gallery, 157 pixels higher.
+    static wxImage ShowGallery(const Lit& lit) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        const wxImage before = ViewerTest::Settled(lit.frame);
+        const wxRect raisedBar(notebook.x + 10, lit.frame.height - 46 - 157 - 6, 150, 12);
+        ClickAt(lit.frame, wxPoint(notebook.x + 190, lit.frame.height - 46));
+        PointerAway(lit.frame);
+        const auto opened = [&](const wxImage& shot) {
+            return ViewerTest::DifferingPixels(shot, before, raisedBar, 30) > raisedBar.width * raisedBar.height / 2;
+        };
+        const wxImage shot = WaitForPicture(lit.frame, opened);
+        EXPECT_TRUE(opened(shot)) << "the gallery does not open";
+        return ViewerTest::Settled(lit.frame);
+    }
+
+    // The volume opened, a length drawn, closed: the analysis holds the length and the views' layout.
+    void StoreALength() {
+        const Lit lit = Start("store-first");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        ASSERT_TRUE(DrawLength(lit));
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        const std::string analysis = Analysis();
+        ASSERT_FALSE(analysis.empty());
+        ASSERT_EQ(Count(OrvaneTest::ReadFile(analysis), StoredLength), 1) << "the length is not stored";
+    }
+
+    // Clicks the close button of the program started as `child` and expects it to end with status 0
+    // within half a minute, asking nothing; the frame's picture kept under the name when it stays.
+    static void CloseWithoutAQuestion(const Lit& lit, pid_t& child, const std::string& shotName) {
+        ClickAt(ViewerTest::CloseButtonOnScreen(lit.frame, lit.geometry));
+        int status = 0;
+        const bool ended = ViewerTest::WaitForProgramEnd(child, status, 30);
+        if (!ended)
+            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(lit.frame), shotName);
+        ASSERT_TRUE(ended) << "the viewer asks at the close";
+        child = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    std::string m_Phantom;
+    pid_t m_Other = -1;
+};
+
+// How the viewer lays the volume out as it opens: as it starts, or with the gallery shown by its bar.
+struct Layout {
+    const char* name;
+    bool gallery;
+};
+const Layout Layouts[] = {{"as it starts", false}, {"with the gallery shown", true}};
+
+} // namespace
+
+// A length drawn and stored; then the volume opened and closed with nothing done, once as the viewer
+// starts and once with the gallery shown: the analysis stays byte for byte as stored, and the program
+// ends with status 0. The views' zoom, fitted anew to the window at each open (0.75 became 0.761561 as
+// the gallery had been shown when it was stored), had rewritten the analysis.
+TEST_F(StoreProgram, AnOpenAndACloseWithNothingDoneLeaveTheAnalysisAsStored) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    // Stored with the gallery shown, as the fault was seen.
+    {
+        const Lit lit = Start("store-gallery-stored");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        ShowGallery(lit);
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    for (const Layout& layout : Layouts) {
+        SCOPED_TRACE(layout.name);
+        const std::string stored = OrvaneTest::ReadFile(analysis);
+        const Lit lit = Start(std::string("store-untouched-") + (layout.gallery ? "gallery" : "plain"));
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        if (layout.gallery)
+            OrvaneTest::SaveScreenshot(ShowGallery(lit), "store-untouched-gallery-shown");
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored) << "an open and a close rewrote the analysis";
+    }
+    EXPECT_EQ(LogText(LogFolder()).find("Unable to save analysis"), std::string::npos);
+}
+
+// The stored analysis on a folder the user may not write (the volume's folder, its analyses' folder and
+// the analysis itself): an open and a close with nothing done ask nothing and end with status 0, the
+// analysis as it was. The close had said "Unable to save analysis ... Write access denied", and closing
+// without storing had ended with status 1.
+TEST_F(StoreProgram, OnAFolderTheUserMayNotWriteAnOpenAndACloseAskNothingAndEndWithZero) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    std::vector<std::unique_ptr<OrvaneTest::UnwritablePath>> locked;
+    for (const std::string& path : {analysis, Patient() + "/FilesManager.xml", Patient() + "/Analyses", Patient()}) {
+        locked.push_back(std::make_unique<OrvaneTest::UnwritablePath>(path));
+        if (!locked.back()->IsSet())
+            GTEST_SKIP() << locked.back()->Failure();
+    }
+    for (const Layout& layout : Layouts) {
+        SCOPED_TRACE(layout.name);
+        const Lit lit = Start(std::string("store-unwritable-") + (layout.gallery ? "gallery" : "plain"));
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        if (layout.gallery)
+            ShowGallery(lit);
+        CloseWithoutAQuestion(lit, m_Child, "store-unwritable-asked");
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored);
+    }
+    EXPECT_EQ(LogText(LogFolder()).find("Unable to save analysis"), std::string::npos);
+}
+
+namespace {
+
+// A change of the user's to a view of the 4 Views tab (its quarter's column and row), made on the frame,
+// and the part of the view it shows in.
+struct ViewChange {
+    const char* name;
+    int column, row;
+    void (*make)(const wxRect& frame, const wxRect& view);
+    wxRect (*shownIn)(const wxRect& view);
+};
+
+// The wheel turned down over the middle of the view, four steps.
+void Wheel(const wxRect& frame, const wxRect& view) {
+    ViewerTest::PointerTo(frame, wxPoint(view.x + view.width / 2, view.y + view.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"click", "--repeat", "4", "--delay", "300", "5"});
+}
+
+const ViewChange ViewChanges[] = {
+    {"the axial view's slice, by the wheel: its height in the view's corner", 0, 0, Wheel,
+     [](const wxRect& view) { return wxRect(view.x, view.y, 120, 24); }},
+    {"the 3D view's zoom, by the wheel", 1, 0, Wheel, [](const wxRect& view) { return view; }},
+};
+
+} // namespace
+
+// What the user changes of a view is still stored: the axial view's slice or the 3D view's zoom (the
+// wheel over each), then a close: the analysis holds the change, the volume opened again shows the view
+// as it was left, and a close of that open with nothing done keeps it. A slice chosen by the wheel had
+// been kept in the view's layout only, and the next open's close stored it once more.
+TEST_F(StoreProgram, WhatTheUserChangedInAViewIsStoredAndShownAgainAtTheNextOpen) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    for (const ViewChange& change : ViewChanges) {
+        SCOPED_TRACE(change.name);
+        const std::string stored = OrvaneTest::ReadFile(analysis);
+        const Lit lit = Start("store-change-start");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        const wxRect view = ViewAreas::View(lit.areas.Quarter(change.column, change.row));
+        const wxRect shownIn = change.shownIn(view);
+        const wxImage before = ViewerTest::Settled(lit.frame);
+        change.make(lit.frame, view);
+        PointerAway(lit.frame);
+        const auto changed = [&](const wxImage& shot) { return ViewerTest::DifferingPixels(shot, before, shownIn, 90) > 20; };
+        WaitForPicture(lit.frame, changed);
+        const wxImage left = ViewerTest::Settled(lit.frame);
+        OrvaneTest::SaveScreenshot(left, "store-change-left-" + std::to_string(&change - ViewChanges));
+        ASSERT_TRUE(changed(left)) << "the view shows no change";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        const std::string after = OrvaneTest::ReadFile(analysis);
+        EXPECT_NE(after, stored) << "the change is not stored";
+        EXPECT_EQ(Count(after, StoredLength), 1);
+
+        const Lit again = Start("store-change-again");
+        ASSERT_FALSE(again.frame.IsEmpty());
+        const wxImage shown = ViewerTest::Settled(again.frame);
+        OrvaneTest::SaveScreenshot(shown, "store-change-reopened-" + std::to_string(&change - ViewChanges));
+        EXPECT_LT(ViewerTest::DifferingPixels(shown, left, shownIn, 90), 5) << "the view is not shown as it was left";
+        EXPECT_LT(ViewerTest::DifferingShare(shown, left, view), 0.02) << "the view is not shown as it was left";
+        ViewerTest::CloseAndExpectStatusZero(again, m_Child);
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), after) << "a reopen and a close with nothing done rewrote it";
+    }
+}
+
+namespace {
+
+// What the second viewer did on the folder before the first, which drew a length, closed: nothing, or
+// only a snapshot (stored at once).
+struct SecondViewerWork {
+    const char* name;
+    bool snapshot;
+};
+const SecondViewerWork SecondViewerWorks[] = {{"nothing", false}, {"only a snapshot", true}};
+
+} // namespace
+
+// Two viewers (two users' homes) on one volume folder; the first draws a length and closes, storing it;
+// the second, which did nothing of its own (or took only a snapshot, already stored), closes without
+// asking and leaves the first's analysis as stored, its length kept (and the snapshot listed under the
+// analysis). It had asked "Analysis changed in another viewer", and Replace had wiped the length.
+TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeepsTheOthersWork) {
+    for (const SecondViewerWork& work : SecondViewerWorks) {
+        SCOPED_TRACE(work.name);
+        const Lit first = Start("store-two-first");
+        ASSERT_FALSE(first.frame.IsEmpty());
+        const pid_t firstChild = m_Child;
+        m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom,
+                                                 File(std::string("second-") + (work.snapshot ? "snapshot" : "plain")));
+        ASSERT_GT(m_Other, 0);
+        ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-two-told",
+                                          "the second viewer does not tell of the first", m_Other);
+        const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), "store-two-second");
+        ASSERT_FALSE(second.frame.IsEmpty());
+        std::string snapshot;
+        if (work.snapshot) {
+            snapshot = ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Patient() + "/Captures");
+            ASSERT_FALSE(snapshot.empty()) << "no snapshot of the second viewer's";
+        }
+
+        ViewerTest::RaiseFrameOf(firstChild);
+        ASSERT_TRUE(DrawLength(first));
+        ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+        const std::string analysis = Analysis();
+        ASSERT_FALSE(analysis.empty());
+        const std::string stored = OrvaneTest::ReadFile(analysis);
+        // One length more than the earlier rounds stored.
+        ASSERT_EQ(Count(stored, StoredLength), &work - SecondViewerWorks + 1) << "the first viewer's length is not stored";
+
+        CloseWithoutAQuestion(second, m_Other, "store-two-asked");
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored) << "the second viewer's close rewrote the first's analysis";
+        EXPECT_EQ(Analysis(), analysis);
+
+        if (work.snapshot) {
+            IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+            wxString uid;
+            ASSERT_TRUE(source.GetDefaultAnalysis3D(uid));
+            IOWrapper::UidList below;
+            source.GetSnapshotUIDList(uid, below);
+            source.GetCrossSectionUIDList(uid, below);
+            std::vector<std::string> listed;
+            for (const wxString& picture : below) {
+                wxFileName image;
+                if (source.GetObjectFileName(picture, image))
+                    listed.push_back(image.GetFullPath().utf8_string());
+            }
+            EXPECT_NE(std::find(listed.begin(), listed.end(), snapshot), listed.end())
+                << "the second viewer's snapshot is not listed under the analysis";
+        }
+    }
+}
+
+namespace {
+
+// The time of now, seconds ago.
+std::timespec Ago(int seconds) {
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= seconds;
+    return now;
+}
+
+// A file written with the text and dated as given; its path.
+std::string Written(const std::string& path, const std::string& text, const std::timespec& time) {
+    OrvaneTest::WriteFile(path, text);
+    const std::timespec times[2] = {time, time};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+    return path;
+}
+
+} // namespace
+
+// What viewers killed in the middle of a store left, fabricated as they leave it: a snapshot's image and
+// overlay in Captures/ and an analysis stored as another one in Analyses/, none of them listed in
+// FilesManager.xml, and a settings write's temporary file beside the user's settings: the next start
+// removes them. What a viewer still running may be writing stays: a file not yet listed that was written
+// after that viewer of another workstation came to the folder, and a settings write's temporary file its
+// writer holds; and so does every listed file. Each had stayed for ever.
+TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOfARunningViewer) {
+    StoreALength();
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string listedAnalysis = OrvaneTest::ReadFile(analysis);
+    const std::string captures = Patient() + "/Captures";
+    std::filesystem::create_directories(captures);
+    const std::string analysisName = std::filesystem::path(analysis).stem().string();
+    const std::vector<std::string> left{
+        Written(captures + "/1.2.999.1.7.1234.dcm", "DICM", Ago(3600)),
+        Written(captures + "/1.2.999.1.7.1234.xml", "<overlay/>", Ago(3600)),
+        Written(Patient() + "/Analyses/" + analysisName + "#0001.xml", "<vantel/>", Ago(3600))};
+
+    // A viewer of another workstation works on the folder since half an hour: what was written since may
+    // be its, listed or not.
+    IOWrapper::VolumeFolderViewers::Viewer running;
+    running.user = "anna";
+    running.host = "desk-2";
+    running.process = 4711;
+    running.started = Ago(1800);
+    const std::string otherMark = Patient() + "/.Viewer.Other1.open";
+    OrvaneTest::WriteFile(otherMark, IOWrapper::VolumeFolderViewers::MarkText(running, "other", 5));
+    const std::string recent = Written(captures + "/1.2.999.1.7.5678.dcm", "DICM", Ago(600));
+
+    // The settings' folder: a write killed before its rename, and one whose writer still holds it.
+    const char* settings = std::getenv("ORVANE_REGISTRY_USER_DIR");
+    ASSERT_NE(settings, nullptr);
+    const std::string killedWrite = Written(std::string(settings) + "/.tmp-Kil123", "[half", Ago(3600));
+    const std::string heldWrite = Written(std::string(settings) + "/.tmp-Hel456", "[being written", Ago(3600));
+    const int holder = ::open(heldWrite.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-leftovers-told",
+                                      "the viewer does not tell of the one running on the folder", m_Child);
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "store-leftovers-start");
+    ::close(holder);
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    for (const std::string& path : left)
+        EXPECT_FALSE(OrvaneTest::FileExists(path)) << "a killed store's unlisted file stays: " << path;
+    EXPECT_FALSE(OrvaneTest::FileExists(killedWrite)) << "a killed settings write's temporary file stays";
+    EXPECT_TRUE(OrvaneTest::FileExists(recent)) << "a file a running viewer may be listing was removed";
+    EXPECT_TRUE(OrvaneTest::FileExists(heldWrite)) << "a settings write in progress was removed";
+    EXPECT_TRUE(OrvaneTest::FileExists(otherMark));
+    EXPECT_EQ(OrvaneTest::ReadFile(analysis), listedAnalysis) << "the listed analysis was touched";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    EXPECT_TRUE(OrvaneTest::FileExists(analysis));
+    std::filesystem::remove(heldWrite);
+}
+
+// Two viewers on one folder, each with work of its own: the second takes a snapshot and draws a length,
+// the first draws a length and closes; the second's close asks, and "Store as another analysis" files
+// the second's snapshot with the analysis its work was stored as, no longer under the first's. The
+// snapshot had stayed under the first viewer's analysis, the new analysis's gallery empty.
+TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
+    const Lit first = Start("store-another-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const pid_t firstChild = m_Child;
+    m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom, File("second"));
+    ASSERT_GT(m_Other, 0);
+    ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-another-told",
+                                      "the second viewer does not tell of the first", m_Other);
+    const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), "store-another-second");
+    ASSERT_FALSE(second.frame.IsEmpty());
+    const std::string snapshot =
+        ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Patient() + "/Captures");
+    ASSERT_FALSE(snapshot.empty()) << "no snapshot of the second viewer's";
+    ASSERT_TRUE(DrawLength(second));
+
+    ViewerTest::RaiseFrameOf(firstChild);
+    ASSERT_TRUE(DrawLength(first));
+    ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+
+    ClickAt(ViewerTest::CloseButtonOnScreen(second.frame, second.geometry));
+    const wxRect asked = ViewerTest::WaitForWindow("^Analysis changed in another viewer$", 60, m_Other);
+    ASSERT_FALSE(asked.IsEmpty()) << "the second viewer does not ask about its own work";
+    // "Store as another analysis", the first third of the bottom row.
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Analysis changed in another viewer$", asked,
+                                           wxPoint(asked.width / 6, asked.height - 16)));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Other, status, 30)) << "the second viewer still runs";
+    m_Other = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // Each analysis by its name, with the pictures filed under it.
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(source.GetAnalysis3DUIDList(analyses));
+    std::map<std::string, std::vector<std::string>> pictures;
+    for (const wxString& uid : analyses) {
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        ASSERT_TRUE(source.GetAnalysis3DContents(uid, content, description));
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(uid, below);
+        source.GetCrossSectionUIDList(uid, below);
+        std::vector<std::string>& listed = pictures[description.Name.utf8_string()];
+        for (const wxString& picture : below) {
+            wxFileName image;
+            if (source.GetObjectFileName(picture, image))
+                listed.push_back(image.GetFullPath().utf8_string());
+        }
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures["Analysis (2)"], std::vector<std::string>{snapshot})
+        << "the snapshot is not listed under the analysis the second viewer's work was stored as";
+    EXPECT_TRUE(pictures["Analysis"].empty()) << "the second viewer's snapshot stays under the first's analysis";
+}
