@@ -1,8 +1,10 @@
 // The child of VolumeLoadingBench's PeakResident: one load of the files a list names, one a line,
 // through the volume reader on all cores as the viewer makes it, alone in a fresh process that holds
 // the reader's code and nothing of the benchmark's peers. Prints the process's peak resident memory and
-// its resident memory before the load, in kilobytes; exits 1 when the load fails.
-//   VolumeLoadOnce <list>
+// its resident memory before the load, in kilobytes; exits 1 when the load fails. With --default-heap
+// the C library's heap stays as it starts, without the programs' own set-up, to see what that set-up
+// changes in a load's peak.
+//   VolumeLoadOnce [--default-heap] <list>
 #include "SliceVolume.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -31,12 +33,14 @@ long StatusKilobytes(const char* key) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2)
+    const bool defaultHeap = argc == 3 && std::strcmp(argv[1], "--default-heap") == 0;
+    if (argc != 2 && !defaultHeap)
         return 2;
-    Platform::Win32::ConfigureProcessHeap();
+    if (!defaultHeap)
+        Platform::Win32::ConfigureProcessHeap();
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     std::vector<std::string> files;
-    std::ifstream list(argv[1]);
+    std::ifstream list(argv[argc - 1]);
     for (std::string line; std::getline(list, line);)
         if (!line.empty())
             files.push_back(line);
