@@ -340,9 +340,11 @@ TEST_F(PlanningCuts, APresetChangeLeavesEachPlaneViewDrawingTheCutsOfItsSlice) {
     };
 
     // The MPR toggle, the first of the Display panel's row, opens the section; its preset list's arrow
-    // drops the list, whose first row is "Preset from File".
+    // drops the list, whose first row is "Preset from File". The pointer leaves the toggle at once: left
+    // resting on it, the toggle's tooltip came up over the preset list once a busy program got to it.
     const wxPoint side(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
     ClickAt(frame, side + ViewerTest::MprToggle);
+    PointerAway(frame);
     const wxRect combo = ViewerTest::MprPresetControl(side);
     WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::BrightPixels(shot, combo) > 40; });
     const wxImage section = Settled(frame);

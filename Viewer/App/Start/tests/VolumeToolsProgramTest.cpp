@@ -108,9 +108,11 @@ TEST_F(VolumeTools, TheWindowOfTheVolumesFilesIsOfferedAsPresetFromFile) {
     EXPECT_NEAR(AxialMean(lit, lit.shot), bone, 0.03 * bone) << "the volume opens through the default preset";
 
     // The MPR toggle, the first of the Display panel's row, opens the section with its preset list,
-    // whose arrow drops the list down under it.
+    // whose arrow drops the list down under it. The pointer leaves the toggle at once, as its tooltip
+    // would come up over the list.
     const wxPoint side = SideBar(lit);
     ClickAt(side + ViewerTest::MprToggle);
+    PointerAway(lit.frame);
     const wxPoint inShot = side - lit.frame.GetPosition();
     const wxRect combo = ViewerTest::MprPresetControl(inShot);
     WaitForPicture(lit.frame, [&](const wxImage& shot) { return BrightPixels(shot, combo) > 40; });
