@@ -209,7 +209,9 @@ bool IOFSWrapper::SaveRegistry() {
         return false;
     if (m_DeferSaves)
         return true;
-    return m_Files->Save(m_Registry);
+    // A table that holds nothing new is not written again: an open and a close with nothing done write
+    // nothing (what another viewer listed since is still taken in).
+    return m_Files->Keep(m_Registry);
 }
 
 bool IOFSWrapper::VolumeFile(wxFileName& file) {

@@ -184,12 +184,15 @@ TEST_F(StoreProgram, AnOpenAndACloseWithNothingDoneLeaveTheAnalysisAsStored) {
     for (const Layout& layout : Layouts) {
         SCOPED_TRACE(layout.name);
         const std::string stored = OrvaneTest::ReadFile(analysis);
+        const std::string table = OrvaneTest::ReadFile(Patient() + "/FilesManager.xml");
         const Lit lit = Start(std::string("store-untouched-") + (layout.gallery ? "gallery" : "plain"));
         ASSERT_FALSE(lit.frame.IsEmpty());
         if (layout.gallery)
             OrvaneTest::SaveScreenshot(ShowGallery(lit), "store-untouched-gallery-shown");
         ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
         EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored) << "an open and a close rewrote the analysis";
+        EXPECT_EQ(OrvaneTest::ReadFile(Patient() + "/FilesManager.xml"), table)
+            << "an open and a close rewrote the file table";
     }
     EXPECT_EQ(LogText(LogFolder()).find("Unable to save analysis"), std::string::npos);
 }
