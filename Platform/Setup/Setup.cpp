@@ -7,8 +7,9 @@
 // folder installed into), then all are renamed into place; no link is followed, neither on the medium
 // nor in the folder installed into. Settings files already in that folder are the user's own and stay.
 // Exit code 0 when the viewer was installed; 1 when it could not be (what failed on the standard error:
-// the file, where it went and why), nothing of the installation then left in the folder; 2 for other
-// arguments.
+// the file, where it went and why), nothing of the installation then left in the folder when a copy
+// failed (a rename failing once every file is copied may leave some files already put in place); 2 for
+// other arguments.
 #include "Win32/FileReplace.h"
 #include "Win32/ShellFolders.h"
 #include "Win32/TemporaryFile.h"
