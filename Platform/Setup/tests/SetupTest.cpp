@@ -12,14 +12,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using OrvaneTest::FileExists;
@@ -201,11 +199,7 @@ void StagedAnHourAgo(const std::string& folder, const std::vector<std::string>& 
     fs::create_directories(folder);
     for (const std::string& file : files)
         WriteFile(folder + "/" + file, "a whole copy");
-    std::timespec then{};
-    ::clock_gettime(CLOCK_REALTIME, &then);
-    then.tv_sec -= 3600;
-    const std::timespec times[2] = {then, then};
-    EXPECT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0) << folder;
+    OrvaneTest::Date(folder, OrvaneTest::Ago(3600));
 }
 
 // A setup killed once it had made its staging folder, some copies in it, one half written: the next

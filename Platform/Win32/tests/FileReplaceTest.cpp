@@ -344,14 +344,7 @@ TEST(FileReplace, TheTemporaryFilesOfKilledWritersGoAndThoseOfRunningWritersStay
 TEST(FileReplace, TheTemporaryFoldersOfKilledMakersGoWithWhatTheyHoldAndThoseOfRunningMakersStay) {
     namespace fs = std::filesystem;
     ScopedTempDir dir;
-    std::timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const std::timespec hourAgo{now.tv_sec - 3600, 0};
-    const auto dated = [](const std::string& path, const std::timespec& time) {
-        const std::timespec times[2] = {time, time};
-        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
-        return path;
-    };
+    const std::timespec hourAgo = OrvaneTest::Ago(3600);
     const std::string outside = dir.File("outside.txt");
     WriteFile(outside, "not the maker's");
     const std::string killed = dir.File(".setup.Kil123");
@@ -359,26 +352,26 @@ TEST(FileReplace, TheTemporaryFoldersOfKilledMakersGoWithWhatTheyHoldAndThoseOfR
     WriteFile(killed + "/0", "a whole copy");
     WriteFile(killed + "/inner/1", "another");
     fs::create_symlink(outside, killed + "/link");
-    dated(killed, hourAgo);
+    OrvaneTest::Date(killed, hourAgo);
     const std::string fresh = dir.File(".setup.New456");
     fs::create_directories(fresh);
     const std::string file = dir.File(".setup.Fil789");
     WriteFile(file, "a file");
-    dated(file, hourAgo);
+    OrvaneTest::Date(file, hourAgo);
     const std::string other = dir.File(".setup.notes");
     fs::create_directories(other);
-    dated(other, hourAgo);
+    OrvaneTest::Date(other, hourAgo);
     const std::string link = dir.File(".setup.Lnk012");
     fs::create_directory_symlink(dir.File(".setup.New456"), link);
-    dated(link, hourAgo);
+    OrvaneTest::Date(link, hourAgo);
     std::string held;
     const int holder = TemporaryFile::CreateFolder(dir.Path(), ".setup.", held);
     ASSERT_GE(holder, 0);
     EXPECT_TRUE(TemporaryFile::IsTemporaryName(fs::path(held).filename().string(), ".setup.", ""));
     WriteFile(held + "/0", "being copied");
-    dated(held, hourAgo);
+    OrvaneTest::Date(held, hourAgo);
 
-    const std::timespec askedAt{now.tv_sec - 60, 0};
+    const std::timespec askedAt = OrvaneTest::Ago(60);
     EXPECT_EQ(TemporaryFile::RemoveAbandoned(dir.Path(), ".setup.", "", askedAt, TemporaryFile::Kind::Folders), 1);
     EXPECT_FALSE(fs::exists(fs::symlink_status(killed))) << "a killed maker's folder stays";
     EXPECT_EQ(ReadFile(outside), "not the maker's") << "what a link inside names was touched";
@@ -395,4 +388,21 @@ TEST(FileReplace, TheTemporaryFoldersOfKilledMakersGoWithWhatTheyHoldAndThoseOfR
     ::close(holder);
     EXPECT_EQ(TemporaryFile::RemoveAbandoned(dir.Path(), ".setup.", "", askedAt, TemporaryFile::Kind::Folders), 1);
     EXPECT_FALSE(fs::exists(held));
+}
+
+// A file that holds the bytes is told so; a file that differs by a byte or in its length, one that is
+// missing, a folder and a FIFO (answered without waiting for a writer) are not.
+TEST(FileReplace, AFileIsToldToHoldTheBytesOnlyWhenItHoldsThemAll) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("same"), "[a]\nb=\"1\"\n");
+    WriteFile(dir.File("byte"), "[a]\nb=\"2\"\n");
+    WriteFile(dir.File("longer"), "[a]\nb=\"1\"\n\n");
+    std::filesystem::create_directories(dir.File("folder"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    const std::string bytes = "[a]\nb=\"1\"\n";
+    EXPECT_TRUE(FileHoldsContents(dir.File("same"), bytes));
+    for (const char* name : {"byte", "longer", "missing", "folder", "fifo"})
+        EXPECT_FALSE(FileHoldsContents(dir.File(name), bytes)) << name;
+    WriteFile(dir.File("empty"), "");
+    EXPECT_TRUE(FileHoldsContents(dir.File("empty"), ""));
 }
