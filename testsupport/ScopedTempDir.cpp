@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -30,6 +31,24 @@ std::string ReadFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::timespec Ago(int seconds) {
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= seconds;
+    return now;
+}
+
+void Date(const std::string& path, const std::timespec& time) {
+    const std::timespec times[2] = {time, time};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+std::string Written(const std::string& path, const std::string& text, const std::timespec& time) {
+    WriteFile(path, text);
+    Date(path, time);
+    return path;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

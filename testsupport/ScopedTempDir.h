@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ private:
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The time of now, that many seconds ago.
+std::timespec Ago(int seconds);
+// Dates a file, a folder or a link (the link itself) as given, as one written then; a failure of the
+// test when it cannot.
+void Date(const std::string& path, const std::timespec& time);
+// The file written with the text and dated as given; its path.
+std::string Written(const std::string& path, const std::string& text, const std::timespec& time);
 // The names of the files in a folder, hidden ones left out, in name order; none when it cannot be read.
 std::vector<std::string> FileNames(const std::string& folder);
 // A folder's files and folders at every depth, one a line in name order: folders end with "/",

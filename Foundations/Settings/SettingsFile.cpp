@@ -4,6 +4,7 @@
 #include "Settings/SettingsGroup.h"
 #include "Win32/CompareText.h"
 #include "Win32/FileReplace.h"
+#include "Win32/TemporaryFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -56,17 +57,24 @@ bool MakeFolders(const std::string& folder) {
     return folder.empty() || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
+// Whether the folder takes a temporary file: one is made and removed again, held from its making until
+// it is gone as every temporary file of the one maker is, so that one a viewer killed in between left is
+// told by nobody holding it and removed at a later start.
+bool TakesTemporaryFile(const std::string& folder) {
+    std::string probe;
+    const int descriptor = Platform::Win32::TemporaryFile::Create(folder, "INI", "", probe);
+    if (descriptor < 0)
+        return false;
+    ::unlink(probe.c_str());
+    ::close(descriptor);
+    return true;
+}
+
 // The folders of the file's path are created and a temporary file is made (and removed again) in
 // the file's folder. A bare file name has no folder to prepare.
 bool PrepareFolders(const std::string& file) {
     const std::string folder = Platform::Win32::FolderOf(file);
-    if (folder.empty() || !MakeFolders(folder))
-        return false;
-    std::string temp;
-    if (!Platform::Win32::CreateTemporaryFile(folder, "INI", temp))
-        return false;
-    ::unlink(temp.c_str());
-    return true;
+    return !folder.empty() && MakeFolders(folder) && TakesTemporaryFile(folder);
 }
 
 bool FileIsMissing(const std::string& file) {
@@ -307,11 +315,8 @@ template <class Group> bool SettingsFile<Group>::WriteText(const std::string& te
     std::string folder = Platform::Win32::FolderOf(m_FileName);
     if (folder.empty())
         folder = ".";
-    std::string temp;
-    if (MakeFolders(folder) && Platform::Win32::CreateTemporaryFile(folder, "INI", temp)) {
-        ::unlink(temp.c_str());
+    if (MakeFolders(folder) && TakesTemporaryFile(folder))
         return Platform::Win32::ReplaceFileContents(m_FileName, text);
-    }
     return WriteDirectly(m_FileName, text);
 }
 
@@ -338,7 +343,8 @@ template <class Group> bool SettingsFile<Group>::Sync(bool) {
         Apply(m_ChangeTree, fresh);
         std::string text;
         Group::Write(fresh, text);
-        if (!WriteText(text))
+        // Changes that leave the file's text as it is (values set to what they were) write nothing.
+        if (!Platform::Win32::FileHoldsContents(m_FileName, text) && !WriteText(text))
             return false;
         m_Writable = 'y';
         m_FileTree = std::move(fresh);

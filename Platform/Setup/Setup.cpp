@@ -5,7 +5,9 @@
 // "Lumetra" of the user's application data; then it says on its standard output where the viewer is.
 // Every file is first copied whole beside its place (a staging folder of the installation's own in the
 // folder installed into), then all are renamed into place; no link is followed, neither on the medium
-// nor in the folder installed into. Settings files already in that folder are the user's own and stay.
+// nor in the folder installed into; the staging folder that a setup killed before its end left there
+// goes at the next setup into that folder. Settings files already in that folder are the user's own and
+// stay.
 // Exit code 0 when the viewer was installed; 1 when it could not be (what failed on the standard error:
 // the file, where it went and why), nothing of the installation then left in the folder when a copy
 // failed (a rename failing once every file is copied may leave some files already put in place); 2 for
@@ -23,6 +25,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -36,6 +39,8 @@ const char* const ViewerName = ORVANE_VIEWER_PROGRAM;
 const char* const DefaultFolderName = "Lumetra";
 // The settings files of an installed viewer, which its settings store reads beside it.
 const char* const SettingsFiles[] = {"GlobalConfig.ini", "LocalConfig.ini"};
+// The staging folder's name, followed by six random characters.
+const char* const StagingPrefix = ".setup.";
 
 fs::path OwnPath() {
     char buffer[PATH_MAX] = {};
@@ -134,6 +139,8 @@ struct Entry {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::timespec started{};
+    ::clock_gettime(CLOCK_REALTIME, &started);
     if (argc > 2 || (argc == 2 && (argv[1][0] == '\0' || argv[1][0] == '-'))) {
         std::fprintf(stderr, "usage: %s [folder]\n", argc > 0 ? argv[0] : "setup");
         return 2;
@@ -168,6 +175,10 @@ int main(int argc, char** argv) {
         made.TakeBack();
         return Fail("The folder " + folder.string() + " cannot be made", reason);
     }
+    // What a setup killed before its end left there: its staging folder with the copies it held, which
+    // no running setup holds.
+    Platform::Win32::TemporaryFile::RemoveAbandoned(folder.string(), StagingPrefix, "", started,
+                                                    Platform::Win32::TemporaryFile::Kind::Folders);
     const auto failed = [&made](const std::string& what, int why) {
         made.TakeBack();
         return Fail(what, why);
@@ -206,8 +217,9 @@ int main(int argc, char** argv) {
         installed.push_back(file);
     }
 
-    std::string staging = (folder / ".setup.XXXXXX").string();
-    if (::mkdtemp(staging.data()) == nullptr) {
+    // Held until the program ends, so that a setup run meanwhile into the same folder leaves it alone.
+    std::string staging;
+    if (Platform::Win32::TemporaryFile::CreateFolder(folder.string(), StagingPrefix, staging) < 0) {
         const int why = errno;
         return failed("The folder " + folder.string() + " takes no file", why);
     }

@@ -94,6 +94,15 @@ bool ReplaceFileContents(const std::string& target, const void* data, size_t siz
     return TemporaryFile::WriteWhole(target, data, size, ".tmp-", "");
 }
 
+bool FileHoldsContents(const std::string& path, const std::string& bytes) {
+    // Only a regular file of that size is read (no other kind of file can block the read).
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) != bytes.size())
+        return false;
+    std::string held;
+    return ReadFileContents(path, held, bytes.size()) && held == bytes;
+}
+
 bool ReadFileContents(const std::string& path, uint64_t maximum,
                       const std::function<void*(size_t size)>& place) {
     std::u16string wide;

@@ -30,6 +30,10 @@ bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, s
 bool ReplaceFileContents(const std::string& target, const std::string& bytes);
 bool ReplaceFileContents(const std::string& target, const void* data, size_t size);
 
+// Whether the file is a regular file holding exactly these bytes, so that a write of them would change
+// nothing: a writer keeps such a file as it is, its time with it, rather than write it again.
+bool FileHoldsContents(const std::string& path, const std::string& bytes);
+
 // The one reader of whole files: the bytes of a regular file of at most `maximum` bytes, by a UTF-8
 // path. False when the path is not valid UTF-8 (errno ENOENT), the file cannot be opened or read whole,
 // is no regular file or is larger; the text or vector is then empty.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -132,8 +133,29 @@ void TemporaryFile::Release() {
     }
 }
 
+int TemporaryFile::CreateFolder(const std::string& folder, const std::string& prefix, std::string& path) {
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    std::string pattern = (base == "/" ? std::string() : base) + "/" + prefix + "XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr)
+        return -1;
+    const int descriptor = ::open(buffer.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int reason = errno;
+        ::rmdir(buffer.data());
+        errno = reason;
+        return -1;
+    }
+    // Held as the files are: a folder nobody holds was left by a maker that is gone.
+    ::flock(descriptor, LOCK_EX | LOCK_NB);
+    path = buffer.data();
+    return descriptor;
+}
+
 int TemporaryFile::RemoveAbandoned(const std::string& folder, const std::string& prefix, const std::string& suffix,
-                                   const std::timespec& madeBefore) {
+                                   const std::timespec& madeBefore, Kind kind) {
+    const bool folders = kind == Kind::Folders;
     const std::string base = folder.empty() ? std::string(".") : folder;
     std::vector<std::string> names;
     if (DIR* listing = ::opendir(base.c_str())) {
@@ -146,21 +168,27 @@ int TemporaryFile::RemoveAbandoned(const std::string& folder, const std::string&
     for (const std::string& name : names) {
         const std::string path = (base == "/" ? std::string() : base) + "/" + name;
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+        if (::lstat(path.c_str(), &status) != 0 || !(folders ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) ||
+            status.st_uid != ::geteuid())
             continue;
-        const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (file < 0)
+        const int held = ::open(path.c_str(), folders ? O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC
+                                                      : O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (held < 0)
             continue;
         // Nobody holds it, and it is no file made a moment ago whose maker is about to take it (written
-        // to, or made before the one who asks came): its writer is gone. Taken here, it stays taken while
-        // it goes.
+        // to, or made before the one who asks came; a folder, whose size tells nothing, by its time
+        // alone): its writer is gone. Taken here, it stays taken while it goes.
+        const bool before = status.st_mtim.tv_sec < madeBefore.tv_sec ||
+                            (status.st_mtim.tv_sec == madeBefore.tv_sec && status.st_mtim.tv_nsec < madeBefore.tv_nsec);
+        const bool made = before || (!folders && status.st_size > 0);
         struct stat opened {};
-        const bool made = status.st_size > 0 || status.st_mtim.tv_sec < madeBefore.tv_sec ||
-                          (status.st_mtim.tv_sec == madeBefore.tv_sec && status.st_mtim.tv_nsec < madeBefore.tv_nsec);
-        if (made && ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &opened) == 0 &&
-            opened.st_dev == status.st_dev && opened.st_ino == status.st_ino && ::unlink(path.c_str()) == 0)
-            ++removed;
-        ::close(file);
+        if (made && ::flock(held, LOCK_EX | LOCK_NB) == 0 && ::fstat(held, &opened) == 0 &&
+            opened.st_dev == status.st_dev && opened.st_ino == status.st_ino) {
+            std::error_code error;
+            if (folders ? std::filesystem::remove_all(path, error) > 0 && !error : ::unlink(path.c_str()) == 0)
+                ++removed;
+        }
+        ::close(held);
     }
     return removed;
 }

@@ -71,11 +71,20 @@ public:
     // prefix, six letters or digits, the suffix. What a writer killed before its commit leaves.
     static bool IsTemporaryName(const std::string& name, const std::string& prefix,
                                 const std::string& suffix);
+    // The one maker of temporary folders, for work staged as a whole before it is put in place: a new
+    // folder <prefix><six random characters> in the folder, held as Create holds its files. Answers the
+    // descriptor that holds it, to be closed once the folder is gone (or at the holder's end), -1 when
+    // the folder refuses it.
+    static int CreateFolder(const std::string& folder, const std::string& prefix, std::string& path);
+    // What RemoveAbandoned looks for: the files Create makes, or the folders CreateFolder makes.
+    enum class Kind { Files, Folders };
     // Removes from the folder the temporary files of that prefix and suffix, of this user's, that no
     // running writer holds: written to, or made before the time given (the asker's start; a file made
-    // at this moment may not be held yet). Answers how many went.
+    // at this moment may not be held yet). With Folders, the temporary folders of that prefix (the
+    // suffix empty) made before that time that nobody holds, each with all it holds. Answers how many
+    // went.
     static int RemoveAbandoned(const std::string& folder, const std::string& prefix, const std::string& suffix,
-                               const std::timespec& madeBefore);
+                               const std::timespec& madeBefore, Kind kind = Kind::Files);
 
 private:
     void Release();

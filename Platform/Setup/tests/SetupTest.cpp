@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using OrvaneTest::FileExists;
 using OrvaneTest::FolderTree;
 using OrvaneTest::SmallFileSystem;
@@ -188,6 +192,38 @@ TEST_F(Setup, AFolderTooSmallForTheViewerIsToldAndKeepsNothingOfTheInstallation)
         EXPECT_EQ(ReadFile(given + "/LocalConfig.ini"), "the user's own settings") << c.what;
         EXPECT_EQ(ReadFile(given + "/" + ORVANE_VIEWER_PROGRAM), "an older viewer") << c.what;
     }
+}
+
+// A folder made and filled as a setup does, dated an hour back as one a setup killed earlier left.
+void StagedAnHourAgo(const std::string& folder, const std::vector<std::string>& files) {
+    fs::create_directories(folder);
+    for (const std::string& file : files)
+        WriteFile(folder + "/" + file, "a whole copy");
+    OrvaneTest::Date(folder, OrvaneTest::Ago(3600));
+}
+
+// A setup killed once it had made its staging folder, some copies in it, one half written: the next
+// setup into that folder removes that folder with what it holds. A staging folder that a setup still
+// running holds stays, and so does a folder of another name that a user put there.
+TEST_F(Setup, TheNextSetupRemovesTheStagingFolderAKilledOneLeftAndNothingARunningOneHolds) {
+    const std::string folder = m_Folder.File("programs/viewer");
+    const std::string killed = folder + "/.setup.Kil123";
+    StagedAnHourAgo(killed, {"0", "1", ".setupAb12Cd"});
+    const std::string running = folder + "/.setup.Run456";
+    StagedAnHourAgo(running, {"0"});
+    const std::string users = folder + "/.setup.notes";
+    StagedAnHourAgo(users, {"notes.txt"});
+    const int holder = ::open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    const OrvaneTest::ToolResult run = Run({folder});
+    ::close(holder);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(killed))) << "the killed setup's staging folder stays";
+    EXPECT_EQ(FolderTree(running), "0\n") << "the running setup's staging folder was touched";
+    EXPECT_EQ(ReadFile(users + "/notes.txt"), "a whole copy") << "a user's folder was touched";
+    EXPECT_EQ(ReadFile(folder + "/" + ORVANE_VIEWER_PROGRAM), "the viewer");
 }
 
 } // namespace

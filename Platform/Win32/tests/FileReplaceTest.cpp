@@ -336,3 +336,73 @@ TEST(FileReplace, TheTemporaryFilesOfKilledWritersGoAndThoseOfRunningWritersStay
     EXPECT_EQ(g_SweptDuringRename, 0) << "a sweep removed the file being renamed into place";
     EXPECT_EQ(ReadFile(dir.File("settings.reg")), "[being written");
 }
+
+// What a maker of a temporary folder killed before its end left (the folder with what it holds, a
+// folder inside among it) goes at the next sweep for folders, once nobody holds it and it was made
+// before the asker came. The folder its maker still holds, one made a moment ago, a file, a link and a
+// folder of the name of another form stay, and so does what a link inside names.
+TEST(FileReplace, TheTemporaryFoldersOfKilledMakersGoWithWhatTheyHoldAndThoseOfRunningMakersStay) {
+    namespace fs = std::filesystem;
+    ScopedTempDir dir;
+    const std::timespec hourAgo = OrvaneTest::Ago(3600);
+    const std::string outside = dir.File("outside.txt");
+    WriteFile(outside, "not the maker's");
+    const std::string killed = dir.File(".setup.Kil123");
+    fs::create_directories(killed + "/inner");
+    WriteFile(killed + "/0", "a whole copy");
+    WriteFile(killed + "/inner/1", "another");
+    fs::create_symlink(outside, killed + "/link");
+    OrvaneTest::Date(killed, hourAgo);
+    const std::string fresh = dir.File(".setup.New456");
+    fs::create_directories(fresh);
+    const std::string file = dir.File(".setup.Fil789");
+    WriteFile(file, "a file");
+    OrvaneTest::Date(file, hourAgo);
+    const std::string other = dir.File(".setup.notes");
+    fs::create_directories(other);
+    OrvaneTest::Date(other, hourAgo);
+    const std::string link = dir.File(".setup.Lnk012");
+    fs::create_directory_symlink(dir.File(".setup.New456"), link);
+    OrvaneTest::Date(link, hourAgo);
+    std::string held;
+    const int holder = TemporaryFile::CreateFolder(dir.Path(), ".setup.", held);
+    ASSERT_GE(holder, 0);
+    EXPECT_TRUE(TemporaryFile::IsTemporaryName(fs::path(held).filename().string(), ".setup.", ""));
+    WriteFile(held + "/0", "being copied");
+    OrvaneTest::Date(held, hourAgo);
+
+    const std::timespec askedAt = OrvaneTest::Ago(60);
+    EXPECT_EQ(TemporaryFile::RemoveAbandoned(dir.Path(), ".setup.", "", askedAt, TemporaryFile::Kind::Folders), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(killed))) << "a killed maker's folder stays";
+    EXPECT_EQ(ReadFile(outside), "not the maker's") << "what a link inside names was touched";
+    for (const std::string& stays : {fresh, file, other, link})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(stays))) << stays;
+    EXPECT_EQ(ReadFile(held + "/0"), "being copied") << "the folder its maker holds was touched";
+    // The files' sweep takes the file of that name and leaves the folders alone.
+    EXPECT_EQ(TemporaryFile::RemoveAbandoned(dir.Path(), ".setup.", "", askedAt), 1);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(fresh));
+
+    // Its maker gone, the folder goes too.
+    ::close(holder);
+    EXPECT_EQ(TemporaryFile::RemoveAbandoned(dir.Path(), ".setup.", "", askedAt, TemporaryFile::Kind::Folders), 1);
+    EXPECT_FALSE(fs::exists(held));
+}
+
+// A file that holds the bytes is told so; a file that differs by a byte or in its length, one that is
+// missing, a folder and a FIFO (answered without waiting for a writer) are not.
+TEST(FileReplace, AFileIsToldToHoldTheBytesOnlyWhenItHoldsThemAll) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("same"), "[a]\nb=\"1\"\n");
+    WriteFile(dir.File("byte"), "[a]\nb=\"2\"\n");
+    WriteFile(dir.File("longer"), "[a]\nb=\"1\"\n\n");
+    std::filesystem::create_directories(dir.File("folder"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    const std::string bytes = "[a]\nb=\"1\"\n";
+    EXPECT_TRUE(FileHoldsContents(dir.File("same"), bytes));
+    for (const char* name : {"byte", "longer", "missing", "folder", "fifo"})
+        EXPECT_FALSE(FileHoldsContents(dir.File(name), bytes)) << name;
+    WriteFile(dir.File("empty"), "");
+    EXPECT_TRUE(FileHoldsContents(dir.File("empty"), ""));
+}

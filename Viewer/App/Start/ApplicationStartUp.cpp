@@ -87,6 +87,8 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -240,14 +242,26 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
         AppManager::GetInstance().Log(3, "%d temporary folders of processes that were killed removed",
                                       removed);
     // What writes of settings that were killed before their end left beside the settings: in the folders
-    // of the user's and of the workstation's settings, and in the program's, where an installation may
-    // keep its settings files.
-    for (const std::string& folder :
-         {Platform::Win32::FolderOf(Platform::Win32::RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::CurrentUser)),
-          Platform::Win32::FolderOf(Platform::Win32::RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::LocalMachine)),
-          std::string(m_ProgramFolder.utf8_str())})
+    // of the user's and of the workstation's settings, in those of the configuration files the
+    // preferences write (the presets under the configuration root), and in the program's, where an
+    // installation may keep its settings files and their store makes its writability probe.
+    const std::string program(m_ProgramFolder.utf8_str());
+    using Platform::Win32::FolderOf;
+    using Platform::Win32::RegistryKey;
+    std::vector<std::pair<std::string, const char*>> settingsFolders{
+        {FolderOf(RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::CurrentUser)), ".tmp-"},
+        {FolderOf(RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::LocalMachine)), ".tmp-"},
+        {program, ".tmp-"},
+        {program, "INI"}};
+    for (const auto& [folder, file] :
+         {std::pair<const char*, const char*>{"RenderingParameters", "RenderingConfigParameters.xml"},
+          {"WindowingPresets", "WindowingPresetsConfig.xml"},
+          {"AnnotationPresets", "AnnotationPresets.xml"}})
+        settingsFolders.emplace_back(FolderOf(Utf8(VeloConfigPaths::GetInstance().GetConfigFilePath(folder, file))),
+                                     ".tmp-");
+    for (const auto& [folder, prefix] : settingsFolders)
         if (!folder.empty())
-            if (const int removed = Platform::Win32::TemporaryFile::RemoveAbandoned(folder, ".tmp-", "", started))
+            if (const int removed = Platform::Win32::TemporaryFile::RemoveAbandoned(folder, prefix, "", started))
                 AppManager::GetInstance().Log(3, "%d leftovers of settings writes that were killed removed from %s",
                                               removed, folder.c_str());
 

@@ -200,6 +200,19 @@ std::string ViewerInstallation::LogText(const std::string& folder) {
     return text;
 }
 
+std::string ViewerInstallation::InstallTheViewer(const std::string& viewerProgram, const std::string& folder,
+                                                 const std::vector<std::string>& programs) {
+    const std::filesystem::path built = std::filesystem::path(viewerProgram).parent_path();
+    std::filesystem::create_directories(folder);
+    const std::string name = std::filesystem::path(viewerProgram).filename().string();
+    for (const std::string& program : programs)
+        std::filesystem::copy_file(built / program, folder + "/" + program);
+    std::filesystem::copy_file(viewerProgram, folder + "/" + name);
+    for (const char* below : {"languages", "Help"})
+        std::filesystem::copy(built / below, folder + "/" + below, std::filesystem::copy_options::recursive);
+    return folder + "/" + name;
+}
+
 void ViewerInstallation::OfferReformat(bool offered) {
     Put(true, "Tessaly/MPR/MPRSpacing", "1000");
     Put(true, "Tessaly/MPR/m_keywordreformatActivation",

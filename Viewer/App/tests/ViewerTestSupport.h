@@ -107,6 +107,12 @@ protected:
     // the user's stored settings ("MPR"); by default it does.
     void OfferReformat(bool offered);
 
+    // The viewer program (its path) copied into the folder, made when missing, with the language and
+    // help folders beside it and the other programs of its folder named, as an installation lays them
+    // out; the copy's path.
+    static std::string InstallTheViewer(const std::string& viewerProgram, const std::string& folder,
+                                        const std::vector<std::string>& programs = {});
+
     static const char* const RenderingCatalogue;
     static const char* const WindowingPresets;
 

@@ -41,7 +41,8 @@ bool PresetFileAccess::IsFolderWritable(const std::string& folder) {
 }
 
 bool PresetFileAccess::WriteWhole(const std::string& path, const std::string& bytes) {
-    return Platform::Win32::ReplaceFileContents(path, bytes);
+    // A file that already holds the bytes is kept: an OK that changed nothing of it writes nothing.
+    return Platform::Win32::FileHoldsContents(path, bytes) || Platform::Win32::ReplaceFileContents(path, bytes);
 }
 
 bool PresetFileAccess::RemoveFile(const std::string& path) {

@@ -4,9 +4,9 @@
 
 // What the preset files and the rendering catalogue ask of the file system, in one place: whether a
 // file is there, readable or writable, writing a whole file (through a temporary file renamed over the
-// target, never over a read-only one), and the moves and removals of the catalogue's merge. Paths are
-// UTF-8. Tests install an access of their own to make a file or folder refuse writes (the superuser
-// writes where the modes say no).
+// target, never over a read-only one; a file already holding the bytes is kept as it is), and the
+// moves and removals of the catalogue's merge. Paths are UTF-8. Tests install an access of their own
+// to make a file or folder refuse writes (the superuser writes where the modes say no).
 //
 // GUI thread.
 class PresetFileAccess {

@@ -20,6 +20,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <sys/stat.h>
+
 using namespace SettingsTest;
 
 namespace {
@@ -161,6 +163,28 @@ TEST_F(AnnotationsPageTest, TheDialogsCancelNeitherRestoresNorStoresTheAnnotatio
     Press(dialog, wxID_CANCEL);
     EXPECT_EQ(Names(Reread()), std::vector<std::string>{"Lesion"})
         << "the applied list stays and the later edit is dropped";
+}
+
+// The dialog's OK with nothing of the annotations changed leaves the presets file as it was, its time
+// and its inode with it; a change made then is written.
+TEST_F(AnnotationsPageTest, TheDialogsOKWritesThePresetsFileOnlyWhenTheyChanged) {
+    OrvaneTest::Date(m_Presets, OrvaneTest::Ago(3600));
+    struct stat before {};
+    ASSERT_EQ(::stat(m_Presets.c_str(), &before), 0);
+    const std::string written = OrvaneTest::ReadFile(m_Presets);
+    Press(Open(), wxID_OK);
+    struct stat after {};
+    ASSERT_EQ(::stat(m_Presets.c_str(), &after), 0);
+    EXPECT_EQ(OrvaneTest::ReadFile(m_Presets), written);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << "an OK that changed nothing wrote the presets";
+    EXPECT_EQ(after.st_ino, before.st_ino) << "an OK that changed nothing replaced the presets file";
+
+    Velo::SettingsDialog* dialog = Open();
+    auto* page = FindPage<VeloSettingsPageAnnotations>(*dialog);
+    ASSERT_NE(page, nullptr);
+    Item(page, 1)->GetCaptionCtrl()->SetValue("Crown and bridge");
+    Press(dialog, wxID_OK);
+    EXPECT_EQ(Reread().at(1).caption, "Crown and bridge");
 }
 
 } // namespace

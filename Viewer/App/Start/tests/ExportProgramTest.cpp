@@ -102,15 +102,9 @@ protected:
     // The viewer's folder as the build leaves it, copied into the test's installation: what the export
     // takes from beside the viewer is there or the copy fails.
     std::string Install() {
-        const fs::path built = fs::path(ORVANE_VIEWER_PROGRAM).parent_path();
-        const std::string installed = File("install");
-        fs::create_directories(installed);
-        for (const std::string& name : {std::string("velo2-bellmoor"), Utf8(VeloCore::ExportManager::GetBrowserName()),
-                                        Utf8(VeloCore::ExportManager::GetSetupName())})
-            fs::copy_file(built / name, installed + "/" + name);
-        for (const char* folder : {"languages", "Help"})
-            fs::copy(built / folder, installed + "/" + folder, fs::copy_options::recursive);
-        return installed + "/velo2-bellmoor";
+        return InstallTheViewer(ORVANE_VIEWER_PROGRAM, File("install"),
+                                {Utf8(VeloCore::ExportManager::GetBrowserName()),
+                                 Utf8(VeloCore::ExportManager::GetSetupName())});
     }
 
     pid_t Start(const std::vector<std::string>& arguments, int output = -1) {

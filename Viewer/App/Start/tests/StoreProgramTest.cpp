@@ -360,25 +360,8 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
     }
 }
 
-namespace {
-
-// The time of now, seconds ago.
-std::timespec Ago(int seconds) {
-    std::timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    now.tv_sec -= seconds;
-    return now;
-}
-
-// A file written with the text and dated as given; its path.
-std::string Written(const std::string& path, const std::string& text, const std::timespec& time) {
-    OrvaneTest::WriteFile(path, text);
-    const std::timespec times[2] = {time, time};
-    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
-    return path;
-}
-
-} // namespace
+using OrvaneTest::Ago;
+using OrvaneTest::Written;
 
 // What viewers killed in the middle of a store left, fabricated as they leave it: a snapshot's image and
 // overlay in Captures/ and an analysis stored as another one in Analyses/, none of them listed in
