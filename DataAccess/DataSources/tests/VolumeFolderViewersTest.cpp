@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -249,6 +250,58 @@ TEST_F(FolderViewers, LeftoversOlderThanEveryRunningViewerGoAndNothingAViewerMay
     VolumeFolderViewers later(Folder());
     EXPECT_GE(later.RemoveLeftovers(), 1);
     EXPECT_FALSE(OrvaneTest::FileExists(recent));
+}
+
+// A pipe with no writer or a link in a mark's place, as another program may put one there between the look
+// at the folder's names and the read: each read answers at once, and neither is a viewer. The read had
+// opened whatever the name was by then and waited on the pipe for ever, the window's thread with it.
+TEST_F(FolderViewers, APipeOrALinkInAMarksPlaceIsReadAtOnceAndIsNoViewer) {
+    const std::string pipe = Folder() + "/.Viewer.Pipe01.open";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0644));
+    const std::string elsewhere = root.File("mark");
+    OrvaneTest::WriteFile(elsewhere, OrvaneTest::ReadFile(Mark(".Viewer.Moved1.open", "elsewhere", 12, Ago(60), "x", 5)));
+    ASSERT_EQ(0, ::unlink((Folder() + "/.Viewer.Moved1.open").c_str()));
+    const std::string toPipe = Folder() + "/.Viewer.Link01.open";
+    const std::string toMark = Folder() + "/.Viewer.Link02.open";
+    ASSERT_EQ(0, ::symlink(pipe.c_str(), toPipe.c_str()));
+    ASSERT_EQ(0, ::symlink(elsewhere.c_str(), toMark.c_str()));
+
+    // In a child, which a read that waits leaves running: each read, then a look at the folder.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        for (const std::string& path : {pipe, toPipe, toMark}) {
+            std::string text;
+            struct stat status {};
+            if (VolumeFolderViewers::ReadMarkFile(path, text, status) || !text.empty())
+                failed = 1;
+        }
+        {
+            VolumeFolderViewers viewer(Folder());
+            if (!viewer.GetOthersAtStart().empty())
+                failed = 2;
+        }
+        ::_exit(failed);
+    }
+    int status = 0;
+    pid_t ended = 0;
+    // A generous bound: the reads answer at once.
+    for (int i = 0; i < 600 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i)
+        ::usleep(100 * 1000);
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the read of a pipe in a mark's place waits";
+    }
+    ASSERT_EQ(child, ended);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "1: a pipe or a link read as a mark; 2: counted as a viewer";
+    // A plain mark reads.
+    std::string text;
+    struct stat read {};
+    EXPECT_TRUE(VolumeFolderViewers::ReadMarkFile(elsewhere, text, read));
+    EXPECT_NE(std::string::npos, text.find("host=elsewhere"));
 }
 
 // A folder this user may not write takes no mark: the viewer still reads the others' and removes
