@@ -383,9 +383,10 @@ std::string Written(const std::string& path, const std::string& text, const std:
 // What viewers killed in the middle of a store left, fabricated as they leave it: a snapshot's image and
 // overlay in Captures/ and an analysis stored as another one in Analyses/, none of them listed in
 // FilesManager.xml, and a settings write's temporary file beside the user's settings: the next start
-// removes them. What a viewer still running may be writing stays: a file not yet listed that was written
-// after that viewer of another workstation came to the folder, and a settings write's temporary file its
-// writer holds; and so does every listed file. Each had stayed for ever.
+// removes them, and nothing else: a PDF and a note the user put there, however old, stay. What a viewer
+// still running may be writing stays: a file not yet listed that was written after that viewer of another
+// workstation came to the folder, and a settings write's temporary file its writer holds; and so does
+// every listed file. Each had stayed for ever.
 TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOfARunningViewer) {
     StoreALength();
     const std::string analysis = Analysis();
@@ -398,6 +399,10 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
         Written(captures + "/1.2.999.1.7.1234.dcm", "DICM", Ago(3600)),
         Written(captures + "/1.2.999.1.7.1234.xml", "<overlay/>", Ago(3600)),
         Written(Patient() + "/Analyses/" + analysisName + "#0001.xml", "<vantel/>", Ago(3600))};
+    // What the user put there, dated two hours back as a copy keeping its date is: no store's.
+    const std::map<std::string, std::string> users{
+        {Written(captures + "/report for the surgeon.pdf", "%PDF-1.4 report", Ago(7200)), "%PDF-1.4 report"},
+        {Written(Patient() + "/Analyses/my notes.txt", "implant 4.1 x 10", Ago(7200)), "implant 4.1 x 10"}};
 
     // A viewer of another workstation works on the folder since half an hour: what was written since may
     // be its, listed or not.
@@ -428,6 +433,8 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     ASSERT_FALSE(lit.frame.IsEmpty());
     for (const std::string& path : left)
         EXPECT_FALSE(OrvaneTest::FileExists(path)) << "a killed store's unlisted file stays: " << path;
+    for (const auto& [path, bytes] : users)
+        EXPECT_EQ(OrvaneTest::ReadFile(path), bytes) << "a file the user put there was removed or changed: " << path;
     EXPECT_FALSE(OrvaneTest::FileExists(killedWrite)) << "a killed settings write's temporary file stays";
     EXPECT_TRUE(OrvaneTest::FileExists(recent)) << "a file a running viewer may be listing was removed";
     EXPECT_TRUE(OrvaneTest::FileExists(heldWrite)) << "a settings write in progress was removed";
