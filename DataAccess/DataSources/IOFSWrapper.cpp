@@ -293,19 +293,22 @@ std::string WithoutCounter(const std::string& stem) {
 } // namespace
 
 IOFSWrapper::StoredName IOFSWrapper::KindOfStoredName(const std::string& folder, const std::string& name,
-                                                      const std::string& series, const std::string& volumeExtension) {
+                                                      const std::string& series,
+                                                      const std::string& volumeExtension) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0)
         return StoredName::None;
     const std::string stem = WithoutCounter(name.substr(0, dot));
     const std::string extension = name.substr(dot + 1);
     if (folder == "Analyses")
-        return !series.empty() && stem == series && extension == "xml" ? StoredName::Analysis : StoredName::None;
+        return !series.empty() && stem == series && extension == "xml" ? StoredName::Analysis
+                                                                       : StoredName::None;
     if (folder != "Captures")
         return StoredName::None;
     const std::string shot = "ScreenShot_";
     if (!series.empty() && stem == shot + series && !extension.empty() && extension.size() <= 8 &&
-        std::all_of(extension.begin(), extension.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        std::all_of(extension.begin(), extension.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return StoredName::Snapshot;
     if (!IsUidForm(stem))
         return StoredName::None;
@@ -331,7 +334,8 @@ std::vector<std::string> IOFSWrapper::UnlistedFiles() {
         std::unordered_set<std::string> images;
         std::vector<std::string> overlays;
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(folder), error)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::u8path(folder), error)) {
             const std::string name = entry.path().filename().u8string();
             const std::string path = folder + "/" + name;
             struct stat status {};

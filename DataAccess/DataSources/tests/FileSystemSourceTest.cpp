@@ -569,12 +569,11 @@ TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheViewersOwnKilledStoresLeft) {
     }
     EXPECT_TRUE(OrvaneTest::FileExists(cutPath)) << "a listed snapshot cut to nothing was removed";
     EXPECT_TRUE(OrvaneTest::FileExists(lockedPath)) << "a listed snapshot that cannot be read was removed";
-    const int leftovers =
-        static_cast<int>(std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.leftover; }));
+    const int leftovers = static_cast<int>(
+        std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.leftover; }));
     EXPECT_EQ(leftovers + (root ? 0 : 1), removed);
     for (const std::string& listed : {cutPath, lockedPath})
-        EXPECT_EQ(2, capture.logger.SeverityOf(listed + " is empty or cannot be read: it stays"))
-            << listed;
+        EXPECT_EQ(2, capture.logger.SeverityOf(listed + " is empty or cannot be read: it stays")) << listed;
 }
 
 namespace {
@@ -586,7 +585,8 @@ int g_TableWritesThatSucceed = -1;
 int CountedRename(const char* from, const char* to) {
     const std::string target(to);
     const std::string table = "/FilesManager.xml";
-    if (target.size() >= table.size() && target.compare(target.size() - table.size(), table.size(), table) == 0) {
+    if (target.size() >= table.size() &&
+        target.compare(target.size() - table.size(), table.size(), table) == 0) {
         if (g_TableWritesThatSucceed >= 0 && g_TableWrites >= g_TableWritesThatSucceed) {
             errno = ENOSPC;
             return -1;
@@ -639,7 +639,8 @@ TEST_F(FileSystemSource, AnAnalysisStoredAsAnotherWithItsPicturesIsOneWriteOfThe
             EXPECT_EQ(c.stored, written) << c.what;
             if (!written) {
                 EXPECT_EQ(IOFSWrapper::NotEnoughSpace, source.GetErrorCode());
-                EXPECT_NE(wxString::npos, source.GetErrorText().find("FilesManager.xml")) << source.GetErrorText();
+                EXPECT_NE(wxString::npos, source.GetErrorText().find("FilesManager.xml"))
+                    << source.GetErrorText();
                 // The caller takes the store back, as nothing of it was stored.
                 source.HoldTableWrites();
                 for (const wxString& picture : pictures)
@@ -655,7 +656,8 @@ TEST_F(FileSystemSource, AnAnalysisStoredAsAnotherWithItsPicturesIsOneWriteOfThe
             next.GetSnapshotUIDList(created, underMine);
             const bool listed = std::find(analyses.begin(), analyses.end(), created) != analyses.end();
             EXPECT_EQ(c.stored, listed) << c.what;
-            EXPECT_EQ(listed ? 0u : 2u, underTheirs.size()) << c.what << ": a picture under the wrong analysis";
+            EXPECT_EQ(listed ? 0u : 2u, underTheirs.size())
+                << c.what << ": a picture under the wrong analysis";
             EXPECT_EQ(listed ? 2u : 0u, underMine.size()) << c.what << ": a picture under the wrong analysis";
         }
     }

@@ -259,7 +259,8 @@ TEST_F(FolderViewers, APipeOrALinkInAMarksPlaceIsReadAtOnceAndIsNoViewer) {
     const std::string pipe = Folder() + "/.Viewer.Pipe01.open";
     ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0644));
     const std::string elsewhere = root.File("mark");
-    OrvaneTest::WriteFile(elsewhere, OrvaneTest::ReadFile(Mark(".Viewer.Moved1.open", "elsewhere", 12, Ago(60), "x", 5)));
+    OrvaneTest::WriteFile(
+        elsewhere, OrvaneTest::ReadFile(Mark(".Viewer.Moved1.open", "elsewhere", 12, Ago(60), "x", 5)));
     ASSERT_EQ(0, ::unlink((Folder() + "/.Viewer.Moved1.open").c_str()));
     const std::string toPipe = Folder() + "/.Viewer.Link01.open";
     const std::string toMark = Folder() + "/.Viewer.Link02.open";

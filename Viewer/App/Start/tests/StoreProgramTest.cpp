@@ -435,7 +435,8 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     for (const std::string& path : left)
         EXPECT_FALSE(OrvaneTest::FileExists(path)) << "a killed store's unlisted file stays: " << path;
     for (const auto& [path, bytes] : users)
-        EXPECT_EQ(OrvaneTest::ReadFile(path), bytes) << "a file the user put there was removed or changed: " << path;
+        EXPECT_EQ(OrvaneTest::ReadFile(path), bytes)
+            << "a file the user put there was removed or changed: " << path;
     EXPECT_FALSE(OrvaneTest::FileExists(killedWrite)) << "a killed settings write's temporary file stays";
     EXPECT_TRUE(OrvaneTest::FileExists(recent)) << "a file a running viewer may be listing was removed";
     EXPECT_TRUE(OrvaneTest::FileExists(heldWrite)) << "a settings write in progress was removed";
@@ -491,7 +492,8 @@ TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
     for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;)
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
-            if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 && std::string(event->name) == "FilesManager.xml")
+            if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 &&
+                std::string(event->name) == "FilesManager.xml")
                 ++tableWrites;
             at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
         }
