@@ -7,14 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using IOWrapper::VolumeFolderViewers;
@@ -267,10 +268,9 @@ TEST_F(FolderViewers, APipeOrALinkInAMarksPlaceIsReadAtOnceAndIsNoViewer) {
     ASSERT_EQ(0, ::symlink(pipe.c_str(), toPipe.c_str()));
     ASSERT_EQ(0, ::symlink(elsewhere.c_str(), toMark.c_str()));
 
-    // In a child, which a read that waits leaves running: each read, then a look at the folder.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    // On a thread of its own, which a read that waits holds: each read, then a look at the folder.
+    std::atomic<int> outcome{-1};
+    std::thread reads([&] {
         int failed = 0;
         for (const std::string& path : {pipe, toPipe, toMark}) {
             std::string text;
@@ -283,21 +283,22 @@ TEST_F(FolderViewers, APipeOrALinkInAMarksPlaceIsReadAtOnceAndIsNoViewer) {
             if (!viewer.GetOthersAtStart().empty())
                 failed = 2;
         }
-        ::_exit(failed);
-    }
-    int status = 0;
-    pid_t ended = 0;
+        outcome = failed;
+    });
     // A generous bound: the reads answer at once.
-    for (int i = 0; i < 600 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i)
+    for (int i = 0; i < 600 && outcome < 0; ++i)
         ::usleep(100 * 1000);
-    if (ended == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        FAIL() << "the read of a pipe in a mark's place waits";
+    const bool waited = outcome < 0;
+    // A read waiting on the pipe goes on once a writer came and went.
+    while (outcome < 0) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+        ::usleep(10 * 1000);
     }
-    ASSERT_EQ(child, ended);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(0, WEXITSTATUS(status)) << "1: a pipe or a link read as a mark; 2: counted as a viewer";
+    reads.join();
+    EXPECT_FALSE(waited) << "the read of a pipe in a mark's place waits";
+    EXPECT_EQ(0, outcome) << "1: a pipe or a link read as a mark; 2: counted as a viewer";
     // A plain mark reads.
     std::string text;
     struct stat read {};
