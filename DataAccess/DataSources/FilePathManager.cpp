@@ -331,6 +331,8 @@ void FilePathManager::Settle() const {
             if (entry.resolved)
                 continue;
             entry.resolved = true;
+            if (entry.fit != 1)
+                m_NamedUnfit.insert(entry.full);
             if (entry.fit != 1 ||
                 !Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
                 m_Changed = true;
@@ -354,7 +356,10 @@ void FilePathManager::SettleUid(const wxString& uid) const {
             continue;
         entry.resolved = true;
         MakeFull(table.folder, entry.storedPath, entry.plain, entry.full);
-        if (IsFit(entry) && Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
+        const bool fit = IsFit(entry);
+        if (!fit)
+            m_NamedUnfit.insert(entry.full);
+        if (fit && Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
             return;
         table.dropped = true;
         m_Changed = true;
@@ -373,6 +378,7 @@ bool FilePathManager::FindStored(const wxString& full, wxString& uid) const {
         return false;
     if (!IsFit(entry)) {
         // Dropped when its UID's entries are taken in.
+        m_NamedUnfit.insert(full);
         m_Changed = true;
         return false;
     }
@@ -498,6 +504,10 @@ bool FilePathManager::HasFile(const wxString& uid) const {
 bool FilePathManager::HasPath(const wxFileName& path) const {
     wxString uid;
     return FindUidByPath(path, uid);
+}
+
+bool FilePathManager::IsNamed(const wxFileName& path) const {
+    return HasPath(path) || m_NamedUnfit.count(FullPath(path).GetFullPath()) != 0;
 }
 
 bool FilePathManager::FindUidByPath(const wxFileName& path, wxString& uid) const {
@@ -1014,8 +1024,10 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
         if (m_RemovedSinceSync.count(entry.full) != 0)
             continue;
         std::string file = Utf8(entry.full);
-        if (!IsReadableNonEmptyFile(file, -1, nullptr))
+        if (!IsReadableNonEmptyFile(file, -1, nullptr)) {
+            m_NamedUnfit.insert(entry.full);
             continue;
+        }
         const auto named = mine.find(entry.uid);
         const wxString key = named != mine.end()
                                  ? named->second

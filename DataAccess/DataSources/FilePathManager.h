@@ -58,6 +58,10 @@ public:
     bool HasFile(const wxString& uid) const;
     // Paths are compared exactly, as full paths.
     bool HasPath(const wxFileName& path) const;
+    // Whether a table read or taken in here names the path, its file fit to be an entry or not: a listed
+    // file that is empty or may not be read has no entry, yet it is listed, and is never taken for a
+    // file that nobody listed.
+    bool IsNamed(const wxFileName& path) const;
     bool FindUidByPath(const wxFileName& path, wxString& uid) const;
     bool GetFile(const wxString& uid, wxFileName& path, wxString& type) const;
     bool GetPath(const wxString& uid, wxFileName& path) const;
@@ -194,6 +198,8 @@ private:
     std::set<wxString> m_DefaultsSetSinceSync;
     // And the relations (parent, child) moved away here.
     std::set<std::pair<wxString, wxString>> m_RelationsMovedSinceSync;
+    // The full paths that a table read or taken in here named and whose files were not fit to be entries.
+    mutable std::set<wxString> m_NamedUnfit;
 };
 
 } // namespace IOWrapper

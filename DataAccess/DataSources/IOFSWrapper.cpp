@@ -16,9 +16,12 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -207,7 +210,7 @@ bool IOFSWrapper::RegistryFile(wxFileName& file) const {
 bool IOFSWrapper::SaveRegistry() {
     if (!m_Registry.IsOk())
         return false;
-    if (m_DeferSaves)
+    if (m_DeferSaves || m_HeldTableWrites > 0)
         return true;
     // A table that holds nothing new is not written again: an open and a close with nothing done write
     // nothing (what another viewer listed since is still taken in).
@@ -244,26 +247,129 @@ bool IOFSWrapper::MoveToAnalysis(const wxString& uid, const wxString& from, cons
            SaveRegistry();
 }
 
+bool IOFSWrapper::WriteHeldTable(bool write) {
+    if (m_HeldTableWrites > 0 && --m_HeldTableWrites > 0)
+        return true;
+    if (!write)
+        return true;
+    SetErrorCode(NoError);
+    SetErrorText(wxString());
+    errno = 0;
+    if (SaveRegistry())
+        return true;
+    const int error = errno;
+    return FailWith(m_Registry.GetFullPath(), error != 0 ? error : EIO);
+}
+
+namespace {
+
+// A DICOM UID: digits in groups parted by single dots, at most 64 characters.
+bool IsUidForm(const std::string& text) {
+    if (text.empty() || text.size() > 64 || text.front() == '.' || text.back() == '.' ||
+        text.find("..") != std::string::npos)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+// Whether this process may read the file, as it is now asked (by opening it, which nothing can block).
+bool OpensForReading(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    ::close(file);
+    return true;
+}
+
+// The name without the counter "#0001" to "#9999" that MakeUniqueFileName gives a name taken.
+std::string WithoutCounter(const std::string& stem) {
+    if (stem.size() < 5 || stem[stem.size() - 5] != '#')
+        return stem;
+    for (std::size_t i = stem.size() - 4; i < stem.size(); ++i)
+        if (stem[i] < '0' || stem[i] > '9')
+            return stem;
+    return stem.substr(0, stem.size() - 5);
+}
+
+} // namespace
+
+IOFSWrapper::StoredName IOFSWrapper::KindOfStoredName(const std::string& folder, const std::string& name,
+                                                      const std::string& series,
+                                                      const std::string& volumeExtension) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        return StoredName::None;
+    const std::string stem = WithoutCounter(name.substr(0, dot));
+    const std::string extension = name.substr(dot + 1);
+    if (folder == "Analyses")
+        return !series.empty() && stem == series && extension == "xml" ? StoredName::Analysis
+                                                                       : StoredName::None;
+    if (folder != "Captures")
+        return StoredName::None;
+    const std::string shot = "ScreenShot_";
+    if (!series.empty() && stem == shot + series && !extension.empty() && extension.size() <= 8 &&
+        std::all_of(extension.begin(), extension.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return StoredName::Snapshot;
+    if (!IsUidForm(stem))
+        return StoredName::None;
+    if (!volumeExtension.empty() && extension == volumeExtension)
+        return StoredName::Image;
+    return extension == "xml" ? StoredName::Overlay : StoredName::None;
+}
+
 std::vector<std::string> IOFSWrapper::UnlistedFiles() {
     std::vector<std::string> unlisted;
     // A table made or made anew by this opening (none there, or one that could not be read) lists what
     // it never knew of: nothing is known to be unlisted then.
     FilePathManager stored(GetApplicationName(), GetApplicationVersion());
-    if (!m_TableReadAtOpening || !m_Registry.IsOk() || !stored.Load(m_Registry))
+    wxFileName volume;
+    if (!m_TableReadAtOpening || !m_Registry.IsOk() || !stored.Load(m_Registry) || !VolumeFile(volume))
         return unlisted;
+    const std::string series = U(GetSeriesUid());
+    const std::string extension = U(volume.GetExt());
+    PersistenceLog& log = PersistenceLog::Instance();
     for (const char* below : {"Analyses", "Captures"}) {
-        const std::filesystem::path folder = std::filesystem::path(m_Registry.GetPath().utf8_string()) / below;
+        const std::string folder = U(m_Registry.GetPath()) + "/" + below;
+        // The images unlisted, by name, and the overlays, told only beside an image unlisted.
+        std::unordered_set<std::string> images;
+        std::vector<std::string> overlays;
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            const std::string name = entry.path().filename().string();
-            std::error_code kind;
-            if (name.empty() || name[0] == '.' || entry.path().extension() == ".part" ||
-                !entry.is_regular_file(kind) || entry.is_symlink(kind))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::u8path(folder), error)) {
+            const std::string name = entry.path().filename().u8string();
+            const std::string path = folder + "/" + name;
+            struct stat status {};
+            if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
                 continue;
-            const wxFileName file(wxString::FromUTF8(entry.path().string()));
-            if (!m_Files->HasPath(file) && !stored.HasPath(file))
-                unlisted.push_back(entry.path().string());
+            const wxFileName file(W(path));
+            const StoredName kind = KindOfStoredName(below, name, series, extension);
+            const bool listed = m_Files->IsNamed(file) || stored.IsNamed(file);
+            // A store puts its files in place whole: one empty or unreadable is none of its leftovers,
+            // whether a table lists it or lists it no longer (a save writes no entry whose file is so).
+            if ((listed || kind != StoredName::None) && (status.st_size == 0 || !OpensForReading(path))) {
+                log.Print(2, "%s is empty or cannot be read: it stays", path.c_str());
+                continue;
+            }
+            if (listed)
+                continue;
+            switch (kind) {
+            case StoredName::None:
+                break;
+            case StoredName::Overlay:
+                overlays.push_back(name);
+                break;
+            case StoredName::Image:
+                images.insert(name.substr(0, name.rfind('.')));
+                unlisted.push_back(path);
+                break;
+            default:
+                unlisted.push_back(path);
+                break;
+            }
         }
+        for (const std::string& name : overlays)
+            if (images.count(name.substr(0, name.rfind('.'))) != 0)
+                unlisted.push_back(folder + "/" + name);
     }
     return unlisted;
 }

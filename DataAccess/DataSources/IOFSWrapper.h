@@ -73,12 +73,31 @@ public:
     // Files the object (a snapshot, a cross section) below another analysis of the volume than the one
     // it was stored under, and saves the table. False for an object or analysis not registered.
     bool MoveToAnalysis(const wxString& uid, const wxString& from, const wxString& to);
-    // The files of the volume folder's "Analyses" and "Captures" that its file table lists nowhere,
-    // neither as this source holds it nor as FilesManager.xml holds it now (full paths; temporary files
-    // and hidden ones left out): what a store killed before its file was listed leaves there. None when
-    // FilesManager.xml cannot be read now or could not be at the opening (a table made anew lists
-    // nothing of what was there), for then nothing is known to be unlisted.
+    // From HoldTableWrites to its matching WriteHeldTable the changes made to the file table are not
+    // written as each is made: the last WriteHeldTable writes them all at once (`write`), so that a
+    // viewer killed in between leaves FilesManager.xml as it was or with every one of them. False when
+    // that write fails, with the error code and text (the table's path and the system's words) set.
+    void HoldTableWrites() { ++m_HeldTableWrites; }
+    bool WriteHeldTable(bool write = true);
+    // What a store of this source killed before it listed its files leaves in the volume folder's
+    // "Analyses" and "Captures" (full paths): the plain files of the names its stores give
+    // (KindOfStoredName) that the file table names nowhere, neither as this source holds it nor as
+    // FilesManager.xml holds it now, nor as either read it, and that are whole (not empty, readable): a
+    // store puts its files in place whole. A file of any other name is never one; a listed or
+    // store-named file that is empty or may not be read is told in the log and left. An overlay is one
+    // only beside its image that is one. None when FilesManager.xml cannot be read now or could not be
+    // at the opening (a table made anew lists nothing of what was there), for then nothing is known to
+    // be unlisted.
     std::vector<std::string> UnlistedFiles();
+    // Whether a file of the name is one a store gives in the volume folder's "Analyses" or "Captures"
+    // (`folder`), and which, for a volume of that series and file extension: an analysis "<series>.xml"; a
+    // snapshot "ScreenShot_<series>.<the picture's extension>"; a cross section's image or localizer
+    // "<its series, a DICOM UID>.<the volume's extension>" (`image`) and its overlay "<the same>.xml"
+    // (`overlay`, whose image is the same name with the volume's extension). Each name may carry the
+    // counter "#0001" to "#9999" that a name taken gets before its extension.
+    enum class StoredName { None, Analysis, Snapshot, Image, Overlay };
+    static StoredName KindOfStoredName(const std::string& folder, const std::string& name,
+                                       const std::string& series, const std::string& volumeExtension);
     bool GetMeshesFolder(wxString& folder);
 
     static wxString GetTypeName(int32_t type);
@@ -185,6 +204,8 @@ private:
     uint8_t m_Copying = 0;
     // While a copy builds its new folder, which nobody reads yet, the table is written once, at the end.
     bool m_DeferSaves = false;
+    // How many holds of the table's writes are open (HoldTableWrites).
+    int m_HeldTableWrites = 0;
     wxFileName m_Registry;
     // The opening found no table in the volume's folder.
     bool m_TableMadeByOpening = false;

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,8 +28,11 @@ constexpr const char* MarkSuffix = ".open";
 constexpr std::size_t MaxMarkSize = 4096;
 // The folders below a volume folder that its writes go to.
 const char* const WrittenFolders[] = {"", "/Analyses", "/Captures", "/Meshes"};
-// The prefixes the one writer's temporary files take there: XML documents, whole files, DICOM files.
-const char* const TemporaryPrefixes[] = {"XMLTemp.", ".tmp.", ".dcm."};
+// The names the one writer's temporary files take there (a prefix, six random characters, a suffix):
+// XML documents (analyses, overlays, the file table), whole files and streams, DICOM files, the marks,
+// and the copies of pictures and meshes moved in from another file system.
+const std::pair<const char*, const char*> TemporaryNames[] = {
+    {"XMLTemp.", ".part"}, {".tmp.", ".part"}, {".dcm.", ".part"}, {".tmp-", ""}, {".copy", ""}};
 
 // A text as a mark may hold it: one line of printable characters, not too long.
 std::string OneLine(const std::string& text) {
@@ -120,6 +124,16 @@ std::vector<std::string> Names(const std::string& folder) {
     return names;
 }
 
+// Whether a writer holds the temporary file (its writer locks it until it is renamed or removed).
+bool IsHeld(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return errno != ENOENT;
+    const bool held = ::flock(file, LOCK_SH | LOCK_NB) != 0;
+    ::close(file);
+    return held;
+}
+
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -182,6 +196,35 @@ bool VolumeFolderViewers::ReadMark(const std::string& text, Viewer& viewer, std:
         }
     }
     return process && !viewer.user.empty() && !viewer.host.empty();
+}
+
+bool VolumeFolderViewers::ReadMarkFile(const std::string& path, std::string& text, struct stat& status) {
+    text.clear();
+    // Whatever the name is by now (a pipe put in its place waits for a writer at a plain open, a link
+    // points anywhere): only the plain file opened is read, and nothing of it can wait.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    bool read = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                static_cast<unsigned long long>(status.st_size) <= MaxMarkSize;
+    char block[MaxMarkSize + 1];
+    std::size_t done = 0;
+    while (read && done < sizeof block) {
+        const ssize_t got = ::read(file, block + done, sizeof block - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            read = got == 0;
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(file);
+    // Grown past a mark's size since it was looked at: no mark.
+    read = read && done <= MaxMarkSize;
+    if (read)
+        text.assign(block, done);
+    return read;
 }
 
 VolumeFolderViewers::VolumeFolderViewers(std::string folder, int staleSeconds)
@@ -252,14 +295,17 @@ std::vector<VolumeFolderViewers::Seen> VolumeFolderViewers::Look() const {
             continue;
         const std::string path = m_Folder + "/" + name;
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        std::string text;
+        const bool read = ReadMarkFile(path, text, status);
+        // A plain file that could not be read (another user's, one being made) is a mark all the same;
+        // a pipe, a device or a link is none.
+        if (!read && (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)))
             continue;
         Seen mark;
         mark.mine = status.st_uid == ::geteuid();
-        std::string text, markBoot;
+        std::string markBoot;
         unsigned long long processStart = 0;
-        const bool told = Platform::Win32::ReadFileContents(path, text, MaxMarkSize) &&
-                          ReadMark(text, mark.viewer, markBoot, processStart);
+        const bool told = read && ReadMark(text, mark.viewer, markBoot, processStart);
         mark.viewer.mark = name;
         if (told && mark.viewer.host == m_Self.host && !boot.empty() && markBoot == boot) {
             unsigned long long start = 0;
@@ -335,10 +381,10 @@ int VolumeFolderViewers::RemoveLeftovers(const std::vector<std::string>& unliste
         const std::string folder = m_Folder + below;
         for (const std::string& name : Names(folder)) {
             bool temporary = false;
-            for (const char* prefix : TemporaryPrefixes)
-                temporary = temporary || TemporaryFile::IsTemporaryName(name, prefix, ".part");
+            for (const auto& [prefix, suffix] : TemporaryNames)
+                temporary = temporary || TemporaryFile::IsTemporaryName(name, prefix, suffix);
             const std::string path = folder + "/" + name;
-            if (temporary && removable(path) && ::unlink(path.c_str()) == 0)
+            if (temporary && removable(path) && !IsHeld(path) && ::unlink(path.c_str()) == 0)
                 ++removed;
         }
     }

@@ -53,13 +53,13 @@ public:
     // Gives this viewer's mark the folder's time of now (making it again when it went).
     void Refresh();
     // Removes what writes of this user's that were killed before their end left in the folder and in its
-    // "Analyses", "Captures" and "Meshes": the one writer's temporary files (".part") older than the
-    // coming of every viewer running on the folder, this one included, so that none of them can be
-    // being written; and the marks of this user's viewers of this workstation whose process is gone.
-    // Of the files given (the folder's files its file table does not list, as a store killed before it
-    // listed them leaves), those of this user's older than that coming go too. Nothing when this viewer
-    // could not mark the folder or a running viewer's mark does not tell when it came. Answers how many
-    // files went.
+    // "Analyses", "Captures" and "Meshes": the one writer's temporary files (the names it gives them, no
+    // other) that no writer holds and that are older than the coming of every viewer running on the
+    // folder, this one included, so that none of them can be being written; and the marks of this
+    // user's viewers of this workstation whose process is gone. Of the files given (those a store
+    // killed before it listed them leaves, as the data source tells them), those of this user's older
+    // than that coming go too. Nothing when this viewer could not mark the folder or a running viewer's
+    // mark does not tell when it came. Answers how many files went.
     int RemoveLeftovers(const std::vector<std::string>& unlisted = {}) const;
 
     // A mark's text, and the viewer read back from one (false when it tells no user, workstation and
@@ -68,6 +68,10 @@ public:
                                 unsigned long long processStart);
     static bool ReadMark(const std::string& text, Viewer& viewer, std::string& boot,
                          unsigned long long& processStart);
+    // A mark file's text and status, read so that no kind of file put in its place can keep the
+    // caller waiting (a pipe, a device) or be reached through a link: false, and nothing read, for
+    // anything but a plain file of at most a mark's size.
+    static bool ReadMarkFile(const std::string& path, std::string& text, struct stat& status);
 
 private:
     // Every other viewer's mark in the folder, whether it runs (and, for a mark of this workstation, whether

@@ -7,15 +7,19 @@
 #include "DataSources/IOWrapperClient.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/IOWrapperText.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "ExternalTool.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "ScopedTempDir.h"
 #include "UnreadableFile.h"
+#include "Win32/FileReplace.h"
 #include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -423,7 +427,7 @@ TEST_F(FileSystemSource, TheFilesTheTableListsNowhereAreToldOnlyByATableReadAtTh
     const std::string image = root.File("s.png");
     OrvaneTest::WriteFile(image, "picture");
     ASSERT_TRUE(other.CreateSnapshot(analysis, wxFileName(Wx(image)), snapshot));
-    const std::vector<std::string> unlistedFiles{volumeFolder + "/Analyses/a#0001.xml",
+    const std::vector<std::string> unlistedFiles{volumeFolder + "/Analyses/9.8.7#0001.xml",
                                                  volumeFolder + "/Captures/1.2.3.dcm",
                                                  volumeFolder + "/Captures/1.2.3.xml"};
     for (const std::string& path : unlistedFiles)
@@ -440,6 +444,223 @@ TEST_F(FileSystemSource, TheFilesTheTableListsNowhereAreToldOnlyByATableReadAtTh
     OrvaneTest::WriteFile(volumeFolder + "/FilesManager.xml", "<vantel");
     IOFSWrapper overBroken(Volume(), "Viewer", "2.0");
     EXPECT_TRUE(overBroken.UnlistedFiles().empty()) << "a table made over an unreadable one tells files unlisted";
+}
+
+namespace {
+
+// A time the given seconds before now.
+std::timespec Ago(int seconds) {
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= seconds;
+    return now;
+}
+
+void Date(const std::string& path, const std::timespec& time) {
+    const std::timespec times[2] = {time, time};
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW)) << path;
+}
+
+} // namespace
+
+// What an open finds in Analyses/ and Captures/, all of it an hour old and this user's unless told: what
+// a user or another program put there stays byte for byte, whatever its date or owner, and so does every
+// file the table lists, damaged or not (told in the log); what the viewer's own stores left when they
+// were killed (a file of a name they give that no table lists, a temporary file of the one writer that
+// no writer holds) goes. A file's date and owner had been the whole proof: the note, the PDF, Thumbs.db
+// and the listed snapshot cut to nothing went with the leftovers.
+TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheViewersOwnKilledStoresLeft) {
+    wxString analysis, cut, locked;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis));
+        for (auto [uid, name] : {std::pair{&cut, "cut.png"}, std::pair{&locked, "locked.png"}}) {
+            const std::string image = root.File(name);
+            OrvaneTest::WriteFile(image, std::string("picture ") + name);
+            ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(image)), *uid));
+        }
+    }
+    std::string cutPath, lockedPath;
+    {
+        IOFSWrapper listing(Volume(), "Viewer", "2.0");
+        wxFileName file;
+        ASSERT_TRUE(listing.GetSnapshotFileName(cut, file));
+        cutPath = file.GetFullPath().utf8_string();
+        ASSERT_TRUE(listing.GetSnapshotFileName(locked, file));
+        lockedPath = file.GetFullPath().utf8_string();
+    }
+    ASSERT_EQ(0, ::truncate(cutPath.c_str(), 0));
+    struct Case {
+        const char* path;
+        const char* what;
+        bool leftover;
+    };
+    const Case cases[] = {
+        {"Analyses/my notes.txt", "a user's note", false},
+        {"Captures/report for the surgeon.pdf", "a user's PDF", false},
+        {"Captures/Thumbs.db", "another program's file", false},
+        {"Captures/IMG_0042.png", "a picture copied with its old date", false},
+        {"Analyses/9.8.7 (copy).xml", "a copy of an analysis under another name", false},
+        {"Analyses/9.8.7#001.xml", "a counter no store gives", false},
+        {"Analyses/1.1.1.xml", "another volume's analysis", false},
+        {"Captures/ScreenShot_1.1.1.tif", "another volume's snapshot", false},
+        {"Captures/4.5.6.xml", "an overlay without its image", false},
+        {"Captures/notes.part", "a part of another name", false},
+        {"Captures/XMLTemp.toolong1.part", "a temporary name no writer gives", false},
+        {"Analyses/9.8.7#0007.xml", "another user's analysis", false},
+        {"Captures/XMLTemp.H3ld00.part", "a write in progress, held by its writer", false},
+        {"Analyses/9.8.7#0001.xml", "an analysis stored as another", true},
+        {"Captures/ScreenShot_9.8.7#0002.tif", "a snapshot", true},
+        {"Captures/1.2.999.7.dcm", "a cross section's image", true},
+        {"Captures/1.2.999.7.xml", "its overlay", true},
+        {"Captures/1.2.999.8#0001.dcm", "a localizer's copy", true},
+        {"Analyses/XMLTemp.AbC123.part", "an analysis's temporary file", true},
+        {"Captures/.copyQw3rt5", "a picture's copy from another disk", true},
+        {".tmp-Zx9Cv8", "a mark's temporary file", true},
+    };
+    std::map<std::string, std::string> kept;
+    for (const Case& c : cases) {
+        const std::string path = volumeFolder + "/" + c.path;
+        OrvaneTest::WriteFile(path, std::string("bytes of ") + c.what);
+        Date(path, Ago(3600));
+        if (!c.leftover)
+            kept[path] = OrvaneTest::ReadFile(path);
+    }
+    for (const std::string& listed : {cutPath, lockedPath}) {
+        Date(listed, Ago(3600));
+        kept[listed] = OrvaneTest::ReadFile(listed);
+    }
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(0, ::lchown((volumeFolder + "/Analyses/9.8.7#0007.xml").c_str(), 4242, 4242));
+    }
+    const int holder = ::open((volumeFolder + "/Captures/XMLTemp.H3ld00.part").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(0, ::flock(holder, LOCK_EX | LOCK_NB));
+
+    int removed = 0;
+    // Two opens as a viewer makes them: the volume, its analysis with its pictures read (the damaged ones
+    // dropped from the entries) and the table written, so that the second finds them listed nowhere;
+    // then the folder marked and what killed stores left removed.
+    for (int open = 0; open < 2 && OrvaneTest::FileExists(lockedPath); ++open) {
+        const OrvaneTest::UnreadableFile unreadable(lockedPath);
+        ASSERT_TRUE(unreadable.IsSet()) << unreadable.Failure();
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOWrapper::UidList pictures;
+        source.GetSnapshotUIDList(analysis, pictures);
+        EXPECT_TRUE(pictures.empty()) << "a damaged snapshot is an entry";
+        ASSERT_TRUE(source.SetDefaultAnalysis3D(analysis));
+        IOWrapper::VolumeFolderViewers viewers(volumeFolder);
+        ASSERT_TRUE(viewers.IsMarked());
+        removed += viewers.RemoveLeftovers(source.UnlistedFiles());
+    }
+    ::close(holder);
+    for (const Case& c : cases) {
+        if (c.leftover) {
+            EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/" + c.path)) << c.what << " stays";
+        } else if (root || std::string(c.what) != "another user's analysis") {
+            EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/" + c.path)) << c.what << " was removed";
+        }
+    }
+    for (const auto& [path, bytes] : kept) {
+        if (OrvaneTest::FileExists(path)) {
+            EXPECT_EQ(bytes, OrvaneTest::ReadFile(path)) << path << " changed";
+        }
+    }
+    EXPECT_TRUE(OrvaneTest::FileExists(cutPath)) << "a listed snapshot cut to nothing was removed";
+    EXPECT_TRUE(OrvaneTest::FileExists(lockedPath)) << "a listed snapshot that cannot be read was removed";
+    const int leftovers = static_cast<int>(
+        std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.leftover; }));
+    EXPECT_EQ(leftovers + (root ? 0 : 1), removed);
+    for (const std::string& listed : {cutPath, lockedPath})
+        EXPECT_EQ(2, capture.logger.SeverityOf(listed + " is empty or cannot be read: it stays")) << listed;
+}
+
+namespace {
+
+// How often the file table was put in place, and from which of those on each fails as a full disk fails.
+int g_TableWrites = 0;
+int g_TableWritesThatSucceed = -1;
+
+int CountedRename(const char* from, const char* to) {
+    const std::string target(to);
+    const std::string table = "/FilesManager.xml";
+    if (target.size() >= table.size() &&
+        target.compare(target.size() - table.size(), table.size(), table) == 0) {
+        if (g_TableWritesThatSucceed >= 0 && g_TableWrites >= g_TableWritesThatSucceed) {
+            errno = ENOSPC;
+            return -1;
+        }
+        ++g_TableWrites;
+    }
+    return std::rename(from, to);
+}
+
+} // namespace
+
+// "Store as another analysis" on the file system: a new analysis, and the pictures this viewer stored
+// filed below it, reach the table in one write. A viewer killed after one write of the table (every later
+// one failing stands for it) leaves the old table or the new one whole: the next open never lists the new
+// analysis while a picture of it is still under the other. The analysis had been written first and each
+// picture after it.
+TEST_F(FileSystemSource, AnAnalysisStoredAsAnotherWithItsPicturesIsOneWriteOfTheTable) {
+    struct Case {
+        const char* what;
+        int writesThatSucceed;
+        bool stored;
+    };
+    const Case cases[] = {{"every write succeeds", -1, true},
+                          {"the viewer killed after one write", 1, true},
+                          {"the one write failing", 0, false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(volumeFolder + "/Analyses");
+        std::filesystem::remove_all(volumeFolder + "/Captures");
+        std::filesystem::remove(volumeFolder + "/FilesManager.xml");
+        wxString theirs, created;
+        std::vector<wxString> pictures(2);
+        {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            ASSERT_TRUE(NewAnalysis(source, theirs));
+            for (wxString& picture : pictures) {
+                const std::string image = root.File("shot.png");
+                OrvaneTest::WriteFile(image, "picture");
+                ASSERT_TRUE(source.CreateSnapshot(theirs, wxFileName(Wx(image)), picture));
+            }
+            g_TableWrites = 0;
+            g_TableWritesThatSucceed = c.writesThatSucceed;
+            const auto previous = Platform::Win32::SetRenameFunction(&CountedRename);
+            source.HoldTableWrites();
+            ASSERT_TRUE(NewAnalysis(source, created, "<vantel><VeloContext Uid=\"mine\"/></vantel>"));
+            for (const wxString& picture : pictures)
+                EXPECT_TRUE(source.MoveToAnalysis(picture, theirs, created)) << c.what;
+            const bool written = source.WriteHeldTable();
+            Platform::Win32::SetRenameFunction(previous);
+            EXPECT_EQ(c.writesThatSucceed != 0 ? 1 : 0, g_TableWrites) << c.what;
+            EXPECT_EQ(c.stored, written) << c.what;
+            if (!written) {
+                EXPECT_EQ(IOFSWrapper::NotEnoughSpace, source.GetErrorCode());
+                EXPECT_NE(wxString::npos, source.GetErrorText().find("FilesManager.xml"))
+                    << source.GetErrorText();
+                // The caller takes the store back, as nothing of it was stored.
+                source.HoldTableWrites();
+                for (const wxString& picture : pictures)
+                    ASSERT_TRUE(source.MoveToAnalysis(picture, created, theirs));
+                ASSERT_TRUE(source.DeleteAnalysis3D(created));
+                source.WriteHeldTable(false);
+            }
+            // The next open, while the source stands as a viewer killed now leaves the folder.
+            IOFSWrapper next(Volume(), "Viewer", "2.0");
+            IOWrapper::UidList analyses, underTheirs, underMine;
+            ASSERT_TRUE(next.GetAnalysis3DUIDList(analyses));
+            next.GetSnapshotUIDList(theirs, underTheirs);
+            next.GetSnapshotUIDList(created, underMine);
+            const bool listed = std::find(analyses.begin(), analyses.end(), created) != analyses.end();
+            EXPECT_EQ(c.stored, listed) << c.what;
+            EXPECT_EQ(listed ? 0u : 2u, underTheirs.size())
+                << c.what << ": a picture under the wrong analysis";
+            EXPECT_EQ(listed ? 2u : 0u, underMine.size()) << c.what << ": a picture under the wrong analysis";
+        }
+    }
 }
 
 TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {

@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using IOWrapper::VolumeFolderViewers;
@@ -249,6 +251,59 @@ TEST_F(FolderViewers, LeftoversOlderThanEveryRunningViewerGoAndNothingAViewerMay
     VolumeFolderViewers later(Folder());
     EXPECT_GE(later.RemoveLeftovers(), 1);
     EXPECT_FALSE(OrvaneTest::FileExists(recent));
+}
+
+// A pipe with no writer or a link in a mark's place, as another program may put one there between the look
+// at the folder's names and the read: each read answers at once, and neither is a viewer. The read had
+// opened whatever the name was by then and waited on the pipe for ever, the window's thread with it.
+TEST_F(FolderViewers, APipeOrALinkInAMarksPlaceIsReadAtOnceAndIsNoViewer) {
+    const std::string pipe = Folder() + "/.Viewer.Pipe01.open";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0644));
+    const std::string elsewhere = root.File("mark");
+    OrvaneTest::WriteFile(
+        elsewhere, OrvaneTest::ReadFile(Mark(".Viewer.Moved1.open", "elsewhere", 12, Ago(60), "x", 5)));
+    ASSERT_EQ(0, ::unlink((Folder() + "/.Viewer.Moved1.open").c_str()));
+    const std::string toPipe = Folder() + "/.Viewer.Link01.open";
+    const std::string toMark = Folder() + "/.Viewer.Link02.open";
+    ASSERT_EQ(0, ::symlink(pipe.c_str(), toPipe.c_str()));
+    ASSERT_EQ(0, ::symlink(elsewhere.c_str(), toMark.c_str()));
+
+    // On a thread of its own, which a read that waits holds: each read, then a look at the folder.
+    std::atomic<int> outcome{-1};
+    std::thread reads([&] {
+        int failed = 0;
+        for (const std::string& path : {pipe, toPipe, toMark}) {
+            std::string text;
+            struct stat status {};
+            if (VolumeFolderViewers::ReadMarkFile(path, text, status) || !text.empty())
+                failed = 1;
+        }
+        {
+            VolumeFolderViewers viewer(Folder());
+            if (!viewer.GetOthersAtStart().empty())
+                failed = 2;
+        }
+        outcome = failed;
+    });
+    // A generous bound: the reads answer at once.
+    for (int i = 0; i < 600 && outcome < 0; ++i)
+        ::usleep(100 * 1000);
+    const bool waited = outcome < 0;
+    // A read waiting on the pipe goes on once a writer came and went.
+    while (outcome < 0) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+        ::usleep(10 * 1000);
+    }
+    reads.join();
+    EXPECT_FALSE(waited) << "the read of a pipe in a mark's place waits";
+    EXPECT_EQ(0, outcome) << "1: a pipe or a link read as a mark; 2: counted as a viewer";
+    // A plain mark reads.
+    std::string text;
+    struct stat read {};
+    EXPECT_TRUE(VolumeFolderViewers::ReadMarkFile(elsewhere, text, read));
+    EXPECT_NE(std::string::npos, text.find("host=elsewhere"));
 }
 
 // A folder this user may not write takes no mark: the viewer still reads the others' and removes

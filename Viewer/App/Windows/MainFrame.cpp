@@ -28,6 +28,7 @@
 #include "Core/Parameters/VeloParamWnd.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Vocabulary/KeywordSets.h"
+#include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/MedicalObjectInfo.h"
 #include "Manager/CImplantManager.h"
@@ -616,9 +617,32 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         return StoreOutcome::Failed;
     }
     WriteTabs(mine);
+    // The new analysis and the pictures it takes along reach the file table in one write: a viewer
+    // killed between two writes had left the new analysis listed without its pictures, which stayed
+    // under the other viewer's analysis.
+    auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
+    if (files != nullptr)
+        files->HoldTableWrites();
     wxString created;
     std::string stored;
     if (!StoreAsNewAnalysis(mine, created, why, stored)) {
+        if (files != nullptr)
+            files->WriteHeldTable();
+        TellStoreFailure(m_ContextPath, why);
+        return StoreOutcome::Failed;
+    }
+    VeloCore::SnapshotManager& pictures = VeloCore::SnapshotManager::GetInstance();
+    const wxString picturesWere = pictures.GetAnalysisUid();
+    // This viewer's pictures are its work too: they go with it.
+    pictures.MoveStoredHereTo(created);
+    if (files != nullptr && !files->WriteHeldTable()) {
+        why = DataSourceFailure();
+        // Not stored: the table stays as the folder holds it, without the new analysis, and the pictures
+        // where they were.
+        files->HoldTableWrites();
+        pictures.MoveStoredHereTo(picturesWere);
+        DeleteAnalysis(created);
+        files->WriteHeldTable(false);
         TellStoreFailure(m_ContextPath, why);
         return StoreOutcome::Failed;
     }
@@ -629,8 +653,6 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         m_ContextPath.utf8_str().data(), created.utf8_str().data());
     m_ContextPath = created;
     KnowStored(created, stored);
-    // This viewer's pictures are its work too: they go with it.
-    VeloCore::SnapshotManager::GetInstance().MoveStoredHereTo(created);
     return StoreOutcome::Stored;
 }
 

@@ -211,6 +211,13 @@ bool StoreAsNewAnalysis(VeloContext& context, wxString& uid, wxString& error, st
     return true;
 }
 
+wxString DataSourceFailure() {
+    wxString error;
+    if (const IOWrapper::IOWrapperBase* source = DataSource())
+        SetErrorText(*source, error);
+    return error;
+}
+
 void SetWorkingAnalysis(const wxString& uid, const std::string& text) {
     Working().uid = uid;
     Working().text = uid.empty() ? std::string() : text;

@@ -40,6 +40,8 @@ bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error, st
 // now, named by its name followed by the first of " (2)", " (3)"... that no analysis of the volume is
 // named. Answers the new analysis's UID and the text stored.
 bool StoreAsNewAnalysis(VeloContext& context, wxString& uid, wxString& error, std::string& stored);
+// The current data source's last failure as a store tells it (the error code's text, then its answer).
+wxString DataSourceFailure();
 
 // The analysis this viewer works on, as it read it to open it or last stored it (the document's text):
 // a store that finds the stored analysis otherwise meets another viewer's work (two viewers on one

@@ -29,6 +29,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -366,9 +367,10 @@ using OrvaneTest::Written;
 // What viewers killed in the middle of a store left, fabricated as they leave it: a snapshot's image and
 // overlay in Captures/ and an analysis stored as another one in Analyses/, none of them listed in
 // FilesManager.xml, and a settings write's temporary file beside the user's settings: the next start
-// removes them. What a viewer still running may be writing stays: a file not yet listed that was written
-// after that viewer of another workstation came to the folder, and a settings write's temporary file its
-// writer holds; and so does every listed file. Each had stayed for ever.
+// removes them, and nothing else: a PDF and a note the user put there, however old, stay. What a viewer
+// still running may be writing stays: a file not yet listed that was written after that viewer of another
+// workstation came to the folder, and a settings write's temporary file its writer holds; and so does
+// every listed file. Each had stayed for ever.
 TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOfARunningViewer) {
     StoreALength();
     const std::string analysis = Analysis();
@@ -381,6 +383,10 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
         Written(captures + "/1.2.999.1.7.1234.dcm", "DICM", Ago(3600)),
         Written(captures + "/1.2.999.1.7.1234.xml", "<overlay/>", Ago(3600)),
         Written(Patient() + "/Analyses/" + analysisName + "#0001.xml", "<vantel/>", Ago(3600))};
+    // What the user put there, dated two hours back as a copy keeping its date is: no store's.
+    const std::map<std::string, std::string> users{
+        {Written(captures + "/report for the surgeon.pdf", "%PDF-1.4 report", Ago(7200)), "%PDF-1.4 report"},
+        {Written(Patient() + "/Analyses/my notes.txt", "implant 4.1 x 10", Ago(7200)), "implant 4.1 x 10"}};
 
     // A viewer of another workstation works on the folder since half an hour: what was written since may
     // be its, listed or not.
@@ -411,6 +417,9 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     ASSERT_FALSE(lit.frame.IsEmpty());
     for (const std::string& path : left)
         EXPECT_FALSE(OrvaneTest::FileExists(path)) << "a killed store's unlisted file stays: " << path;
+    for (const auto& [path, bytes] : users)
+        EXPECT_EQ(OrvaneTest::ReadFile(path), bytes)
+            << "a file the user put there was removed or changed: " << path;
     EXPECT_FALSE(OrvaneTest::FileExists(killedWrite)) << "a killed settings write's temporary file stays";
     EXPECT_TRUE(OrvaneTest::FileExists(recent)) << "a file a running viewer may be listing was removed";
     EXPECT_TRUE(OrvaneTest::FileExists(heldWrite)) << "a settings write in progress was removed";
@@ -423,8 +432,9 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
 
 // Two viewers on one folder, each with work of its own: the second takes a snapshot and draws a length,
 // the first draws a length and closes; the second's close asks, and "Store as another analysis" files
-// the second's snapshot with the analysis its work was stored as, no longer under the first's. The
-// snapshot had stayed under the first viewer's analysis, the new analysis's gallery empty.
+// the second's snapshot with the analysis its work was stored as, no longer under the first's, in one
+// write of the file table. The snapshot had stayed under the first viewer's analysis, the new analysis's
+// gallery empty; then it went in a write of its own after the analysis's.
 TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
     const Lit first = Start("store-another-first");
     ASSERT_FALSE(first.frame.IsEmpty());
@@ -447,6 +457,11 @@ TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
     ClickAt(ViewerTest::CloseButtonOnScreen(second.frame, second.geometry));
     const wxRect asked = ViewerTest::WaitForWindow("^Analysis changed in another viewer$", 60, m_Other);
     ASSERT_FALSE(asked.IsEmpty()) << "the second viewer does not ask about its own work";
+    // Each time the file table is put in place from here on: its renames, told apart by the events of
+    // the temporary file each is written to (two events alike in a row are told once).
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, Patient().c_str(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO), 0);
     // "Store as another analysis", the first third of the bottom row.
     EXPECT_TRUE(ViewerTest::ClickUntilGone("^Analysis changed in another viewer$", asked,
                                            wxPoint(asked.width / 6, asked.height - 16)));
@@ -455,6 +470,19 @@ TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
     m_Other = -1;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    int tableWrites = 0;
+    alignas(struct inotify_event) char events[64 * 1024];
+    for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+            if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 &&
+                std::string(event->name) == "FilesManager.xml")
+                ++tableWrites;
+            at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+        }
+    ::close(watch);
+    // A viewer killed between two writes had left the new analysis listed without the snapshot.
+    EXPECT_EQ(tableWrites, 1) << "the new analysis and its snapshot reach the table in more than one write";
 
     // Each analysis by its name, with the pictures filed under it.
     IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
