@@ -16,6 +16,7 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -585,16 +586,24 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
                 // The files share the drive: one that fills it fails part way, after the check.
                 copy.reason = errno != 0 ? errno : EIO;
                 copy.outcome = ErrorCodeOf(copy.reason, TransferFailed);
+                // A file of the source that may not be read (a slice made unreadable since the volume
+                // opened) is no fault of the place written to: its "Permission denied" is the source's.
+                if (::faccessat(AT_FDCWD, copy.from.c_str(), R_OK, AT_EACCESS) != 0) {
+                    copy.reason = errno != 0 ? errno : EACCES;
+                    copy.outcome = SourceUnreadable;
+                }
             }
         },
         [&](int item) {
             const Copy& copy = copies[static_cast<std::size_t>(item)];
             if (copy.outcome != NoError) {
                 SetErrorCode(copy.outcome);
-                SetErrorText(wxString::Format(wxS("%s could not be copied to %s: %s"),
-                                              files[static_cast<std::size_t>(item)].GetFullPath(),
-                                              copy.target.GetFullPath(),
-                                              wxString::FromUTF8(std::strerror(copy.reason))));
+                const wxString& from = files[static_cast<std::size_t>(item)].GetFullPath();
+                const wxString reason = wxString::FromUTF8(std::strerror(copy.reason));
+                SetErrorText(copy.outcome == SourceUnreadable
+                                 ? wxString::Format(wxS("%s could not be read: %s"), from, reason)
+                                 : wxString::Format(wxS("%s could not be copied to %s: %s"), from,
+                                                    copy.target.GetFullPath(), reason));
                 return false;
             }
             stored.push_back(copy.target);

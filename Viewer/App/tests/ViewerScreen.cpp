@@ -394,8 +394,10 @@ ShownVolume ShowTheVolume(const wxRect& frame, const std::string& shotName) {
 }
 
 ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
-                             const std::string& shotName) {
-    child = OrvaneTest::SpawnChild({program, "-v", file}, -1, -1);
+                             const std::string& shotName, const std::vector<std::string>& prefix) {
+    std::vector<std::string> command = prefix;
+    command.insert(command.end(), {program, "-v", file});
+    child = OrvaneTest::SpawnChild(command, -1, -1);
     EXPECT_GT(child, 0);
     return ShowTheVolume(WaitForLoadedFrame(child), shotName);
 }

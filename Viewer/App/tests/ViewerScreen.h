@@ -201,9 +201,11 @@ struct ShownVolume {
 // picture kept under the name); nothing more for an empty frame.
 ShownVolume ShowTheVolume(const wxRect& frame, const std::string& shotName);
 // Starts the viewer program (its path) on the file as `child`, with the settings the caller's
-// installation gives, and waits until its frame shows the volume whole (ShowTheVolume).
+// installation gives, and waits until its frame shows the volume whole (ShowTheVolume); the words of
+// `prefix` go before the program's (UnreadableFile::ProgramPrefix, for one that may read only what
+// the modes let it).
 ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
-                             const std::string& shotName);
+                             const std::string& shotName, const std::vector<std::string>& prefix = {});
 // Clicks the close button of the frame with its parts and expects the program to end with status 0
 // within half a minute; `child` is -1 once it has ended.
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
