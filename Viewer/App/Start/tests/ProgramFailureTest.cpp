@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -508,58 +509,95 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramFullDisk, ::testing::Bool(),
                              return info.param ? "TryAgainOnceThereIsRoom" : "CloseWithoutStoring";
                          });
 
-// A snapshot of a view that a full disk cannot take (the volume's captures' folder on the small disk,
-// filled) is told as not stored, with the reason and the folder with the system's words, and logged as an
-// error, where the viewer had said only "Not enough space" and logged nothing; the folder and the
-// patient's table get nothing of it.
+// A snapshot of a view that a full disk cannot take, whichever disk it is: the volume's captures' folder
+// on the small disk, or the temporary folder (TMPDIR) where the picture is written before it is stored,
+// each filled. It is told as not stored, with the folder and the system's words, and logged as an
+// error; the disk holds nothing of it (the filler alone), and the folder and the patient's table get
+// nothing. The viewer had said only "Not enough space" and logged nothing for the first; for the second
+// it said nothing at all, the picture lost without a word.
 TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNothing) {
     const std::string phantom = WritePhantom(File("patient"), 32, 32, 8);
     ASSERT_FALSE(phantom.empty());
     const std::string volume = std::filesystem::path(phantom).parent_path().string();
     const std::string captures = volume + "/Captures";
-    std::filesystem::create_directories(captures);
-    std::filesystem::create_directories(Kept());
-    StartOnASmallDisk(phantom, captures);
-    const wxRect frame = ViewerTest::WaitForLoadedFrame(m_Child);
-    ASSERT_FALSE(frame.IsEmpty());
-    ViewerTest::Settled(frame);
-    ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
-
-    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
-    ASSERT_TRUE(ViewerTest::AskForSnapshot(frame, areas.Quarter(0, 0)));
-    wxRect box;
-    ASSERT_TRUE(WaitForWindow("^Warning$", box))
-        << "no word of the snapshot; the program ended with status " << m_Status;
-    // Its lines: dark text on the box's light ground.
-    const auto darkPixels = [](const wxImage& shot) {
-        int dark = 0;
-        for (int y = 0; y < shot.GetHeight(); ++y)
-            for (int x = 0; x < shot.GetWidth(); ++x)
-                dark += shot.GetRed(x, y) < 90 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90;
-        return dark;
+    const std::string temporary = File("temporary");
+    const struct {
+        const char* name;
+        std::string disk;
+        // What the log says after "The snapshot was not stored. ", before ": No space left on device".
+        std::string told;
+        bool temporaryFolder;
+    } cases[] = {
+        {"the captures' folder", captures, "Not enough space: " + captures, false},
+        {"the temporary folder", temporary, temporary + "/", true},
     };
-    wxImage shown = OrvaneTest::GrabScreen(box);
-    for (int i = 0; i < 100 && darkPixels(shown) < 300; ++i) {
-        PumpEvents(100);
-        shown = OrvaneTest::GrabScreen(box);
-    }
-    OrvaneTest::SaveScreenshot(shown, "program-snapshot-full-disk");
-    EXPECT_GT(darkPixels(shown), 300) << "the box shows no text";
-    EXPECT_NE(LogText(LogFolder())
-                  .find("SnapshotManager: The snapshot was not stored. Not enough space: " + captures +
-                        ": No space left on device"),
-              std::string::npos)
-        << LogText(LogFolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code error;
+        std::filesystem::remove_all(Kept(), error);
+        std::filesystem::remove_all(LogFolder(), error);
+        std::filesystem::create_directories(c.disk);
+        std::filesystem::create_directories(Kept());
+        {
+            std::optional<OrvaneTest::ScopedVariable> tmpdir;
+            if (c.temporaryFolder)
+                tmpdir.emplace("TMPDIR", c.disk.c_str());
+            StartOnASmallDisk(phantom, c.disk);
+        }
+        const wxRect frame = ViewerTest::WaitForLoadedFrame(m_Child);
+        ASSERT_FALSE(frame.IsEmpty());
+        ViewerTest::Settled(frame);
+        ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
 
-    // Answered by its OK button, along its foot; the viewer closed.
-    ClickAt(box, wxPoint(box.width / 2, box.height - 14));
-    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
-    const int status = WaitForEnd();
-    ASSERT_NE(status, -1) << "the program still runs after its close";
-    EXPECT_EQ(OrvaneTest::FileNames(Kept()), std::vector<std::string>{"filler"})
-        << "a picture left on the disk";
-    EXPECT_EQ(OrvaneTest::ReadFile(volume + "/FilesManager.xml").find("Captures/"), std::string::npos)
-        << "the patient's table lists a snapshot";
+        const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
+        ASSERT_TRUE(ViewerTest::AskForSnapshot(frame, areas.Quarter(0, 0)));
+        wxRect box;
+        ASSERT_TRUE(WaitForWindow("^Warning$", box))
+            << "no word of the snapshot; the program ended with status " << m_Status;
+        // Its lines: dark text on the box's light ground.
+        const auto darkPixels = [](const wxImage& shot) {
+            int dark = 0;
+            for (int y = 0; y < shot.GetHeight(); ++y)
+                for (int x = 0; x < shot.GetWidth(); ++x)
+                    dark += shot.GetRed(x, y) < 90 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90;
+            return dark;
+        };
+        wxImage shown = OrvaneTest::GrabScreen(box);
+        for (int i = 0; i < 100 && darkPixels(shown) < 300; ++i) {
+            PumpEvents(100);
+            shown = OrvaneTest::GrabScreen(box);
+        }
+        OrvaneTest::SaveScreenshot(shown, std::string("program-snapshot-full-disk-") + std::to_string(&c - cases));
+        EXPECT_GT(darkPixels(shown), 300) << "the box shows no text";
+        const std::string log = LogText(LogFolder());
+        const std::size_t told = log.find("SnapshotManager: The snapshot was not stored. " + c.told);
+        EXPECT_NE(told, std::string::npos) << log;
+        if (told != std::string::npos) {
+            const std::string line = log.substr(told, log.find('\n', told) - told);
+            EXPECT_NE(line.find(": No space left on device"), std::string::npos) << line;
+        }
+        // Nothing of the picture on the full disk while the viewer runs: the filler alone (beside the
+        // mark of the viewer's private temporary folder, there while it runs).
+        std::vector<std::string> onTheDisk;
+        for (std::filesystem::recursive_directory_iterator entry(SeenDisk(), error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->is_regular_file() && entry->path().filename() != ".held")
+                onTheDisk.push_back(entry->path().filename().string());
+        EXPECT_EQ(onTheDisk, std::vector<std::string>{"filler"}) << "a part of the picture left on the disk";
+
+        // Answered by its OK button, along its foot; the viewer closed.
+        ClickAt(box, wxPoint(box.width / 2, box.height - 14));
+        ClickAt(ViewerTest::CloseButtonOnScreen(frame));
+        const int status = WaitForEnd();
+        ASSERT_NE(status, -1) << "the program still runs after its close";
+        EXPECT_EQ(OrvaneTest::FileNames(Kept()), std::vector<std::string>{"filler"})
+            << "a picture left on the disk";
+        if (c.temporaryFolder) {
+            EXPECT_TRUE(OrvaneTest::FileNames(captures).empty()) << "a snapshot stored in the captures' folder";
+        }
+        EXPECT_EQ(OrvaneTest::ReadFile(volume + "/FilesManager.xml").find("Captures/"), std::string::npos)
+            << "the patient's table lists a snapshot";
+    }
 }
 
 // An option without its value ("-p" with nothing after it) prints the usage and which value is missing,
