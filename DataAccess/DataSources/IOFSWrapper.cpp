@@ -336,11 +336,13 @@ void IOFSWrapper::Open(const wxFileName& input) {
         const bool registered = !files.empty() && m_Files->AddFile(files.front(), type, key);
         if (!files.empty() && !registered && RefuseUnreadable(files.front()))
             return;
+        // The registration is written with the first change the volume's work makes, or when the source
+        // goes: an opening the load then refuses (a file that is no DICOM, a slice cut short) writes
+        // nothing in the folder (ForgetFailedOpening).
         if (registered) {
             for (auto file = files.begin() + 1; file != files.end(); ++file)
                 if (!m_Files->AddFile(*file, type, key) && RefuseUnreadable(*file))
                     return;
-            SaveRegistry();
         }
         // Each file of the folder was tried: none that may not be read is there.
         m_SlicesChecked = true;
@@ -397,9 +399,12 @@ bool IOFSWrapper::FindUnreadableSlice(const std::vector<std::string>& paths) {
 }
 
 void IOFSWrapper::ForgetFailedOpening() {
-    if (!m_TableMadeByOpening || !m_Registry.IsOk())
+    if (!m_Registry.IsOk())
         return;
-    FileUtilsUTF8::RemoveFile(Path(m_Registry));
+    // A table the opening made and wrote (older contexts taken in) goes; one that was there before stays
+    // as it is, what the opening registered in it unwritten.
+    if (m_TableMadeByOpening && FileExists(m_Registry))
+        FileUtilsUTF8::RemoveFile(Path(m_Registry));
     m_Registry.Clear();
 }
 

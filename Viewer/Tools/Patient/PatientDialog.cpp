@@ -763,7 +763,9 @@ void PatientDialog::OnOk(wxCommandEvent& event) {
             if (OpenAnalysis(previous, true))
                 return;
         }
-        // The volume asked for is not open: the program's end tells it failed.
+        // The volume asked for is not open: the program's end tells it failed, and the dialog's end
+        // that no analysis opened (the folder gets no mark of a viewer that has it open).
+        SetReturnCode(wxID_CANCEL);
         AppManager::GetInstance().SetExitFailure();
         CloseDialog(true);
         return;

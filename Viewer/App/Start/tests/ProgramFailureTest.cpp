@@ -26,6 +26,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,68 @@ namespace {
 bool Ended(pid_t child, int& status) {
     return ::waitpid(child, &status, WNOHANG) == child;
 }
+
+// The folder's entries, each with its modification time, and the folder's own ("." first): what any
+// file made, written or removed there, even made and removed again, changes.
+std::vector<std::string> StampedListing(const std::string& folder) {
+    std::vector<std::string> stamped;
+    const auto stamp = [&stamped](const std::string& name, const std::string& path) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0)
+            stamped.push_back(name + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+                              std::to_string(info.st_mtim.tv_nsec));
+    };
+    stamp(".", folder);
+    std::error_code error;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        stamp(name, folder + "/" + name);
+    return stamped;
+}
+
+// The writes into a folder from the object's making on, as the system tells a watch on it: each file
+// made, written, removed or renamed there, by its name (with "+", "*", "-" or ">").
+class FolderWrites {
+public:
+    explicit FolderWrites(const std::string& folder) : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_Watch >= 0 && ::inotify_add_watch(m_Watch, folder.c_str(),
+                                                IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_FROM |
+                                                    IN_MOVED_TO) < 0) {
+            ::close(m_Watch);
+            m_Watch = -1;
+        }
+    }
+    ~FolderWrites() {
+        if (m_Watch >= 0)
+            ::close(m_Watch);
+    }
+    FolderWrites(const FolderWrites&) = delete;
+    FolderWrites& operator=(const FolderWrites&) = delete;
+
+    bool IsWatching() const { return m_Watch >= 0; }
+    // What was written since the last call.
+    std::vector<std::string> Seen() {
+        std::vector<std::string> seen;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t length; m_Watch >= 0 && (length = ::read(m_Watch, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const char kind = (event->mask & IN_CREATE) != 0 ? '+'
+                                  : (event->mask & IN_DELETE) != 0 ? '-'
+                                  : (event->mask & (IN_MOVED_FROM | IN_MOVED_TO)) != 0 ? '>'
+                                                                                        : '*';
+                seen.push_back(kind + std::string(event->len > 0 ? event->name : ""));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return seen;
+    }
+
+private:
+    int m_Watch;
+};
 
 class ProgramFailure : public ViewerTest::ViewerInstallation {
 protected:
@@ -109,6 +172,9 @@ TEST_F(ProgramFailure,
     const std::string cut = File("patient") + "/ct5.dcm";
     const std::string bytes = OrvaneTest::ReadFile(cut);
     OrvaneTest::WriteFile(cut, bytes.substr(0, bytes.size() - bytes.size() / 4));
+    const std::vector<std::string> before = StampedListing(File("patient"));
+    FolderWrites writes(File("patient"));
+    ASSERT_TRUE(writes.IsWatching());
     m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", first}, -1, -1);
     ASSERT_GT(m_Child, 0);
 
@@ -133,6 +199,10 @@ TEST_F(ProgramFailure,
     ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_NE(WEXITSTATUS(status), 0) << "a volume that could not be opened ends the program as a success";
+    // The refused series' folder is left as it was, not even written and put back: its table and a
+    // viewer's mark had been made and removed, the folder's time changed.
+    EXPECT_EQ(writes.Seen(), std::vector<std::string>()) << "written into the series' folder";
+    EXPECT_EQ(StampedListing(File("patient")), before) << "the series' folder changed";
 }
 
 namespace {
@@ -213,6 +283,12 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         SCOPED_TRACE(c.name);
         const std::string folder = std::filesystem::path(c.input).parent_path().string();
         const std::vector<std::string> before = Listing(folder);
+        // The folder the input lies in; for a folder named, the folder itself.
+        const bool inFolder = std::filesystem::is_directory(folder) && !std::filesystem::is_directory(c.input);
+        const std::vector<std::string> stamped = inFolder ? StampedListing(folder) : std::vector<std::string>();
+        std::optional<FolderWrites> writes;
+        if (inFolder)
+            writes.emplace(folder);
         std::error_code error;
         std::filesystem::remove_all(LogFolder(), error);
         std::vector<std::string> command = {ORVANE_VIEWER_PROGRAM, "-v", c.input};
@@ -247,6 +323,12 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         EXPECT_EQ(WEXITSTATUS(status), 1);
         if (std::filesystem::is_directory(folder)) {
             EXPECT_EQ(Listing(folder), before) << "the input's folder changed";
+        }
+        if (inFolder) {
+            // Not even written and put back: a file the load refuses had had the folder's table and a
+            // viewer's mark made and removed there.
+            EXPECT_EQ(writes->Seen(), std::vector<std::string>()) << "written into the input's folder";
+            EXPECT_EQ(StampedListing(folder), stamped) << "the input's folder changed";
         }
     }
 }
