@@ -209,6 +209,12 @@ ShownVolume StartOnTheVolume(const std::string& program, const std::string& file
 // Clicks the close button of the frame with its parts and expects the program to end with status 0
 // within half a minute; `child` is -1 once it has ended.
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
+// The USB export from the viewer's frame: the Export panel's USB button (on the screen where given: the
+// panel lies lower while the Tools panel lists objects), OK in the folder dialog (the key, the one
+// removable drive, selected), then the message that ends it, answered; the message's title
+// ("Information" or "Error"), its picture kept under the name.
+std::string ExportToTheKey(const wxRect& frame, const std::string& shotName,
+                           const wxPoint& usbButton = wxDefaultPosition);
 
 // The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
 // at least four rows in which the pixel matches, within the rows given.

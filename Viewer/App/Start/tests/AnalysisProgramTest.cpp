@@ -4,6 +4,7 @@
 // drawn in; a reopened analysis lists its objects in the Tools panel.
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/VolumeFolderViewers.h"
+#include "ExportTestSupport.h"
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
@@ -384,6 +385,8 @@ TEST_F(AnalysisProgram,
 // with status 1.
 TEST_F(AnalysisProgram, ASliceThatStopsReadingTakesNothingFromTheOpenVolumeAcrossSwitchesOfAnalyses) {
     Phantom();
+    const std::string key = File("usb-key");
+    const ViewerTest::RemovableDrives drives(key);
     const Lit lit = Start("analyses-unreadable-start", OrvaneTest::UnreadableFile::ProgramPrefix());
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
@@ -416,6 +419,19 @@ TEST_F(AnalysisProgram, ASliceThatStopsReadingTakesNothingFromTheOpenVolumeAcros
     const wxImage withTheLength = WaitForPicture(first.frame, lengthShown);
     OrvaneTest::SaveScreenshot(withTheLength, "analyses-unreadable-first-again-drawn");
     EXPECT_TRUE(lengthShown(withTheLength)) << "the analysis opened again does not show its length";
+
+    // The copy onto a USB key needs the slice: told as the volume's file that cannot be read, with the
+    // file and the system's reason (it had read "Write access denied", as of a key that may not be
+    // written), and the key left as it was.
+    const wxPoint usb = first.frame.GetPosition() + wxPoint(SideBar(first).x + 105, PanelTop(first, 2) + 46 + 57);
+    EXPECT_EQ(ViewerTest::ExportToTheKey(first.frame, "analyses-unreadable-usb", usb), "Error");
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find("The USB export failed: A file of the open volume cannot be read\n\n" + middle +
+                       " could not be read: Permission denied"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(OrvaneTest::FileNames(key).empty()) << "the export left something on the key";
+    noWarning("after the export");
     CloseAndExpectStatusZero(first);
 }
 
