@@ -464,7 +464,7 @@ void AppManager::ShowAnalyses(const wxString& volumePath) {
         const wxString text = Translated("Impossible to open an analysis : Can't create or load analysis.") +
                               (why.empty() ? wxString() : "\n" + why);
         Log(1, "AppManager: %s", text.utf8_str().data());
-        Velo::ShowMessageBox(m_MainFrame, text, Translated("Patient Analyses"), wxICON_EXCLAMATION);
+        Velo::ShowMessageBox(m_MainFrame, text, Translated("Warning"), wxICON_EXCLAMATION);
         if (m_MainFrame != nullptr)
             m_MainFrame->Refresh();
         return;

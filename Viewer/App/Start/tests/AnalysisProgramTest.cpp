@@ -420,6 +420,34 @@ TEST_F(AnalysisProgram, ASliceThatStopsReadingTakesNothingFromTheOpenVolumeAcros
     OrvaneTest::SaveScreenshot(withTheLength, "analyses-unreadable-first-again-drawn");
     EXPECT_TRUE(lengthShown(withTheLength)) << "the analysis opened again does not show its length";
 
+    // "Second" chosen once its file stopped reading (after the dialog listed it): told with the file and
+    // the system's reason, and the viewer stays on the analysis it has, its length shown.
+    const wxRect dialog = OpenAnalysesDialog(first, 1, "", "analyses-unreadable-choose");
+    ASSERT_FALSE(dialog.IsEmpty());
+    std::string secondFile;
+    for (const std::string& name : OrvaneTest::FileNames((std::filesystem::path(m_Phantom).parent_path() / "Analyses").string())) {
+        const std::string path = (std::filesystem::path(m_Phantom).parent_path() / "Analyses" / name).string();
+        if (OrvaneTest::ReadFile(path).find("<Name>Second</Name>") != std::string::npos)
+            secondFile = path;
+    }
+    ASSERT_FALSE(secondFile.empty()) << "no file of the analysis \"Second\"";
+    {
+        const OrvaneTest::UnreadableFile lockedAnalysis(secondFile);
+        ASSERT_TRUE(lockedAnalysis.IsSet()) << lockedAnalysis.Failure();
+        ChooseAnalysis(first, dialog, 1);
+        ExpectShownAndDismiss("^Warning$", wxPoint(-100, -14), "analyses-unreadable-choose-told",
+                              "no word of the analysis that cannot be read", m_Child);
+    }
+    const std::string told = LogText(LogFolder());
+    EXPECT_NE(told.find("Impossible to open an analysis : Can't create or load analysis.\n" + secondFile +
+                        ": Permission denied"),
+              std::string::npos)
+        << told;
+    noWarning("after an analysis that cannot be read was chosen");
+    const wxImage stayed = Settled(first.frame);
+    OrvaneTest::SaveScreenshot(stayed, "analyses-unreadable-stayed");
+    EXPECT_TRUE(lengthShown(stayed)) << "the viewer left the analysis it had";
+
     // The copy onto a USB key needs the slice: told as the volume's file that cannot be read, with the
     // file and the system's reason (it had read "Write access denied", as of a key that may not be
     // written), and the key left as it was.
