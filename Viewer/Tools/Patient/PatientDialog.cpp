@@ -755,13 +755,14 @@ void PatientDialog::OnOk(wxCommandEvent& event) {
         return;
     }
     case Error:
-        // On the volume loaded already, the analysis it had is opened again: the volume stays open.
+        // On the volume loaded already, the analysis it had is opened again: the volume stays open (an
+        // error of that one is told in turn, and its OK ends the program).
         if (!m_LoadedVolume.empty() && !m_PreviousAnalysis.empty()) {
             const wxString previous = m_PreviousAnalysis;
             m_PreviousAnalysis.clear();
             m_VolumeName = m_LoadedVolume;
-            if (OpenAnalysis(previous, true))
-                return;
+            OpenAnalysis(previous, true);
+            return;
         }
         // The volume asked for is not open: the program's end tells it failed, and the dialog's end
         // that no analysis opened (the folder gets no mark of a viewer that has it open).
@@ -797,8 +798,7 @@ void PatientDialog::OnCancel(wxCommandEvent& event) {
             const wxString previous = m_PreviousAnalysis;
             m_PreviousAnalysis.clear();
             m_VolumeName = m_LoadedVolume;
-            if (!OpenAnalysis(previous, true))
-                return;
+            OpenAnalysis(previous, true);
         } else if (m_Answer)
             CloseDialog(true);
         else
