@@ -441,11 +441,13 @@ void IOFSWrapper::Open(const wxFileName& input) {
         const bool registered = !files.empty() && m_Files->AddFile(files.front(), type, key);
         if (!files.empty() && !registered && RefuseUnreadable(files.front()))
             return;
+        // The registration is written with the first change the volume's work makes, or when the source
+        // goes: an opening the load then refuses (a file that is no DICOM, a slice cut short) writes
+        // nothing in the folder (ForgetFailedOpening).
         if (registered) {
             for (auto file = files.begin() + 1; file != files.end(); ++file)
                 if (!m_Files->AddFile(*file, type, key) && RefuseUnreadable(*file))
                     return;
-            SaveRegistry();
         }
         // Each file of the folder was tried: none that may not be read is there.
         m_SlicesChecked = true;
@@ -502,9 +504,12 @@ bool IOFSWrapper::FindUnreadableSlice(const std::vector<std::string>& paths) {
 }
 
 void IOFSWrapper::ForgetFailedOpening() {
-    if (!m_TableMadeByOpening || !m_Registry.IsOk())
+    if (!m_Registry.IsOk())
         return;
-    FileUtilsUTF8::RemoveFile(Path(m_Registry));
+    // A table the opening made and wrote (older contexts taken in) goes; one that was there before stays
+    // as it is, what the opening registered in it unwritten.
+    if (m_TableMadeByOpening && FileExists(m_Registry))
+        FileUtilsUTF8::RemoveFile(Path(m_Registry));
     m_Registry.Clear();
 }
 
@@ -691,16 +696,24 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
                 // The files share the drive: one that fills it fails part way, after the check.
                 copy.reason = errno != 0 ? errno : EIO;
                 copy.outcome = ErrorCodeOf(copy.reason, TransferFailed);
+                // A file of the source that may not be read (a slice made unreadable since the volume
+                // opened) is no fault of the place written to: its "Permission denied" is the source's.
+                if (::faccessat(AT_FDCWD, copy.from.c_str(), R_OK, AT_EACCESS) != 0) {
+                    copy.reason = errno != 0 ? errno : EACCES;
+                    copy.outcome = SourceUnreadable;
+                }
             }
         },
         [&](int item) {
             const Copy& copy = copies[static_cast<std::size_t>(item)];
             if (copy.outcome != NoError) {
                 SetErrorCode(copy.outcome);
-                SetErrorText(wxString::Format(wxS("%s could not be copied to %s: %s"),
-                                              files[static_cast<std::size_t>(item)].GetFullPath(),
-                                              copy.target.GetFullPath(),
-                                              wxString::FromUTF8(std::strerror(copy.reason))));
+                const wxString& from = files[static_cast<std::size_t>(item)].GetFullPath();
+                const wxString reason = wxString::FromUTF8(std::strerror(copy.reason));
+                SetErrorText(copy.outcome == SourceUnreadable
+                                 ? wxString::Format(wxS("%s could not be read: %s"), from, reason)
+                                 : wxString::Format(wxS("%s could not be copied to %s: %s"), from,
+                                                    copy.target.GetFullPath(), reason));
                 return false;
             }
             stored.push_back(copy.target);

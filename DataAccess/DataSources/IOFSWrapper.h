@@ -120,9 +120,10 @@ public:
     // to look at its analyses alone (a browser's scan of a medium) reads no file header.
     const wxString& GetSeriesUid() const;
     FilePathManager& GetFileTable() { return *m_Files; }
-    // The volume opened could not be read after all: the file table the opening made in the volume's
-    // folder goes, and nothing more is written there (the folder is left as it was). A table that was
-    // there before stays.
+    // The volume opened could not be read after all: nothing of the opening is written in the volume's
+    // folder (the opening writes its registration only with the first change made or as the source
+    // goes), a file table the opening wrote there goes, and nothing more is written (the folder is left
+    // as it was). A table that was there before stays as it is.
     void ForgetFailedOpening();
 
 private:

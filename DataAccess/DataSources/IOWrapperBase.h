@@ -30,13 +30,15 @@ class IOWrapperBase {
 public:
     // Why the last creating or changing operation failed.
     // TransferFailed: a file could not be stored for another reason the system gave (a read or write
-    // error of the drive), so that no failed transfer reads as done without an error.
+    // error of the drive), so that no failed transfer reads as done without an error. SourceUnreadable:
+    // a file to be copied (one of the volume's own) may not be read, which no place written to mends.
     enum ErrorCode : int32_t {
         NoError = 0,
         PathTooLong = 1,
         WriteAccessDenied = 2,
         NotEnoughSpace = 3,
-        TransferFailed = 4
+        TransferFailed = 4,
+        SourceUnreadable = 5
     };
     // Mesh kinds.
     enum MeshKind : int32_t { XRayGuide = 0, SurgicalGuide = 1, ToothSegmentation = 2, VirtualModel = 3, GenericMesh = 4 };

@@ -19,6 +19,7 @@
 #include "Image/NxPixelLayout.h"
 #include "Volume/NxBuffer3D.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -579,7 +580,11 @@ bool VolumeDataSet::Save(const std::string& path, std::vector<std::string>& writ
             saved = WriteFrameFile(i, name);
         }
     }
+    // The status goes out through the event loop, whose wake-up may leave errno set: a save that failed
+    // keeps the writer's reason (a full disk) for its caller.
+    const int reason = errno;
     Dispatch(message, "", -1.0);
+    errno = reason;
     return saved;
 }
 

@@ -271,11 +271,12 @@ TEST_F(FileSystemSource, AFileThatAppearsOrStopsReadingAfterTheOpenTakesNothingF
             IOFSWrapper copy(source, wxFileName(Wx(exported + "/Volume")), 0);
             wxFileName copied;
             if (!c.copiedIn) {
+                // Told as the source's file that may not be read, not as a target that may not be
+                // written ("Write access denied"), and the target gets nothing of the copy.
                 EXPECT_FALSE(copy.GetVolumeFileName(copied));
-                EXPECT_NE(std::string::npos, copy.GetErrorText().utf8_string().find(unreadable))
-                    << copy.GetErrorText().utf8_string();
-                EXPECT_NE(std::string::npos, copy.GetErrorText().utf8_string().find("Permission denied"))
-                    << copy.GetErrorText().utf8_string();
+                EXPECT_EQ(IOFSWrapper::SourceUnreadable, copy.GetErrorCode());
+                EXPECT_EQ(unreadable + " could not be read: Permission denied", copy.GetErrorText().utf8_string());
+                EXPECT_TRUE(OrvaneTest::FileNames(exported).empty());
             } else {
                 ASSERT_TRUE(copy.GetVolumeFileName(copied)) << copy.GetErrorText().utf8_string();
                 std::vector<std::string> copiedPaths;

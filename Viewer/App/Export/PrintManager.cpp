@@ -265,9 +265,17 @@ bool PrintManager::SnapshotViewImage(const wxString& volumeName, const wxString&
     ImageCollectionBuilder builder(g_CrossSectionOutput);
     builder.SetFirstRowOnTop(true);
     builder.SetCrossSectionsAsShown(true);
-    images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::ScreenshotsFolder(), collection);
-    if (images.size() != 1)
+    const std::string folder = TemporaryFolders::ScreenshotsFolder();
+    images = WriteImages(builder, volumeName, label, *canvas, folder, collection);
+    if (images.size() != 1) {
+        // The picture is written first where it is made, then stored: a disk that cannot take it there
+        // loses it as surely as the volume's, and is told the same way.
+        if (!builder.GetWriteFailure().empty())
+            SnapshotManager::ShowNotStored(wxString::FromUTF8(builder.GetWriteFailure()));
+        else if (folder.empty())
+            SnapshotManager::ShowNotStored(wxGetTranslation("The viewer's temporary folder cannot be made."));
         return false;
+    }
     UpdateSnapshotManager(builder, images);
     return true;
 }

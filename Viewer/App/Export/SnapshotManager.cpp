@@ -116,6 +116,13 @@ void SnapshotManager::ShowDataSourceError(Refusal refusal) {
     ShowWarning(text, wxGetTranslation("Warning"));
 }
 
+void SnapshotManager::ShowNotStored(const wxString& why) {
+    const wxString heading = wxGetTranslation("The snapshot was not stored.");
+    AppManager::GetInstance().Log(1, "SnapshotManager: %s %s", static_cast<const char*>(heading.utf8_str()),
+                                  static_cast<const char*>(why.utf8_str()));
+    ShowWarning(heading + "\n" + why, wxGetTranslation("Warning"));
+}
+
 bool SnapshotManager::Load(const wxString& analysisUid) {
     if (analysisUid != m_AnalysisUid)
         m_StoredHere.clear();

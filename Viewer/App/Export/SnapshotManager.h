@@ -38,6 +38,11 @@ public:
     SnapshotManager(const SnapshotManager&) = delete;
     SnapshotManager& operator=(const SnapshotManager&) = delete;
 
+    // A picture of a view that could not be written where it is made before it is stored (the
+    // temporary folder's disk full): the message box says it was not stored, with the folder and the
+    // system's reason (`why`), and the same is logged as an error.
+    static void ShowNotStored(const wxString& why);
+
     // Not owned; the gallery panel sets itself once.
     void SetNotificationHandler(ISnapshotManagerNotificationHandler* handler) { m_Handler = handler; }
 

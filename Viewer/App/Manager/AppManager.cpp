@@ -16,6 +16,8 @@
 #include "App/Windows/MessageBoxes.h"
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
+#include "Core/Context/VeloAnalyses.h"
+#include "Core/Context/VeloContext.h"
 #include "Core/Parameters/VeloParamApplication.h"
 #include "Core/Parameters/VeloParamPrint.h"
 #include "Core/Parameters/VeloParamScalpel.h"
@@ -76,6 +78,8 @@ wxString ErrorText(int code, const char* otherwise) {
         return Translated("Write access denied");
     case 3:
         return Translated("Not enough space");
+    case IOWrapper::IOWrapperBase::SourceUnreadable:
+        return Translated("A file of the open volume cannot be read");
     default:
         return Translated(otherwise);
     }
@@ -333,6 +337,15 @@ wxString AppManager::GetApplicationTitle() {
 }
 
 int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis) {
+    return RunPatientDialog(volumePath, analysis, nullptr);
+}
+
+int AppManager::OpenOnTheLoadedVolume(const wxString& volumePath, const wxString& analysis,
+                                      const wxString& previous) {
+    return RunPatientDialog(volumePath, analysis, &previous);
+}
+
+int AppManager::RunPatientDialog(const wxString& volumePath, const wxString& analysis, const wxString* previous) {
     IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
     if (m_MainFrame == nullptr || dialogs == nullptr)
         return 0;
@@ -340,7 +353,10 @@ int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis
     const std::unique_ptr<IPatientDialog> dialog = dialogs->CreatePatientDialog(m_MainFrame);
     if (!dialog)
         return 0;
-    dialog->Load(volumePath, analysis);
+    if (previous != nullptr)
+        dialog->OpenOnTheLoadedVolume(volumePath, analysis, *previous);
+    else
+        dialog->Load(volumePath, analysis);
     // No file chosen: the frame was asked to close and the dialog never shows.
     if (dialog->GetReturnCode() == wxID_CANCEL)
         return 0;
@@ -440,10 +456,26 @@ void AppManager::ShowAnalyses(const wxString& volumePath) {
     const bool chosen = dialog->ShowModal() == wxID_OK;
     const wxString analysis = dialog->GetSelectedAnalysis();
     dialog.reset();
+    // The analysis chosen is read before the open one is left: one that cannot be read is told with
+    // why, and the viewer stays on the analysis it has.
+    VeloContext context;
+    wxString why;
+    if (chosen && !analysis.empty() && !LoadAnalysis(analysis, context, why)) {
+        const wxString text = Translated("Impossible to open an analysis : Can't create or load analysis.") +
+                              (why.empty() ? wxString() : "\n" + why);
+        Log(1, "AppManager: %s", text.utf8_str().data());
+        Velo::ShowMessageBox(m_MainFrame, text, Translated("Warning"), wxICON_EXCLAMATION);
+        if (m_MainFrame != nullptr)
+            m_MainFrame->Refresh();
+        return;
+    }
     // The open analysis is stored before the patient dialog is even made: one that the clinician chose
-    // to keep (it could not be stored) stays open on the volume as it is, the switch given up.
+    // to keep (it could not be stored) stays open on the volume as it is, the switch given up. The
+    // volume is the one open: kept as it is, never read again (a slice that stopped reading since would
+    // have the whole volume refused).
+    const wxString previous = m_MainFrame != nullptr ? m_MainFrame->GetContextPath() : wxString();
     if (chosen && CloseAnalysis())
-        OpenPatient(volumePath, analysis);
+        OpenOnTheLoadedVolume(volumePath, analysis, previous);
     else if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();
 }

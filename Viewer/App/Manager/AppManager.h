@@ -101,6 +101,9 @@ public:
     // when it did not show: no main frame, no dialogs installed, or no file chosen). After OK the
     // snapshot manager publishes what the load produced.
     int OpenPatient(const wxString& volumePath, const wxString& analysis);
+    // The same on the volume loaded already, which is kept as it is (not read again); an error on the way
+    // opens the analysis left (`previous`) again.
+    int OpenOnTheLoadedVolume(const wxString& volumePath, const wxString& analysis, const wxString& previous);
     // Before a volume is read: the main frame stores and closes the open analysis, while the volume
     // it was drawn on is still there; false when the clinician chose to stay with it (it could not be
     // stored, or another viewer stored it meanwhile), the analysis then still open. True without a frame.
@@ -117,9 +120,11 @@ public:
     // frame or when nothing changed.
     bool ShowGallery(bool show);
     bool IsGalleryShown() const;
-    // The analyses dialog ("Patient Analyses") on the volume; with OK the open analysis is stored and
-    // closed (see CloseAnalysis) and the patient dialog opens the volume again with the analysis chosen,
-    // otherwise (or when the clinician stays with the open analysis) the main frame is repainted.
+    // The analyses dialog ("Patient Analyses") on the volume; with OK the analysis chosen is read first
+    // (one that cannot be read is told with why, and the open one stays), then the open analysis is
+    // stored and closed (see CloseAnalysis) and the patient dialog opens the analysis chosen on the
+    // volume as it is loaded, not read again; otherwise (or when the clinician stays with the open
+    // analysis) the main frame is repainted.
     void ShowAnalyses(const wxString& volumePath);
     // The patient information dialog ("Patient information") on the record, then the main frame is
     // repainted.
@@ -186,6 +191,9 @@ private:
     // the clinician is told of the other viewers that have it open. Nothing for the folder marked
     // already (another analysis of the same volume).
     void MarkVolumeFolder();
+    // The patient dialog on the volume and analysis; on the volume loaded already when `previous` (the
+    // analysis left) is given.
+    int RunPatientDialog(const wxString& volumePath, const wxString& analysis, const wxString* previous);
 
     std::unique_ptr<Foundations::TraceLog::ILogger> m_EmptyLogger;
     Foundations::TraceLog::ILogger* m_Logger = nullptr;

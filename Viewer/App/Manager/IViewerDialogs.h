@@ -31,6 +31,9 @@ class IPatientDialog {
 public:
     virtual ~IPatientDialog() = default;
     virtual void Load(const wxString& volume, const wxString& analysis) = 0;
+    // The analysis opened on the volume loaded already, which is not read again; an error on the way
+    // opens the analysis left (`previous`) again.
+    virtual void OpenOnTheLoadedVolume(const wxString& volume, const wxString& analysis, const wxString& previous) = 0;
     virtual int GetReturnCode() const = 0;
     // wxID_OK once an analysis of the volume was opened.
     virtual int ShowModal() = 0;

@@ -394,8 +394,10 @@ ShownVolume ShowTheVolume(const wxRect& frame, const std::string& shotName) {
 }
 
 ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
-                             const std::string& shotName) {
-    child = OrvaneTest::SpawnChild({program, "-v", file}, -1, -1);
+                             const std::string& shotName, const std::vector<std::string>& prefix) {
+    std::vector<std::string> command = prefix;
+    command.insert(command.end(), {program, "-v", file});
+    child = OrvaneTest::SpawnChild(command, -1, -1);
     EXPECT_GT(child, 0);
     return ShowTheVolume(WaitForLoadedFrame(child), shotName);
 }
@@ -715,6 +717,37 @@ void ExpectShownAndDismiss(const std::string& title, const wxPoint& button, cons
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(shown), shotName);
     const wxPoint at(button.x < 0 ? shown.width + button.x : button.x, button.y < 0 ? shown.height + button.y : button.y);
     EXPECT_TRUE(ClickUntilGone(title, shown, at)) << title << " stays after its button";
+}
+
+std::string ExportToTheKey(const wxRect& frame, const std::string& shotName, const wxPoint& usbButton) {
+    const wxRect notebook = ViewerTest::MaximisedGeometry(frame).SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    // The USB button: the second of the Export panel's second row, where the Tools panel lists no object.
+    ClickAt(usbButton != wxDefaultPosition ? usbButton : side + wxPoint(105, 435));
+    const wxRect dialog = WaitForWindow("^Select a folder$", 60);
+    if (dialog.IsEmpty()) {
+        ADD_FAILURE() << "no folder dialog after the USB button";
+        return std::string();
+    }
+    // Its OK button, the last of its bottom row.
+    ClickAt(dialog, wxPoint(dialog.width - 120, dialog.height - 25));
+    for (int i = 0; i < 1200; ++i) {
+        for (const char* title : {"Information", "Error"}) {
+            wxRect box;
+            if (OrvaneTest::FindShownWindow(std::string("^") + title + "$", box)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), shotName);
+                // Its OK button fills its bottom row.
+                EXPECT_TRUE(ViewerTest::ClickUntilGone(std::string("^") + title + "$", box,
+                                                       wxPoint(box.width / 2, box.height - 15)))
+                    << "the message stays";
+                return title;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "no message within two minutes of the folder dialog's OK";
+    return std::string();
 }
 
 } // namespace ViewerTest

@@ -201,12 +201,20 @@ struct ShownVolume {
 // picture kept under the name); nothing more for an empty frame.
 ShownVolume ShowTheVolume(const wxRect& frame, const std::string& shotName);
 // Starts the viewer program (its path) on the file as `child`, with the settings the caller's
-// installation gives, and waits until its frame shows the volume whole (ShowTheVolume).
+// installation gives, and waits until its frame shows the volume whole (ShowTheVolume); the words of
+// `prefix` go before the program's (UnreadableFile::ProgramPrefix, for one that may read only what
+// the modes let it).
 ShownVolume StartOnTheVolume(const std::string& program, const std::string& file, pid_t& child,
-                             const std::string& shotName);
+                             const std::string& shotName, const std::vector<std::string>& prefix = {});
 // Clicks the close button of the frame with its parts and expects the program to end with status 0
 // within half a minute; `child` is -1 once it has ended.
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
+// The USB export from the viewer's frame: the Export panel's USB button (on the screen where given: the
+// panel lies lower while the Tools panel lists objects), OK in the folder dialog (the key, the one
+// removable drive, selected), then the message that ends it, answered; the message's title
+// ("Information" or "Error"), its picture kept under the name.
+std::string ExportToTheKey(const wxRect& frame, const std::string& shotName,
+                           const wxPoint& usbButton = wxDefaultPosition);
 
 // The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
 // at least four rows in which the pixel matches, within the rows given.

@@ -22,6 +22,8 @@
 #include "VisuCore/Enums/CutToolType.h"
 
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
@@ -552,24 +554,50 @@ PrintImageMap ImageCollectionBuilder::WriteImageFiles(const wxString& volumeName
                                                       bool angularSlicing, double spacingX, double spacingY,
                                                       double spacingZ) {
     PrintImageMap written;
+    m_WriteFailure.clear();
     std::vector<PrintImageRecord> records =
         BuildDicomsAndOverlays(volumeName, label, collection, 0, angularSlicing, spacingX, spacingY, spacingZ);
+    // The system's reason of a write that failed, as the writer left it; a writer that left none meets
+    // a full disk when the folder has no room left.
+    const auto failed = [this, &folder](int error) {
+        if (!m_WriteFailure.empty())
+            return;
+        uint64_t available = 1;
+        if (error == 0)
+            error = FileUtilsUTF8::AvailableSpace(folder, available) && available == 0 ? ENOSPC : EIO;
+        m_WriteFailure = folder + ": " + std::strerror(error);
+    };
     int companions = 0;
     for (PrintImageRecord& record : records) {
         if (!record.dataSet)
             continue;
+        errno = 0;
         const std::string path = Dicom::DCMWriter::SaveVolumeAsDicom(record.dataSet.get(), folder + "/");
-        if (!path.empty()) {
+        if (path.empty()) {
+            failed(errno);
+        } else {
             PrintImageEntry entry = record.entry;
             entry.companionFiles.clear();
             entry.text.clear();
+            bool whole = true;
             if (m_CrossSectionOutput && record.companion) {
                 const std::string sub = folder + "/" + record.uid + "." + std::to_string(companions++);
-                if (::mkdir(sub.c_str(), 0777) == 0 &&
-                    !Dicom::DCMWriter::SaveVolumeAsDicom(record.companion.get(), sub + "/").empty())
+                errno = 0;
+                const bool made = ::mkdir(sub.c_str(), 0777) == 0;
+                whole = made && !Dicom::DCMWriter::SaveVolumeAsDicom(record.companion.get(), sub + "/").empty();
+                if (whole) {
                     entry.companionFiles = CompanionFiles(sub);
+                } else {
+                    // The picture goes with its burned copy or not at all: nothing of it is kept.
+                    failed(errno);
+                    std::error_code ignored;
+                    if (made)
+                        std::filesystem::remove_all(sub, ignored);
+                    std::filesystem::remove(path, ignored);
+                }
             }
-            written.emplace(path, entry);
+            if (whole)
+                written.emplace(path, entry);
         }
         record.dataSet.reset();
         record.companion.reset();

@@ -78,10 +78,15 @@ public:
     // Every record with a data set written into the folder as a file named after its SOP Instance UID
     // (".dcm"); a companion into a new subfolder named after the record's UID, "." and the number of
     // the companions met so far in this call, whose "*.dcm" files the entry lists. An empty map when
-    // nothing was written. No message, no log line of its own.
+    // nothing was written. A record whose file or companion could not be written (a full disk) leaves
+    // nothing of itself there, and GetWriteFailure then names the folder and the system's reason. No
+    // message, no log line of its own.
     PrintImageMap WriteImageFiles(const wxString& volumeName, const wxString& label, const std::string& folder,
                                   const VisuImageCollection& collection, bool angularSlicing, double spacingX,
                                   double spacingY, double spacingZ);
+    // "<folder>: <the system's reason>" of the first write that failed in the last WriteImageFiles;
+    // empty when none failed.
+    const std::string& GetWriteFailure() const { return m_WriteFailure; }
     void Reset();
 
     // What a group's records take from the request.
@@ -145,6 +150,7 @@ private:
     bool m_FirstRowOnTop = false;
     bool m_CrossSectionsAsShown = false;
     std::vector<std::shared_ptr<NxImage>> m_KeptImages;
+    std::string m_WriteFailure;
     std::vector<Dicom::DerivedItem> m_Records;
     std::vector<Dicom::DerivedItem> m_Companions;
     // Per main record, the position of its companion in m_Companions; -1 for none (a 3D view, or the

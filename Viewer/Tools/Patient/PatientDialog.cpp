@@ -302,6 +302,31 @@ void PatientDialog::Load(const wxString& volumeName, const wxString& analysisNam
     StartLoading();
 }
 
+void PatientDialog::OpenOnTheLoadedVolume(const wxString& volumeName, const wxString& analysisName,
+                                          const wxString& previous) {
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find(volumeName));
+    if (volume == nullptr || volumeName.empty()) {
+        Load(volumeName, analysisName);
+        return;
+    }
+    if (!AppManager::GetInstance().CloseAnalysis()) {
+        SetReturnCode(wxID_CANCEL);
+        m_Ended = true;
+        return;
+    }
+    m_VolumeName = volumeName;
+    m_AnalysisName = analysisName;
+    m_LoadedVolume = volumeName;
+    m_PreviousAnalysis = previous;
+    SetMode(Loading);
+    // The tabs are built anew for the analysis, as for a new volume; the volume stays in the library,
+    // without the objects of the analysis left, which the next one's replace.
+    AppManager::GetInstance().PrepareNewVolume();
+    volume->LoadIntoVisualization(std::string());
+    AnnounceVolume();
+    OpenAnalysis(!m_AnalysisName.empty() ? m_AnalysisName : GetDefaultOrNewAnalysis(), false);
+}
+
 int PatientDialog::ShowModal() {
     // Ended before it was shown (a chooser cancelled, or a load that ended before the dialog's loop):
     // nothing is left to show.
@@ -524,7 +549,8 @@ void PatientDialog::CloseDialog(bool quit) {
             top->Close(false);
         return;
     }
-    if (!m_PatientInformation.warnings.empty())
+    // Told as the volume opened; not again for each analysis opened on it.
+    if (!m_PatientInformation.warnings.empty() && m_LoadedVolume.empty())
         AppManager::GetInstance().ShowPatientInformation(m_PatientInformation);
 }
 
@@ -729,7 +755,18 @@ void PatientDialog::OnOk(wxCommandEvent& event) {
         return;
     }
     case Error:
-        // The volume asked for is not open: the program's end tells it failed.
+        // On the volume loaded already, the analysis it had is opened again: the volume stays open (an
+        // error of that one is told in turn, and its OK ends the program).
+        if (!m_LoadedVolume.empty() && !m_PreviousAnalysis.empty()) {
+            const wxString previous = m_PreviousAnalysis;
+            m_PreviousAnalysis.clear();
+            m_VolumeName = m_LoadedVolume;
+            OpenAnalysis(previous, true);
+            return;
+        }
+        // The volume asked for is not open: the program's end tells it failed, and the dialog's end
+        // that no analysis opened (the folder gets no mark of a viewer that has it open).
+        SetReturnCode(wxID_CANCEL);
         AppManager::GetInstance().SetExitFailure();
         CloseDialog(true);
         return;
@@ -756,7 +793,13 @@ void PatientDialog::OnCancel(wxCommandEvent& event) {
         CloseDialog(true);
         return;
     case Question:
-        if (m_Answer)
+        if (m_Answer && !m_LoadedVolume.empty() && !m_PreviousAnalysis.empty()) {
+            // Declined on the volume loaded already: the analysis it had, again.
+            const wxString previous = m_PreviousAnalysis;
+            m_PreviousAnalysis.clear();
+            m_VolumeName = m_LoadedVolume;
+            OpenAnalysis(previous, true);
+        } else if (m_Answer)
             CloseDialog(true);
         else
             OpenAnalysis(CreateNewAnalysis(), false);

@@ -62,6 +62,11 @@ public:
     // chooser is shown, and when it is cancelled the return code is cancel and the main frame is asked
     // to close.
     void Load(const wxString& volumeName, const wxString& analysisName);
+    // Before ShowModal: the analysis (the default or a new one when empty) opened on the volume loaded
+    // already, which is kept as it is, not read again: a slice that stopped reading since it opened
+    // takes nothing away from it. The analysis left (`previous`) has been stored; an error on the way
+    // opens it again rather than closing the main frame. Without that volume in the registry, as Load.
+    void OpenOnTheLoadedVolume(const wxString& volumeName, const wxString& analysisName, const wxString& previous);
     // Answers at once, showing nothing, when the dialog already ended (a file chooser cancelled).
     int ShowModal() override;
 
@@ -145,6 +150,10 @@ private:
     Mode m_Mode = None;
     // Set once the dialog ended, shown or not.
     bool m_Ended = false;
+    // While an analysis is opened on the volume loaded already: that volume, and the analysis the
+    // main frame had.
+    wxString m_LoadedVolume;
+    wxString m_PreviousAnalysis;
     VeloCore::ReformatTool::ReformatPanel* m_ReformatPanel = nullptr;
     // The latest status message and when the status was last drawn; the timer draws a status that
     // came too soon after that.

@@ -32,6 +32,9 @@ class PatientDialogHandle : public IPatientDialog {
 public:
     explicit PatientDialogHandle(wxWindow* parent) : m_Dialog(new PatientDialog(parent)) {}
     void Load(const wxString& volume, const wxString& analysis) override { m_Dialog->Load(volume, analysis); }
+    void OpenOnTheLoadedVolume(const wxString& volume, const wxString& analysis, const wxString& previous) override {
+        m_Dialog->OpenOnTheLoadedVolume(volume, analysis, previous);
+    }
     int GetReturnCode() const override { return m_Dialog->GetReturnCode(); }
     int ShowModal() override { return m_Dialog->ShowModal(); }
 

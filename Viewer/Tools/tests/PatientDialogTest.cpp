@@ -35,6 +35,7 @@
 
 #include "GuiTest.h"
 #include "OnScreenInput.h"
+#include "UnreadableFile.h"
 #include "ViewerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -660,6 +661,60 @@ TEST_F(PatientDialogOnScreen, AnUnreadableAnalysisOrAVolumeWithoutSeriesGiveThei
     Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
     ASSERT_TRUE(StartOn(phantom));
     EXPECT_TRUE(FrameCloses());
+}
+
+// An analysis opened on the volume loaded already (as Export > Analyses opens one) keeps that volume: the
+// same object, not read again (a slice made unreadable meanwhile would have the read refused), the new
+// analysis open in the frame, with no dialog shown. One that cannot be opened there (a document that is no
+// analysis, its question declined with Cancel) brings the analysis left back, the viewer open: Cancel had
+// closed the viewer.
+TEST_F(PatientDialogOnScreen, AnAnalysisOpenedOnTheLoadedVolumeKeepsItAndOneDeclinedBringsTheLeftOneBack) {
+    OfferReformat(false);
+    const std::string phantom = Phantom();
+    ASSERT_TRUE(StartOn(phantom));
+    ASSERT_NE(Frame(), nullptr);
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    ASSERT_NE(source, nullptr);
+    const wxString volume = source->GetVolumeUID();
+    const VeloMedicalObject* loaded = MedicalObjectRegistry::Find(volume);
+    ASSERT_NE(loaded, nullptr);
+    const wxString first = CurrentAnalysis();
+    ASSERT_EQ(Frame()->GetContextPath(), first);
+    const OrvaneTest::UnreadableFile locked(File("patient") + "/ct8.dcm");
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+
+    wxString second, error;
+    ASSERT_TRUE(CreateAnalysis(volume, "Second", "", second, error)) << U(error);
+    m_Script = std::make_unique<Script>();
+    m_Dialogs.shown.clear();
+    // Shown, the dialog would wait for the user: a failure, given up after a while.
+    m_Script->Add("no dialog on the volume loaded already", [](PatientDialog&) { return false; });
+    EXPECT_EQ(Velo::AppManager::GetInstance().OpenOnTheLoadedVolume(volume, second, first), wxID_OK);
+    m_Script->Stop();
+    EXPECT_TRUE(m_Dialogs.shown.empty()) << "a dialog showed";
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(MedicalObjectRegistry::Find(volume), loaded) << "the volume was read again";
+    EXPECT_EQ(Frame()->GetContextPath(), second);
+    EXPECT_EQ(CurrentAnalysis(), second);
+
+    wxString crafted;
+    {
+        const std::string text = "not a context";
+        wxMemoryInputStream stream(text.data(), text.size());
+        IOWrapper::ObjectDescription description;
+        description.Name = "Crafted";
+        ASSERT_TRUE(source->CreateAnalysis3D(stream, description, crafted));
+    }
+    m_Script = std::make_unique<Script>();
+    WaitForMode(PatientDialog::Question);
+    Click("Cancel", [](PatientDialog& dialog) { return dialog.GetCancelButton(); });
+    Velo::AppManager::GetInstance().OpenOnTheLoadedVolume(volume, crafted, second);
+    m_Script->Stop();
+    EXPECT_TRUE(m_Script->IsDone()) << "left undone: " << m_Script->Pending();
+    EXPECT_FALSE(FrameCloses()) << "Cancel closed the viewer";
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Frame()->GetContextPath(), second) << "the analysis left is not open again";
+    EXPECT_EQ(MedicalObjectRegistry::Find(volume), loaded) << "the volume was read again";
 }
 
 // A volume that raised a warning (no orientation): the patient information dialog comes before the

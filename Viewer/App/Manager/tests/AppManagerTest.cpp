@@ -163,6 +163,8 @@ TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
         const char* title;
         std::string text;
     } cases[] = {{2, "Error", "Write access denied"},
+                 // A file of the volume that may not be read: the source's, not the key's.
+                 {5, "Error", "A file of the open volume cannot be read"},
                  {1, "Error", "Object path too long"},
                  // The key the user chose.
                  {3, "Error", "Not enough space on " + key + "."},

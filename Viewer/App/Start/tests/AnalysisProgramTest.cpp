@@ -4,12 +4,14 @@
 // drawn in; a reopened analysis lists its objects in the Tools panel.
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/VolumeFolderViewers.h"
+#include "ExportTestSupport.h"
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedVariable.h"
 #include "SpawnChild.h"
+#include "UnreadableFile.h"
 #include "UnwritablePath.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
@@ -117,11 +119,12 @@ protected:
 
     // Starts the program on the phantom written last and waits for the frame to show it whole, the
     // picture kept under the name.
-    Lit Start(const std::string& shotName) {
+    // The words of `prefix` go before the program's.
+    Lit Start(const std::string& shotName, const std::vector<std::string>& prefix = {}) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
         OfferReformat(false);
-        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName, prefix);
     }
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
@@ -371,6 +374,93 @@ TEST_F(AnalysisProgram,
     EXPECT_EQ(Count(stored["Second"], "objecttype=\"e_Measure2D_Angle\""), 1)
         << "the angle is not kept at the close";
     EXPECT_EQ(Measures(stored["Analysis"]), 1);
+}
+
+// The viewer run as a user who may read only what the files' modes allow (the superuser without the
+// capabilities that pass over them), and a middle slice of the open volume made unreadable: Export >
+// Analyses, Create "Second", opened, then the first analysis opened again. Each switch keeps the volume
+// as it is loaded: no warning, the views show the volume under each analysis, the first one's length
+// comes back with it, and the close ends with status 0. Each switch had read the volume again: the views
+// went black, the warning named the readable first file without a cause, and its OK ended the viewer
+// with status 1.
+TEST_F(AnalysisProgram, ASliceThatStopsReadingTakesNothingFromTheOpenVolumeAcrossSwitchesOfAnalyses) {
+    Phantom();
+    const std::string key = File("usb-key");
+    const ViewerTest::RemovableDrives drives(key);
+    const Lit lit = Start("analyses-unreadable-start", OrvaneTest::UnreadableFile::ProgramPrefix());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxRect upper(axial.x, axial.y, axial.width, axial.height / 2);
+    const auto lengthShown = [&upper](const wxImage& shot) { return PixelsOf(shot, upper, MeasureGreen) > 40; };
+    OrvaneTest::SaveScreenshot(Draw(lit, Length, axial, {{0.35, 0.3}, {0.65, 0.3}}), "analyses-unreadable-length");
+    const std::string middle =
+        (std::filesystem::path(m_Phantom).parent_path() / ("ct" + std::to_string(Side / 2) + ".dcm")).string();
+    ASSERT_TRUE(OrvaneTest::FileExists(middle));
+    const OrvaneTest::UnreadableFile locked(middle);
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+
+    const auto noWarning = [this](const char* when) {
+        wxRect box;
+        EXPECT_FALSE(OrvaneTest::FindShownWindow("^(Warning|Patient|Error)$", box)) << "a warning " << when;
+        int status = 0;
+        EXPECT_FALSE(m_Child > 0 && ::waitpid(m_Child, &status, WNOHANG) == m_Child)
+            << "the viewer ended " << when << " with status " << status;
+    };
+    const Lit second = OpenAnalysis(lit, 1, "Second", "analyses-unreadable-second");
+    noWarning("at the switch to the new analysis");
+    ASSERT_FALSE(second.frame.IsEmpty()) << "the views do not show the volume under the new analysis";
+    EXPECT_FALSE(lengthShown(second.shot)) << "the new analysis shows the other's length";
+    std::map<std::string, std::string> stored = StoredAnalyses(m_Phantom);
+    EXPECT_EQ(Count(stored["Analysis"], "objecttype=\"e_Measure2D_Segment\""), 1) << stored["Analysis"];
+
+    const Lit first = OpenAnalysis(second, 0, "", "analyses-unreadable-first-again");
+    noWarning("at the switch back");
+    ASSERT_FALSE(first.frame.IsEmpty()) << "the views do not show the volume under the first analysis again";
+    const wxImage withTheLength = WaitForPicture(first.frame, lengthShown);
+    OrvaneTest::SaveScreenshot(withTheLength, "analyses-unreadable-first-again-drawn");
+    EXPECT_TRUE(lengthShown(withTheLength)) << "the analysis opened again does not show its length";
+
+    // "Second" chosen once its file stopped reading (after the dialog listed it): told with the file and
+    // the system's reason, and the viewer stays on the analysis it has, its length shown.
+    const wxRect dialog = OpenAnalysesDialog(first, 1, "", "analyses-unreadable-choose");
+    ASSERT_FALSE(dialog.IsEmpty());
+    std::string secondFile;
+    for (const std::string& name : OrvaneTest::FileNames((std::filesystem::path(m_Phantom).parent_path() / "Analyses").string())) {
+        const std::string path = (std::filesystem::path(m_Phantom).parent_path() / "Analyses" / name).string();
+        if (OrvaneTest::ReadFile(path).find("<Name>Second</Name>") != std::string::npos)
+            secondFile = path;
+    }
+    ASSERT_FALSE(secondFile.empty()) << "no file of the analysis \"Second\"";
+    {
+        const OrvaneTest::UnreadableFile lockedAnalysis(secondFile);
+        ASSERT_TRUE(lockedAnalysis.IsSet()) << lockedAnalysis.Failure();
+        ChooseAnalysis(first, dialog, 1);
+        ExpectShownAndDismiss("^Warning$", wxPoint(-100, -14), "analyses-unreadable-choose-told",
+                              "no word of the analysis that cannot be read", m_Child);
+    }
+    const std::string told = LogText(LogFolder());
+    EXPECT_NE(told.find("Impossible to open an analysis : Can't create or load analysis.\n" + secondFile +
+                        ": Permission denied"),
+              std::string::npos)
+        << told;
+    noWarning("after an analysis that cannot be read was chosen");
+    const wxImage stayed = Settled(first.frame);
+    OrvaneTest::SaveScreenshot(stayed, "analyses-unreadable-stayed");
+    EXPECT_TRUE(lengthShown(stayed)) << "the viewer left the analysis it had";
+
+    // The copy onto a USB key needs the slice: told as the volume's file that cannot be read, with the
+    // file and the system's reason (it had read "Write access denied", as of a key that may not be
+    // written), and the key left as it was.
+    const wxPoint usb = first.frame.GetPosition() + wxPoint(SideBar(first).x + 105, PanelTop(first, 2) + 46 + 57);
+    EXPECT_EQ(ViewerTest::ExportToTheKey(first.frame, "analyses-unreadable-usb", usb), "Error");
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find("The USB export failed: A file of the open volume cannot be read\n\n" + middle +
+                       " could not be read: Permission denied"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(OrvaneTest::FileNames(key).empty()) << "the export left something on the key";
+    noWarning("after the export");
+    CloseAndExpectStatusZero(first);
 }
 
 namespace {

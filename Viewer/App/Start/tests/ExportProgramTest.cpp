@@ -35,6 +35,7 @@
 using OrvaneTest::FileExists;
 using OrvaneTest::ReadFile;
 using ViewerTest::ClickAt;
+using ViewerTest::ExportToTheKey;
 using ViewerTest::PointerTo;
 using ViewerTest::WaitForWindow;
 using ViewerTest::WaitForWindowGone;
@@ -148,40 +149,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         return wxRect();
-    }
-
-    // The USB export from the viewer's frame: the Export panel's USB button, OK in the folder dialog
-    // (the key, the one drive, selected), then the message that ends it, answered; the message's title
-    // ("Information" or "Error"), its picture kept under the name.
-    std::string ExportToTheKey(const wxRect& frame, const std::string& shotName) {
-        const wxRect notebook = ViewerTest::MaximisedGeometry(frame).SizerRect();
-        const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-        // The USB button: the second of the Export panel's second row.
-        ClickAt(side + wxPoint(105, 435));
-        const wxRect dialog = WaitForWindow("^Select a folder$", 60);
-        if (dialog.IsEmpty()) {
-            ADD_FAILURE() << "no folder dialog after the USB button";
-            return std::string();
-        }
-        // Its OK button, the last of its bottom row.
-        ClickAt(dialog, wxPoint(dialog.width - 120, dialog.height - 25));
-        for (int i = 0; i < 1200; ++i) {
-            for (const char* title : {"Information", "Error"}) {
-                wxRect box;
-                if (OrvaneTest::FindShownWindow(std::string("^") + title + "$", box)) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), shotName);
-                    // Its OK button fills its bottom row.
-                    EXPECT_TRUE(ViewerTest::ClickUntilGone(std::string("^") + title + "$", box,
-                                                           wxPoint(box.width / 2, box.height - 15)))
-                        << "the message stays";
-                    return title;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ADD_FAILURE() << "no message within two minutes of the folder dialog's OK";
-        return std::string();
     }
 
     // Starts the medium's browser on its configuration, as the medium's autorun file says, and waits for

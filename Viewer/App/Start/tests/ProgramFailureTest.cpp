@@ -19,12 +19,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +39,68 @@ namespace {
 bool Ended(pid_t child, int& status) {
     return ::waitpid(child, &status, WNOHANG) == child;
 }
+
+// The folder's entries, each with its modification time, and the folder's own ("." first): what any
+// file made, written or removed there, even made and removed again, changes.
+std::vector<std::string> StampedListing(const std::string& folder) {
+    std::vector<std::string> stamped;
+    const auto stamp = [&stamped](const std::string& name, const std::string& path) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0)
+            stamped.push_back(name + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+                              std::to_string(info.st_mtim.tv_nsec));
+    };
+    stamp(".", folder);
+    std::error_code error;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        stamp(name, folder + "/" + name);
+    return stamped;
+}
+
+// The writes into a folder from the object's making on, as the system tells a watch on it: each file
+// made, written, removed or renamed there, by its name (with "+", "*", "-" or ">").
+class FolderWrites {
+public:
+    explicit FolderWrites(const std::string& folder) : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_Watch >= 0 && ::inotify_add_watch(m_Watch, folder.c_str(),
+                                                IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_FROM |
+                                                    IN_MOVED_TO) < 0) {
+            ::close(m_Watch);
+            m_Watch = -1;
+        }
+    }
+    ~FolderWrites() {
+        if (m_Watch >= 0)
+            ::close(m_Watch);
+    }
+    FolderWrites(const FolderWrites&) = delete;
+    FolderWrites& operator=(const FolderWrites&) = delete;
+
+    bool IsWatching() const { return m_Watch >= 0; }
+    // What was written since the last call.
+    std::vector<std::string> Seen() {
+        std::vector<std::string> seen;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t length; m_Watch >= 0 && (length = ::read(m_Watch, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const char kind = (event->mask & IN_CREATE) != 0 ? '+'
+                                  : (event->mask & IN_DELETE) != 0 ? '-'
+                                  : (event->mask & (IN_MOVED_FROM | IN_MOVED_TO)) != 0 ? '>'
+                                                                                        : '*';
+                seen.push_back(kind + std::string(event->len > 0 ? event->name : ""));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return seen;
+    }
+
+private:
+    int m_Watch;
+};
 
 class ProgramFailure : public ViewerTest::ViewerInstallation {
 protected:
@@ -108,6 +172,9 @@ TEST_F(ProgramFailure,
     const std::string cut = File("patient") + "/ct5.dcm";
     const std::string bytes = OrvaneTest::ReadFile(cut);
     OrvaneTest::WriteFile(cut, bytes.substr(0, bytes.size() - bytes.size() / 4));
+    const std::vector<std::string> before = StampedListing(File("patient"));
+    FolderWrites writes(File("patient"));
+    ASSERT_TRUE(writes.IsWatching());
     m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", first}, -1, -1);
     ASSERT_GT(m_Child, 0);
 
@@ -132,6 +199,10 @@ TEST_F(ProgramFailure,
     ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_NE(WEXITSTATUS(status), 0) << "a volume that could not be opened ends the program as a success";
+    // The refused series' folder is left as it was, not even written and put back: its table and a
+    // viewer's mark had been made and removed, the folder's time changed.
+    EXPECT_EQ(writes.Seen(), std::vector<std::string>()) << "written into the series' folder";
+    EXPECT_EQ(StampedListing(File("patient")), before) << "the series' folder changed";
 }
 
 namespace {
@@ -212,6 +283,12 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         SCOPED_TRACE(c.name);
         const std::string folder = std::filesystem::path(c.input).parent_path().string();
         const std::vector<std::string> before = Listing(folder);
+        // The folder the input lies in; for a folder named, the folder itself.
+        const bool inFolder = std::filesystem::is_directory(folder) && !std::filesystem::is_directory(c.input);
+        const std::vector<std::string> stamped = inFolder ? StampedListing(folder) : std::vector<std::string>();
+        std::optional<FolderWrites> writes;
+        if (inFolder)
+            writes.emplace(folder);
         std::error_code error;
         std::filesystem::remove_all(LogFolder(), error);
         std::vector<std::string> command = {ORVANE_VIEWER_PROGRAM, "-v", c.input};
@@ -246,6 +323,12 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         EXPECT_EQ(WEXITSTATUS(status), 1);
         if (std::filesystem::is_directory(folder)) {
             EXPECT_EQ(Listing(folder), before) << "the input's folder changed";
+        }
+        if (inFolder) {
+            // Not even written and put back: a file the load refuses had had the folder's table and a
+            // viewer's mark made and removed there.
+            EXPECT_EQ(writes->Seen(), std::vector<std::string>()) << "written into the input's folder";
+            EXPECT_EQ(StampedListing(folder), stamped) << "the input's folder changed";
         }
     }
 }
@@ -508,58 +591,95 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramFullDisk, ::testing::Bool(),
                              return info.param ? "TryAgainOnceThereIsRoom" : "CloseWithoutStoring";
                          });
 
-// A snapshot of a view that a full disk cannot take (the volume's captures' folder on the small disk,
-// filled) is told as not stored, with the reason and the folder with the system's words, and logged as an
-// error, where the viewer had said only "Not enough space" and logged nothing; the folder and the
-// patient's table get nothing of it.
+// A snapshot of a view that a full disk cannot take, whichever disk it is: the volume's captures' folder
+// on the small disk, or the temporary folder (TMPDIR) where the picture is written before it is stored,
+// each filled. It is told as not stored, with the folder and the system's words, and logged as an
+// error; the disk holds nothing of it (the filler alone), and the folder and the patient's table get
+// nothing. The viewer had said only "Not enough space" and logged nothing for the first; for the second
+// it said nothing at all, the picture lost without a word.
 TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNothing) {
     const std::string phantom = WritePhantom(File("patient"), 32, 32, 8);
     ASSERT_FALSE(phantom.empty());
     const std::string volume = std::filesystem::path(phantom).parent_path().string();
     const std::string captures = volume + "/Captures";
-    std::filesystem::create_directories(captures);
-    std::filesystem::create_directories(Kept());
-    StartOnASmallDisk(phantom, captures);
-    const wxRect frame = ViewerTest::WaitForLoadedFrame(m_Child);
-    ASSERT_FALSE(frame.IsEmpty());
-    ViewerTest::Settled(frame);
-    ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
-
-    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
-    ASSERT_TRUE(ViewerTest::AskForSnapshot(frame, areas.Quarter(0, 0)));
-    wxRect box;
-    ASSERT_TRUE(WaitForWindow("^Warning$", box))
-        << "no word of the snapshot; the program ended with status " << m_Status;
-    // Its lines: dark text on the box's light ground.
-    const auto darkPixels = [](const wxImage& shot) {
-        int dark = 0;
-        for (int y = 0; y < shot.GetHeight(); ++y)
-            for (int x = 0; x < shot.GetWidth(); ++x)
-                dark += shot.GetRed(x, y) < 90 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90;
-        return dark;
+    const std::string temporary = File("temporary");
+    const struct {
+        const char* name;
+        std::string disk;
+        // What the log says after "The snapshot was not stored. ", before ": No space left on device".
+        std::string told;
+        bool temporaryFolder;
+    } cases[] = {
+        {"the captures' folder", captures, "Not enough space: " + captures, false},
+        {"the temporary folder", temporary, temporary + "/", true},
     };
-    wxImage shown = OrvaneTest::GrabScreen(box);
-    for (int i = 0; i < 100 && darkPixels(shown) < 300; ++i) {
-        PumpEvents(100);
-        shown = OrvaneTest::GrabScreen(box);
-    }
-    OrvaneTest::SaveScreenshot(shown, "program-snapshot-full-disk");
-    EXPECT_GT(darkPixels(shown), 300) << "the box shows no text";
-    EXPECT_NE(LogText(LogFolder())
-                  .find("SnapshotManager: The snapshot was not stored. Not enough space: " + captures +
-                        ": No space left on device"),
-              std::string::npos)
-        << LogText(LogFolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code error;
+        std::filesystem::remove_all(Kept(), error);
+        std::filesystem::remove_all(LogFolder(), error);
+        std::filesystem::create_directories(c.disk);
+        std::filesystem::create_directories(Kept());
+        {
+            std::optional<OrvaneTest::ScopedVariable> tmpdir;
+            if (c.temporaryFolder)
+                tmpdir.emplace("TMPDIR", c.disk.c_str());
+            StartOnASmallDisk(phantom, c.disk);
+        }
+        const wxRect frame = ViewerTest::WaitForLoadedFrame(m_Child);
+        ASSERT_FALSE(frame.IsEmpty());
+        ViewerTest::Settled(frame);
+        ASSERT_TRUE(FillTheDisk()) << "the small disk did not fill";
 
-    // Answered by its OK button, along its foot; the viewer closed.
-    ClickAt(box, wxPoint(box.width / 2, box.height - 14));
-    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
-    const int status = WaitForEnd();
-    ASSERT_NE(status, -1) << "the program still runs after its close";
-    EXPECT_EQ(OrvaneTest::FileNames(Kept()), std::vector<std::string>{"filler"})
-        << "a picture left on the disk";
-    EXPECT_EQ(OrvaneTest::ReadFile(volume + "/FilesManager.xml").find("Captures/"), std::string::npos)
-        << "the patient's table lists a snapshot";
+        const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(ViewerTest::MaximisedGeometry(frame));
+        ASSERT_TRUE(ViewerTest::AskForSnapshot(frame, areas.Quarter(0, 0)));
+        wxRect box;
+        ASSERT_TRUE(WaitForWindow("^Warning$", box))
+            << "no word of the snapshot; the program ended with status " << m_Status;
+        // Its lines: dark text on the box's light ground.
+        const auto darkPixels = [](const wxImage& shot) {
+            int dark = 0;
+            for (int y = 0; y < shot.GetHeight(); ++y)
+                for (int x = 0; x < shot.GetWidth(); ++x)
+                    dark += shot.GetRed(x, y) < 90 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90;
+            return dark;
+        };
+        wxImage shown = OrvaneTest::GrabScreen(box);
+        for (int i = 0; i < 100 && darkPixels(shown) < 300; ++i) {
+            PumpEvents(100);
+            shown = OrvaneTest::GrabScreen(box);
+        }
+        OrvaneTest::SaveScreenshot(shown, std::string("program-snapshot-full-disk-") + std::to_string(&c - cases));
+        EXPECT_GT(darkPixels(shown), 300) << "the box shows no text";
+        const std::string log = LogText(LogFolder());
+        const std::size_t told = log.find("SnapshotManager: The snapshot was not stored. " + c.told);
+        EXPECT_NE(told, std::string::npos) << log;
+        if (told != std::string::npos) {
+            const std::string line = log.substr(told, log.find('\n', told) - told);
+            EXPECT_NE(line.find(": No space left on device"), std::string::npos) << line;
+        }
+        // Nothing of the picture on the full disk while the viewer runs: the filler alone (beside the
+        // mark of the viewer's private temporary folder, there while it runs).
+        std::vector<std::string> onTheDisk;
+        for (std::filesystem::recursive_directory_iterator entry(SeenDisk(), error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->is_regular_file() && entry->path().filename() != ".held")
+                onTheDisk.push_back(entry->path().filename().string());
+        EXPECT_EQ(onTheDisk, std::vector<std::string>{"filler"}) << "a part of the picture left on the disk";
+
+        // Answered by its OK button, along its foot; the viewer closed.
+        ClickAt(box, wxPoint(box.width / 2, box.height - 14));
+        ClickAt(ViewerTest::CloseButtonOnScreen(frame));
+        const int status = WaitForEnd();
+        ASSERT_NE(status, -1) << "the program still runs after its close";
+        EXPECT_EQ(OrvaneTest::FileNames(Kept()), std::vector<std::string>{"filler"})
+            << "a picture left on the disk";
+        if (c.temporaryFolder) {
+            EXPECT_TRUE(OrvaneTest::FileNames(captures).empty()) << "a snapshot stored in the captures' folder";
+        }
+        EXPECT_EQ(OrvaneTest::ReadFile(volume + "/FilesManager.xml").find("Captures/"), std::string::npos)
+            << "the patient's table lists a snapshot";
+    }
 }
 
 // An option without its value ("-p" with nothing after it) prints the usage and which value is missing,
