@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     std::string staging = (folder / ".setup.XXXXXX").string();
     if (::mkdtemp(staging.data()) == nullptr) {
         const int why = errno;
-        return failed("The folder " + folder.string() + " takes no file", why);
+        return failed("Cannot write into the folder " + folder.string(), why);
     }
     made.staging = staging;
     for (std::size_t i = 0; i < installed.size(); ++i)
