@@ -16,11 +16,15 @@
 
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "SmallFileSystem.h"
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+
+#include <sys/mount.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -426,6 +430,33 @@ TEST_F(UsbExport, ADriveHoldingTheProbeFolderIsNotOfferedAndWithoutADriveTheUser
     EXPECT_FALSE(usb.ChooseDestination());
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.shown[0].message, "No writable USB device found, please retry.");
+    EXPECT_EQ(m_Dialogs.shown[0].title, "USB");
+    frame->Destroy();
+}
+
+// A key protected against writing as the only drive (a file system mounted read-only): it is not offered,
+// and the user is told that the key, by its name, is write-protected, where the message had said only
+// that no writable device was found.
+TEST_F(UsbExport, AWriteProtectedKeyAsTheOnlyDriveIsToldAsProtected) {
+    const std::string key = File("KEY");
+    fs::create_directories(key);
+    const OrvaneTest::SmallFileSystem mounted(key, "1m");
+    if (!mounted.IsMounted())
+        GTEST_SKIP() << "no file system can be mounted for the key: " << mounted.Failure();
+    ASSERT_EQ(::mount(nullptr, key.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    m_Drives.reset();
+    m_Drives = std::make_unique<ViewerTest::RemovableDrives>(key);
+    std::vector<wxString> writeProtected;
+    EXPECT_TRUE(VeloCore::ExportUSB::FindWritableVolumes(&writeProtected).empty());
+    EXPECT_EQ(writeProtected, std::vector<wxString>{"KEY"});
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
+    wxTheApp->SetTopWindow(frame);
+    VeloCore::ExportUSB usb;
+    EXPECT_FALSE(usb.ChooseDestination());
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].message,
+              "No writable USB device found: KEY is write-protected. Unlock it, or use another device, and retry.");
     EXPECT_EQ(m_Dialogs.shown[0].title, "USB");
     frame->Destroy();
 }
