@@ -151,7 +151,8 @@ std::vector<std::string> Listing(const std::string& folder) {
 // Inputs named on the command line that are no volume: the program's warning (a box at the start, or the
 // patient dialog's red text for what the file system takes as a volume and the load refuses) names the
 // file and says what is wrong with it, its OK ends the program with status 1, and the input's folder is
-// left as it was (a load that failed had written the folder's file table into it). The warnings had said
+// left as it was (a load that failed had written the folder's file table into it); the log's Error record
+// of the warning begins on its header's line. The warnings had said
 // "Invalid input data, aborting." with the path alone, or "Invalid DICOM file : ..." with no file at all,
 // and the box's ends had given status 255.
 TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEndsWithStatusOne) {
@@ -238,7 +239,15 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
                                    std::string("program-no-volume-") + std::to_string(&c - cases));
         // The warning, logged as shown, names the file on the line under its first and says why next.
         const std::string log = LogText(LogFolder());
-        EXPECT_NE(log.find("\n" + c.input + "\n" + c.why), std::string::npos) << log;
+        const std::string::size_type at = log.find("\n" + c.input + "\n" + c.why);
+        ASSERT_NE(at, std::string::npos) << log;
+        // Its first line is the Error record's own, not a line after a header with nothing on it.
+        const std::string::size_type line = log.rfind('\n', at - 1) + 1;
+        const std::string first = log.substr(line, at - line);
+        const std::string header = "] [Error] [GUIAPPLICATION] [] ";
+        const std::string::size_type text = first.find(header);
+        ASSERT_NE(text, std::string::npos) << first;
+        EXPECT_GT(first.size(), text + header.size()) << "the record begins with an empty line: " << first;
         AnswerUntilTheEnd(warning);
         const int status = WaitForEnd();
         ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
