@@ -339,7 +339,7 @@ TEST_F(StartUp, WithoutAConfigurationRootTheLogsGoToTheUsersPrivateStateFolder) 
     ClearStores();
     Put(true, "Tessaly/Advance/Unique Instance", "0");
     ASSERT_TRUE(Start({"-v"}));
-    const std::string folder = File("state") + "/Tessaly/log";
+    const std::string folder = UserLogFolder();
     struct stat status {};
     ASSERT_EQ(::stat(folder.c_str(), &status), 0) << "the log folder and its parents are made";
     EXPECT_EQ(status.st_mode & 0777, 0700u);
@@ -351,7 +351,7 @@ TEST_F(StartUp, WithoutAConfigurationRootTheLogsGoToTheUsersPrivateStateFolder) 
 // error, with the system's reason, and the log goes to the user's own state folder. The log had been
 // lost without a word.
 TEST_F(StartUp, ALogFolderThatCannotBeWrittenIsToldOnceAndTheLogGoesToTheUsersOwnFolder) {
-    const std::string own = File("state") + "/Tessaly/log";
+    const std::string own = UserLogFolder();
     const std::string missing = File("other-machine/Tessaly/log");
     std::filesystem::create_directories(LogFolder());
     const OrvaneTest::UnwritablePath locked(LogFolder());
