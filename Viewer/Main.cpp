@@ -2,8 +2,8 @@
 // chosen (WxRenderingSupport), the services of the program's own windows
 // installed (the viewer's own dialogs for the application manager, the main frame's gallery, the
 // implant library's dialogs and models, the film composer's in-process printer; the tokens dropped
-// once the toolkit's entry has returned), then the toolkit's entry with the viewer's application
-// object.
+// once the toolkit's entry has returned), the help switch and a refused command line answered on
+// the program's own output, then the toolkit's entry with the viewer's application object.
 #include "App/Implants/ImplantModels.h"
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
@@ -53,8 +53,14 @@ int main(int argc, char** argv) {
         std::fputs(Velo::CommandLineUsage(arguments).utf8_str(), stdout);
         return 0;
     }
+    // A command line that is refused is told first, in the options' own words, and needs no display.
+    const wxString refusal = Velo::CommandLineRefusal(arguments);
+    if (!refusal.empty()) {
+        std::fputs((refusal + Velo::CommandLineUsage(arguments)).utf8_str(), stderr);
+        return 1;
+    }
     // The toolkit answers -1 for a start that did not get through (no display, an input that does not
-    // open, a command line refused): the program's status for a failure is 1.
+    // open): the program's status for a failure is 1.
     const int status = wxEntry(argc, argv);
     return status < 0 ? 1 : status;
 }

@@ -953,7 +953,8 @@ TEST_F(ExportedPrograms, TheMediumsViewerClosesCleanlyFromAReadOnlyMediumAndSays
     OrvaneTest::PumpEvents(500);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(asked), "browser-read-only-not-stored");
     if (readOnly.done) {
-        EXPECT_NE(LogText(LogFolder()).find("(the volume's medium cannot be written)"), std::string::npos)
+        // The medium's viewer logs in the user's own folder: the medium names no root.
+        EXPECT_NE(LogText(UserLogFolder()).find("(the volume's medium cannot be written)"), std::string::npos)
             << "the dialog does not say the medium cannot be written";
     }
     // "Close without storing", the middle third of its bottom row.

@@ -160,8 +160,10 @@ void FileLogger::Write(const LogEntry& entry, int32_t verbosity) {
         text = "[" + GetUtcTimestamp() + "] [" + id + "] [" + severity + "] [" + Escape(entry.GetSource()) +
                "] [" + Escape(entry.GetContext()) + "] ";
         const std::string message = Trim(entry.GetMessage());
+        // A message of several lines keeps them as they are, its first on the header's line: begun on
+        // a line of its own, the record had read as an empty one followed by lines of no record.
         if (message.find_first_of("\r\n") != std::string::npos)
-            text += "\n" + message + "\n";
+            text += message + "\n";
         else
             text += Escape(message) + "\n";
     } else {

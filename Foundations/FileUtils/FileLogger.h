@@ -8,7 +8,8 @@
 namespace Foundations::TraceLog {
 
 // Writes logged entries into one file per day, "<folder>/<base>_<YYYY-MM-DD>.log" in a bracketed
-// text form or ".csv" separated by ";". At construction older day files of the same form are packed
+// text form (a message of several lines begun on the header's line, its lines kept as they are) or
+// ".csv" separated by ";". At construction older day files of the same form are packed
 // into one zip archive each, all but the newest zipKeep - 1; then all but the newest keep - 1 day
 // files and archives are deleted. A day's file opens with its first logged entry.
 class FileLogger : public LoggerBase {

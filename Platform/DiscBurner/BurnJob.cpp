@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -90,6 +91,21 @@ std::string ReadProblem(const std::string& line) {
     return std::string();
 }
 
+std::string ProblemInWords(const std::string& problem) {
+    // "Image size 25696s exceeds free space on media 5088s": sectors of 2048 bytes.
+    unsigned long long needed = 0, free = 0;
+    char after = 0;
+    if (std::sscanf(problem.c_str(), "Image size %llus exceeds free space on media %llus%c", &needed, &free,
+                    &after) < 2)
+        return std::string();
+    const auto megabytes = [](unsigned long long sectors) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(sectors) * 2048.0 / (1024.0 * 1024.0));
+        return std::string(text);
+    };
+    return "the export needs " + megabytes(needed) + " MB and the disc has room for " + megabytes(free) + " MB";
+}
+
 bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::function<void()>& whileWaiting,
                const std::function<void(const std::string& line)>& onLine, std::string& error) {
     std::unique_ptr<Win32::TemporaryFile> image;
@@ -140,6 +156,12 @@ bool WriteDisc(const CopyCommand& command, const Drive& drive, const std::functi
         return false;
     }
     if (result.exitCode != 0) {
+        // A disc too small is told in the sizes the user knows, not in the tool's sectors.
+        const std::string words = ProblemInWords(problem);
+        if (result.exitCode > 0 && !words.empty()) {
+            error = words;
+            return false;
+        }
         error = result.exitCode < 0 ? "xorriso was ended before the disc was written"
                                     : "xorriso failed (exit code " + std::to_string(result.exitCode) + ")";
         if (!problem.empty())

@@ -29,6 +29,11 @@ int ReadProgress(const std::string& line);
 // xorriso's own words in a line of its output that reports why it fails (a FAILURE, SORRY or FATAL
 // event); empty for another line.
 std::string ReadProblem(const std::string& line);
+// Such words said as the user reads them, where xorriso's own would not tell them: a disc too small
+// ("Image size 25696s exceeds free space on media 5088s") gives what the export needs and what the disc
+// has room for in megabytes ("the export needs 50.2 MB and the disc has room for 9.9 MB"); empty for
+// words that need no other.
+std::string ProblemInWords(const std::string& problem);
 
 // Writes the items onto the drive through xorriso, started with an argument vector, each line of its
 // output handed to `onLine` as it comes. A disc image is written into a new file beside it that

@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
     std::string staging;
     if (Platform::Win32::TemporaryFile::CreateFolder(folder.string(), StagingPrefix, staging) < 0) {
         const int why = errno;
-        return failed("The folder " + folder.string() + " takes no file", why);
+        return failed("Cannot write into the folder " + folder.string(), why);
     }
     made.staging = staging;
     for (std::size_t i = 0; i < installed.size(); ++i)

@@ -51,7 +51,9 @@ protected:
 
 } // namespace
 
-TEST_F(FileLoggerTest, TextFormEscapesFieldsAndKeepsMultiLineMessages) {
+// A message of several lines is kept as it is, begun on the header's line: the record had begun with a
+// line of the header alone.
+TEST_F(FileLoggerTest, TextFormEscapesFieldsAndKeepsMultiLineMessagesBegunOnTheHeadersLine) {
     {
         FileLogger logger(m_Dir.Path(), "Lumetra", true, {7, 100});
         LogEntry entry("src;1", "ctx\tx", "  a;b\tc  ", SeverityError);
@@ -63,7 +65,7 @@ TEST_F(FileLoggerTest, TextFormEscapesFieldsAndKeepsMultiLineMessages) {
     const std::string text = ReadFile(m_Dir.File("Lumetra_2024-03-05.log"));
     const std::regex expected(
         R"(^\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\] \[17\] \[Error\] \[src\|1\] \[ctx x\] a\|b c\n)"
-        R"(\[[^\]]+\] \[0\] \[Error\] \[\] \[\] \nfirst line\nsecond line\n)"
+        R"(\[[^\]]+\] \[0\] \[Error\] \[\] \[\] first line\nsecond line\n)"
         R"(\[[^\]]+\] \[0\] \[Error\] \[\] \[\] \n$)");
     EXPECT_TRUE(std::regex_match(text, expected)) << text;
 }

@@ -11,6 +11,7 @@
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
+#include "SmallFileSystem.h"
 #include "SpawnChild.h"
 #include "UnwritablePath.h"
 
@@ -446,6 +447,33 @@ TEST_F(DiscBurner, AnImageTheWriteCannotReplaceAtItsEndIsToldWithTheSystemsReaso
     EXPECT_EQ(error, "the image \"" + Image() + "\" cannot be replaced by the one written: " + std::strerror(EBUSY));
     EXPECT_EQ(ReadFile(Image()), earlier);
     EXPECT_EQ(Listing(File("discs")), "disc.iso\n") << "the image written beside it went";
+}
+
+// A disc too small for the export (the image's file system of 2 MB, a file of 5 MB): the job fails and
+// says, in megabytes, what the export needs and what the disc has room for, and leaves nothing beside
+// the image. It had told xorriso's sectors under the tool's name ("xorriso failed (exit code 5): Image
+// size 2624s exceeds free space on media 992s").
+TEST_F(DiscBurner, ADiscTooSmallIsToldWithWhatTheExportNeedsAndWhatTheDiscHoldsInMegabytes) {
+    const OrvaneTest::SmallFileSystem small(File("discs"), "2m");
+    if (!small.IsMounted())
+        GTEST_SKIP() << "no small file system for the image: " << small.Failure();
+    WriteFile(File("file"), RandomBytes(5000000, 3));
+    const ToolResult job = Copy(CommandFile({{File("file"), "\\Data\\file"}}));
+    EXPECT_EQ(job.status, 0) << job.output;
+    const std::string told = "disc-burner: the disc was not written: the export needs ";
+    const std::string::size_type at = job.output.find(told);
+    ASSERT_NE(at, std::string::npos) << job.output;
+    double needed = 0, room = 0;
+    ASSERT_EQ(std::sscanf(job.output.c_str() + at + told.size(), "%lf MB and the disc has room for %lf MB", &needed,
+                          &room),
+              2)
+        << job.output.substr(at);
+    EXPECT_GT(needed, 4.7) << "five million bytes are 4.8 MB";
+    EXPECT_LT(room, 2.0) << "the image's file system has 2 MB";
+    const std::string line = job.output.substr(at, job.output.find('\n', at) - at);
+    for (const char* unwanted : {"xorriso", "exit code", "s exceeds"})
+        EXPECT_EQ(line.find(unwanted), std::string::npos) << line;
+    EXPECT_EQ(Listing(File("discs")), "") << "something left beside the image";
 }
 
 TEST_F(DiscBurner, RefusesACommandFileThatLeavesTheDiscOrNamesNoRegularFileOrFolderAndWritesNothing) {

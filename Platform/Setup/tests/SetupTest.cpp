@@ -5,12 +5,15 @@
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 #include "SmallFileSystem.h"
+#include "UnwritablePath.h"
 
 #include "Win32/ShellFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -152,6 +155,25 @@ TEST_F(Setup, WhatCannotBeInstalledIsToldWithAStatusOtherThanZero) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(run.output, "No viewer to install: " + Viewer() + " is missing\n");
     EXPECT_FALSE(FileExists(m_AppData + "/Lumetra"));
+}
+
+// A folder given that takes no new file (an earlier installation's folder, its sub-folders there, that
+// the user may no longer write): the setup says in plain words that it cannot write into that folder and
+// why, and changes nothing there. It had read "The folder ... takes no file: Permission denied".
+TEST_F(Setup, AFolderThatCannotBeWrittenIntoIsToldInPlainWordsAndKeptAsItWas) {
+    const std::string folder = m_Folder.File("installed");
+    ASSERT_EQ(Run({folder}).status, 0);
+    WriteFile(folder + "/" + ORVANE_VIEWER_PROGRAM, "the earlier viewer");
+    const std::string before = FolderTree(folder);
+    const OrvaneTest::UnwritablePath locked(folder);
+    if (!locked.IsSet())
+        GTEST_SKIP() << "the folder cannot be made unwritable here: " << locked.Failure();
+    const OrvaneTest::ToolResult run = Run({folder});
+    EXPECT_EQ(run.status, 1) << run.output;
+    const int why = ::access(folder.c_str(), W_OK) == 0 ? 0 : errno;
+    EXPECT_EQ(run.output, "Cannot write into the folder " + folder + ": " + std::strerror(why) + "\n");
+    EXPECT_EQ(FolderTree(folder), before);
+    EXPECT_EQ(ReadFile(folder + "/" + ORVANE_VIEWER_PROGRAM), "the earlier viewer");
 }
 
 // A folder too small for the viewer (a file system of half a megabyte; where none may be mounted, a

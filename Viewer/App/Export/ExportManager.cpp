@@ -10,6 +10,7 @@
 #include "Win32/FileReplace.h"
 #include "Win32/ProcessLauncher.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -85,6 +86,29 @@ bool WriteGeneratedFile(const wxString& file, const std::string& bytes) {
         return true;
     std::remove(Utf8(file).c_str());
     return false;
+}
+
+// Whether a setting's text names a file or folder by its absolute path, as Linux or Windows writes one.
+bool IsAbsolutePath(const std::string& text) {
+    if (!text.empty() && (text[0] == '/' || text[0] == '\\'))
+        return true;
+    return text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+           (text[2] == '/' || text[2] == '\\');
+}
+
+// Removes, below the store's current group, every value that names a file or folder of this machine
+// (the configuration root, the print application, the burner, the templates, the user's folders): on
+// another machine the copied viewer would look for them there, and the medium would tell where this
+// machine keeps its files. Without them the copied viewer uses its own folders, or the user's.
+void LeaveOutThisMachinesPaths(Vantel::Settings& store) {
+    for (const std::string& key : store.ChildKeys())
+        if (IsAbsolutePath(store.Value(key, std::string())))
+            store.Remove(key);
+    for (const std::string& group : store.ChildGroups()) {
+        store.BeginGroup(group);
+        LeaveOutThisMachinesPaths(store);
+        store.EndGroup();
+    }
 }
 
 void RemoveGeneratedFile(wxString& file) {
@@ -198,8 +222,13 @@ bool ExportManager::WriteExportConfiguration() {
         std::remove(Utf8(m_GlobalConfigCopy).c_str());
         return false;
     }
-    // The copied viewer starts in easy mode, stand-alone and without 3D.
     VeloConfigPaths copies(m_GlobalConfigCopy, m_LocalConfigCopy);
+    copies.SetRootPath(wxString());
+    for (const bool local : {false, true}) {
+        Vantel::Settings store = copies.GetStore(local);
+        LeaveOutThisMachinesPaths(store);
+    }
+    // The copied viewer starts in easy mode, stand-alone and without 3D.
     VeloParamApplication application;
     application.Load(wxString());
     application.m_EasyMode = true;

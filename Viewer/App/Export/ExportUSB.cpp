@@ -143,12 +143,15 @@ ExportUSB::~ExportUSB() {
     Abandon();
 }
 
-VolumeList ExportUSB::FindWritableVolumes() {
+VolumeList ExportUSB::FindWritableVolumes(std::vector<wxString>* writeProtected) {
     VolumeList volumes;
     for (const Platform::RemovableDrives::MountedDrive& drive : Platform::RemovableDrives::ListRemovableMounts()) {
         const std::string probe = FileUtilsUTF8::JoinPath(drive.root, "1#1#");
-        if (::mkdir(probe.c_str(), 0777) != 0)
+        if (::mkdir(probe.c_str(), 0777) != 0) {
+            if (errno == EROFS && writeProtected != nullptr)
+                writeProtected->push_back(wxString::FromUTF8(drive.displayName));
             continue;
+        }
         ::rmdir(probe.c_str());
         volumes.emplace_back(wxString::FromUTF8(drive.displayName), wxString::FromUTF8(drive.root));
     }
@@ -162,9 +165,22 @@ void ExportUSB::ShowMessage(const wxString& text) {
 }
 
 bool ExportUSB::ChooseDestination() {
-    const VolumeList volumes = FindWritableVolumes();
+    std::vector<wxString> writeProtected;
+    const VolumeList volumes = FindWritableVolumes(&writeProtected);
     wxString selected;
-    if (volumes.empty()) {
+    if (volumes.empty() && !writeProtected.empty()) {
+        // A key whose lock switch is on is the usual cause, and one the user can mend.
+        wxString names;
+        for (std::size_t i = 0; i < writeProtected.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == writeProtected.size() ? " and " : ", ") + writeProtected[i];
+        ShowMessage(wxString::Format(
+            writeProtected.size() == 1
+                ? wxGetTranslation("No writable USB device found: %s is write-protected. Unlock it, or use "
+                                   "another device, and retry.")
+                : wxGetTranslation("No writable USB device found: %s are write-protected. Unlock one, or use "
+                                   "another device, and retry."),
+            names));
+    } else if (volumes.empty()) {
         ShowMessage(wxGetTranslation("No writable USB device found, please retry."));
     } else {
         ChooseVolumeDialog dialog(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY,

@@ -27,7 +27,9 @@ public:
     ExportUSB& operator=(const ExportUSB&) = delete;
 
     // The writable removable drives; none: the message "No writable USB device found, please retry.",
-    // false. Else the dialog; its choice with OK becomes the export root; true when there is one.
+    // or, when drives protected against writing are mounted, that they are ("No writable USB device
+    // found: KEY is write-protected. Unlock it, or use another device, and retry."), false. Else the
+    // dialog; its choice with OK becomes the export root; true when there is one.
     bool ChooseDestination();
     // The export manager's copy list for the export root, built once, before anything is written on the
     // drive; false when a part of the medium is missing (GetFailure names it).
@@ -51,8 +53,10 @@ public:
     const wxString& GetFailure() const;
 
     // The mounted removable drives on which a folder can be made: a folder "1#1#" made at the drive's
-    // root and removed again (a drive holding one already is therefore left out).
-    static VolumeList FindWritableVolumes();
+    // root and removed again (a drive holding one already is therefore left out). The names of the
+    // drives left out because they are protected against writing (mounted read-only) go to
+    // `writeProtected` when it is given.
+    static VolumeList FindWritableVolumes(std::vector<wxString>* writeProtected = nullptr);
 
 private:
     struct Writes;

@@ -80,6 +80,9 @@
 #include "Windows/MessageDialog.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <atomic>
 #include <cstdlib>
@@ -91,6 +94,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -377,21 +381,45 @@ void ApplicationStartUp::SetUpFileLogger() {
     wxString root;
     const bool haveRoot =
         paths.ReadString(VeloConfigPaths::GetAppDataPathKey(), root, false) && !root.empty();
+    // Without a configuration root the logs would land at the root of the file system: they go to the
+    // user's own state folder, private to the user; so do they when the folder named cannot be written
+    // (a root of another machine's, as a viewer copied onto an export medium may name, or root's own for
+    // a normal user). A log that cannot be written is told once, where the user started the viewer.
+    const auto makeOwnFolder = [](const wxString& own) {
+        if (own.empty())
+            return ENOENT;
+        std::error_code error;
+        std::filesystem::create_directories(Utf8(own), error);
+        if (error)
+            return error.value();
+        if (::chmod(own.utf8_str(), 0700) != 0 || ::access(own.utf8_str(), W_OK | X_OK) != 0)
+            return errno;
+        return 0;
+    };
+    const wxString own = UserLogFolder();
     wxString folder;
     if (!advance.m_LoggingPath.empty() || haveRoot) {
-        folder = !advance.m_LoggingPath.empty() ? advance.m_LoggingPath : root + "/Tessaly/log";
-        if (!MakeLastFolder(folder))
+        const wxString named = !advance.m_LoggingPath.empty() ? advance.m_LoggingPath : root + "/Tessaly/log";
+        const int reason = !MakeLastFolder(named) ? errno
+                           : ::access(named.utf8_str(), W_OK | X_OK) != 0 ? errno
+                                                                           : 0;
+        if (reason == 0) {
+            folder = named;
+        } else if (makeOwnFolder(own) == 0) {
+            std::fprintf(stderr, "The log cannot be written in %s: %s. It is written in %s.\n",
+                         Utf8(named).c_str(), std::strerror(reason), Utf8(own).c_str());
+            folder = own;
+        } else {
+            std::fprintf(stderr, "The log cannot be written in %s: %s. No log is written.\n", Utf8(named).c_str(),
+                         std::strerror(reason));
             return;
+        }
+    } else if (const int reason = makeOwnFolder(own); reason != 0) {
+        std::fprintf(stderr, "The log cannot be written in %s: %s. No log is written.\n",
+                     own.empty() ? "the user's state folder" : Utf8(own).c_str(), std::strerror(reason));
+        return;
     } else {
-        // Without a configuration root the logs would land at the root of the file system: they go to
-        // the user's own state folder, private to the user.
-        folder = UserLogFolder();
-        std::error_code error;
-        if (folder.empty())
-            return;
-        std::filesystem::create_directories(Utf8(folder), error);
-        if (error || ::chmod(folder.utf8_str(), 0700) != 0)
-            return;
+        folder = own;
     }
     m_FileLogger = std::make_unique<Foundations::TraceLog::FileLogger>(
         Utf8(folder), "Lumetra", true, Foundations::TraceLog::FileLogger::Counts{7, 100});

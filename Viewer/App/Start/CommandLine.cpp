@@ -53,20 +53,74 @@ struct Parser {
     std::unique_ptr<wxCmdLineParser> parser;
 };
 
-// Takes whatever the toolkit's parser prints while it lives: the toolkit's own output is not set up yet.
+// Takes whatever the toolkit's parser prints while it lives (kept in `printed`): the toolkit's own output
+// is not set up yet.
 class SilentOutput : public wxMessageOutput {
 public:
     SilentOutput() : m_Previous(wxMessageOutput::Set(this)) {}
     ~SilentOutput() override { wxMessageOutput::Set(m_Previous); }
     SilentOutput(const SilentOutput&) = delete;
     SilentOutput& operator=(const SilentOutput&) = delete;
-    void Output(const wxString&) override {}
+    void Output(const wxString& text) override { printed += text; }
+
+    wxString printed;
 
 private:
     wxMessageOutput* m_Previous;
 };
 
+// The options that take a value: their two names and what the value is, in the usage's words.
+struct ValueOption {
+    const char* shortName;
+    const char* longName;
+    const char* value;
+};
+
+constexpr ValueOption ValueOptions[] = {
+    {"l", "language", "an interface language's code, as en"},
+    {"p", "tarvosref", "the reference of a volume on the archive server"},
+    {"hl", "hlplang", "a help language's code, as en"},
+    {"cs", "cross-section-additional-output", "a list of items separated by commas, as sc"},
+};
+
+// The text between the first pair of quotes of the line.
+wxString Quoted(const wxString& line) {
+    const size_t open = line.find('\'');
+    const size_t close = open == wxString::npos ? wxString::npos : line.find('\'', open + 1);
+    return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
+}
+
+// One of the parser's error lines said with the options as the user types them: a missing value names
+// both forms of the option and what its value is, an unknown option its dashes.
+wxString InUsersWords(const wxString& line) {
+    const wxString name = Quoted(line);
+    if (line.StartsWith("Option '") && line.EndsWith("requires a value.")) {
+        for (const ValueOption& option : ValueOptions)
+            if (name == option.shortName || name == option.longName)
+                return wxString::Format("The option -%s (--%s) needs a value: %s.", option.shortName,
+                                        option.longName, option.value);
+    }
+    if (line.StartsWith("Unknown long option '"))
+        return wxString::Format("Unknown option --%s.", name);
+    if (line.StartsWith("Unknown option '"))
+        return wxString::Format("Unknown option -%s.", name);
+    return line;
+}
+
 } // namespace
+
+wxString CommandLineRefusal(const std::vector<wxString>& arguments) {
+    SilentOutput captured;
+    Parser parsing(arguments);
+    if (parsing.parser->Parse(false) <= 0)
+        return wxString();
+    wxString refusal;
+    for (const wxString& line : wxSplit(captured.printed, '\n', '\0'))
+        if (!line.empty())
+            refusal += InUsersWords(line) + "\n";
+    // A refusal the parser gave no words for is still one.
+    return refusal.empty() ? wxString("The command line is not valid.\n") : refusal;
+}
 
 bool IsHelpRequested(const std::vector<wxString>& arguments) {
     // Asked before the toolkit starts: a wrong command line is told by the start-up's own parse, with the

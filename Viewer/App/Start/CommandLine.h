@@ -32,6 +32,13 @@ bool ParseCommandLine(const std::vector<wxString>& arguments, CommandLineValues&
 bool IsHelpRequested(const std::vector<wxString>& arguments);
 wxString CommandLineUsage(const std::vector<wxString>& arguments);
 
+// What is wrong with a command line the parser refuses, in the words of the options as the user types
+// them ("The option -p (--tarvosref) needs a value: the reference of a volume on the archive server."),
+// one sentence a line; empty for a command line the parser takes (the help switch among them). The
+// program prints it, then the usage, on its standard error before the toolkit starts and ends with
+// status 1, a display or none.
+wxString CommandLineRefusal(const std::vector<wxString>& arguments);
+
 // Whether the stored list, with the option's value appended when the option was given, holds the piece
 // "sc" (any case; pieces are split at every "," and not trimmed).
 bool IsCrossSectionOutputRequested(const wxString& stored, bool optionGiven, const wxString& optionValue);

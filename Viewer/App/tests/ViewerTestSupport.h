@@ -98,6 +98,9 @@ protected:
     std::string ConfigFile(const std::string& folder, const std::string& file) const;
     // The folder of the log files with a configuration root.
     std::string LogFolder() const { return m_ConfigRoot + "/Tessaly/log"; }
+    // The folder of the log files without one (a viewer started from an export medium, whose settings
+    // name no root): the user's state folder.
+    std::string UserLogFolder() const { return File("state") + "/Tessaly/log"; }
     // Every log file of the folder, joined.
     static std::string LogText(const std::string& folder);
     // A small CT series written by the suite's own writer (WritePhantomSeries); its first file.

@@ -49,7 +49,10 @@ bool IsSegment(int mode) {
     return mode == 4104 || mode == 4105;
 }
 
-// The folder of the current volume's files: what the disc and USB exports copy.
+// The folder of the current volume's files: what the disc and USB exports copy. Asked for at the export
+// only: on the archive server each question is a request, and a volume announced again (a tab's view
+// taking the canvas anew, as after a store that was cancelled) had the user wait on a silent server for
+// a folder nobody asked for.
 wxString VolumeFolder() {
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
     wxFileName file;
@@ -250,10 +253,11 @@ void ToolExport::Export(bool toDisc) {
     AppManager& manager = AppManager::GetInstance();
     manager.SaveReview();
     manager.SaveContext(m_ContextName);
+    const wxString volumeFolder = VolumeFolder();
     if (toDisc)
-        manager.ExportToDisc(m_VolumeReference);
+        manager.ExportToDisc(volumeFolder);
     else
-        manager.ExportToUSB(m_VolumeReference);
+        manager.ExportToUSB(volumeFolder);
 }
 
 void ToolExport::OnDisc(wxCommandEvent&) {
@@ -296,11 +300,9 @@ void ToolExport::OnMedicalObject(const VeloParamMedicalObject* parameter, bool) 
     if (volume != nullptr) {
         m_VolumeName = parameter->m_ObjectName;
         m_Print.m_Name = m_VolumeName;
-        m_VolumeReference = VolumeFolder();
         m_VolumeReady = volume->IsVoxelSizeValid() && volume->IsOrientationValid();
     } else {
         m_VolumeName.clear();
-        m_VolumeReference.clear();
         m_Print = VeloParamPrint();
         m_VolumeReady = false;
     }

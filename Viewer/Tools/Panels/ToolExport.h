@@ -106,8 +106,6 @@ private:
     VeloParamPrint m_Print;
     VeloParamMode3D m_Mode3D;
     wxString m_ContextName;
-    // The volume's folder, as the disc and USB exports take it.
-    wxString m_VolumeReference;
 };
 
 } // namespace Velo

@@ -340,8 +340,13 @@ void PatientDialog::StartLoading() {
         return;
     std::vector<std::string> files;
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
-    if (source == nullptr || !source->GetVolumeFilePaths(files))
+    m_ServerAnswer.clear();
+    if (source == nullptr || !source->GetVolumeFilePaths(files)) {
         files.clear();
+        // No file was read, none is at fault, and the server is not asked again for what it refused.
+        if (source != nullptr && IOWrapperManager::Instance().GetMode() == IOWrapperManager::ArchiveServer)
+            m_ServerAnswer = source->GetErrorText();
+    }
     // The open analysis is stored before the read starts, which lets the open volume go and the objects
     // drawn on it with it; one the clinician chose to keep (it could not be stored) stays open, and the
     // dialog ends without reading anything. The read starts next: the dialog's new look and the main
@@ -363,7 +368,9 @@ void PatientDialog::StartLoading() {
     // No thread to read on: nothing will come to move the dialog on.
     if (m_LoadNumber == 0) {
         IOWrapperManager::Instance().ForgetFailedOpening();
-        ShowError(LoadingErrorText(VeloCore::DCMReader::StatusNoVolume, false) + InputText());
+        ShowError(!m_ServerAnswer.empty()
+                      ? m_ServerAnswer
+                      : LoadingErrorText(VeloCore::DCMReader::StatusNoVolume, false) + InputText());
         return;
     }
     // While the series loads, the GUI thread makes what the first views need whatever the volume: the
@@ -407,6 +414,8 @@ void PatientDialog::OnLoadingFinished(int number) {
         wxString text = LoadingErrorText(status, modalityNotRecognised);
         if (!m_Loading->GetFailure().empty())
             text += wxS("\n") + wxString::FromUTF8(m_Loading->GetFailure());
+        else if (!m_ServerAnswer.empty())
+            text = m_ServerAnswer;
         else
             text += InputText();
         IOWrapperManager::Instance().ForgetFailedOpening();

@@ -141,6 +141,9 @@ private:
     std::unique_ptr<LoadingThread> m_Loading;
     // The number of the load whose end is awaited; 0 when none runs.
     int m_LoadNumber = 0;
+    // What the archive server answered when it gave no files of the volume (a reference that is no
+    // volume's, a server gone): the load's failure is told by it alone; empty otherwise.
+    wxString m_ServerAnswer;
     // The parent held from repainting by the load, until it ends.
     wxWeakRef<wxWindow> m_HeldParent;
     std::unique_ptr<VeloGraphicalObject> m_Object;

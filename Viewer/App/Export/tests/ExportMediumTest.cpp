@@ -16,11 +16,15 @@
 
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "SmallFileSystem.h"
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+
+#include <sys/mount.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -145,7 +149,40 @@ TEST_F(UsbExport, TheMediumFromTheInstallationMatchesTheGoldenTreeAndBytes) {
         EXPECT_EQ(local.Value(key, std::string()), "1") << key;
     EXPECT_EQ(Stored(true, "Tessaly/Application/StandAlone"), "0") << "the user's own settings stay";
     Vantel::Settings global(m_Drive + "/Lumetra/GlobalConfig.ini", Vantel::Settings::IniFormat);
-    EXPECT_EQ(global.Value("AppDataPath", std::string()), ConfigRoot());
+    EXPECT_FALSE(global.Contains("AppDataPath")) << "the medium names this machine's configuration root";
+}
+
+// The settings copied onto the medium name no file or folder of the machine that exported it (its
+// configuration root, the print application and its templates, the burner, the user's log and export
+// folders, on Linux or as Windows writes them), which on another machine are not there; the settings
+// that name none (a program's name, a value with a separator inside) are copied, and the machine's own
+// settings keep all. The medium had carried the exporting machine's folders.
+TEST_F(UsbExport, TheMediumsSettingsNameNoFolderOfTheExportingMachine) {
+    const std::string install = m_Installation->ProgramFolder();
+    Put(false, "FilmComposer/InstallDir", install + "/");
+    Put(false, "FilmComposer/Target", "film-composer");
+    Put(false, "Shared/TemplateDir", install + "/Templates");
+    Put(false, "Ombrel/Target", install + "/disc-burner");
+    Put(false, "Quenlor/InstallDir", "C:\\Program Files\\Quenlor");
+    Put(true, "Tessaly/Advance/Logging Path", File("logs"));
+    Put(true, "Tessaly/Export/ExportDirectory", "\\\\exportserver7\\exports");
+    Put(true, "Tessaly/Templates/Print", "A4 black - 1to1/4views");
+    ASSERT_TRUE(ExportToDrive());
+    const std::string global = ReadFile(m_Drive + "/Lumetra/GlobalConfig.ini");
+    const std::string local = ReadFile(m_Drive + "/Lumetra/LocalConfig.ini");
+    for (const std::string& path : {ConfigRoot(), install, File("logs"), std::string("Program Files"),
+                                    std::string("exportserver7")}) {
+        EXPECT_EQ(global.find(path), std::string::npos) << path << " in\n" << global;
+        EXPECT_EQ(local.find(path), std::string::npos) << path << " in\n" << local;
+    }
+    Vantel::Settings copied(m_Drive + "/Lumetra/GlobalConfig.ini", Vantel::Settings::IniFormat);
+    EXPECT_EQ(copied.Value("FilmComposer/Target", std::string()), "film-composer");
+    Vantel::Settings copiedLocal(m_Drive + "/Lumetra/LocalConfig.ini", Vantel::Settings::IniFormat);
+    EXPECT_EQ(copiedLocal.Value("Tessaly/Templates/Print", std::string()), "A4 black - 1to1/4views");
+    EXPECT_EQ(copiedLocal.Value("Tessaly/Application/Easy Mode", std::string()), "1");
+    EXPECT_EQ(Stored(false, "AppDataPath"), ConfigRoot()) << "this machine's own settings changed";
+    EXPECT_EQ(Stored(false, "Ombrel/Target"), install + "/disc-burner");
+    EXPECT_EQ(Stored(true, "Tessaly/Advance/Logging Path"), File("logs"));
 }
 
 TEST_F(UsbExport, TheDataSourceOpensTheExportedVolumeFromAReadOnlyMediumWithItsAnalysis) {
@@ -426,6 +463,33 @@ TEST_F(UsbExport, ADriveHoldingTheProbeFolderIsNotOfferedAndWithoutADriveTheUser
     EXPECT_FALSE(usb.ChooseDestination());
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.shown[0].message, "No writable USB device found, please retry.");
+    EXPECT_EQ(m_Dialogs.shown[0].title, "USB");
+    frame->Destroy();
+}
+
+// A key protected against writing as the only drive (a file system mounted read-only): it is not offered,
+// and the user is told that the key, by its name, is write-protected, where the message had said only
+// that no writable device was found.
+TEST_F(UsbExport, AWriteProtectedKeyAsTheOnlyDriveIsToldAsProtected) {
+    const std::string key = File("KEY");
+    fs::create_directories(key);
+    const OrvaneTest::SmallFileSystem mounted(key, "1m");
+    if (!mounted.IsMounted())
+        GTEST_SKIP() << "no file system can be mounted for the key: " << mounted.Failure();
+    ASSERT_EQ(::mount(nullptr, key.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    m_Drives.reset();
+    m_Drives = std::make_unique<ViewerTest::RemovableDrives>(key);
+    std::vector<wxString> writeProtected;
+    EXPECT_TRUE(VeloCore::ExportUSB::FindWritableVolumes(&writeProtected).empty());
+    EXPECT_EQ(writeProtected, std::vector<wxString>{"KEY"});
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "top");
+    wxTheApp->SetTopWindow(frame);
+    VeloCore::ExportUSB usb;
+    EXPECT_FALSE(usb.ChooseDestination());
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].message,
+              "No writable USB device found: KEY is write-protected. Unlock it, or use another device, and retry.");
     EXPECT_EQ(m_Dialogs.shown[0].title, "USB");
     frame->Destroy();
 }

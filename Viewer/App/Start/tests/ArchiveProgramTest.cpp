@@ -7,6 +7,7 @@
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
@@ -511,10 +512,69 @@ TEST_F(ArchiveProgram, ASilentServerAtTheCloseIsWaitedForOnceWhileTheAnalysisIsB
     EXPECT_NE(WEXITSTATUS(status), 0);
 }
 
+// A measure drawn, the server silent at the close: once the clinician has cancelled the question of the
+// analysis that could not be stored, the viewer asks the server nothing more and the window takes the
+// next input (a tab chosen, a second measure drawn on it) with the measure kept. The cancel had been
+// followed at once by two fetches of the volume, each a full wait under "Fetching the volume from the
+// archive server", which the views taking the canvas again had asked for.
+TEST_F(ArchiveProgram, ACancelAfterASilentServerAtTheCloseAsksTheServerNothingMoreAndGivesTheWindowBack) {
+    setenv("ORVANE_ARCHIVE_SERVER_WAIT", "5", 1);
+    wxImage first;
+    const wxRect frame = StartAndWaitForTheHead(first);
+    unsetenv("ORVANE_ARCHIVE_SERVER_WAIT");
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
+    const ViewerTest::ShownVolume lit = ViewerTest::ShowTheVolume(frame, "archive-cancel-opened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxRect axial = ViewerTest::ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxRect head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).box;
+    ASSERT_FALSE(head.IsEmpty()) << "no head in the axial view";
+    const ViewerTest::LengthAcross length = ViewerTest::MeasureAcrossTheHead(frame, side, axial, head);
+    const auto measured = [&length](const wxImage& shot) { return length.DrawnIn(shot); };
+    ASSERT_TRUE(measured(ViewerTest::WaitForPicture(frame, measured))) << "no measure drawn";
+
+    // Silent from the close on, for as many requests as come.
+    for (int i = 0; i < 4; ++i)
+        m_Server.Script(Platform::TarvosServer::ScriptedReply::Silence());
+    const std::string server = "localhost:" + std::to_string(m_Server.Port());
+    const std::string waiting = "Waiting for the archive server " + server + " (";
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
+    wxRect dialog = ViewerTest::WaitForWindow("^Unable to save analysis$", 60);
+    ASSERT_FALSE(dialog.IsEmpty()) << "no word of the analysis that could not be stored";
+    // The server's answer in red, once drawn where the dialog settled.
+    for (int i = 0; i < 100 && ViewerTest::WarningRedPixels(OrvaneTest::GrabScreen(dialog),
+                                                            wxRect(dialog.GetSize())) <= 100;
+         ++i) {
+        PumpEvents(100);
+        OrvaneTest::FindShownWindow("^Unable to save analysis$", dialog);
+    }
+    const std::size_t requests = m_Server.Requests().size();
+    const int waits = Occurrences(LogText(LogFolder()), waiting);
+    ASSERT_TRUE(ViewerTest::ClickUntilGone("^Unable to save analysis$", dialog,
+                                           wxPoint(dialog.width * 5 / 6, dialog.height - 16)))
+        << "Cancel leaves the question";
+
+    // The next input is taken: the Custom Slicing tab, then a measure across its axial view's head.
+    ViewerTest::ClickTab(frame, notebook, 2);
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Archive server$", dialog)) << "a wait shows after the cancel";
+    ViewerTest::ClickTab(frame, notebook, 0);
+    const wxImage back = ViewerTest::WaitForPicture(frame, measured);
+    OrvaneTest::SaveScreenshot(back, "archive-cancel-kept");
+    EXPECT_TRUE(measured(back)) << "the measure is gone after the cancel";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended after the cancel, status " << status;
+    const std::string log = LogText(LogFolder());
+    EXPECT_EQ(m_Server.Requests().size(), requests) << "requests after the cancel: " << CallLog();
+    EXPECT_EQ(Occurrences(log, waiting), waits) << log;
+    EXPECT_EQ(log.find("GetTarvosVolumeFileNames"), std::string::npos) << log;
+}
+
 // A reference the archive holds that is no volume (a study's): the viewer tells it as it tells the other
 // failures of the archive, with the server and its answer, in the window shown and in the log; the log's
-// line of the failed request carries the same reason. It had read only "Invalid DICOM file : Can't load
-// the volume.", the server's answer in the log alone.
+// line of the failed request carries the same reason, and the server is asked for the volume once. It
+// had read only "Invalid DICOM file : Can't load the volume.", the server's answer in the log alone, and
+// then that line first, blaming a file that was never read.
 TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
     Start(m_Study);
     wxRect shown;
@@ -522,7 +582,7 @@ TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
     ASSERT_FALSE(shown.IsEmpty()) << "no warning within half a minute";
     const std::string told = "Archive server localhost:" + std::to_string(m_Server.Port()) + ": No Volume " + m_Study;
     std::string log;
-    for (int i = 0; i < 50 && (log = LogText(LogFolder())).find("\n" + told) == std::string::npos; ++i)
+    for (int i = 0; i < 50 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
         PumpEvents(100);
     wxImage shot;
     for (int i = 0; i < 50 && !box && ViewerTest::WarningRedPixels(shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
@@ -530,7 +590,11 @@ TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
          ++i)
         PumpEvents(100);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "archive-study-reference");
-    EXPECT_NE(log.find("\n" + told), std::string::npos) << "the window's text lacks the server's answer: " << log;
+    // The window's text, as the log gives it, is the server's answer alone.
+    EXPECT_NE(log.find(box ? "aborting.\n" + told : "PatientDialog: " + told), std::string::npos)
+        << "the window's text is not the server's answer: " << log;
+    EXPECT_EQ(log.find("Invalid DICOM file"), std::string::npos) << log;
+    EXPECT_EQ(m_Archive.Calls("getVolumeInfo"), 1) << CallLog();
     // The failed request's line, with the server's answer.
     const std::string::size_type line = log.find("getVolumeInfo error :");
     ASSERT_NE(line, std::string::npos) << log;

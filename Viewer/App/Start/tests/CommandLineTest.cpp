@@ -73,3 +73,32 @@ TEST_F(CommandLine, AWrongCommandLineOrTheHelpSwitchStartsNothing) {
         EXPECT_EQ(values.language, "kept") << "nothing is stored";
     }
 }
+
+// A refused command line is told with the option as the user types it and what is missing or wrong,
+// nothing of the program's insides; a command line the parser takes, the help switch among them, is
+// refused by nothing.
+TEST(CommandLineRefusal, TellsWhichOptionAndWhatIsMissingInTheUsersWords) {
+    const struct Case {
+        std::vector<wxString> arguments;
+        const char* told;
+    } cases[] = {
+        {{"-p"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"--tarvosref"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-v", "-l"}, "The option -l (--language) needs a value: an interface language's code, as en.\n"},
+        {{"-hl"}, "The option -hl (--hlplang) needs a value: a help language's code, as en.\n"},
+        {{"-cs"}, "The option -cs (--cross-section-additional-output) needs a value: a list of items separated by "
+                  "commas, as sc.\n"},
+        {{"-x"}, "Unknown option -x.\n"},
+        {{"--colour"}, "Unknown option --colour.\n"},
+        {{"-p", "volume-3"}, ""},
+        {{"-v", "/data/a.dcm"}, ""},
+        {{"-h"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<wxString> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "velo2-bellmoor");
+        const wxString told = Velo::CommandLineRefusal(arguments);
+        EXPECT_EQ(told, wxString::FromUTF8(c.told)) << c.arguments.front();
+        EXPECT_EQ(told.Find("Velo::"), wxNOT_FOUND) << told;
+    }
+}

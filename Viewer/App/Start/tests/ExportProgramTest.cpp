@@ -12,6 +12,7 @@
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
@@ -260,6 +261,74 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     // Cancel, the second of the dialog's buttons: nothing of the data is copied and the browser ends.
     ClickAt(destination, wxPoint(destination.width / 2 + 35, destination.height - 15));
     EXPECT_TRUE(WaitForWindowGone("^Glimmer$", 60)) << "the browser stays after the destination's Cancel";
+}
+
+// The medium read on another machine: an export from an installation whose settings name its folders
+// (the configuration root, the print application and its templates, the burner), then the medium's
+// viewer started with -v where none of those folders is there and the settings are the other machine's
+// (a configuration root of its own, an empty registry, another home). The viewer shows the volume, its
+// log is in the user's state folder as the README says, nothing is told of a log that could not be
+// written, and the medium's settings name no folder of the exporting machine. The medium had carried
+// them, and its viewer had tried to make its log folder in the exporting machine's root and written no
+// log, without a word.
+TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndNamesNoFolderOfTheExporter) {
+    const std::string viewer = Install();
+    const std::string installed = File("install");
+    Put(false, "FilmComposer/InstallDir", installed + "/");
+    Put(false, "FilmComposer/Target", "film-composer");
+    Put(false, "Shared/TemplateDir", installed + "/Templates");
+    Put(false, "Ombrel/Target", installed + "/disc-burner");
+    const std::string phantom = WritePhantom(File("patients/Jaw"), 64, 64, 32);
+    ASSERT_FALSE(phantom.empty());
+    const pid_t child = Start({viewer, "-v", phantom});
+    wxImage shot;
+    const wxRect frame = WaitForViewerWithVolume(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "the installed viewer shows no volume";
+    ASSERT_EQ(ExportToTheKey(frame, "export-program-other-machine-export"), "Information");
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(child, status, 60)) << "the viewer does not end";
+    m_Children.clear();
+
+    // Another machine: the exporting machine's folders are not there, its settings and home are its own.
+    const std::string root = ConfigRoot();
+    fs::rename(root, File("exporter-root"));
+    fs::rename(installed, File("exporter-install"));
+    const std::string other = File("other-machine");
+    fs::create_directories(other + "/home");
+    const OrvaneTest::ScopedVariable home("HOME", (other + "/home").c_str());
+    const OrvaneTest::ScopedVariable state("XDG_STATE_HOME", (other + "/state").c_str());
+    const OrvaneTest::ScopedVariable machine("ORVANE_REGISTRY_MACHINE_DIR", (other + "/registry-machine").c_str());
+    const OrvaneTest::ScopedVariable user("ORVANE_REGISTRY_USER_DIR", (other + "/registry-user").c_str());
+    const std::string errors = File("medium-viewer.err");
+    const int descriptor = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(descriptor, 0);
+    const pid_t medium = OrvaneTest::SpawnChild({m_Key + "/Lumetra/velo2-bellmoor", "-v", m_Key + "/Data/Jaw/ct1.dcm"},
+                                                -1, descriptor);
+    ::close(descriptor);
+    ASSERT_GT(medium, 0);
+    m_Children.push_back(medium);
+    PointerTo(wxPoint(1279, 1023));
+    wxImage opened;
+    const wxRect mediumFrame = WaitForViewerWithVolume(opened);
+    OrvaneTest::SaveScreenshot(opened, "export-program-other-machine-viewer");
+    ASSERT_FALSE(mediumFrame.IsEmpty()) << "the medium's viewer shows no volume: " << ReadFile(errors);
+    ClickAt(ViewerTest::CloseButtonOnScreen(mediumFrame));
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(medium, status, 60)) << "the medium's viewer does not end";
+    m_Children.clear();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+    const std::string log = LogText(other + "/state/Tessaly/log");
+    EXPECT_NE(log.find("Entering application"), std::string::npos) << "no log in the user's state folder";
+    EXPECT_NE(log.find("Exiting application"), std::string::npos) << log;
+    EXPECT_EQ(ReadFile(errors).find("log"), std::string::npos) << ReadFile(errors);
+    EXPECT_FALSE(FileExists(root)) << "a folder of the exporting machine was made";
+    for (const char* settings : {"/Lumetra/GlobalConfig.ini", "/Lumetra/LocalConfig.ini"}) {
+        const std::string text = ReadFile(m_Key + settings);
+        for (const std::string& folder : {root, installed})
+            EXPECT_EQ(text.find(folder), std::string::npos) << settings << " names " << folder << ":\n" << text;
+    }
+    fs::rename(File("exporter-root"), root);
 }
 
 // A disc export as the clinician makes it, through a stand-in of the burning program that writes its

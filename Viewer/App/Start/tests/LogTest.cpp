@@ -73,7 +73,7 @@ TEST_F(RunLog, ARunIsFramedByItsStartAndEndRecords) {
     const std::string log = Log();
     for (const char* record :
          {"[Information] [MAIN] [] Entering application Lumetra Imaging v3.5.7\n",
-          "[Information] [MAIN] [] \nWith command line \n\targc:3\n\targv[0]:velo2-bellmoor\n\targv[1]:-v\n"
+          "[Information] [MAIN] [] With command line \n\targc:3\n\targv[0]:velo2-bellmoor\n\targv[1]:-v\n"
           "\targv[2]:--language=en\n",
           "[Information] [MAIN] [] From directory \"",
           "[Information] [MAIN] [] Exiting application Lumetra Imaging\n"})

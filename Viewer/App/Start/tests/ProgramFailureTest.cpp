@@ -222,7 +222,8 @@ std::vector<std::string> Listing(const std::string& folder) {
 // Inputs named on the command line that are no volume: the program's warning (a box at the start, or the
 // patient dialog's red text for what the file system takes as a volume and the load refuses) names the
 // file and says what is wrong with it, its OK ends the program with status 1, and the input's folder is
-// left as it was (a load that failed had written the folder's file table into it). The warnings had said
+// left as it was (a load that failed had written the folder's file table into it); the log's Error record
+// of the warning begins on its header's line. The warnings had said
 // "Invalid input data, aborting." with the path alone, or "Invalid DICOM file : ..." with no file at all,
 // and the box's ends had given status 255.
 TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEndsWithStatusOne) {
@@ -315,7 +316,15 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
                                    std::string("program-no-volume-") + std::to_string(&c - cases));
         // The warning, logged as shown, names the file on the line under its first and says why next.
         const std::string log = LogText(LogFolder());
-        EXPECT_NE(log.find("\n" + c.input + "\n" + c.why), std::string::npos) << log;
+        const std::string::size_type at = log.find("\n" + c.input + "\n" + c.why);
+        ASSERT_NE(at, std::string::npos) << log;
+        // Its first line is the Error record's own, not a line after a header with nothing on it.
+        const std::string::size_type line = log.rfind('\n', at - 1) + 1;
+        const std::string first = log.substr(line, at - line);
+        const std::string header = "] [Error] [GUIAPPLICATION] [] ";
+        const std::string::size_type text = first.find(header);
+        ASSERT_NE(text, std::string::npos) << first;
+        EXPECT_GT(first.size(), text + header.size()) << "the record begins with an empty line: " << first;
         AnswerUntilTheEnd(warning);
         const int status = WaitForEnd();
         ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
@@ -682,35 +691,32 @@ TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNo
     }
 }
 
-// An option without its value ("-p" with nothing after it) prints the usage and which value is missing,
-// tells the command line refused in the toolkit's message box and ends with status 1; the parse that
-// looks for the help switch before the toolkit starts prints nothing. That one had printed the toolkit's
-// "assert ... failed in Parse(): no wxMessageOutput object?" first.
-TEST_F(ProgramFailure, AnOptionWithoutItsValuePrintsTheUsageAndTheMissingValueWithoutAnAssertion) {
-    const std::string output = File("output.txt");
-    const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(file, 0);
-    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-p"}, file, file);
-    ::close(file);
-    ASSERT_GT(m_Child, 0);
-    std::string printed;
-    for (int i = 0; i < 300 && (printed = OrvaneTest::ReadFile(output)).find("requires a value") == std::string::npos &&
-                    m_Child > 0;
-         ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    // The box that says the command line was refused, answered with its OK.
-    wxRect box;
-    if (WaitForWindow("Information$", box))
-        AnswerUntilTheEnd("Information$");
-    const int status = WaitForEnd();
-    ASSERT_NE(status, -1) << "the program still runs: " << OrvaneTest::ReadFile(output);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    printed = OrvaneTest::ReadFile(output);
-    EXPECT_NE(printed.find("Option 'p' requires a value."), std::string::npos) << printed;
-    EXPECT_NE(printed.find("--tarvosref"), std::string::npos) << "no usage: " << printed;
-    EXPECT_EQ(printed.find("assert"), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("Parse()"), std::string::npos) << printed;
+// A command line that is refused ("-p" with nothing after it, an unknown option) is told first on the
+// standard error, which option and what is missing or wrong, then the usage; the program ends with
+// status 1 before the toolkit starts, with no display to start it on and no box. It had shown a box
+// "Velo::Application::OnInit : Error while parsing the command line" after the toolkit's words, and
+// without a display only the toolkit's "Unable to initialize GTK+".
+TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolkitNeedsADisplay) {
+    const struct Case {
+        std::vector<std::string> options;
+        const char* told;
+    } cases[] = {
+        {{"-p"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-v", "--language"}, "The option -l (--language) needs a value: an interface language's code, as en.\n"},
+        {{"-x", "a.dcm"}, "Unknown option -x.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.front());
+        OrvaneTest::ScopedVariable noDisplay("DISPLAY", nullptr);
+        std::vector<std::string> arguments{ORVANE_VIEWER_PROGRAM};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const OrvaneTest::ToolResult run = OrvaneTest::RunTool(arguments, OrvaneTest::ToolErrors::Capture);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_EQ(run.output.rfind(c.told, 0), 0u) << "not told first: " << run.output;
+        EXPECT_NE(run.output.find("--tarvosref"), std::string::npos) << "no usage: " << run.output;
+        for (const char* unwanted : {"GTK", "Velo::", "assert", "Parse()"})
+            EXPECT_EQ(run.output.find(unwanted), std::string::npos) << run.output;
+    }
 }
 
 } // namespace

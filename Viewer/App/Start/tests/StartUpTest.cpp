@@ -31,15 +31,19 @@
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "UnwritablePath.h"
 #include "ViewerTestSupport.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/frame.h>
 #include <wx/log.h>
@@ -335,11 +339,48 @@ TEST_F(StartUp, WithoutAConfigurationRootTheLogsGoToTheUsersPrivateStateFolder) 
     ClearStores();
     Put(true, "Tessaly/Advance/Unique Instance", "0");
     ASSERT_TRUE(Start({"-v"}));
-    const std::string folder = File("state") + "/Tessaly/log";
+    const std::string folder = UserLogFolder();
     struct stat status {};
     ASSERT_EQ(::stat(folder.c_str(), &status), 0) << "the log folder and its parents are made";
     EXPECT_EQ(status.st_mode & 0777, 0700u);
     EXPECT_NE(LogText(folder).find("Entering application"), std::string::npos);
+}
+
+// A log folder that cannot be written (one the user may not write, as root's root is to a normal user;
+// one whose parent is not there, as another machine's root is on this one) is told once on the standard
+// error, with the system's reason, and the log goes to the user's own state folder. The log had been
+// lost without a word.
+TEST_F(StartUp, ALogFolderThatCannotBeWrittenIsToldOnceAndTheLogGoesToTheUsersOwnFolder) {
+    const std::string own = UserLogFolder();
+    const std::string missing = File("other-machine/Tessaly/log");
+    std::filesystem::create_directories(LogFolder());
+    const OrvaneTest::UnwritablePath locked(LogFolder());
+    if (!locked.IsSet())
+        GTEST_SKIP() << "the log folder cannot be made unwritable here: " << locked.Failure();
+    const int lockedWhy = ::access(LogFolder().c_str(), W_OK) == 0 ? 0 : errno;
+    const struct Case {
+        const char* what;
+        std::string loggingPath;
+        std::string named;
+        int why;
+    } cases[] = {
+        {"the root's log folder may not be written", "", LogFolder(), lockedWhy},
+        {"the logging path's parent is not there", missing, missing, ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(true, "Tessaly/Advance/Logging Path", c.loggingPath);
+        std::filesystem::remove_all(File("state"));
+        testing::internal::CaptureStderr();
+        const bool started = Start({"-v"});
+        const std::string told = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(started);
+        EXPECT_EQ(told, "The log cannot be written in " + c.named + ": " + std::strerror(c.why) +
+                            ". It is written in " + own + ".\n");
+        EXPECT_NE(LogText(own).find("Entering application"), std::string::npos) << "no log in " << own;
+        EXPECT_FALSE(OrvaneTest::FileExists(missing)) << "a folder of the other machine was made";
+        ViewerTest::CloseViewer(m_StartUp);
+    }
 }
 
 TEST_F(StartUp, ALeftoverCopyOfTheWindowingPresetsIsMergedAndDeleted) {
