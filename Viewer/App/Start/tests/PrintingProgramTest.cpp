@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -745,6 +746,82 @@ TEST_F(Program, ANoteWhoseCaptionIsDraggedOffTheReviewedPicturePrintsItsNumberWh
     }
     ASSERT_GE(numbers, 1) << "the note's number is not among the printed picture's words";
     EXPECT_GT(inked, 3) << "the note's number printed cut off";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// A snapshot of the axial view reviewed, a length measured across the head on the review and its value
+// dragged well below the line, and the review printed through the print application: the value prints
+// below the printed line, where it was dragged, joined to it by its leader. It had printed beside the
+// line's start, on its row, as though it had not been moved.
+TEST_F(Program, AMeasuresValueDraggedOnTheReviewPrintsWhereItWasDragged) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const AxialStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheAxialView("viewer-dragged-value-before");
+    }();
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = Captures();
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    const wxPoint middle(review.x + review.width / 2, review.y + review.height / 2);
+    const wxPoint from = middle + wxPoint(-60, -80), to = middle + wxPoint(120, -80);
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    ViewerTest::ClickThrough(frame, middle, {from, to}, 300);
+    const wxRect alongTheLine(from.x + 10, from.y - 4, to.x - from.x - 20, 9);
+    const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
+    });
+    OrvaneTest::SaveScreenshot(measured, "viewer-dragged-value-measured");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, alongTheLine), alongTheLine.width / 2) << "no measure";
+    // The value, left of the line's start and just above it, dragged 100 pixels down with the selection
+    // tool.
+    if (!ViewerTest::ShowsToolPressed(OrvaneTest::GrabScreen(frame), frame, start.side, ViewerTest::SelectionTool))
+        ChooseTool(frame, start.side, ViewerTest::SelectionTool);
+    const wxPoint value = from + wxPoint(-21, -8), dropped = value + wxPoint(0, 100);
+    ViewerTest::DragIn(frame, value, dropped, 20);
+    const wxRect droppedArea(dropped.x - 40, dropped.y - 15, 80, 30);
+    const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, droppedArea) > 20;
+    });
+    OrvaneTest::SaveScreenshot(moved, "viewer-dragged-value-moved");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, droppedArea), 20) << "the value not dragged";
+
+    const std::string info = PrintTheReview(frame, start.side, printed, "viewer-dragged-value-print");
+    ASSERT_FALSE(info.empty());
+    const std::string pdf = printed + "/output.pdf";
+    constexpr int dpi = 150;
+    const wxImage sheet = PrintedPage(pdf, 1, dpi, printed, "viewer-dragged-value-page");
+    ASSERT_TRUE(sheet.IsOk());
+    const double pixelsPerPoint = dpi / 72.0;
+    const wxRect slices = PrintedSlicesFrame(sheet);
+    // The printed line: the row that holds most of the measure's green.
+    std::map<int, int> greenRows;
+    for (int y = slices.y; y < slices.GetBottom(); ++y)
+        greenRows[y] = ViewerTest::MeasureGreenPixels(sheet, wxRect(slices.x, y, slices.width, 1));
+    const auto line = std::max_element(greenRows.begin(), greenRows.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    ASSERT_GT(line->second, 10) << "no measure on the printed picture";
+    // The value's word: below the line, as far as the drag took it (about five millimetres on paper), not
+    // on the line's row.
+    int values = 0;
+    for (const PrintedWord& word : PrintedWords(pdf, 1)) {
+        if (word.text.size() < 3 || word.text.compare(word.text.size() - 2, 2, "mm") != 0 ||
+            word.yMin < SlicesFrameTop)
+            continue;
+        ++values;
+        const double top = word.yMin * pixelsPerPoint;
+        EXPECT_GT(top, line->first + 10) << word.text << " printed at row " << top << ", the line at row "
+                                         << line->first << ": not where it was dragged";
+    }
+    EXPECT_EQ(values, 1) << "the value printed once";
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);
