@@ -17,14 +17,16 @@ struct ReportRecord {
 
 // One analysis of one exported volume: the volume's DICOM file (every record of a volume names the same
 // file), the analysis's name and comment as the viewer stored them (the comment "Any Analysis!" when the
-// analysis could not be read), the patient's name from the DICOM data, and the analysis's creation date
-// (invalid when it was not read).
+// analysis could not be read), the patient's name from the DICOM data, the analysis's creation date
+// (invalid when it was not read) and the time it was last stored (invalid when its document does not
+// say), which tells apart two exports of one analysis made before and after a change.
 struct VolumeRecord {
     wxFileName fileName;
     wxString analysisName;
     wxString comment;
     wxString patientName;
     wxDateTime date;
+    wxDateTime changed;
 };
 
 using ReportRecords = std::vector<ReportRecord>;

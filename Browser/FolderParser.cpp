@@ -204,14 +204,15 @@ wxString Utf8(const std::string& text) {
 VolumeRecord MakeVolumeRecord(IOWrapper::IOWrapperBase& source, const wxString& analysisUid, const wxFileName& file,
                               const wxString& patientName) {
     wxString name, comment;
-    wxDateTime created;
-    const bool read = GetAnalysisInfo(source, analysisUid, name, comment, created);
+    wxDateTime created, changed;
+    const bool read = GetAnalysisInfo(source, analysisUid, name, comment, created, &changed);
     VolumeRecord record;
     record.fileName = file;
     record.patientName = patientName;
     record.analysisName = name;
     if (read) {
         record.date = created;
+        record.changed = changed;
         record.comment = comment;
     } else {
         record.comment = NoAnalysisComment;

@@ -40,6 +40,7 @@ void VolumePanel::SetVolumes(VolumeRecords volumes) {
         item->SetAnalysisName(volume.analysisName);
         item->SetComment(volume.comment);
         item->SetDate(volume.date);
+        item->SetChanged(volume.changed);
         m_List->AddItem(item);
     }
 }

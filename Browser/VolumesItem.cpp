@@ -35,11 +35,14 @@ bool VolumesItem::CreateControls() {
     m_DateText = WhiteText(this, 72);
     row->Add(m_DateText, 0, 0, 0);
     column->Add(row, 0, 0, 0);
+    m_ChangedText = WhiteText(this, 74);
+    column->Add(m_ChangedText, 0, 0, 0);
     m_CommentText = WhiteText(this, 73, wxSize(-1, 45));
     column->Add(m_CommentText, 1, wxEXPAND, 0);
     outer->Add(column, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 5);
     for (wxWindow* text : {static_cast<wxWindow*>(m_PatientText), static_cast<wxWindow*>(m_AnalysisText),
-                           static_cast<wxWindow*>(m_DateText), static_cast<wxWindow*>(m_CommentText)})
+                           static_cast<wxWindow*>(m_DateText), static_cast<wxWindow*>(m_ChangedText),
+                           static_cast<wxWindow*>(m_CommentText)})
         ConnectChild(text);
     SetSizer(outer);
     return true;
@@ -67,6 +70,14 @@ void VolumesItem::SetDate(const wxDateTime& date) {
     m_Date = date;
     if (m_DateText != nullptr)
         m_DateText->SetLabelText(ListDateText(date));
+}
+
+void VolumesItem::SetChanged(const wxDateTime& changed) {
+    m_Changed = changed;
+    if (m_ChangedText != nullptr)
+        m_ChangedText->SetLabelText(changed.IsValid()
+                                        ? wxString::Format(wxGetTranslation("Last changed %s"), ListDateText(changed))
+                                        : wxString());
 }
 
 } // namespace Glimmer

@@ -87,8 +87,8 @@ TEST_F(Pages, TheHomePagesDescriptionsTakeAsManyLinesAsTheFramesWidthLeavesThem)
 TEST_F(Pages, TheListRowsShowTheRecordsAsTheUserReadsThem) {
     auto* volumes = new Glimmer::VolumePanel(m_Frame);
     Glimmer::VolumeRecord described{wxFileName("/m/Data/Doe/ct1.dcm"), "Implants", "", "Doe John",
-                                    wxDateTime(1, wxDateTime::Mar, 2024, 10, 30)};
-    Glimmer::VolumeRecord unread{wxFileName("/m/Data/Roe/ct1.dcm"), "", "Any Analysis!", "Roe", wxDateTime()};
+                                    wxDateTime(1, wxDateTime::Mar, 2024, 10, 30), wxDateTime()};
+    Glimmer::VolumeRecord unread{wxFileName("/m/Data/Roe/ct1.dcm"), "", "Any Analysis!", "Roe", wxDateTime(), wxDateTime()};
     volumes->SetVolumes({described, unread});
     auto* reports = new Glimmer::ReportPanel(m_Frame);
     reports->SetReports({{wxFileName("/m/Documents/Older/Report 1.pdf"), wxDateTime()}});

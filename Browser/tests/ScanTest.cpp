@@ -4,9 +4,19 @@
 // stray file among the volumes, no Documents folder, and a Data folder with nothing to offer.
 #include "Browser/BrowserConfiguration.h"
 #include "Browser/FolderParser.h"
+#include "Browser/ReportItem.h"
+#include "Browser/VolumePanel.h"
+#include "Browser/VolumesItem.h"
 #include "Browser/wxParserTraverser.h"
 
 #include "App/Notifier/VeloMessageDispatcher.h"
+#include "Core/Context/VeloContext.h"
+#include "DataSources/IOWrapperBase.h"
+#include "DataSources/IOWrapperManager.h"
+#include "DataSources/IOWrapperText.h"
+#include "DataSources/ObjectDescription.h"
+#include "Win32/LocalTime.h"
+#include "Windows/PanelList.h"
 
 #include "BrowserTestSupport.h"
 #include "GuiTest.h"
@@ -16,8 +26,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <set>
+
+#include <wx/frame.h>
+#include <wx/mstream.h>
+#include <wx/stattext.h>
 
 using Glimmer::FolderParser;
 
@@ -120,6 +136,104 @@ TEST_F(Scan, FindsEveryAnalysisOfEachExportedVolumeAndTheReportsOfSubFoldersFirs
         ASSERT_TRUE(report.date.IsValid());
         EXPECT_LT(std::abs((now - report.date).GetSeconds().ToLong()), 600);
     }
+}
+
+// Clocks the document stamps read while a test holds one; the system's again after.
+class ScopedClock {
+public:
+    explicit ScopedClock(std::time_t now) { Set(now); }
+    ~ScopedClock() { Platform::Win32::SetTimeSource({}); }
+    void Set(std::time_t now) {
+        Platform::Win32::SetTimeSource([now] { return now; });
+    }
+};
+
+// A part of its own added to the volume's default analysis, stored through the file-system data source as
+// the viewer stores a new measure: the analysis keeps its name, comment and creation date.
+void AddAPartToTheDefaultAnalysis(const std::string& first) {
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    ASSERT_NE(source, nullptr);
+    wxString uid;
+    ASSERT_TRUE(source->GetDefaultAnalysis3D(uid));
+    wxMemoryOutputStream contents;
+    IOWrapper::ObjectDescription description;
+    ASSERT_TRUE(source->GetAnalysis3DContents(uid, contents, description));
+    const std::string text = IOWrapper::MemoryText(contents);
+    wxMemoryInputStream in(text.data(), text.size());
+    VeloContext context;
+    ASSERT_TRUE(context.LoadStream(in));
+    context.AddPart("<Volume><Measure length=\"45.5\"/></Volume>", "VisuVolume", wxString(), wxString());
+    wxMemoryOutputStream changed;
+    ASSERT_TRUE(context.SaveToStream(changed));
+    const std::string stored = IOWrapper::MemoryText(changed);
+    ASSERT_NE(stored, text);
+    wxMemoryInputStream out(stored.data(), stored.size());
+    ASSERT_TRUE(source->SetAnalysis3DContents(uid, out, description));
+    IOWrapperManager::Instance().Release();
+}
+
+// One volume exported twice onto one medium ("Ct", then "Ct#1"), a measure added to its analysis the day
+// after the first: both records carry the analysis's name, comment and creation date, and only the time
+// of its last store tells them apart; the volume page's rows show that time, so that the two rows read
+// apart. They had read alike, name and date, though the second holds the later measure.
+TEST_F(Scan, TwoExportsOfOneVolumeBeforeAndAfterAChangeAreListedApart) {
+    const std::time_t created = 1767261600; // 1 January 2026, 10:00 UTC
+    const std::time_t later = created + 26 * 3600;
+    ScopedClock clock(created);
+    ASSERT_FALSE(ExportPatient("Ct", {{"Implants", "two in the mandible", ""}}).empty());
+    clock.Set(later);
+    ASSERT_NO_FATAL_FAILURE(AddAPartToTheDefaultAnalysis(BrowserTest::WriteVolume(File("patients/Ct"), {})));
+    ASSERT_FALSE(ExportPatient("Ct", {}).empty());
+    ASSERT_TRUE(fs::is_directory(OnMedium("Data/Ct#1"))) << "the second export beside the first";
+
+    auto parser = Parser();
+    ASSERT_TRUE(parser->Parse());
+    const Glimmer::VolumeRecords volumes = parser->GetVolumes();
+    std::map<std::string, std::size_t> exports;
+    for (std::size_t i = 0; i < volumes.size(); ++i)
+        exports[fs::path(Folder(volumes[i].fileName)).filename().string()] = i;
+    ASSERT_EQ(exports.count("Ct"), 1u);
+    ASSERT_EQ(exports.count("Ct#1"), 1u);
+    const Glimmer::VolumeRecord& before = volumes[exports["Ct"]];
+    const Glimmer::VolumeRecord& after = volumes[exports["Ct#1"]];
+    for (const Glimmer::VolumeRecord* record : {&before, &after}) {
+        EXPECT_EQ(record->analysisName, "Implants");
+        EXPECT_EQ(record->comment, "two in the mandible");
+        ASSERT_TRUE(record->date.IsValid());
+        EXPECT_EQ(record->date.GetTicks(), created);
+    }
+    ASSERT_TRUE(before.changed.IsValid());
+    ASSERT_TRUE(after.changed.IsValid());
+    EXPECT_EQ(before.changed.GetTicks(), created) << "the first export's analysis as it was stored";
+    EXPECT_EQ(after.changed.GetTicks(), later) << "the second's with the measure";
+
+    // The volume page as the browser shows it, the rows' texts as the user reads them.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "volumes", wxDefaultPosition, wxSize(400, 300));
+    auto* page = new Glimmer::VolumePanel(frame);
+    page->SetVolumes(volumes);
+    frame->Show();
+    OrvaneTest::PumpEvents(100);
+    const auto rowText = [&](std::size_t index) {
+        const auto* row = static_cast<Glimmer::VolumesItem*>(page->GetList()->GetItem(static_cast<int>(index)));
+        std::vector<std::string> texts;
+        for (const wxStaticText* text : {row->GetPatientText(), row->GetAnalysisText(), row->GetDateText(),
+                                         row->GetChangedText(), row->GetCommentText()})
+            texts.push_back(text->GetLabel().utf8_string());
+        return texts;
+    };
+    const std::vector<std::string> first = rowText(exports["Ct"]), second = rowText(exports["Ct#1"]);
+    EXPECT_NE(first, second) << "two rows alike";
+    EXPECT_EQ(first[3], "Last changed " + Glimmer::ListDateText(before.changed).utf8_string());
+    EXPECT_EQ(second[3], "Last changed " + Glimmer::ListDateText(after.changed).utf8_string());
+    const auto* shown = static_cast<Glimmer::VolumesItem*>(page->GetList()->GetItem(static_cast<int>(exports["Ct#1"])));
+    EXPECT_TRUE(shown->GetChangedText()->IsShownOnScreen());
+    EXPECT_GT(shown->GetChangedText()->GetSize().x, 0);
+    const wxRect area(frame->GetScreenPosition(), frame->GetSize());
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(area), "browser-two-exports-of-one-volume");
+    frame->Destroy();
+    OrvaneTest::PumpEvents(20);
 }
 
 TEST_F(Scan, PostsItsProgressFromTheDocumentsShareToTheVolumesShare) {

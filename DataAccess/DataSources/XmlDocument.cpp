@@ -128,6 +128,16 @@ bool XmlDocument::GetCreationDate(wxDateTime& date) const {
     return creation != nullptr && creation->GetAttribute("datetime", &text) && ParseAccessTime(text, date);
 }
 
+bool XmlDocument::GetLastModificationDate(wxDateTime& date) const {
+    const wxXmlNode* last = nullptr;
+    if (const wxXmlNode* log = GetAccessLog())
+        for (const wxXmlNode* child = log->GetChildren(); child != nullptr; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "modification")
+                last = child;
+    wxString text;
+    return last != nullptr && last->GetAttribute("datetime", &text) && ParseAccessTime(text, date);
+}
+
 bool XmlDocument::IsArchived() const {
     const wxXmlNode* root = GetRoot();
     return root != nullptr && root->GetAttribute("archived") == "1";

@@ -38,6 +38,9 @@ public:
     wxXmlNode* GetCreation() const;
 
     bool GetCreationDate(wxDateTime& date) const;
+    // The time of the access log's last modification entry: when the document was last stored. False
+    // when the log holds none or its time does not read.
+    bool GetLastModificationDate(wxDateTime& date) const;
     bool IsArchived() const;
     void SetArchived(bool archived);
     void UpdateAccessLog();

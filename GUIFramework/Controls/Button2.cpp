@@ -52,7 +52,9 @@ bool Button2::Create(wxWindow* parent, wxWindowID id, const wxString& label, con
     wxControl::SetLabel(label.empty() && wxIsStockID(id) ? wxGetStockLabel(id) : label);
     m_TextColours[Normal] = wxColour(255, 255, 255);
     m_TextColours[Hover] = wxColour(255, 255, 255);
-    m_TextColours[Disabled] = wxColour(57, 57, 57);
+    // Greyed against the disabled art's (50, 50, 50), yet read: a disabled button still says what it
+    // would do.
+    m_TextColours[Disabled] = wxColour(150, 150, 150);
     m_Left[Normal] = Art("wxART_STDBTNLEFTN");
     m_Left[Hover] = Art("wxART_STDBTNLEFTH");
     m_Left[Disabled] = Art("wxART_STDBTNLEFTD");

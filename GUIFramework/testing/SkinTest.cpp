@@ -2,6 +2,9 @@
 
 #include "Art/ArtProvider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <wx/artprov.h>
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
@@ -92,6 +95,28 @@ wxBitmap Solid(const wxSize& size, const wxColour& colour) {
 
 bool SameRgb(const wxColour& a, const wxColour& b) {
     return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue();
+}
+
+double Luminance(const wxColour& colour) {
+    const auto channel = [](unsigned char value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int PixelsStandingOut(const wxImage& image, const wxRect& area, const wxColour& background, double contrast) {
+    const wxRect inside = area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    int count = 0;
+    for (int y = inside.y; y < inside.y + inside.height; ++y)
+        for (int x = inside.x; x < inside.x + inside.width; ++x)
+            count += Contrast(PixelOf(image, x, y), background) >= contrast ? 1 : 0;
+    return count;
 }
 
 bool FontOfHeight(wxWindow& window, const wxString& label, int height, wxFont& font) {

@@ -68,6 +68,12 @@ wxBitmap Marked(const wxSize& size, const wxColour& ground, const wxRect& mark, 
 wxBitmap Solid(const wxSize& size, const wxColour& colour);
 // Red, green and blue equal (alpha not compared).
 bool SameRgb(const wxColour& a, const wxColour& b);
+// The relative luminance of a colour, and the contrast of two as the accessibility guidelines measure
+// text against its background: 1 for equal colours, 21 for black on white; large text wants 3.
+double Luminance(const wxColour& colour);
+double Contrast(const wxColour& a, const wxColour& b);
+// How many pixels of the area stand out from the background by the contrast or more.
+int PixelsStandingOut(const wxImage& image, const wxRect& area, const wxColour& background, double contrast);
 // A font in which the label is `height` pixels high in the window, if the machine's fonts have one.
 bool FontOfHeight(wxWindow& window, const wxString& label, int height, wxFont& font);
 

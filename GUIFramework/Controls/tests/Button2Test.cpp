@@ -4,6 +4,10 @@
 #include "Art/ArtProvider.h"
 #include "SkinTest.h"
 
+#include "GuiTest.h"
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <wx/artprov.h>
@@ -12,6 +16,8 @@
 
 using VantelGUIFramework::Basics::Button2;
 using SkinTesting::PixelOf;
+using SkinTesting::Contrast;
+using SkinTesting::Luminance;
 using SkinTesting::SameRgb;
 
 namespace {
@@ -72,7 +78,8 @@ TEST_F(Button2Test, EachLookDrawsItsPiecesAndTextColour) {
     const Case cases[] = {
         {Button2::Normal, "wxART_STDBTNLEFTN", "wxART_STDBTNMIDDLEN", "wxART_STDBTNRIGHTN", wxColour(255, 255, 255)},
         {Button2::Hover, "wxART_STDBTNLEFTH", "wxART_STDBTNMIDDLEH", "wxART_STDBTNRIGHTH", wxColour(255, 255, 255)},
-        {Button2::Disabled, "wxART_STDBTNLEFTD", "wxART_STDBTNMIDDLED", "wxART_STDBTNRIGHTD", wxColour(57, 57, 57)},
+        {Button2::Disabled, "wxART_STDBTNLEFTD", "wxART_STDBTNMIDDLED", "wxART_STDBTNRIGHTD",
+         wxColour(150, 150, 150)},
     };
     auto* button = new Button2(m_Frame, wxID_ANY, "", wxDefaultPosition, wxSize(80, 25));
     for (const Case& c : cases) {
@@ -91,6 +98,45 @@ TEST_F(Button2Test, EachLookDrawsItsPiecesAndTextColour) {
     }
     button->Enable(false);
     EXPECT_EQ(button->GetLookState(), Button2::Disabled) << "disabled whatever the pointer does";
+}
+
+// The label "Edit" in each look, as its pixels show it over the look's own art: in every look some of its
+// strokes stand out from the art (a contrast of 3 or more, as large text needs), the disabled one
+// greyed, dimmer than the others. The disabled label had been drawn in nearly the art's own grey, and a
+// dialog's disabled buttons showed no label at all.
+TEST_F(Button2Test, EveryLookDrawsItsLabelReadablyTheDisabledOneGreyed) {
+    auto* button = new Button2(m_Frame, wxID_ANY, "Edit", wxDefaultPosition, wxSize(80, 25));
+    int textW = 0, textH = 0;
+    button->GetTextExtent("Edit", &textW, &textH);
+    const wxRect label((80 - textW) / 2, (25 - textH) / 2, textW, textH);
+    ASSERT_GT(textW, 0);
+    const struct Case {
+        int state;
+        const char* middle;
+    } cases[] = {{Button2::Normal, "wxART_STDBTNMIDDLEN"},
+                 {Button2::Hover, "wxART_STDBTNMIDDLEH"},
+                 {Button2::Disabled, "wxART_STDBTNMIDDLED"}};
+    double brightest[3] = {0, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        const wxImage drawn = Rendered(*button, c.state);
+        const wxImage middle = Art(c.middle);
+        int strokes = 0;
+        for (int y = label.y; y < label.GetBottom(); ++y) {
+            // The art's colour on this row behind the text.
+            const wxColour art = PixelOf(middle, 0, std::clamp(y - (25 - 19) / 2, 0, 18));
+            for (int x = label.x; x <= label.GetRight(); ++x) {
+                const wxColour pixel = PixelOf(drawn, x, y);
+                if (Contrast(pixel, art) >= 3.0)
+                    ++strokes;
+                brightest[c.state] = std::max(brightest[c.state], Luminance(pixel));
+            }
+        }
+        if (c.state == Button2::Disabled)
+            OrvaneTest::SaveScreenshot(drawn, "button-disabled-label");
+        EXPECT_GE(strokes, 10) << "the label's strokes that stand out from the art";
+    }
+    EXPECT_LT(brightest[Button2::Disabled], brightest[Button2::Normal]) << "the disabled label greyed";
 }
 
 TEST_F(Button2Test, WithoutMiddleArtOnlyTheLabelShows) {

@@ -242,9 +242,15 @@ bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxD
 }
 
 bool GetAnalysisInfo(IOWrapper::IOWrapperBase& source, const wxString& uid, wxString& name, wxString& comment,
-                     wxDateTime& created) {
+                     wxDateTime& created, wxDateTime* changed) {
     VeloContext context;
-    return LoadAnalysisOf(source, uid, context) && ReadAnalysisInfo(context, name, comment, created);
+    if (!LoadAnalysisOf(source, uid, context)) {
+        return false;
+    }
+    if (changed != nullptr && !context.GetLastModificationDate(*changed)) {
+        *changed = wxDateTime();
+    }
+    return ReadAnalysisInfo(context, name, comment, created);
 }
 
 bool RenameAnalysis(const wxString& uid, const wxString& name, const wxString& comment, wxString& error) {

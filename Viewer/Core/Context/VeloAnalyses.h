@@ -56,9 +56,10 @@ bool IsChangedElsewhere(const wxString& uid, const std::string& stored);
 bool LoadWorkingAnalysis(VeloContext& context);
 // The analysis's name, comment and creation date; true only when it loads and all three are there.
 bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxDateTime& created);
-// The same of a data source the caller holds, on whichever thread uses that source.
+// The same of a data source the caller holds, on whichever thread uses that source; with the time the
+// analysis was last stored when asked (invalid when its document does not say).
 bool GetAnalysisInfo(IOWrapper::IOWrapperBase& source, const wxString& uid, wxString& name, wxString& comment,
-                     wxDateTime& created);
+                     wxDateTime& created, wxDateTime* changed = nullptr);
 bool RenameAnalysis(const wxString& uid, const wxString& name, const wxString& comment, wxString& error);
 // A new analysis of the registered 3D volume: a fresh context with the name and comment (the defaults
 // for empty ones), stored by the data source, which answers its UID.

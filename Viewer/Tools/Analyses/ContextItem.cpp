@@ -14,6 +14,10 @@ namespace {
 
 constexpr int CommentWidth = 390;
 constexpr int CommentHeight = 45;
+const wxColour RowGrey(38, 38, 38);
+// Dimmer than the name on the row's dark grey; on the hover and selection blues that grey all but
+// vanishes, and the date takes the name's colour there.
+const wxColour DateGrey(128, 128, 128);
 
 } // namespace
 
@@ -21,7 +25,7 @@ ContextItem::ContextItem(wxWindow* parent, wxWindowID id, const wxPoint& positio
                          const wxString& name)
     : PanelListItem(parent, id, position, size, style, name) {
     const VeloDesign::Arts& arts = VeloDesign::Arts::GetInstance();
-    SetBackgroundColour(wxColour(38, 38, 38));
+    SetBackgroundColour(RowGrey);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* text = new wxBoxSizer(wxVERTICAL);
     auto* first = new wxBoxSizer(wxHORIZONTAL);
@@ -34,7 +38,7 @@ ContextItem::ContextItem(wxWindow* parent, wxWindowID id, const wxPoint& positio
     first->Add(m_NameLabel, 1, wxRIGHT, 10);
     m_DateLabel = new wxStaticText(this, wxID_ANY, wxString());
     arts.ApplyTextStyle(m_DateLabel);
-    m_DateLabel->SetForegroundColour(wxColour(128, 128, 128));
+    m_DateLabel->SetForegroundColour(DateGrey);
     first->Add(m_DateLabel, 0);
     text->Add(first, 0, wxEXPAND);
     m_CommentLabel = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, CommentHeight));
@@ -48,6 +52,15 @@ ContextItem::ContextItem(wxWindow* parent, wxWindowID id, const wxPoint& positio
     for (wxWindow* label : {m_NameLabel, m_DateLabel, m_CommentLabel})
         ConnectChild(label);
     m_Remove->Bind(wxEVT_BUTTON, &ContextItem::OnRemove, this);
+}
+
+bool ContextItem::SetBackgroundColour(const wxColour& colour) {
+    const bool changed = PanelListItem::SetBackgroundColour(colour);
+    if (m_DateLabel != nullptr && m_NameLabel != nullptr) {
+        m_DateLabel->SetForegroundColour(colour == RowGrey ? DateGrey : m_NameLabel->GetForegroundColour());
+        m_DateLabel->Refresh();
+    }
+    return changed;
 }
 
 ContextItem::~ContextItem() {

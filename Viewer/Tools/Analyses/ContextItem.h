@@ -14,7 +14,8 @@ class Button;
 
 namespace Velo {
 
-// A row of the analyses list: the analysis's name and creation date on one line, its comment below
+// A row of the analyses list: the analysis's name and creation date on one line (the date grey on the
+// row's dark grey, in the name's colour on the hover and selection blues), its comment below
 // (wrapped), and a Remove button, hidden for the volume's current analysis. Clicks on the texts select
 // the row. Remove deletes the analysis from the data source and then the row; a deletion the data
 // source refuses keeps the row and is told to the owner. GUI thread.
@@ -24,6 +25,9 @@ public:
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
                 const wxString& name = "ContextItem");
     ~ContextItem() override;
+
+    // The row's colour, and the date's that reads on it.
+    bool SetBackgroundColour(const wxColour& colour) override;
 
     // Each setter updates its label at once.
     void SetAnalysisId(const wxString& id) { m_AnalysisId = id; }

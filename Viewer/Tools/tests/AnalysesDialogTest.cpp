@@ -149,11 +149,31 @@ TEST_F(DialogsOnScreen, TheAnalysesAreListedTheCurrentOneWithoutRemoveAndOkNeeds
     EXPECT_FALSE(m_Dialog->GetEditButton()->IsEnabled());
     EXPECT_TRUE(m_Dialog->GetCreateButton()->IsEnabled());
     const wxImage shot = Shoot("analyses-dialog-list");
+    // The disabled Edit and OK still say what they are: their greyed labels stand out from their art,
+    // where they had shown blank.
+    const wxPoint dialogAt = m_Dialog->GetScreenPosition();
+    for (Velo::ContextItem* row : {current, other})
+        EXPECT_EQ(row->GetDateLabel()->GetForegroundColour(), wxColour(128, 128, 128)) << "grey on the dark row";
+    for (wxWindow* button : {static_cast<wxWindow*>(m_Dialog->GetEditButton()),
+                             static_cast<wxWindow*>(m_Dialog->GetOkButton())}) {
+        const wxRect area(button->GetScreenPosition() - dialogAt, button->GetSize());
+        const wxColour art = SkinTesting::PixelOf(shot, area.x + 3, area.y + area.height / 2);
+        EXPECT_GT(SkinTesting::PixelsStandingOut(shot, area.Deflate(4, 2), art, 3.0), 10)
+            << "no label on the disabled " << U(button->GetLabel());
+    }
     // A click on a row's name selects it: OK and Edit come.
     ClickOn(other->GetNameLabel());
     EXPECT_TRUE(PumpEventsUntil([this] { return m_Dialog->GetOkButton()->IsEnabled(); }));
     EXPECT_EQ(m_Dialog->GetSelectedAnalysis(), first);
     EXPECT_TRUE(m_Dialog->GetEditButton()->IsEnabled());
+    // The selected row's date reads on its blue as its name does; its grey had all but vanished there.
+    ASSERT_TRUE(PumpEventsUntil([&] { return other->IsSelected(); }));
+    PumpEvents(200);
+    const wxImage selected = Shoot("analyses-dialog-selected");
+    const wxRect date(other->GetDateLabel()->GetScreenPosition() - dialogAt, other->GetDateLabel()->GetSize());
+    const wxColour blue = other->GetBackgroundColour();
+    EXPECT_NE(blue, wxColour(38, 38, 38)) << "the selected row's colour";
+    EXPECT_GT(SkinTesting::PixelsStandingOut(selected, date, blue, 3.0), 20) << "the selected row's date unread";
     // The rows' dark grey and the white name on the dark skin.
     int rowGrey = 0, white = 0;
     for (int y = 0; y < shot.GetHeight(); ++y)

@@ -111,6 +111,30 @@ NoteLabelLayout LayoutNoteLabel(const wxPoint& anchor, const wxPoint& labelPoint
     return layout;
 }
 
+void KeepNoteLabelInside(NoteLabelLayout& layout, int width, int height, const wxRect& bounds) {
+    if (bounds.IsEmpty())
+        return;
+    const wxRect taken = layout.frame.IsEmpty() ? wxRect(layout.textStart, wxSize(width, height)) : layout.frame;
+    const auto shift = [](int start, int size, int low, int high) {
+        if (start + size > high)
+            start = high - size;
+        return start < low ? low : start;
+    };
+    const wxPoint by(shift(taken.x, taken.width, bounds.x, bounds.x + bounds.width) - taken.x,
+                     shift(taken.y, taken.height, bounds.y, bounds.y + bounds.height) - taken.y);
+    layout.textStart += by;
+    if (!layout.frame.IsEmpty())
+        layout.frame.Offset(by);
+}
+
+int NoteLabelRoom(int boundsWidth, int decoration) {
+    if (decoration == LabelDecorationRectangle)
+        return boundsWidth - 12;
+    if (decoration == LabelDecorationEllipse)
+        return static_cast<int>(boundsWidth / std::sqrt(2.0f));
+    return boundsWidth;
+}
+
 wxGraphicProcessor::wxGraphicProcessor(DrawingInfos* settings, wxDC* dc) : m_Settings(settings), m_DC(dc) {}
 
 wxGraphicProcessor::~wxGraphicProcessor() = default;

@@ -59,6 +59,8 @@ private:
     bool DrawGridCurved(const GraphicObjectGridCurved& grid);
     bool DrawRuler(const GraphicObjectRuler& ruler);
     bool DrawNote(const GraphicObjectNote& note);
+    // The image on the device, as the settings place it (mirrored or not); empty without settings.
+    wxRect ImageBounds() const;
 
     // The device lengths of a grid: where (v, 0) and (0, v), as points of the grid's unit and colour
     // without parent, land on the device.
@@ -87,5 +89,10 @@ struct NoteLabelLayout {
 };
 NoteLabelLayout LayoutNoteLabel(const wxPoint& anchor, const wxPoint& labelPoint, int width, int height,
                                 int decoration);
+// The label moved the least that keeps its frame (its text of that extent, when it has no frame) within
+// the bounds, its start first when it is wider or higher than they are. Empty bounds move nothing.
+void KeepNoteLabelInside(NoteLabelLayout& layout, int width, int height, const wxRect& bounds);
+// The widest text a label may have to fit the bounds' width with its frame.
+int NoteLabelRoom(int boundsWidth, int decoration);
 
 } // namespace Annotation

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <limits>
 
+#include <wx/control.h>
 #include <wx/dc.h>
 
 #include "Annotation/Drawing/DrawingStyles.h"
@@ -356,6 +358,18 @@ bool wxGraphicProcessor::DrawRuler(const GraphicObjectRuler& object) {
     return result;
 }
 
+wxRect wxGraphicProcessor::ImageBounds() const {
+    if (m_Settings == nullptr || m_Settings->GetWidth() <= 0 || m_Settings->GetHeight() <= 0)
+        return wxRect();
+    const GraphicObjectColor any(255, 255, 255, 255);
+    const GraphicObjectPoint first(0.0f, 0.0f, GraphicObjectUnitPixel, any, 1, 1, 0);
+    const GraphicObjectPoint last(static_cast<float>(m_Settings->GetWidth()), static_cast<float>(m_Settings->GetHeight()),
+                                  GraphicObjectUnitPixel, any, 1, 1, 0);
+    const wxPoint a(ToViewXRounded(&first, m_Settings), ToViewYRounded(&first, m_Settings));
+    const wxPoint b(ToViewXRounded(&last, m_Settings), ToViewYRounded(&last, m_Settings));
+    return wxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
 bool wxGraphicProcessor::DrawNote(const GraphicObjectNote& note) {
     const wxColour colour = DrawingColour(note, m_Settings);
     m_DC->SetPen(wxPen(colour, ScaledPenWidth(note.GetPenWidth(), m_Settings), ToWxPenStyle(note.GetPenStyle())));
@@ -388,11 +402,25 @@ bool wxGraphicProcessor::DrawNote(const GraphicObjectNote& note) {
     // with the rectangle a note's label takes by default, it drew a box at the end of every measure's
     // line, which on a thumbnail hid the line.
     if (note.GetShowLabel() && !note.GetLabel().empty()) {
-        const wxString text = wxString::FromUTF8(note.GetLabel().c_str());
+        wxString text = wxString::FromUTF8(note.GetLabel().c_str());
         wxCoord w = 0;
         wxCoord h = 0;
         m_DC->GetTextExtent(text, &w, &h);
-        const NoteLabelLayout layout = LayoutNoteLabel(a, b, w, h, note.GetLabelDecoration());
+        // The label stays whole within the image: one laid beyond a label point at the image's edge (a
+        // note's caption moved off the image, a measure's value at its left edge) had lost the part past
+        // the edge, a note's number with it. A text wider than the image keeps its start and ends in
+        // an ellipsis, which says it goes on.
+        wxRect bounds = ImageBounds();
+        // A frame's line is drawn about its edge: half the pen stays inside too.
+        if (note.GetLabelDecoration() == LabelDecorationRectangle || note.GetLabelDecoration() == LabelDecorationEllipse)
+            bounds.Deflate((ScaledPenWidth(note.GetPenWidth(), m_Settings) + 1) / 2);
+        const int room = NoteLabelRoom(bounds.width, note.GetLabelDecoration());
+        if (!bounds.IsEmpty() && w > room) {
+            text = wxControl::Ellipsize(text, *m_DC, wxELLIPSIZE_END, room > 0 ? room : 0);
+            m_DC->GetTextExtent(text, &w, &h);
+        }
+        NoteLabelLayout layout = LayoutNoteLabel(a, b, w, h, note.GetLabelDecoration());
+        KeepNoteLabelInside(layout, w, h, bounds);
         if (note.GetLabelDecoration() == LabelDecorationRectangle)
             m_DC->DrawRectangle(layout.frame);
         else if (note.GetLabelDecoration() == LabelDecorationEllipse)

@@ -311,8 +311,25 @@ void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
         note->SetType(Annotation::GraphicObjectTypeNote);
         note->SetLabelColor(white);
         note->SetShowArrow(false);
+        // A label the user dragged elsewhere prints there, joined by its dashed leader from the line as
+        // the view draws it; the line keeps no label of its own. It had printed at the line's start.
+        Vector3d leaderFrom = from, leaderTo = to;
+        std::string leaderLabel;
+        try {
+            if (!note->GetLabel().empty() && i < static_cast<int>(points.size()) &&
+                measure.HasCustomLabelPosition(i)) {
+                const Vector2d place = measure.GetLabelPosition(i);
+                const Vector2d anchor = measure.GetLabelLeaderAnchor(i);
+                leaderFrom = Vector3d(anchor.x, anchor.y, 0.0);
+                leaderTo = Vector3d(place.x, place.y, 0.0);
+                leaderLabel = note->GetLabel();
+                note->SetLabel(std::string());
+            }
+        } catch (const Visualization::VisuException&) {
+            leaderLabel.clear();
+        }
         layer.Add(note);
-        Annotation::GraphicObjectNote* positioner = NewNote(transform, from, to, std::string(), 0, 2, color);
+        Annotation::GraphicObjectNote* positioner = NewNote(transform, leaderFrom, leaderTo, leaderLabel, 0, 2, color);
         positioner->SetType(Annotation::GraphicObjectTypeNotePositioner);
         positioner->SetLabelColor(white);
         positioner->SetShowArrow(false);

@@ -482,6 +482,13 @@ Vector2d Measure2D::GetLabelAnchor(int key) const {
     return Vector2d(record->second.anchor.x, record->second.anchor.y);
 }
 
+Vector2d Measure2D::GetLabelLeaderAnchor(int key) const {
+    m_Pimpl->CheckLabelKey(key);
+    Vector3d a, b, anchor;
+    m_Pimpl->LabelGeometry(key, a, b, anchor);
+    return Vector2d(anchor.x, anchor.y);
+}
+
 Vector2d Measure2D::GetLabelPosition(int key) const {
     m_Pimpl->CheckLabelKey(key);
     const auto record = m_Pimpl->labelPositioners.find(key);

@@ -109,6 +109,9 @@ public:
     // Both components 2.2250738585072014e-308 (unset) for a label without a record.
     Vector2d GetLabelAnchor(int key) const;
     Vector2d GetLabelPosition(int key) const;
+    // Where the leader line of a moved label starts, as the view draws it: the quarter point of its
+    // segment, or its point (0, 0 while the measure has too few points).
+    Vector2d GetLabelLeaderAnchor(int key) const;
     std::vector<Vector2d> GetLabelPositions() const;
     // Before a drag step of the whole measure: a label is carried along when its place moved by the
     // offset stays inside the view's window (always, without `checkInside`).

@@ -41,6 +41,22 @@ std::size_t CharacterCount(const std::string& text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The display column (pixels of the window) of a world point of the renderer.
+double DisplayX(vtkRenderer* renderer, double x, double y) {
+    auto coordinate = vtkSmartPointer<vtkCoordinate>::New();
+    coordinate->SetCoordinateSystemToWorld();
+    coordinate->SetValue(x, y, 0.0);
+    return coordinate->GetComputedDoubleDisplayValue(renderer)[0];
+}
+
+// The text without its last character (whole UTF-8 sequences).
+std::string WithoutLastCharacter(const std::string& text) {
+    std::size_t end = text.size();
+    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end > 0 ? end - 1 : 0);
+}
+
 // Inside the image [0, width] x [0, height] of the request, limits included, in the plane z = 0.
 bool InBounds(const Vector3d& point, const NoteDragRequest& request) {
     return point.x >= 0.0 && point.x <= request.width && point.y >= 0.0 && point.y <= request.height &&
@@ -125,6 +141,46 @@ Vector3d Note::Pimpl::LabelCentre(vtkRenderer* renderer) const {
                     captionPoint.y + (u.y > 0.0 ? size.y / 2.0 : -size.y / 2.0), captionPoint.z);
 }
 
+void Note::Pimpl::FitFreeText(vtkRenderer* renderer, const Vector3d& centre, double reach, double screenward,
+                              std::string& freeText, bool& right) const {
+    // A view's cell is as small as its image: a text beside a box near its edge ran out of the cell and
+    // was cut there without a sign, "tooth five" showing as "tooth". It goes whole to the side that holds
+    // it, else, single-lined, shortened to the roomier side and ending in an ellipsis.
+    if (renderer == nullptr || renderer->GetVTKWindow() == nullptr)
+        return;
+    textMapper->SetInput(freeText.c_str());
+    const double width = TextPixelSize(textMapper, renderer).x;
+    const int* origin = renderer->GetOrigin();
+    const int* size = renderer->GetSize();
+    const auto room = [&](bool rightSide) {
+        const double x = DisplayX(renderer, centre.x + (rightSide ? 1.0 : -1.0) * screenward * reach, centre.y);
+        return rightSide ? origin[0] + size[0] - x : x - origin[0];
+    };
+    if (width <= room(right))
+        return;
+    if (width <= room(!right)) {
+        right = !right;
+        return;
+    }
+    if (room(!right) > room(right))
+        right = !right;
+    if (freeText.find('\n') != std::string::npos)
+        return;
+    // Two pixels short of the edge, so that the text reads as ending there.
+    const double available = room(right) - 2.0;
+    std::string kept = freeText;
+    while (!kept.empty()) {
+        kept = WithoutLastCharacter(kept);
+        const std::string shortened = kept + "...";
+        textMapper->SetInput(shortened.c_str());
+        if (TextPixelSize(textMapper, renderer).x <= available) {
+            freeText = shortened;
+            return;
+        }
+    }
+    freeText = "...";
+}
+
 std::map<int, vtkSmartPointer<vtkProp>> Note::Pimpl::NoteActors(vtkRenderer* renderer) {
     std::map<int, vtkSmartPointer<vtkProp>> props;
     if (!hasArrowPoint || !hasCaptionPoint)
@@ -183,8 +239,9 @@ std::map<int, vtkSmartPointer<vtkProp>> Note::Pimpl::NoteActors(vtkRenderer* ren
         if (!freeText.empty()) {
             const double pixelX = DisplayToWorld(renderer, 1.0, 0.0).x - DisplayToWorld(renderer, 0.0, 0.0).x;
             const double screenward = pixelX < 0.0 ? -1.0 : 1.0;
-            const bool right = (centre.x - arrowPoint.x) * screenward >= 0.0;
+            bool right = (centre.x - arrowPoint.x) * screenward >= 0.0;
             const double gap = DisplaySizeToWorld(renderer, 5.0, 0.0).x;
+            FitFreeText(renderer, centre, size.x / 2.0 + gap, screenward, freeText, right);
             textMapper->SetInput(freeText.c_str());
             vtkTextProperty* property = textMapper->GetTextProperty();
             property->SetColor(color.GetRed(), color.GetGreen(), color.GetBlue());

@@ -54,6 +54,11 @@ public:
 private:
     // The props of the note by item, for the view's layer-4 renderer.
     std::map<int, vtkSmartPointer<vtkProp>> NoteActors(vtkRenderer* renderer);
+    // The note's text beside its box (`reach` from the box's centre), on the side of the screen given,
+    // kept within the renderer's part of the window: moved to the other side when only that holds it
+    // whole, else shortened to the roomier side with an ellipsis.
+    void FitFreeText(vtkRenderer* renderer, const Vector3d& centre, double reach, double screenward,
+                     std::string& freeText, bool& right) const;
 };
 
 } // namespace Visualization::GraphicObjects

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -92,7 +93,7 @@ bool HavePdfTools() {
 // A printed word with its box, in points.
 struct PrintedWord {
     std::string text;
-    double xMin = 0.0, yMin = 0.0;
+    double xMin = 0.0, yMin = 0.0, xMax = 0.0, yMax = 0.0;
 };
 
 // The words of the document's page, the rulers' labels ("10 mm") left out.
@@ -278,6 +279,8 @@ std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
         PrintedWord word;
         word.xMin = std::atof(words.c_str() + words.find("xMin=\"", at) + 6);
         word.yMin = std::atof(words.c_str() + words.find("yMin=\"", at) + 6);
+        word.xMax = std::atof(words.c_str() + words.find("xMax=\"", at) + 6);
+        word.yMax = std::atof(words.c_str() + words.find("yMax=\"", at) + 6);
         const std::size_t text = words.find('>', at) + 1;
         word.text = words.substr(text, words.find('<', text) - text);
         if (word.text == "mm" && !found.empty())
@@ -660,6 +663,165 @@ TEST_F(Program, AMeasureOnTheAxialLocalizerOfAReviewedSeriesPrintsWhereTheReview
     ASSERT_FALSE(printedHead.IsEmpty()) << "no head on the printed axial localizer";
     EXPECT_NEAR(printedDown, shownDown, 0.06)
         << "the measure prints " << printedDown << " of the head down, the review shows it " << shownDown << " down";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// A snapshot of the axial view reviewed, a note placed on it and its caption box dragged off the picture,
+// right of it, and the review printed through the print application: the note's number prints whole,
+// its glyph drawn where the printed document has its text, inside the printed picture. The caption had
+// been kept on the picture's edge and its box printed beyond it, cut off there with the number, though
+// the legend under the picture listed the note.
+TEST_F(Program, ANoteWhoseCaptionIsDraggedOffTheReviewedPicturePrintsItsNumberWhole) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const AxialStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheAxialView("viewer-note-off-the-picture-before");
+    }();
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = Captures();
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    // The head's right side on the review's middle row: its skull's last bright pixel, short of the
+    // view's scroll bar.
+    const wxPoint arrow(review.x + review.width / 2, review.y + review.height / 2);
+    const wxImage reviewed = OrvaneTest::GrabScreen(frame);
+    int headRight = -1;
+    for (int x = arrow.x; x < review.GetRight() - 30; ++x)
+        if (reviewed.GetRed(x, arrow.y) > 150 && reviewed.GetGreen(x, arrow.y) > 150)
+            headRight = x;
+    ASSERT_GT(headRight, arrow.x + 50) << "no head on the review";
+    // The note on the head's middle, then its caption box dragged off the picture, right of the head,
+    // with the selection tool that placing a note leaves chosen (a click there while placing it places
+    // nothing).
+    PlaceANoteOnTheReview(frame, start.side, arrow);
+    if (HasFatalFailure())
+        return;
+    // The caption's point, at the box's corner, is the handle that moves the box.
+    const wxPoint box = arrow + wxPoint(80, -60);
+    ASSERT_TRUE(ViewerTest::ShowsToolPressed(OrvaneTest::GrabScreen(frame), frame, start.side, ViewerTest::SelectionTool))
+        << "no selection tool once the note is placed";
+    ClickAt(frame, box);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ViewerTest::DragIn(frame, box, wxPoint(headRight + 120, box.y), 20);
+    // The review keeps the caption's point on the picture's edge, the head's right side.
+    const int edge = arrow.x + (headRight - arrow.x) * 9 / 10;
+    const wxRect beyond(edge, review.y, review.GetRight() - edge, review.height);
+    const wxImage drawn =
+        WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, beyond) > 15; });
+    OrvaneTest::SaveScreenshot(drawn, "viewer-note-off-the-picture-drawn");
+    ASSERT_GT(NoteYellowPixels(drawn, beyond), 15)
+        << "the caption box not dragged off the head, right of x " << edge << " (the head's right side " << headRight << ", the review to " << review.GetRight() << ", the note's yellow about "
+        << NoteYellowSpot(drawn, review).centre.x << ")";
+
+    const std::string info = PrintTheReview(frame, start.side, printed, "viewer-note-off-the-picture-print");
+    ASSERT_FALSE(info.empty());
+    const std::string pdf = printed + "/output.pdf";
+    constexpr int dpi = 150;
+    const wxImage sheet = PrintedPage(pdf, 1, dpi, printed, "viewer-note-off-the-picture-page");
+    ASSERT_TRUE(sheet.IsOk());
+    const double pixelsPerPoint = dpi / 72.0;
+    const wxRect slices = PrintedSlicesFrame(sheet);
+    ASSERT_GT(NoteYellowPixels(sheet, slices), 20) << "no note on the printed picture";
+    // The number's glyph where the document has the word "1" within the printed picture's frame: drawn
+    // in its white, not cut away.
+    int numbers = 0, inked = 0;
+    for (const PrintedWord& word : PrintedWords(pdf, 1)) {
+        if (word.text != "1" || word.yMin < SlicesFrameTop)
+            continue;
+        const wxRect box(static_cast<int>(word.xMin * pixelsPerPoint), static_cast<int>(word.yMin * pixelsPerPoint),
+                         static_cast<int>((word.xMax - word.xMin) * pixelsPerPoint) + 1,
+                         static_cast<int>((word.yMax - word.yMin) * pixelsPerPoint) + 1);
+        if (!slices.Contains(box))
+            continue;
+        ++numbers;
+        inked = std::max(inked, ViewerTest::WhitePixels(sheet, box));
+    }
+    ASSERT_GE(numbers, 1) << "the note's number is not among the printed picture's words";
+    EXPECT_GT(inked, 3) << "the note's number printed cut off";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// A snapshot of the axial view reviewed, a length measured across the head on the review and its value
+// dragged well below the line, and the review printed through the print application: the value prints
+// below the printed line, where it was dragged, joined to it by its leader. It had printed beside the
+// line's start, on its row, as though it had not been moved.
+TEST_F(Program, AMeasuresValueDraggedOnTheReviewPrintsWhereItWasDragged) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const AxialStart start = [&] {
+        const WorkingFolder in(printed);
+        return StartOnTheAxialView("viewer-dragged-value-before");
+    }();
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const std::filesystem::path captures = Captures();
+    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    const wxPoint middle(review.x + review.width / 2, review.y + review.height / 2);
+    const wxPoint from = middle + wxPoint(-60, -80), to = middle + wxPoint(120, -80);
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    ViewerTest::ClickThrough(frame, middle, {from, to}, 300);
+    const wxRect alongTheLine(from.x + 10, from.y - 4, to.x - from.x - 20, 9);
+    const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
+    });
+    OrvaneTest::SaveScreenshot(measured, "viewer-dragged-value-measured");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, alongTheLine), alongTheLine.width / 2) << "no measure";
+    // The value, left of the line's start and just above it, dragged 100 pixels down with the selection
+    // tool.
+    if (!ViewerTest::ShowsToolPressed(OrvaneTest::GrabScreen(frame), frame, start.side, ViewerTest::SelectionTool))
+        ChooseTool(frame, start.side, ViewerTest::SelectionTool);
+    const wxPoint value = from + wxPoint(-21, -8), dropped = value + wxPoint(0, 100);
+    ViewerTest::DragIn(frame, value, dropped, 20);
+    const wxRect droppedArea(dropped.x - 40, dropped.y - 15, 80, 30);
+    const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, droppedArea) > 20;
+    });
+    OrvaneTest::SaveScreenshot(moved, "viewer-dragged-value-moved");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, droppedArea), 20) << "the value not dragged";
+
+    const std::string info = PrintTheReview(frame, start.side, printed, "viewer-dragged-value-print");
+    ASSERT_FALSE(info.empty());
+    const std::string pdf = printed + "/output.pdf";
+    constexpr int dpi = 150;
+    const wxImage sheet = PrintedPage(pdf, 1, dpi, printed, "viewer-dragged-value-page");
+    ASSERT_TRUE(sheet.IsOk());
+    const double pixelsPerPoint = dpi / 72.0;
+    const wxRect slices = PrintedSlicesFrame(sheet);
+    // The printed line: the row that holds most of the measure's green.
+    std::map<int, int> greenRows;
+    for (int y = slices.y; y < slices.GetBottom(); ++y)
+        greenRows[y] = ViewerTest::MeasureGreenPixels(sheet, wxRect(slices.x, y, slices.width, 1));
+    const auto line = std::max_element(greenRows.begin(), greenRows.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    ASSERT_GT(line->second, 10) << "no measure on the printed picture";
+    // The value's word: below the line, as far as the drag took it (about five millimetres on paper), not
+    // on the line's row.
+    int values = 0;
+    for (const PrintedWord& word : PrintedWords(pdf, 1)) {
+        if (word.text.size() < 3 || word.text.compare(word.text.size() - 2, 2, "mm") != 0 ||
+            word.yMin < SlicesFrameTop)
+            continue;
+        ++values;
+        const double top = word.yMin * pixelsPerPoint;
+        EXPECT_GT(top, line->first + 10) << word.text << " printed at row " << top << ", the line at row "
+                                         << line->first << ": not where it was dragged";
+    }
+    EXPECT_EQ(values, 1) << "the value printed once";
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);

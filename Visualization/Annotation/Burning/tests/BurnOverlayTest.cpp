@@ -194,3 +194,35 @@ TEST_F(BurnOverlay, ADrawingThatStopsIsLoggedWithItsLayerAndObject) {
     EXPECT_NE(warnings[0].find("layer 3 \"Grids\""), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("\"GRID\""), std::string::npos) << warnings[0];
 }
+
+// A measure's value laid left of a line that starts at the image's left edge, burned into a thumbnail as
+// the gallery burns a picture's overlay (the picture's pixels scaled to the thumbnail, mirrored or not):
+// the value shows whole, as wide as the same value burned in the middle, inside the thumbnail. Its
+// leading digits had been cut at the edge, "45.5mm" showing as "5mm".
+TEST_F(BurnOverlay, AValueBeyondTheEdgeOfAThumbnailShowsWhole) {
+    const auto burned = [](float x, int mode) {
+        OwnedLayers layers;
+        // The line runs into the picture from the value's point.
+        const float along = x > 128 ? -60.0f : 60.0f;
+        auto* value = new GraphicObjectNote(PointAt(x + along, 100), PointAt(x, 100), true, "45.5mm", 12,
+                                            LabelDecorationNone, "", GraphicObjectUnitPixel, ModelColour(Red), 1,
+                                            PenStyleSolid, BrushStyleTransparent);
+        value->SetLabelColor(ModelColour(Blue));
+        AddLayer(layers, 1)->Add(value);
+        // A picture of 256 by 200 pixels on a thumbnail of 128 by 100.
+        wxBitmap bitmap(128, 100, 24);
+        const DrawingInfos settings(0.5f, 0.5f, 256, 200, 1.0f, 1.0f, 96, 96, mode, nullptr, 3, -1.0f, 0, 0, true);
+        EXPECT_TRUE(BurnOverlayIntoBitmap(bitmap, OverlayText(layers), settings, 0.5));
+        return BoundsWhere(bitmap.ConvertToImage(), [](int r, int, int b) { return b > 100 && r < 80; });
+    };
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        const wxRect middle = burned(128, mode);
+        ASSERT_FALSE(middle.IsEmpty()) << "no value in the middle";
+        // Mirrored across, the picture's right edge is the thumbnail's left.
+        const wxRect edge = burned(mode == 1 ? 255 : 0, mode);
+        ASSERT_FALSE(edge.IsEmpty()) << "no value at the edge";
+        EXPECT_GE(edge.width, middle.width - 1) << "the value cut at the edge";
+        EXPECT_TRUE(wxRect(0, 0, 128, 100).Contains(edge));
+    }
+}

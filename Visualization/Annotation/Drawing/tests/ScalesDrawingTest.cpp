@@ -1,7 +1,10 @@
 // The grids, the ruler object and the note drawn by the drawing visitor, and the ruler scale itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+
+#include <wx/control.h>
 
 #include "Annotation/Drawing/DrawingStyles.h"
 #include "Annotation/Drawing/Ruler.h"
@@ -417,4 +420,83 @@ TEST_F(ScalesDrawing, ANoteDrawsItsLeaderArrowFramedLabelAndGivesTheTextColourBa
     // The leader runs from the anchor to the label point; the arrow head opens at the anchor.
     EXPECT_TRUE(IsNear(image, 70, 45, Red, 80));
     EXPECT_GT(CountWhere(image, wxRect(41, 31, 12, 12), [](int r, int, int) { return r > 100; }), 4);
+}
+
+// A note's label laid beyond a label point at an edge of the image (a caption moved off the image onto
+// its edge, a measure's value left of a line starting at the left edge) is drawn whole, inside the image
+// and beside the point: its frame and all its text within the image. It had been drawn beyond the edge,
+// cut there, a note's number with it.
+TEST_F(ScalesDrawing, ANoteLabelBeyondAnEdgeOfTheImageIsDrawnWholeWithinIt) {
+    const struct Case {
+        const char* name;
+        wxPoint anchor, labelPoint;
+        const char* label;
+        int decoration;
+    } cases[] = {
+        {"right edge", {420, 40}, {520, 60}, "1", LabelDecorationRectangle},
+        {"bottom right corner", {420, 40}, {520, 120}, "12", LabelDecorationEllipse},
+        {"left edge", {100, 60}, {0, 60}, "45.5mm", LabelDecorationNone},
+        {"top edge", {300, 80}, {300, 0}, "tooth five", LabelDecorationRectangle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas().Dc().SetBackground(*wxBLACK_BRUSH);
+        canvas().Dc().Clear();
+        GraphicObjectNote note(PointAt(static_cast<float>(c.anchor.x), static_cast<float>(c.anchor.y)),
+                               PointAt(static_cast<float>(c.labelPoint.x), static_cast<float>(c.labelPoint.y)), true,
+                               c.label, 12, c.decoration, "", GraphicObjectUnitPixel, ModelColour(Red), 1,
+                               PenStyleSolid, BrushStyleTransparent);
+        note.SetLabelColor(ModelColour(Blue));
+        ASSERT_TRUE(Draw(note));
+        const wxImage image = canvas().Image();
+        wxCoord w = 0, h = 0;
+        canvas().Dc().GetTextExtent(wxString::FromUTF8(c.label), &w, &h);
+        // The text, whole: its blue as wide as the label measures (within the glyphs' side bearings).
+        const wxRect text = BoundsWhere(image, [](int r, int, int b) { return b > 100 && r < 60; });
+        ASSERT_FALSE(text.IsEmpty()) << "no label";
+        EXPECT_GE(text.width, w - 4) << "the label cut";
+        EXPECT_TRUE(wxRect(0, 0, 520, 120).Contains(text));
+        // Beside its point: the nearest of its text at most its frame's reach from the label point.
+        const int reach = c.decoration == LabelDecorationNone ? h / 2 : 14 + h;
+        const int dx = std::max({text.x - c.labelPoint.x, c.labelPoint.x - text.GetRight(), 0});
+        const int dy = std::max({text.y - c.labelPoint.y, c.labelPoint.y - text.GetBottom(), 0});
+        EXPECT_LE(std::max(dx, dy), reach) << "the label moved away from its point";
+        if (c.decoration == LabelDecorationRectangle) {
+            // Its frame drawn on all four sides, within the image.
+            const wxRect frame = BoundsWhere(image, [](int r, int, int b) { return r > 100 && b < 60; });
+            EXPECT_TRUE(frame.Contains(text));
+            EXPECT_LE(frame.GetRight(), 519);
+            EXPECT_GE(frame.x, 0);
+            EXPECT_GE(frame.y, 0);
+        }
+        canvas().Save(std::string("note-at-edge-") + (c.labelPoint.x == 0 ? "left" : std::to_string(c.labelPoint.y)));
+    }
+}
+
+// A label wider than the whole image keeps its start and ends in an ellipsis, which the image holds: it
+// is drawn as the toolkit's shortening of the text to the image's width draws it. It had been cut at the
+// image's edge without a sign, "tooth five" reading "tooth".
+TEST_F(ScalesDrawing, ANoteLabelWiderThanTheImageEndsInAnEllipsis) {
+    const wxString label = "tooth five, mesial root";
+    const int width = 90;
+    GraphicObjectNote note(PointAt(10, 100), PointAt(20, 60), true, std::string(label.utf8_str()), 12,
+                           LabelDecorationNone, "", GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid,
+                           BrushStyleTransparent);
+    note.SetLabelColor(ModelColour(Blue));
+    ASSERT_TRUE(Draw(note, Settings(width, 120)));
+    const wxImage image = canvas().Image();
+    canvas().Save("note-wider-than-the-image");
+    const wxRect text = BoundsWhere(image, [](int r, int, int b) { return b > 100 && r < 60; });
+    ASSERT_FALSE(text.IsEmpty());
+    EXPECT_GE(text.x, 0);
+    EXPECT_LT(text.GetRight(), width) << "the text beyond the image";
+    // The same text as the toolkit's shortening, drawn at the same place on a canvas of its own.
+    Canvas expected(520, 120);
+    expected.Dc().SetFont(canvas().Dc().GetFont());
+    const wxString shortened = wxControl::Ellipsize(label, expected.Dc(), wxELLIPSIZE_END, width);
+    ASSERT_NE(shortened, label);
+    ASSERT_TRUE(shortened.StartsWith("tooth"));
+    wxCoord sw = 0, sh = 0;
+    expected.Dc().GetTextExtent(shortened, &sw, &sh);
+    EXPECT_NEAR(text.width, sw, 4) << "not the shortened text";
 }

@@ -212,6 +212,80 @@ TEST(OverlayBuilders, AMeasuresFirstValueLiesOnTheSideTheViewWritesIt) {
     }
 }
 
+// A value label the user dragged away from its line is written at the place it was dragged to, the label
+// point of a dashed leader that starts where the view starts it (a quarter of the way along the label's
+// segment, a polyline's total at its first point); the line itself carries no value then. The values of
+// the labels left in place stay where the view writes them. Dragged labels had printed at the line's
+// start.
+TEST(OverlayBuilders, ADraggedValueIsWrittenWhereItWasDraggedAtTheEndOfItsLeader) {
+    using Visualization::GraphicObjects::Measure2D;
+    const struct {
+        const char* name;
+        int variant;
+        std::vector<Vector3d> points;
+        int key;
+        Vector2d anchor;
+    } cases[] = {
+        {"a segment", Measure2D::Segment, {Vector3d(10, 10, 0), Vector3d(50, 10, 0)}, 0, Vector2d(20, 10)},
+        {"an angle", Measure2D::Angle, {Vector3d(10, 10, 0), Vector3d(30, 50, 0), Vector3d(50, 10, 0)}, 1,
+         Vector2d(35, 40)},
+        {"a polyline's total", Measure2D::Polyline, {Vector3d(10, 10, 0), Vector3d(50, 10, 0), Vector3d(50, 50, 0)},
+         0, Vector2d(10, 10)},
+        {"a polyline's second segment", Measure2D::Polyline,
+         {Vector3d(10, 10, 0), Vector3d(50, 10, 0), Vector3d(50, 50, 0)}, 2, Vector2d(50, 40)},
+    };
+    const Vector3d dragged(120, 80, 0);
+    vtkNew<vtkMatrix4x4> identity;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Measure2D measure = Measure2D::Create(c.variant, PipelineType::PL_Z, 0);
+        for (const Vector3d& point : c.points)
+            measure.AddPoint(point);
+        const auto captions = [&] {
+            Annotation::GraphicObjectContainerSorted layer(3);
+            layer.SetOwner(true);
+            Slicing::AddMeasureAnnotations(layer, measure, identity);
+            std::vector<const Annotation::GraphicObjectNote*> written;
+            for (const Annotation::GraphicObjectBase* object : layer.GetObjects()) {
+                const auto* note = dynamic_cast<const Annotation::GraphicObjectNote*>(object);
+                if (note != nullptr && !note->GetLabel().empty())
+                    written.push_back(new Annotation::GraphicObjectNote(*note));
+            }
+            return written;
+        };
+        const std::vector<const Annotation::GraphicObjectNote*> before = captions();
+        measure.MoveItem(c.key, dragged, 2);
+        ASSERT_TRUE(measure.HasCustomLabelPosition(c.key));
+        const std::vector<const Annotation::GraphicObjectNote*> after = captions();
+        ASSERT_EQ(after.size(), before.size()) << "each value written once";
+        int atTheDraggedPlace = 0;
+        for (const Annotation::GraphicObjectNote* note : after) {
+            if (note->GetLabelPoint().GetX() != 120.0f || note->GetLabelPoint().GetY() != 80.0f)
+                continue;
+            ++atTheDraggedPlace;
+            EXPECT_EQ(note->GetType(), Annotation::GraphicObjectTypeNotePositioner);
+            EXPECT_EQ(note->GetPenStyle(), 2) << "a dashed leader";
+            EXPECT_FLOAT_EQ(note->GetAnchor().GetX(), static_cast<float>(c.anchor.x)) << "the leader's start";
+            EXPECT_FLOAT_EQ(note->GetAnchor().GetY(), static_cast<float>(c.anchor.y));
+        }
+        EXPECT_EQ(atTheDraggedPlace, 1) << "the dragged value not at its place";
+        // The labels left in place are written as before.
+        int unchanged = 0;
+        for (const Annotation::GraphicObjectNote* was : before)
+            for (const Annotation::GraphicObjectNote* now : after)
+                unchanged += was->GetLabel() == now->GetLabel() &&
+                                     was->GetLabelPoint().GetX() == now->GetLabelPoint().GetX() &&
+                                     was->GetLabelPoint().GetY() == now->GetLabelPoint().GetY()
+                                 ? 1
+                                 : 0;
+        EXPECT_EQ(unchanged, static_cast<int>(before.size()) - 1);
+        for (const auto* note : before)
+            delete note;
+        for (const auto* note : after)
+            delete note;
+    }
+}
+
 TEST(OverlayBuilders, ProjectsPointsOntoTheImage) {
     vtkNew<vtkMatrix4x4> transform;
     transform->SetElement(0, 3, -10.0);

@@ -212,6 +212,62 @@ TEST(MeasureNoteRendering, ANotesTextIsDrawnBesideItsCaptionBoxAwayFromTheArrow)
     CVisuPreferences::Instance().SetVoxelSpacing(-1, -1, -1);
 }
 
+// A note near the right edge of a small view, as a series cell is: its text, which does not fit right of
+// the box, goes whole to the box's left; one that fits on neither side keeps its start on the roomier
+// side and ends short of the view's edge (in an ellipsis). The text had run out of the view, cut at its
+// edge without a sign.
+TEST(MeasureNoteRendering, ANotesTextNearTheViewsEdgeShowsWholeOrEndsInAnEllipsis) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: drawing is not tested";
+    ClearTypeStates();
+    KindTypeState(K::Note).SetVisible(true);
+    CVisuPreferences::Instance().SetVoxelSpacing(1, 1, 1);
+    const struct Case {
+        const char* name;
+        const char* text;
+        bool whole;
+    } cases[] = {{"short", "tooth five", true}, {"long", "tooth five, mesial root, upper left molar", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VisuGraphicObjects document;
+        Note note = Note::Create(Note::WithCaption, P::PL_Z, 0, L::LYT_3DACS);
+        note.SetArrowPoint(100, 60, 0);
+        note.SetCaptionPoint(150, 100, 0);
+        note.SetColor(Visualization::Entities::Color(0, 1, 0));
+        note.SetText(c.text);
+        document.GetNotes().Add(note);
+        RenderedView scene;
+        ObjectsRepresentationDriver driver(P::PL_Z, L::LYT_3DACS);
+        driver.SetDocument(document);
+        driver.AttachView(&scene.view);
+        driver.GetRepresentation().Update();
+        scene.Render(c.whole ? "NoteTextAtTheEdgeWhole.png" : "NoteTextAtTheEdgeShortened.png");
+        const Vector3d size = note.GetLabelBoxSize(scene.view.layer4);
+        const Vector3d centre = note.GetLabelCentre(scene.view.layer4);
+        // The text's columns on the number's rows, the box's own left out.
+        int first = Size, last = -1;
+        for (int column = 0; column < Size; ++column) {
+            if (std::abs(column - centre.x) <= size.x / 2.0 + 2.0)
+                continue;
+            for (int row = static_cast<int>(centre.y) - 6; row <= static_cast<int>(centre.y) + 6; ++row)
+                if (RenderedView::Tinted(scene.At(column, row), 1)) {
+                    first = std::min(first, column);
+                    last = std::max(last, column);
+                }
+        }
+        ASSERT_GE(last, 0) << "no text";
+        if (c.whole) {
+            EXPECT_LT(last, centre.x) << "the text right of the box, out of the view";
+            EXPECT_GE(first, 0);
+        } else {
+            EXPECT_LT(last, Size - 2) << "the text cut at the view's right edge";
+            EXPECT_GT(first, 1) << "the text cut at the view's left edge";
+        }
+    }
+    ClearTypeStates();
+    CVisuPreferences::Instance().SetVoxelSpacing(-1, -1, -1);
+}
+
 TEST(MeasureNoteRendering, ADraggedLabelIsJoinedToItsMeasureByADashedLeader) {
     if (!HasDisplay())
         GTEST_SKIP() << "no X display: drawing is not tested";
