@@ -579,25 +579,15 @@ PrintImageMap ImageCollectionBuilder::WriteImageFiles(const wxString& volumeName
             PrintImageEntry entry = record.entry;
             entry.companionFiles.clear();
             entry.text.clear();
-            bool whole = true;
+            // A burned copy that cannot be made leaves the picture without it, as a print or snapshot
+            // without its copy is still the picture the user asked for.
             if (m_CrossSectionOutput && record.companion) {
                 const std::string sub = folder + "/" + record.uid + "." + std::to_string(companions++);
-                errno = 0;
-                const bool made = ::mkdir(sub.c_str(), 0777) == 0;
-                whole = made && !Dicom::DCMWriter::SaveVolumeAsDicom(record.companion.get(), sub + "/").empty();
-                if (whole) {
+                if (::mkdir(sub.c_str(), 0777) == 0 &&
+                    !Dicom::DCMWriter::SaveVolumeAsDicom(record.companion.get(), sub + "/").empty())
                     entry.companionFiles = CompanionFiles(sub);
-                } else {
-                    // The picture goes with its burned copy or not at all: nothing of it is kept.
-                    failed(errno);
-                    std::error_code ignored;
-                    if (made)
-                        std::filesystem::remove_all(sub, ignored);
-                    std::filesystem::remove(path, ignored);
-                }
             }
-            if (whole)
-                written.emplace(path, entry);
+            written.emplace(path, entry);
         }
         record.dataSet.reset();
         record.companion.reset();

@@ -78,9 +78,9 @@ public:
     // Every record with a data set written into the folder as a file named after its SOP Instance UID
     // (".dcm"); a companion into a new subfolder named after the record's UID, "." and the number of
     // the companions met so far in this call, whose "*.dcm" files the entry lists. An empty map when
-    // nothing was written. A record whose file or companion could not be written (a full disk) leaves
-    // nothing of itself there, and GetWriteFailure then names the folder and the system's reason. No
-    // message, no log line of its own.
+    // nothing was written. A record whose file could not be written (a full disk) is left out and
+    // GetWriteFailure then names the folder and the system's reason; one whose companion could not be
+    // written is kept without it. No message, no log line of its own.
     PrintImageMap WriteImageFiles(const wxString& volumeName, const wxString& label, const std::string& folder,
                                   const VisuImageCollection& collection, bool angularSlicing, double spacingX,
                                   double spacingY, double spacingZ);
