@@ -447,22 +447,8 @@ TEST_F(FileSystemSource, TheFilesTheTableListsNowhereAreToldOnlyByATableReadAtTh
     EXPECT_TRUE(overBroken.UnlistedFiles().empty()) << "a table made over an unreadable one tells files unlisted";
 }
 
-namespace {
-
-// A time the given seconds before now.
-std::timespec Ago(int seconds) {
-    std::timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    now.tv_sec -= seconds;
-    return now;
-}
-
-void Date(const std::string& path, const std::timespec& time) {
-    const std::timespec times[2] = {time, time};
-    ASSERT_EQ(0, ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW)) << path;
-}
-
-} // namespace
+using OrvaneTest::Ago;
+using OrvaneTest::Date;
 
 // What an open finds in Analyses/ and Captures/, all of it an hour old and this user's unless told: what
 // a user or another program put there stays byte for byte, whatever its date or owner, and so does every

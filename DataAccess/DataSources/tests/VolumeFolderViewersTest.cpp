@@ -32,18 +32,7 @@ std::string Host() {
     return name;
 }
 
-// A time the given seconds before now.
-std::timespec Ago(int seconds) {
-    std::timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    now.tv_sec -= seconds;
-    return now;
-}
-
-void SetTime(const std::string& path, const std::timespec& time) {
-    const std::timespec times[2] = {time, time};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
-}
+using OrvaneTest::Ago;
 
 class FolderViewers : public ::testing::Test {
 protected:
@@ -75,7 +64,7 @@ protected:
     std::string Part(const std::string& relative, const std::timespec& written) const {
         const std::string path = Folder() + "/" + relative;
         OrvaneTest::WriteFile(path, "<partial");
-        SetTime(path, written);
+        OrvaneTest::Date(path, written);
         return path;
     }
 
@@ -159,7 +148,7 @@ TEST_F(FolderViewers, ARefreshKeepsTheMarkFreshAndMakesItAgainWhenItWent) {
     std::string boot;
     unsigned long long start = 0;
     ASSERT_TRUE(VolumeFolderViewers::ReadMark(OrvaneTest::ReadFile(mark), told, boot, start));
-    SetTime(mark, Ago(VolumeFolderViewers::StaleSeconds + 60));
+    OrvaneTest::Date(mark, Ago(VolumeFolderViewers::StaleSeconds + 60));
     viewer.Refresh();
     struct stat refreshed {};
     ASSERT_EQ(0, ::stat(mark.c_str(), &refreshed));
@@ -188,15 +177,15 @@ TEST_F(FolderViewers, AMarkOfAViewerThatCrashedNeitherCountsNorBlocks) {
     const std::string ended = Mark(".Viewer.Ended1.open", Host(), child, Ago(100), Boot(), 5);
     const std::string taken = Mark(".Viewer.Taken1.open", Host(), ::getpid(), Ago(100), Boot(), 1);
     const std::string away = Mark(".Viewer.Away01.open", "elsewhere", 77, Ago(3600), "x", 5);
-    SetTime(away, Ago(VolumeFolderViewers::StaleSeconds + 60));
+    OrvaneTest::Date(away, Ago(VolumeFolderViewers::StaleSeconds + 60));
     const std::string fresh = Mark(".Viewer.Fresh1.open", "elsewhere", 78, Ago(3600), "x", 5);
-    SetTime(fresh, Ago(VolumeFolderViewers::StaleSeconds - 60));
+    OrvaneTest::Date(fresh, Ago(VolumeFolderViewers::StaleSeconds - 60));
 
     VolumeFolderViewers viewer(Folder());
     ASSERT_TRUE(viewer.IsMarked()) << "a mark left behind kept the viewer from its own";
     ASSERT_EQ(1u, viewer.GetOthersAtStart().size());
     EXPECT_EQ(78, viewer.GetOthersAtStart()[0].process);
-    SetTime(fresh, Ago(VolumeFolderViewers::StaleSeconds + 60));
+    OrvaneTest::Date(fresh, Ago(VolumeFolderViewers::StaleSeconds + 60));
     EXPECT_TRUE(viewer.RunningOthers().empty());
 
     viewer.RemoveLeftovers();
@@ -332,7 +321,7 @@ TEST_F(FolderViewers, AMarkDatedInTheFutureStopsCountingTheStaleTimeAfterItWasLa
     const std::string untold = Mark(".Viewer.Ahead2.open", "elsewhere", 32, std::timespec{}, "x", 5);
     const std::string old = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
     for (const std::string& mark : {told, untold})
-        SetTime(mark, tomorrow);
+        OrvaneTest::Date(mark, tomorrow);
     constexpr int Stale = 3;
     VolumeFolderViewers viewer(Folder(), Stale);
     ASSERT_TRUE(viewer.IsMarked());
@@ -353,7 +342,7 @@ TEST_F(FolderViewers, AMarkDatedInTheFutureStopsCountingTheStaleTimeAfterItWasLa
     // Refreshed again, still in the future: it counts again, for the stale time.
     std::timespec later = tomorrow;
     later.tv_sec += 60;
-    SetTime(told, later);
+    OrvaneTest::Date(told, later);
     const std::vector<VolumeFolderViewers::Viewer> running = viewer.RunningOthers();
     ASSERT_EQ(1u, running.size());
     EXPECT_EQ(31, running[0].process);

@@ -213,6 +213,26 @@ CurvedStart Program::StartToPrintOnTheCurvedSlicingTab(const std::string& printe
     return StartOnTheCurvedSlicingTab(shotName);
 }
 
+Program::ReviewedAxialSnapshot Program::ReviewASnapshotToPrint(const std::string& printed,
+                                                              const std::string& shotName) {
+    ReviewedAxialSnapshot reviewed{[&] {
+        const WorkingFolder in(printed);
+        return StartOnTheAxialView(shotName);
+    }(), {}};
+    const LitPhantom& lit = reviewed.start.lit;
+    if (lit.frame.IsEmpty()) {
+        ADD_FAILURE() << "the program did not light the phantom";
+        return reviewed;
+    }
+    const std::filesystem::path captures = Captures();
+    if (ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), captures).empty()) {
+        ADD_FAILURE() << "no snapshot under " << captures;
+        return reviewed;
+    }
+    reviewed.review = ViewerTest::ReviewTheFirstSnapshot(lit);
+    return reviewed;
+}
+
 wxRect SegmentAxialView(const ViewAreas& areas) {
     return LayoutView(areas, 0.3, 0.0, 0.4, 0.5);
 }

@@ -115,6 +115,14 @@ protected:
         wxPoint side;
     };
     AxialStart StartOnTheAxialView(const std::string& shotName);
+    // Started as StartOnTheAxialView, its working folder the one ReadyThePrintApplication made, then a
+    // snapshot of the axial view taken and reviewed: the start, and the review's view (empty, with a
+    // failure, when something did not come).
+    struct ReviewedAxialSnapshot {
+        AxialStart start;
+        wxRect review;
+    };
+    ReviewedAxialSnapshot ReviewASnapshotToPrint(const std::string& printed, const std::string& shotName);
     // Shows the Custom Slicing tab of the lit phantom once its axial view is lit (a failure when it does
     // not light); its picture.
     wxImage ShowTheCustomSlicingTab(const LitPhantom& lit);

@@ -677,18 +677,13 @@ TEST_F(Program, ANoteWhoseCaptionIsDraggedOffTheReviewedPicturePrintsItsNumberWh
     if (!HavePdfTools())
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
     const std::string printed = ReadyThePrintApplication();
-    const AxialStart start = [&] {
-        const WorkingFolder in(printed);
-        return StartOnTheAxialView("viewer-note-off-the-picture-before");
-    }();
-    const LitPhantom& lit = start.lit;
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect& frame = lit.frame;
-    const std::filesystem::path captures = Captures();
-    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
-    const wxRect review = ReviewTheFirstSnapshot(lit);
+    const ReviewedAxialSnapshot snapshot = ReviewASnapshotToPrint(printed, "viewer-note-off-the-picture-before");
     if (HasFailure())
         return;
+    const AxialStart& start = snapshot.start;
+    const LitPhantom& lit = start.lit;
+    const wxRect& frame = lit.frame;
+    const wxRect& review = snapshot.review;
     // The head's right side on the review's middle row: its skull's last bright pixel, short of the
     // view's scroll bar.
     const wxPoint arrow(review.x + review.width / 2, review.y + review.height / 2);
@@ -759,18 +754,13 @@ TEST_F(Program, AMeasuresValueDraggedOnTheReviewPrintsWhereItWasDragged) {
     if (!HavePdfTools())
         GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
     const std::string printed = ReadyThePrintApplication();
-    const AxialStart start = [&] {
-        const WorkingFolder in(printed);
-        return StartOnTheAxialView("viewer-dragged-value-before");
-    }();
-    const LitPhantom& lit = start.lit;
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect& frame = lit.frame;
-    const std::filesystem::path captures = Captures();
-    ASSERT_FALSE(TakeSnapshot(frame, lit.areas.Quarter(0, 0), captures).empty()) << "no snapshot under " << captures;
-    const wxRect review = ReviewTheFirstSnapshot(lit);
+    const ReviewedAxialSnapshot snapshot = ReviewASnapshotToPrint(printed, "viewer-dragged-value-before");
     if (HasFailure())
         return;
+    const AxialStart& start = snapshot.start;
+    const LitPhantom& lit = start.lit;
+    const wxRect& frame = lit.frame;
+    const wxRect& review = snapshot.review;
     const wxPoint middle(review.x + review.width / 2, review.y + review.height / 2);
     const wxPoint from = middle + wxPoint(-60, -80), to = middle + wxPoint(120, -80);
     ChooseTool(frame, start.side, LengthMeasureTool);
