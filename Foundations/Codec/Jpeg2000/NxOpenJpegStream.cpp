@@ -215,7 +215,7 @@ opj_stream_t* NxOpenJpegCreateReadStream(const unsigned char* data, size_t size)
     // and the library reads a tile's data, nearly the whole stream, straight into its own block when
     // that is larger than the buffer; a buffer of the stream's size had every open copy the whole
     // stream into it first (the header's pass too), one more frame's bytes resident on each worker.
-    constexpr size_t LargestChunk = size_t(64) << 10;
+    constexpr size_t LargestChunk = size_t(16) << 10;
     const size_t chunk = std::clamp<size_t>(size, 1, LargestChunk);
     opj_stream_t* stream = opj_stream_create(chunk, OPJ_TRUE);
     if (stream == nullptr) {
