@@ -279,8 +279,13 @@ int64_t ParallelFrameReader::GreyFrameBytes(int32_t rows, int32_t columns, int32
 bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPClass::Enum sopClass,
                                      const Reference& reference, const FrameSink& sink,
                                      const FrameTarget& target, std::string* failure) {
-    // Each worker's block for the compressed bytes of its frames, grown to the largest of them.
+    // Each worker's block for the compressed bytes of its frames, grown to the largest of them, with
+    // the room of a decoded frame made at once (a compressed frame is seldom larger): the heap touches
+    // none of its pages but the ones the bytes of a frame fill.
     std::vector<std::vector<uint8_t>> streams(static_cast<size_t>(VolumeParallel::WorkerCount(static_cast<int>(files.size()))));
+    const int64_t frameBytes = GreyFrameBytes(reference.rows, reference.columns, reference.bitsAllocated);
+    for (std::vector<uint8_t>& stream : streams)
+        stream.reserve(static_cast<size_t>(frameBytes));
     return RunOrdered(
         static_cast<int>(files.size()),
         [&](int item, int worker, DecodedFrame& slot) {

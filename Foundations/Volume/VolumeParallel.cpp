@@ -162,7 +162,7 @@ std::shared_ptr<Loop> StartLoop(int items, int workers, const std::function<void
 } // namespace
 
 int WorkerCount(int items) {
-    int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int cores = VolumeWorkerPool::AllowedProcessors();
     const int limit = g_WorkerLimit.load(std::memory_order_relaxed);
     if (limit > 0)
         cores = std::min(cores, limit);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-// Runs independent per-slice work of a volume operation on the machine's cores: on the process's one
+// Runs independent per-slice work of a volume operation on the processors the process may use: on the process's one
 // pool of worker threads (VolumeWorkerPool, started on first use) and on the caller's thread, which
 // works in the loop too. No work of a loop runs after its call returned. An exception thrown by the
 // work (out of memory, say) stops the loop and reaches the caller once no other thread is inside it.
@@ -10,8 +10,8 @@
 // caller's thread works what no pool thread is free for.
 namespace VolumeParallel {
 
-// Threads a run over `items` items uses, the caller's included (at least 1, at most one per core and
-// the limit below).
+// Threads a run over `items` items uses, the caller's included (at least 1, at most one per allowed
+// processor and the limit below).
 int WorkerCount(int items);
 
 // The most threads a run started from now on uses, process-wide; 0 (the start value) for one per

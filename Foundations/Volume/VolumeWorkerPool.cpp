@@ -4,6 +4,8 @@
 #include <atomic>
 #include <system_error>
 
+#include <sched.h>
+
 namespace {
 // Set when the pool goes at exit: a loop started after that (by another object's destructor) runs on
 // its caller's thread alone.
@@ -17,9 +19,26 @@ VolumeWorkerPool* VolumeWorkerPool::Instance() {
     return &pool;
 }
 
+int VolumeWorkerPool::AllowedProcessors() {
+    // Read once, with the pool: the pool's size and the loops' worker counts must agree.
+    static const int allowed = [] {
+        // A set large enough for any machine's processors.
+        const int most = std::max(1024, static_cast<int>(std::thread::hardware_concurrency()));
+        cpu_set_t* set = CPU_ALLOC(static_cast<size_t>(most));
+        const size_t size = CPU_ALLOC_SIZE(static_cast<size_t>(most));
+        int count = 0;
+        if (set != nullptr && sched_getaffinity(0, size, set) == 0)
+            count = CPU_COUNT_S(size, set);
+        if (set != nullptr)
+            CPU_FREE(set);
+        return count > 0 ? count : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    }();
+    return allowed;
+}
+
 int VolumeWorkerPool::ThreadCount() {
-    // The thread that runs a loop works in it too: with it, one thread per core.
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    // The thread that runs a loop works in it too: with it, one thread per processor.
+    return std::max(1, AllowedProcessors() - 1);
 }
 
 VolumeWorkerPool::VolumeWorkerPool(int threads) {

@@ -16,8 +16,12 @@ class VolumeWorkerPool {
 public:
     // The pool, started by the first call; null once the process is exiting and the pool has gone.
     static VolumeWorkerPool* Instance();
-    // The threads the pool has or will have: one per core but one, at least one (fewer where the
-    // system refuses more).
+    // The processors the process may run on (its CPU affinity, read at the first call), at least
+    // one: a program started on some of the machine's cores (taskset, a container's share) runs no
+    // more threads than it has processors.
+    static int AllowedProcessors();
+    // The threads the pool has or will have: one per allowed processor but one, at least one (fewer
+    // where the system refuses more).
     static int ThreadCount();
 
     ~VolumeWorkerPool();

@@ -57,7 +57,22 @@ def base(sop_class, study, series, frame_of_reference, serial=None, body_part=No
     return ds
 
 
-def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits=False, plain=False):
+def noise(rows, cols, bits, signed, z):
+    """A noisy scan's samples: any of 2048 values about the middle of the range (about 0 when signed)
+    at every voxel, large steps from voxel to voxel, negative and positive ones in signed samples
+    (GDCM's JPEG 2000 encoder breaks down on small frames of larger noise)."""
+    span = 1 << 11
+    low = -(span // 2) if signed else span // 2
+    state = 2463534242 + 7919 * z
+    values = []
+    for _ in range(rows * cols):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        values.append(low + (state >> 7) % span)
+    return values
+
+
+def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits=False, plain=False,
+           noisy=False):
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
     ds.Rows = rows
@@ -75,6 +90,8 @@ def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits
     # Bits above the bits stored set in unsigned words, as an overlay plane kept there sets them.
     upper = (0xFFFF << bits) & 0xFFFF if upper_bits and not signed else 0
     values = [(1000 + 100 * z + 10 * y + x - offset) | upper for y in range(rows) for x in range(cols)]
+    if noisy:
+        values = [v | upper for v in noise(rows, cols, bits, signed, z)]
     # Signed words with the bits above the bits stored clear, which the standard allows.
     if plain and signed:
         values = [v & ((1 << bits) - 1) for v in values]
@@ -163,6 +180,8 @@ def main():
     p.add_argument("--big-endian", action="store_true", help="the files in explicit VR big endian")
     p.add_argument("--signed-frames", action="store_true", help="the multi-frame file's samples signed")
     p.add_argument("--plain", action="store_true", help="signed words with the bits above the bits stored clear")
+    p.add_argument("--noise", action="store_true",
+                   help="noise of 2048 values at every voxel (the voxels then follow no formula)")
     p.add_argument("--reverse-frames", action="store_true",
                    help="the multi-frame file's frames from the last place to the first")
     p.add_argument("--interleave-frames", action="store_true",
@@ -200,7 +219,7 @@ def main():
         if a.interleave_frames:
             places = places[0::2] + places[1::2]
         frames = [pixels(ds, a.rows, a.cols, a.bits, a.signed_frames, z, not a.no_window, a.big_endian,
-                         a.upper_bits, a.plain)
+                         a.upper_bits, a.plain, a.noise)
                   for z in places]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
@@ -272,7 +291,7 @@ def main():
                 bits = a.last_bits if a.last_bits and last else a.bits
                 sign = signed != (a.last_sign_flipped and last)
                 data = pixels(ds, rows, a.cols, bits, sign, z + 50 if other else z, not a.no_window,
-                              a.big_endian, a.upper_bits, a.plain)
+                              a.big_endian, a.upper_bits, a.plain, a.noise)
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
                 ds.PixelSpacing = [a.spacing, a.spacing]

@@ -20,6 +20,9 @@ constexpr int SoftTissue = 1064;
 constexpr int Bone = 2200;
 constexpr int Enamel = 3500;
 constexpr int MaxSample = 4095;
+// A scan's noise, in CT numbers, in the head and in the air around it.
+constexpr double ScanNoise = 17.0;
+constexpr double ScanAirNoise = 7.0;
 
 // A small, fast generator per slice: the noise of a slice does not depend on the thread computing it.
 uint32_t NextRandom(uint32_t& state) {
@@ -66,16 +69,17 @@ int Material(double x, double y, double z) {
 
 } // namespace
 
-PhantomVolume::PhantomVolume(int columns, int rows, int slices, uint32_t seed)
+PhantomVolume::PhantomVolume(int columns, int rows, int slices, uint32_t seed, Samples samples)
     : m_Columns(std::max(columns, 1)), m_Rows(std::max(rows, 1)), m_Slices(std::max(slices, 1)),
       m_Voxels(static_cast<std::size_t>(m_Columns) * m_Rows * m_Slices),
-      m_Buffer(m_Columns, m_Rows, m_Slices, 12, true, true) {
+      m_Buffer(m_Columns, m_Rows, m_Slices, samples == Samples::Scan16 ? 16 : 12, samples != Samples::Scan16, true) {
+    const bool scan = samples == Samples::Scan16;
     m_Buffer.rowPitch = m_Columns * 2;
     m_Buffer.SetData(reinterpret_cast<unsigned char*>(m_Voxels.data()));
     const unsigned workers = std::max(1u, std::min(std::thread::hardware_concurrency(), 64u));
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w) {
-        threads.emplace_back([this, w, workers, seed] {
+        threads.emplace_back([this, w, workers, seed, scan] {
             for (int z = static_cast<int>(w); z < m_Slices; z += static_cast<int>(workers)) {
                 uint32_t state = seed * 2654435761u + static_cast<uint32_t>(z) * 40503u + 1u;
                 uint16_t* slice = m_Voxels.data() + static_cast<std::size_t>(z) * m_Columns * m_Rows;
@@ -85,9 +89,14 @@ PhantomVolume::PhantomVolume(int columns, int rows, int slices, uint32_t seed)
                     for (int x = 0; x < m_Columns; ++x) {
                         const double xn = 2.0 * (x + 0.5) / m_Columns - 1.0;
                         const int material = Material(xn, yn, zn);
-                        const int value = material == Air ? 0 : material + Noise(state, 20.0);
-                        slice[static_cast<std::size_t>(y) * m_Columns + x] =
-                            static_cast<uint16_t>(std::clamp(value, 0, MaxSample));
+                        uint16_t& voxel = slice[static_cast<std::size_t>(y) * m_Columns + x];
+                        if (scan) {
+                            const int value = material - 1024 + Noise(state, material == Air ? ScanAirNoise : ScanNoise);
+                            voxel = static_cast<uint16_t>(static_cast<int16_t>(std::clamp(value, -32768, 32767)));
+                        } else {
+                            const int value = material == Air ? 0 : material + Noise(state, 20.0);
+                            voxel = static_cast<uint16_t>(std::clamp(value, 0, MaxSample));
+                        }
                     }
                 }
             }

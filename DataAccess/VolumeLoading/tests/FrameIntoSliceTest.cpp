@@ -1,6 +1,7 @@
 // The reading of each frame into its slice of the volume, as the volume reader does it in every form:
 // native series and multi-frame files little and big endian, JPEG lossless and JPEG 2000, signed and
-// unsigned samples of 12 and 16 bits stored (signed words with their sign in the upper bits or not).
+// unsigned samples of 12 and 16 bits stored (signed words with their sign in the upper bits or not), and
+// a noisy 16-bit signed scan's samples, every value of the range, in every form.
 // Each slice is a block of its own of exactly the slice's size, so that a read or a conversion that
 // writes past its slice is caught (by AddressSanitizer) instead of landing in the next slice; the
 // voxels equal DCMTK's decode of the same file (GDCM's for JPEG 2000, which DCMTK does not decode),
@@ -79,6 +80,9 @@ struct FrameCase {
     bool plain;
     bool bigEndian;
     Fault fault;
+    // Every voxel any value of the bits stored, as in a noisy scan: the largest differences a
+    // predictor meets, and the 16-bit decoder's work memory at every frame.
+    bool noisy = false;
 };
 
 const FrameCase FrameCases[] = {
@@ -99,6 +103,11 @@ const FrameCase FrameCases[] = {
     {"series_jpeg2000_signed_12", false, Codec::Jpeg2000, 12, true, false, false, Fault::None},
     {"series_jpeg2000_unsigned_16", false, Codec::Jpeg2000, 16, false, false, false, Fault::None},
     {"multiframe_jpeg2000_unsigned_12", true, Codec::Jpeg2000, 12, false, false, false, Fault::None},
+    {"series_scan_signed_16", false, Codec::Native, 16, true, false, false, Fault::None, true},
+    {"multiframe_scan_signed_16", true, Codec::Native, 16, true, false, false, Fault::None, true},
+    {"series_jpeg_lossless_scan_signed_16", false, Codec::JpegLossless, 16, true, false, false, Fault::None, true},
+    {"multiframe_jpeg_lossless_scan_signed_16", true, Codec::JpegLossless, 16, true, false, false, Fault::None, true},
+    {"series_jpeg2000_scan_signed_16", false, Codec::Jpeg2000, 16, true, false, false, Fault::None, true},
     {"series_cut_short", false, Codec::Native, 16, true, false, false, Fault::CutShort},
     {"series_big_endian_cut_short", false, Codec::Native, 12, true, true, true, Fault::CutShort},
     {"multiframe_cut_short", true, Codec::Native, 16, false, false, false, Fault::CutShort},
@@ -156,6 +165,8 @@ TEST_P(FrameIntoSlice, EachFrameLandsInItsOwnSliceAsTheIndependentDecoderReadsIt
         options.push_back("--plain");
     if (c.bigEndian)
         options.push_back("--big-endian");
+    if (c.noisy)
+        options.push_back("--noise");
     const std::string sources = dir.File("source");
     std::filesystem::create_directories(sources);
     const std::vector<std::string> written = MakeVolumeFixture(sources, options);

@@ -2,7 +2,8 @@
 // decoded on the worker that reads it; a codec that started threads of its own for a frame (two a
 // frame, one per pass of the library) made hundreds of threads a load, each with a heap of its own.
 // Every thread the process creates is counted where it is created, so that none, however short its
-// life, goes uncounted.
+// life, goes uncounted. The pool has a thread per processor the program may run on, but one: a program
+// started on fewer processors than the machine has starts no more.
 #include "VolumeFixtures.h"
 #include "VolumeLoadingTestSupport.h"
 
@@ -13,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <pthread.h>
+#include <sched.h>
 
 namespace {
 std::atomic<int> g_ThreadsCreated{0};
@@ -69,6 +72,7 @@ TEST_P(LoadThreads, ALoadStartsNoThreadButTheWorkerPoolsOnce) {
         GTEST_SKIP() << "python3-pydicom is not installed";
     if (!c.compress.empty() && !OrvaneTest::HaveTool(c.compress.front()))
         GTEST_SKIP() << c.compress.front() << " is not installed";
+    ASSERT_EQ(FixtureScriptMissing(), "");
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     OrvaneTest::ScopedTempDir dir;
     const std::string sources = dir.File("source");
@@ -103,5 +107,61 @@ TEST_P(LoadThreads, ALoadStartsNoThreadButTheWorkerPoolsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, LoadThreads, ::testing::ValuesIn(ThreadCases),
                          [](const ::testing::TestParamInfo<ThreadCase>& info) { return std::string(info.param.name); });
+
+// The processors the child case below is started on.
+constexpr const char* AllowedVariable = "ORVANE_TEST_ALLOWED_PROCESSORS";
+
+// This program again, on three of the processors it may use, running the case below: a process
+// inherits the affinity of the thread that starts it.
+TEST(LoadThreadsOnFewerProcessors, ThePoolHasAThreadPerAllowedProcessorButOne) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    ASSERT_EQ(FixtureScriptMissing(), "");
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    // The pool of three processors must differ from the pool of all.
+    if (CPU_COUNT(&allowed) < 4)
+        GTEST_SKIP() << "the program may run on " << CPU_COUNT(&allowed) << " processors only";
+    cpu_set_t three;
+    CPU_ZERO(&three);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 3; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &three);
+            ++taken;
+        }
+    // This thread alone, for the time of the start.
+    ASSERT_EQ(sched_setaffinity(0, sizeof three, &three), 0);
+    ::setenv(AllowedVariable, "3", 1);
+    const OrvaneTest::ToolResult child = OrvaneTest::RunTool(
+        {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=LoadThreadsOnAllowedProcessors.*"},
+        OrvaneTest::ToolErrors::Capture);
+    ::unsetenv(AllowedVariable);
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_TRUE(child.Succeeded()) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test."), std::string::npos) << child.output;
+}
+
+// Run by the case above, in a process of its own started on the processors it names.
+TEST(LoadThreadsOnAllowedProcessors, TheFirstLoadStartsAThreadPerProcessorButOne) {
+    const char* allowed = std::getenv(AllowedVariable);
+    if (allowed == nullptr)
+        GTEST_SKIP() << "run by LoadThreadsOnFewerProcessors, with " << AllowedVariable << " set";
+    const int processors = std::atoi(allowed);
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    OrvaneTest::ScopedTempDir dir;
+    // Many more slices than the processors, as many as a pool of every core would have threads.
+    const int slices = 40;
+    const std::vector<std::string> files =
+        MakeVolumeFixture(dir.Path(), {"--slices", std::to_string(slices), "--rows", "24", "--cols", "32"});
+    ASSERT_EQ(files.size(), size_t(slices));
+    const int before = g_ThreadsCreated.load();
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, files)) << reader.GetFailure();
+    // The loading thread works in the load too.
+    EXPECT_EQ(g_ThreadsCreated.load() - before, processors - 1);
+    EXPECT_EQ(VolumeWorkerPool::ThreadCount(), processors - 1);
+}
 
 } // namespace

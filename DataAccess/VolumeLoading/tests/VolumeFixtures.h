@@ -10,6 +10,7 @@
 #include "Volume/SimpleVolumeDataSetHelper.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,18 @@ inline std::string PydicomPython() {
         if (OrvaneTest::RunTool({python, "-c", "import pydicom"}, OrvaneTest::ToolErrors::Capture).Succeeded())
             return python;
     return std::string();
+}
+
+// Why no fixture can be made: the script is not where ORVANE_TESTDATA says the tests' data lie (the
+// test command sets it to the source tree's testdata folder; a test program run alone needs it set);
+// empty when the script is there.
+inline std::string FixtureScriptMissing() {
+    const std::string script = OrvaneTest::TestDataDir() + "/volume-loading/make_volume_fixture.py";
+    if (OrvaneTest::FileExists(script))
+        return std::string();
+    const char* set = std::getenv("ORVANE_TESTDATA");
+    return "no fixture script " + script + ": ORVANE_TESTDATA names the folder of the tests' data (testdata/ of " +
+           "the source tree)" + (set == nullptr ? ", and is not set" : "");
 }
 
 // Writes a fixture series (or multi-frame file) with the options of make_volume_fixture.py into the

@@ -13,7 +13,10 @@
 #include <dcmtk/dcmjpeg/djeijg8.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -29,8 +32,83 @@ const DJCodecParameter& EncodeParameters() {
     return parameters;
 }
 
+// The work memory of the 16-bit build. Its decoder makes, for every frame, a table of 700 KB (the
+// sample range limits of 16-bit samples) that it fills and frees when the frame is done. From the C
+// library's heap, a worker's freed table stayed resident in that worker's heap until its next frame:
+// with a volume's workers on every core, 20 MB beside the volume for tables that are in use only
+// while a frame decodes. Each thread keeps one mapping for such blocks instead, reused frame after
+// frame (no mapping made and removed per frame, which doubled the time of a load on all cores), whose
+// pages go back to the system as each frame's block is freed. A second large block on the thread
+// while the first is taken, and every small one, come from the heap as before.
+class WorkBlock {
+public:
+    static constexpr size_t Large = size_t(256) << 10;
+
+    ~WorkBlock() {
+        if (m_Base != nullptr)
+            munmap(m_Base, m_Capacity);
+    }
+    void* Take(size_t size) {
+        if (m_Taken)
+            return nullptr;
+        if (size > m_Capacity) {
+            if (m_Base != nullptr)
+                munmap(m_Base, m_Capacity);
+            const size_t page = 4096;
+            const size_t capacity = (size + page - 1) / page * page;
+            void* base = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            m_Base = base == MAP_FAILED ? nullptr : base;
+            m_Capacity = m_Base != nullptr ? capacity : 0;
+            if (m_Base == nullptr)
+                return nullptr;
+        }
+        m_Taken = true;
+        return m_Base;
+    }
+    bool GiveBack(void* object) {
+        if (!m_Taken || object != m_Base)
+            return false;
+        m_Taken = false;
+        madvise(m_Base, m_Capacity, MADV_DONTNEED);
+        return true;
+    }
+
+private:
+    void* m_Base = nullptr;
+    size_t m_Capacity = 0;
+    bool m_Taken = false;
+};
+
+thread_local WorkBlock t_WorkBlock;
+
+void* GetWorkMemory(size_t size) {
+    void* block = size >= WorkBlock::Large ? t_WorkBlock.Take(size) : nullptr;
+    return block != nullptr ? block : std::malloc(size);
+}
+
+void FreeWorkMemory(void* object) {
+    if (!t_WorkBlock.GiveBack(object))
+        std::free(object);
+}
 
 } // namespace
+
+// The 16-bit build's system memory functions, which its memory manager calls for every pool (they
+// take the place of the build's own, which call malloc and free).
+extern "C" {
+void* jpeg16_get_small(void*, size_t size) {
+    return GetWorkMemory(size);
+}
+void jpeg16_free_small(void*, void* object, size_t) {
+    FreeWorkMemory(object);
+}
+void* jpeg16_get_large(void*, size_t size) {
+    return GetWorkMemory(size);
+}
+void jpeg16_free_large(void*, void* object, size_t) {
+    FreeWorkMemory(object);
+}
+}
 
 bool NxDcmtkDecodeFrame(int precision, const unsigned char* stream, size_t streamSize, unsigned char* frame,
                         size_t frameSize) {

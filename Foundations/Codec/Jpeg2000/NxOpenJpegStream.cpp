@@ -210,9 +210,13 @@ opj_stream_t* NxOpenJpegCreateReadStream(const unsigned char* data, size_t size)
     auto* source = new (std::nothrow) ReadSource{data, size, 0};
     if (source == nullptr)
         return nullptr;
-    // The library's buffer in front of the bytes is no larger than the bytes: a frame's codestream is
-    // a fraction of the default chunk, which every open made and left mostly untouched.
-    const size_t chunk = std::clamp<size_t>(size, 1, OPJ_J2K_STREAM_CHUNK_SIZE);
+    // The library's buffer in front of the bytes is no larger than the bytes, and small: a frame's
+    // codestream is a fraction of the default chunk, which every open made and left mostly untouched,
+    // and the library reads a tile's data, nearly the whole stream, straight into its own block when
+    // that is larger than the buffer; a buffer of the stream's size had every open copy the whole
+    // stream into it first (the header's pass too), one more frame's bytes resident on each worker.
+    constexpr size_t LargestChunk = size_t(16) << 10;
+    const size_t chunk = std::clamp<size_t>(size, 1, LargestChunk);
     opj_stream_t* stream = opj_stream_create(chunk, OPJ_TRUE);
     if (stream == nullptr) {
         delete source;

@@ -32,11 +32,16 @@ std::uint8_t* DecodeTarget::TakeStreamBytes(std::int64_t size) {
     }
     std::vector<std::uint8_t>& bytes = *target->m_StreamBytes;
     try {
-        // Grown to the frame's size exactly, the old block let go first: its bytes are not kept, and
-        // a vector's own growth would double it.
+        // Within the block's room the bytes of a frame larger than the ones before stay where the
+        // block is, in pages the heap has not yet touched: a block made anew for each larger frame left
+        // the old ones as holes in its worker's heap, resident all the same. Beyond the room, grown to
+        // the frame's size exactly, the old block let go first: its bytes are not kept, and a vector's
+        // own growth would double it.
         if (bytes.size() < std::size_t(size)) {
-            std::vector<std::uint8_t>().swap(bytes);
-            bytes.reserve(std::size_t(size));
+            if (bytes.capacity() < std::size_t(size)) {
+                std::vector<std::uint8_t>().swap(bytes);
+                bytes.reserve(std::size_t(size));
+            }
             bytes.resize(std::size_t(size));
         }
     } catch (...) {
