@@ -90,15 +90,14 @@ bool DCMReader::LoadDicomInto(VeloMedicalObject3DCallback* object, const std::ve
                               const bool* filterFirst) {
     const bool filter = filterFirst != nullptr && *filterFirst;
     const VolumeReadCancel::ReadToken start = StartRead();
-    // Unfiltered, the first file's rows tell both its frame count and the description: read once (a
-    // browser reads the description of every volume of a medium). A file they do not describe is read
-    // as before, which tells why.
+    // Unfiltered, the first file's rows tell both its frame count and the description, and its header
+    // the class it is read as: opened and read once (a browser reads the description of every volume
+    // of a medium). A file they do not describe is read as before, which tells why.
     if (!filter && !files.empty()) {
         m_Status = 0;
         m_Failure.clear();
-        VeloSimpleVolumeDataSetHelper helper(files.front(), object, start);
-        if (helper.ReadDescription(files)) {
-            m_Status = helper.GetStatus();
+        if (const auto helper = VeloSimpleVolumeDataSetHelper::Describe(files, object, start)) {
+            m_Status = helper->GetStatus();
             return true;
         }
     }

@@ -31,12 +31,18 @@ SOPClass::Enum GetEffectiveSopClass(const std::string& path) {
             file->Close(nullptr);
         return SOPClass::Unknown;
     }
+    const SOPClass::Enum answer = GetEffectiveSopClass(*file);
+    file->Close(nullptr);
+    return answer;
+}
+
+SOPClass::Enum GetEffectiveSopClass(DicomCodecModule::DicomFileDataAdapter& openFile) {
     CodedStringDataType<SOPClass::Enum> sopClass;
     WStringDataType manufacturer;
     WStringDataType model;
-    file->ReadElementValue(DicomAttributeId::SOPClassUID, sopClass, nullptr);
-    file->ReadElementValue(DicomAttributeId::Manufacturer, manufacturer, nullptr);
-    file->ReadElementValue(DicomAttributeId::ManufacturersModelName, model, nullptr);
+    openFile.ReadElementValue(DicomAttributeId::SOPClassUID, sopClass, nullptr);
+    openFile.ReadElementValue(DicomAttributeId::Manufacturer, manufacturer, nullptr);
+    openFile.ReadElementValue(DicomAttributeId::ManufacturersModelName, model, nullptr);
     SOPClass::Enum answer = sopClass.IsNull() ? SOPClass::Unknown : sopClass.GetValue();
     if (answer == SOPClass::SecondaryCaptureImageStorage && Is(manufacturer, "Imtec Imaging, LLC.") &&
         Is(model, "ILUMA CT")) {
@@ -44,13 +50,12 @@ SOPClass::Enum GetEffectiveSopClass(const std::string& path) {
         for (const DicomAttributeId id :
              {DicomAttributeId::KVP, DicomAttributeId::SliceThickness, DicomAttributeId::ExposureTime,
               DicomAttributeId::DistanceSourceToPatient, DicomAttributeId::SliceLocation}) {
-            if (file->HasElement(id, nullptr)) {
+            if (openFile.HasElement(id, nullptr)) {
                 answer = SOPClass::CTImageStorage;
                 break;
             }
         }
     }
-    file->Close(nullptr);
     return answer;
 }
 

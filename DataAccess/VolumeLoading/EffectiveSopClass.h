@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule {
+class DicomFileDataAdapter;
+} // namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule
+
 namespace VeloCore::Dicom {
 
 // The SOP class a DICOM image file is read as, by the volume loader, the generic image reader and the
@@ -14,5 +18,9 @@ namespace VeloCore::Dicom {
 // none. An unreadable or non-DICOM file, or one without the attribute: Unknown. Reads the file's
 // attributes through the own file adapter, which must be registered. Any thread.
 Orvane::DataModule::SOPClass::Enum GetEffectiveSopClass(const std::string& path);
+// The same of a file opened for reading (DicomFileDataAdapter::OpenWithCharacterSet), which stays open
+// for the caller's reading of its rows.
+Orvane::DataModule::SOPClass::Enum
+GetEffectiveSopClass(Orvane::DataModule::DataAdapterModule::DicomCodecModule::DicomFileDataAdapter& openFile);
 
 } // namespace VeloCore::Dicom

@@ -11,6 +11,7 @@
 #include "DataSet/PatientDataRow.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
+#include "DicomFile/DicomFileDataAdapter.h"
 
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
@@ -27,6 +28,11 @@ VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper(const std::string& 
                                                              VeloMedicalObject3DCallback* callback,
                                                              VolumeReadCancel::ReadToken read)
     : SimpleVolumeDataSetHelper(false, GetSopClassOfFile(firstFile)), m_Reporter(callback, read) {}
+
+VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper(SOPClass::Enum sopClass,
+                                                             VeloMedicalObject3DCallback* callback,
+                                                             VolumeReadCancel::ReadToken read)
+    : SimpleVolumeDataSetHelper(false, sopClass), m_Reporter(callback, read) {}
 
 VeloSimpleVolumeDataSetHelper::~VeloSimpleVolumeDataSetHelper() = default;
 
@@ -143,13 +149,23 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeriesHeader(const FileList& files, cons
     return true;
 }
 
-bool VeloSimpleVolumeDataSetHelper::ReadDescription(const FileList& files) {
+std::unique_ptr<VeloSimpleVolumeDataSetHelper>
+VeloSimpleVolumeDataSetHelper::Describe(const FileList& files, VeloMedicalObject3DCallback* callback,
+                                        VolumeReadCancel::ReadToken read) {
+    if (files.empty())
+        return nullptr;
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, files.front());
+    auto* file = dynamic_cast<DicomCodecModule::DicomFileDataAdapter*>(adapter.get());
+    if (file == nullptr || !file->OpenWithCharacterSet())
+        return nullptr;
+    std::unique_ptr<VeloSimpleVolumeDataSetHelper> helper(
+        new VeloSimpleVolumeDataSetHelper(VeloCore::Dicom::GetEffectiveSopClass(*file), callback, read));
     int32_t frames = 0;
-    if (files.empty() || !ReadFirstHeader(files.front(), frames))
-        return false;
-    UpdateAreaDoseProduct(frames >= 2 ? frames : static_cast<int32_t>(files.size()));
-    OnLoadCompleted();
-    return true;
+    if (!helper->ReadFirstHeader(*file, frames))
+        return nullptr;
+    helper->UpdateAreaDoseProduct(frames >= 2 ? frames : static_cast<int32_t>(files.size()));
+    helper->OnLoadCompleted();
+    return helper;
 }
 
 bool VeloSimpleVolumeDataSetHelper::CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,

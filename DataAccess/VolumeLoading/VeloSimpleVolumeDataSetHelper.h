@@ -7,6 +7,7 @@
 #include "DataTypes/ImagePixelDataType.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
 
+#include <memory>
 #include <string>
 
 // The application's reading helper: the data module's volume helper reads the records, the hooks
@@ -28,11 +29,15 @@ public:
     // The description only, handed to the object on success.
     bool ReadMultiFrameHeader(const std::string& path, int32_t frameCount);
     bool ReadSeriesHeader(const FileList& files, const bool& filterFirst);
-    // The description alone, the first file read once: what ReadMultiFrameHeader gives for a file of
-    // several frames, ReadSeriesHeader without filtering for a series. False, with nothing handed to
-    // the object or reported, when the first file's rows cannot be read or give no frame: the helper
-    // is then to be dropped, and the reading that tells why made by another.
-    bool ReadDescription(const FileList& files);
+    // The helper of a volume's files with the description alone read and handed to the object: what
+    // ReadMultiFrameHeader gives for a first file of several frames, ReadSeriesHeader without
+    // filtering for a series. The first file is opened and its header read once, for the class it is
+    // read as and for its rows. Null, with nothing handed to the object or reported, when that file
+    // cannot be opened, its rows cannot be read or give no frame: the reading that tells why is then
+    // to be made by another helper.
+    static std::unique_ptr<VeloSimpleVolumeDataSetHelper> Describe(const FileList& files,
+                                                                   VeloMedicalObject3DCallback* callback,
+                                                                   VolumeReadCancel::ReadToken read);
 
     // The frame count of the single image a file holds; 0 when it holds none.
     static unsigned int CountFrames(const std::string& path);
@@ -55,6 +60,8 @@ public:
     void OnLoadAborted() override;
 
 private:
+    VeloSimpleVolumeDataSetHelper(Orvane::DataModule::SOPClass::Enum sopClass, VeloMedicalObject3DCallback* callback,
+                                  VolumeReadCancel::ReadToken read);
     // Ends a failed read; a failure text the frame reader gave is kept and posted.
     bool FailRead(const std::string& failure = std::string());
     // Frames decoded into the object's own slices when it offers them.

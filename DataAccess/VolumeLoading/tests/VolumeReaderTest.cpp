@@ -8,6 +8,9 @@
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 #include "VolumeLoading/VolumeReadCancel.h"
 
+#include "DataSet/DataAdapter.h"
+#include "DataSet/DataAdapterFactory.h"
+#include "DicomFile/DicomFileDataAdapter.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,9 @@
 #include <stdexcept>
 #include <thread>
 #include <type_traits>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace VolumeLoadingTest;
 
@@ -50,6 +56,41 @@ struct FixtureCase {
 };
 
 using Orvane::DataModule::DataAdapterModule::VolumeDataSetHelper;
+
+// How often the file is opened while the work runs, as the kernel tells of it (an open and its close
+// watched both: the kernel tells two events alike in a row once).
+int OpensOf(const std::string& path, const std::function<void()>& work) {
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+        ADD_FAILURE() << "the opens of " << path << " cannot be watched";
+        if (watch >= 0)
+            ::close(watch);
+        return -1;
+    }
+    work();
+    int opens = 0;
+    alignas(struct inotify_event) char events[16 * 1024];
+    for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+            opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+            at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+        }
+    ::close(watch);
+    return opens;
+}
+
+// The opens of one reading of the file's header, as every reader of it makes them.
+int OpensOfOneHeaderReading(const std::string& path) {
+    using namespace Orvane::DataModule::DataAdapterModule;
+    return OpensOf(path, [&] {
+        std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+        auto* file = dynamic_cast<DicomCodecModule::DicomFileDataAdapter*>(adapter.get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(file->OpenWithCharacterSet()) << path;
+        file->Close(nullptr);
+    });
+}
 
 using PixelRepresentationValue =
     Orvane::DataModule::CodedNumberDataType<Orvane::DataModule::PixelRepresentation::Enum>;
@@ -749,9 +790,10 @@ TEST_F(VolumeReader, ADescriptionOnlyReadCallsNothingButSetDescription) {
     EXPECT_EQ(object.description.patientId, "PID-7");
 }
 
-// The description read alone takes its frame count and its description from one reading of the first
-// file: what the whole read describes, for a series and for a multi-frame file; a file that is no
-// volume still answers minus ten and hands nothing on.
+// The description read alone takes its frame count, its description and the class the first file is
+// read as from one reading of that file (opened as often as one reading of its header opens it): what
+// the whole read describes, for a series and for a multi-frame file; a file that is no volume still
+// answers minus ten and hands nothing on.
 TEST_F(VolumeReader, TheDescriptionAloneIsWhatTheWholeReadDescribes) {
     for (const bool multiFrame : {false, true}) {
         std::vector<std::string> options{"--slices", "3"};
@@ -761,7 +803,10 @@ TEST_F(VolumeReader, TheDescriptionAloneIsWhatTheWholeReadDescribes) {
         RecordingObject whole, header;
         VeloCore::DCMReader reader;
         ASSERT_TRUE(reader.Load(&whole, files)) << multiFrame;
-        ASSERT_TRUE(reader.LoadDicomInto(&header, files, nullptr)) << multiFrame;
+        const int once = OpensOfOneHeaderReading(files.front());
+        ASSERT_GT(once, 0);
+        EXPECT_EQ(OpensOf(files.front(), [&] { ASSERT_TRUE(reader.LoadDicomInto(&header, files, nullptr)); }), once)
+            << multiFrame;
         EXPECT_EQ(reader.GetStatus(), 0);
         EXPECT_EQ(header.calls, std::vector<std::string>{"SetDescription"}) << multiFrame;
         const VeloVolumeDescription& a = whole.description;

@@ -47,6 +47,8 @@ struct DicomFileDataAdapter::FilledRows {
 struct DicomFileDataAdapter::Impl {
     std::string fileName;
     std::int32_t openMode = OpenForReading;
+    // OpenWithCharacterSet opened the file and FillOpened has not taken it yet.
+    bool leftOpen = false;
 };
 
 DicomFileDataAdapter::DicomFileDataAdapter(const std::string& fileName) : m_Impl(std::make_unique<Impl>()) {
@@ -87,22 +89,44 @@ bool DicomFileDataAdapter::Fill(DataSet& dataSet, DataCollection<InstanceDataRow
     options.decoderOption2 = decoderOption2 ? *decoderOption2 : options.decoderOption2;
     options.sopClass = sopClass ? *sopClass : options.sopClass;
 
+    m_Impl->leftOpen = false;
     auto* patientData = dynamic_cast<CorePatientDataSet*>(&dataSet);
     if (patientData == nullptr) {
         return false;
     }
+    const bool opened = Open(OpenForReading, std::string());
+    return FillRows(*patientData, instances, opened, options.readFlags, options.firstFrame, options.decoderOption1,
+                    options.decoderOption2, options.sopClass);
+}
+
+bool DicomFileDataAdapter::FillOpened(DataSet& dataSet, DataCollection<InstanceDataRow*>& instances,
+                                      const std::int32_t& readFlags, const SOPClass::Enum& sopClass) {
+    instances.Clear();
+    const bool opened = m_Impl->leftOpen;
+    m_Impl->leftOpen = false;
+    auto* patientData = dynamic_cast<CorePatientDataSet*>(&dataSet);
+    if (patientData == nullptr) {
+        Close(nullptr);
+        return false;
+    }
+    return FillRows(*patientData, instances, opened, readFlags, 0, 1, 0, sopClass);
+}
+
+bool DicomFileDataAdapter::FillRows(CorePatientDataSet& dataSet, DataCollection<InstanceDataRow*>& instances,
+                                    bool opened, const std::int32_t& readFlags, const std::int32_t& firstFrame,
+                                    const std::int32_t& decoderOption1, const std::int32_t& decoderOption2,
+                                    const SOPClass::Enum& sopClass) {
     FilledRows rows;
-    const bool read = Open(OpenForReading, std::string()) &&
-                      ReadRows(*patientData, rows, options.readFlags, options.firstFrame,
-                               options.decoderOption1, options.decoderOption2, options.sopClass);
+    const bool read =
+        opened && ReadRows(dataSet, rows, readFlags, firstFrame, decoderOption1, decoderOption2, sopClass);
     // Closed on every path, so that no file stays open between calls.
     const bool closed = Close(nullptr);
     if (!read || !closed) {
         return false;
     }
     // The read flags name what an equal instance already held may take from the one read.
-    return MergeInstanceHierarchy(*patientData, instances, rows.patient, rows.study, rows.series, rows.equipment,
-                                  rows.instance, options.readFlags);
+    return MergeInstanceHierarchy(dataSet, instances, rows.patient, rows.study, rows.series, rows.equipment,
+                                  rows.instance, readFlags);
 }
 
 bool DicomFileDataAdapter::Fill(DataSet& dataSet) {
@@ -191,7 +215,8 @@ bool DicomFileDataAdapter::ForEachElement(DataElementVisitor& visitor) {
 }
 
 bool DicomFileDataAdapter::OpenWithCharacterSet() {
-    return Open(OpenForReading, std::string()) && ReadCharacterSet();
+    m_Impl->leftOpen = Open(OpenForReading, std::string()) && ReadCharacterSet();
+    return m_Impl->leftOpen;
 }
 
 bool DicomFileDataAdapter::ReadStoredFrame(ImagePixelDataType& pixels, const std::uint32_t& frameIndex,

@@ -123,6 +123,11 @@ public:
     bool Fill(DataSet& dataSet, DataCollection<InstanceDataRow*>& instances, const std::int32_t* readFlags,
               const std::int32_t* frameIndex, const std::int32_t* decoderOption1,
               const std::int32_t* decoderOption2, const SOPClass::Enum* sopClass) override;
+    // Fill, with the read flags and the SOP class given, of the file OpenWithCharacterSet opened and
+    // left open, which is not read again: for a reader that looks at some of its attributes before it
+    // takes its rows. Closes the file. False when no file is left open so.
+    bool FillOpened(DataSet& dataSet, DataCollection<InstanceDataRow*>& instances, const std::int32_t& readFlags,
+                    const SOPClass::Enum& sopClass);
     // The header of the file into a patient data set; false for a data set of another kind.
     bool Fill(DataSet& dataSet) override;
     // The custom data stored under the key (every entry for an empty key) into the row.
@@ -595,6 +600,11 @@ private:
     // the pixel data decoded. Fill closes the file whatever this answers.
     bool ReadRows(CorePatientDataSet& dataSet, FilledRows& rows, const std::int32_t& readFlags,
                   const std::int32_t& firstFrame, const std::int32_t& decoderOption1,
+                  const std::int32_t& decoderOption2, const SOPClass::Enum& sopClass);
+    // The rows of the file when it is open (ReadRows), then the file closed and the rows merged into
+    // the data set.
+    bool FillRows(CorePatientDataSet& dataSet, DataCollection<InstanceDataRow*>& instances, bool opened,
+                  const std::int32_t& readFlags, const std::int32_t& firstFrame, const std::int32_t& decoderOption1,
                   const std::int32_t& decoderOption2, const SOPClass::Enum& sopClass);
     // The SOP class of the open file: SOP Class UID, else by Modality, else the old unknown image.
     SOPClass::Enum ReadSOPClass();

@@ -60,6 +60,9 @@ class XRay3DCraniofacialImageDataRow;
 namespace Orvane::DataModule::DataAdapterModule {
 
 class DataAdapter;
+namespace DicomCodecModule {
+class DicomFileDataAdapter;
+} // namespace DicomCodecModule
 
 // The patient data set of one volume image, in either of the suite's two volume formats: a CT volume
 // (one CT image row standing for the whole volume, stored as one file per slice) or an X-ray 3D
@@ -314,11 +317,13 @@ public:
     // equipment. A helper made to build, a class outside these or another file fails with status -2.
     bool Load(const std::string& path);
     bool ReadSeriesHeader(const FileList& files, const bool& validate);
-    // The header rows of a volume's first file, read once, with the frame count they give (as
-    // ReadNumberOfFrames gives it): the description of a multi-frame file or of a series of one-frame
-    // files without a second reading of the file. False, with nothing reported, when the rows cannot be
-    // read or give no frame; the helper then is to be dropped.
-    bool ReadFirstHeader(const std::string& path, int32_t& frameCount);
+    // The header rows of a volume's first file, opened for reading (DicomFileDataAdapter::
+    // OpenWithCharacterSet) and not read again (DicomFileDataAdapter::FillOpened), with the frame
+    // count they give (as ReadNumberOfFrames gives it): the description of a multi-frame file or of a
+    // series of one-frame files without a second reading of the file. The file is closed whatever
+    // this answers. False, with nothing reported, when the rows cannot be read or give no frame; the
+    // helper then is to be dropped.
+    bool ReadFirstHeader(DicomCodecModule::DicomFileDataAdapter& openFile, int32_t& frameCount);
     bool UpdateAreaDoseProduct(int32_t frameCount);
 
     // ---- Static operations on DICOM files ----
@@ -362,6 +367,8 @@ private:
     // Header read of one file into the helper's own rows; the adapter stays for the caller.
     bool ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
                         DataCollection<InstanceDataRow*>& instances, bool anyLoadableClass = false);
+    // The rows of one image a header read filled become the helper's.
+    bool TakeHeaderRows(DataCollection<InstanceDataRow*>& instances);
     bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);
     bool SaveFailed();
     void AdjustMatrix(MappingMatrixDataType& matrix) const;

@@ -379,9 +379,11 @@ bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_pt
     // A file loaded as one image keeps the rows of its own class; a volume's reads take the rows that
     // hold its geometry.
     const SOPClass::Enum rowClass = anyLoadableClass ? m_SOPClass : RowClassOf(m_SOPClass);
-    if (!adapter || !FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass)) {
-        return false;
-    }
+    return adapter && FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass) &&
+           TakeHeaderRows(instances);
+}
+
+bool VolumeDataSetHelper::TakeHeaderRows(DataCollection<InstanceDataRow*>& instances) {
     ImageDataRow* image = SingleImage(instances);
     if (image == nullptr) {
         return false;
@@ -550,19 +552,21 @@ bool VolumeDataSetHelper::ReadSeriesHeader(const FileList& files, const bool& va
     return true;
 }
 
-bool VolumeDataSetHelper::ReadFirstHeader(const std::string& path, int32_t& frameCount) {
+bool VolumeDataSetHelper::ReadFirstHeader(DicomCodecModule::DicomFileDataAdapter& openFile, int32_t& frameCount) {
     frameCount = 0;
     m_AreaDoseProduct.SetNull();
-    std::unique_ptr<DataAdapter> adapter;
     DataCollection<InstanceDataRow*> header;
-    if (!ReadHeaderRows(path, adapter, header) || m_Image->m_NumberOfFrames.IsNull() ||
-        m_Image->m_NumberOfFrames.GetValue() < 1) {
+    // The same checks and rows as ReadHeaderRows, from the file already open.
+    const bool read = !m_Build && IsSupportedSopClass(m_SOPClass) &&
+                      openFile.FillOpened(m_DataSet, header, AttributesAndCustomData, RowClassOf(m_SOPClass)) &&
+                      TakeHeaderRows(header);
+    openFile.Close(nullptr);
+    if (!read || m_Image->m_NumberOfFrames.IsNull() || m_Image->m_NumberOfFrames.GetValue() < 1) {
         Invalidate();
         return false;
     }
     frameCount = m_Image->m_NumberOfFrames.GetValue();
     header.Clear();
-    adapter.reset();
     return true;
 }
 
