@@ -18,6 +18,8 @@
 #include <vtkRenderingVolumeModule.h>
 
 #include <wx/dcclient.h>
+#include <wx/mousestate.h>
+#include <wx/utils.h>
 
 #include <GL/glx.h>
 #include <gdk/gdk.h>
@@ -307,8 +309,10 @@ public:
             interactor->MiddleButtonPressEvent();
         else if (type == wxEVT_MIDDLE_UP)
             interactor->MiddleButtonReleaseEvent();
-        else if (type == wxEVT_MOTION)
+        else if (type == wxEVT_MOTION) {
             interactor->MouseMoveEvent();
+            AskWherePointerRests();
+        }
         else if (type == wxEVT_MOUSEWHEEL) {
             if (event.GetWheelRotation() > 0)
                 interactor->MouseWheelForwardEvent();
@@ -322,6 +326,34 @@ public:
             !event.MiddleIsDown())
             canvas.ReleaseMouse();
         event.Skip();
+    }
+
+    // The toolkit holds back the last of the motion events it merged (while a handler was busy) until
+    // another event comes: a pointer that stopped there was left, for as long as it rested, where an
+    // earlier event had put it, the rubber band of a measure and its value with it. After each move
+    // passed on, once the events already queued are handled, the canvas asks where the pointer is and
+    // passes a move there when no event told it.
+    void AskWherePointerRests() {
+        if (restAsked)
+            return;
+        restAsked = true;
+        canvas.CallAfter([this] {
+            restAsked = false;
+            const wxMouseState state = wxGetMouseState();
+            const wxPoint position = canvas.ScreenToClient(state.GetPosition());
+            if (position == lastPosition || !canvas.IsShownOnScreen() ||
+                (!canvas.HasCapture() && !wxRect(canvas.GetClientSize()).Contains(position)))
+                return;
+            lastPosition = position;
+            const double scale = canvas.GetContentScaleFactor();
+            interactor->SetAltKey(state.AltDown() ? 1 : 0);
+            interactor->SetEventInformationFlipY(static_cast<int>(position.x * scale),
+                                                 static_cast<int>(position.y * scale), state.ControlDown() ? 1 : 0,
+                                                 state.ShiftDown() ? 1 : 0, 0, 0);
+            interactor->MouseMoveEvent();
+            // It may have moved on meanwhile, the handlers busy.
+            AskWherePointerRests();
+        });
     }
 
     void OnKey(wxKeyEvent& event) {
@@ -363,6 +395,8 @@ public:
     bool drawing = false;
     // Where the last mouse event passed on found the pointer, in the window's pixels.
     wxPoint lastPosition = wxDefaultPosition;
+    // A look at where the pointer rests is on its way.
+    bool restAsked = false;
 };
 
 namespace {
