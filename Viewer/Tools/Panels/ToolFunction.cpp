@@ -424,7 +424,7 @@ void ToolFunction::OnModeListSelected(wxCommandEvent& event) {
 void ToolFunction::OnObjectKindSelected(wxCommandEvent& event) {
     const int kind = static_cast<int>(reinterpret_cast<intptr_t>(event.GetClientData()));
     if (kind != 0)
-        ShowObjectsList(GetObjectsList(kind), true);
+        Unfold(GetObjectsList(kind));
 }
 
 void ToolFunction::PostInteraction(int mode, bool multi, bool active) {
@@ -565,9 +565,11 @@ void ToolFunction::OnModeChanged(int mode, bool active) {
     }
     // The inactive mode the views go back to on their own, once an analysis is loaded or while a dialog
     // is open, hides no list: the objects the analysis brought stay listed. The user's release of a tool
-    // (an active change) hides it, as a fold does.
+    // (an active change) hides it, as a fold does. A panel the user folded stays folded, its list the
+    // one its arrow shows again: the selection mode that an analysis switch or a reopen brings back,
+    // or a tool picked, had unfolded it.
     if (mode != Modes::None || active)
-        ShowObjectsList(list, mode != Modes::None && active);
+        ShowObjectsList(list, mode != Modes::None && active && !m_Folded);
     AppManager::GetInstance().Log(3, "Mouse mode switch from %s to %s", Modes::GetModeName(m_CurrentMode),
                                   Modes::GetModeName(mode));
     m_CurrentMode = mode;
@@ -680,6 +682,13 @@ void ToolFunction::ShowObjectsList(ObjectsList* list, bool show) {
         GetCollapseArrow()->SetValue(show);
         GetCollapseArrow()->Enable(true);
     }
+}
+
+void ToolFunction::Unfold(ObjectsList* list) {
+    if (list == nullptr)
+        return;
+    m_Folded = false;
+    ShowObjectsList(list, true);
 }
 
 ObjectsList* ToolFunction::FindObjectsList(int objectType) const {
@@ -934,7 +943,7 @@ void ToolFunction::OnNoteClicked(const VeloParamGraphicObject* parameter, bool) 
     if (row == nullptr || row->GetObjectType() != parameter->m_Type)
         return;
     ObjectsList* list = FindObjectsList(parameter->m_Type);
-    ShowObjectsList(list, true);
+    Unfold(list);
     const int index = list->GetList()->GetItemIndex(row);
     list->GetList()->Select(index);
     list->GetList()->EnsureVisible(row);
