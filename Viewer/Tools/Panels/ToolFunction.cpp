@@ -3,6 +3,7 @@
 #include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
 #include "Core/Access/AccessController.h"
+#include "Core/Config/VeloConfigPaths.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/Notification/GraphicalObjectRequests.h"
@@ -188,6 +189,29 @@ wxString ModeLabel(int mode) {
     return mode == Modes::Mesh ? wxString(entry.label) : wxGetTranslation(entry.label);
 }
 
+// The user's fold of a tab's Tools panel, kept among the user's settings: the tab pages are made anew
+// for an analysis opened, and the viewer at its next start shows the panel as the user left it.
+wxString FoldKey(int tabKind) {
+    return wxString::Format("ToolsPanelFolded%d", tabKind);
+}
+
+bool StoredFold(int tabKind) {
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetPath("/Application", false);
+    wxString text;
+    return paths.ReadString(FoldKey(tabKind), text, true) && text == "1";
+}
+
+void StoreFold(int tabKind, bool folded) {
+    if (StoredFold(tabKind) == folded)
+        return;
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetPath("/Application", false);
+    // Not kept, the fold holds in this panel alone.
+    if (!paths.WriteString(FoldKey(tabKind), folded ? "1" : "0", true) || !paths.Sync(true))
+        AppManager::GetInstance().Log(2, "The Tools panel's fold could not be kept in the user's settings");
+}
+
 bool PressedState(wxWindow* control) {
     if (auto* multi = dynamic_cast<ToggleButtonMultiMode*>(control))
         return multi->GetValue();
@@ -204,6 +228,7 @@ ToolFunction::ToolFunction(wxWindow* parent, wxWindowID id, const int& tabKind, 
     m_Grid = new wxGridSizer(3, 3, 0, 0);
     m_ListColumn = new wxBoxSizer(wxVERTICAL);
     m_OwnLayoutMode = TabKindToLayoutMode(GetTabKind());
+    m_Folded = StoredFold(GetTabKind());
 
     const VeloCore::AccessController& access = VeloCore::AccessController::GetInstance();
     const bool standAlone = access.IsStandAlone();
@@ -610,6 +635,7 @@ void ToolFunction::ToggleCollapse(wxCommandEvent& event) {
         m_ShownList = 0;
     const bool unfolded = GetCollapseArrow()->GetValue();
     m_Folded = !unfolded;
+    StoreFold(GetTabKind(), m_Folded);
     if (static_cast<std::size_t>(m_ShownList) < m_ListColumn->GetItemCount())
         ShowObjectsList(
             dynamic_cast<ObjectsList*>(m_ListColumn->GetItem(static_cast<std::size_t>(m_ShownList))->GetWindow()),
@@ -687,6 +713,8 @@ void ToolFunction::ShowObjectsList(ObjectsList* list, bool show) {
 void ToolFunction::Unfold(ObjectsList* list) {
     if (list == nullptr)
         return;
+    if (m_Folded)
+        StoreFold(GetTabKind(), false);
     m_Folded = false;
     ShowObjectsList(list, true);
 }

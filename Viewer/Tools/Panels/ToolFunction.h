@@ -133,6 +133,7 @@ private:
     int m_ShownList = -1;
     // The user folded the panel with its arrow: it stays folded, its list hidden, through the mode
     // changes, tool picks and loads that come meanwhile, until the user unfolds it or asks for a list.
+    // Kept for the tab among the user's settings, so that the tab's next panel starts so.
     bool m_Folded = false;
     bool m_Multi = false;
     bool m_Calibrated = false;
