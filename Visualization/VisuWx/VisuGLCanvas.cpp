@@ -3,6 +3,9 @@
 // from the canvas's mouse and key events.
 #include "VisuWx/VisuGLCanvas.h"
 
+#include "VisuCore/Events/WindowMessage.h"
+#include "VisuCore/Events/WindowMessageHandler.h"
+
 // The rendering toolkit's headers come before any X11 header: X11's macros break them.
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
@@ -417,6 +420,11 @@ VisuGLCanvas::VisuGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& posit
 
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
+        // A paint comes before the pass that shows a change made meanwhile (a measure just finished,
+        // its props built again only by that pass): the view's data is brought up to date first, or
+        // the frame showed neither the rubber band nor the finished measure until that pass.
+        VisuUtils::DeliverWindowMessage(
+            VisuUtils::WindowMessage{static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0});
         m_Bridge->Draw();
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {

@@ -15,6 +15,8 @@ public:
     // Every live private part, also those whose window another view was registered under first.
     std::set<const ViewPimpl*> live;
     VisuUtils::WindowHandle posted = nullptr;
+    // The passes are running.
+    bool passing = false;
 };
 
 ViewPimplUpdatableRoot& Root() {
@@ -37,10 +39,13 @@ void PostDeferredUpdate(VisuUtils::WindowHandle window) {
 
 // The pending data updates of every view, then their renders, while any is pending.
 void RunPendingPasses(ViewPimplUpdatableRoot& root) {
+    const bool passing = root.passing;
+    root.passing = true;
     while (root.IsUpdatePending())
         root.Update();
     while (root.IsRenderPending())
         root.Render();
+    root.passing = passing;
 }
 
 } // namespace
@@ -118,6 +123,16 @@ bool ViewPimpl::HandleWindowMessage(const VisuUtils::WindowMessage& message) {
                     view->OnUpdateRequested();
                     break;
                 }
+        return true;
+    case VisuUtils::MessageWindowPainting:
+        // The data only: the paint draws the window, and the renders stay asked for by the pass on its
+        // way. A paint that came while the passes run (a nested event loop) draws what there is.
+        if (!root.passing) {
+            root.passing = true;
+            while (root.IsUpdatePending())
+                root.Update();
+            root.passing = false;
+        }
         return true;
     case VisuUtils::MessageVolumeCharged: {
         // The view may have gone since the charger posted: only a live one is called.
