@@ -21,8 +21,6 @@
 #include <vtkRenderingVolumeModule.h>
 
 #include <wx/dcclient.h>
-#include <wx/mousestate.h>
-#include <wx/utils.h>
 
 #include <GL/glx.h>
 #include <gdk/gdk.h>
@@ -342,17 +340,27 @@ public:
         restAsked = true;
         canvas.CallAfter([this] {
             restAsked = false;
-            const wxMouseState state = wxGetMouseState();
-            const wxPoint position = canvas.ScreenToClient(state.GetPosition());
-            if (position == lastPosition || !canvas.IsShownOnScreen() ||
-                (!canvas.HasCapture() && !wxRect(canvas.GetClientSize()).Contains(position)))
+            GdkWindow* drawing = canvas.GTKGetDrawingWindow();
+            if (drawing == nullptr || !canvas.IsShownOnScreen())
+                return;
+            GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
+            if (pointer == nullptr)
+                return;
+            // The window the pointer is over, as the window system stacks them: a window over the canvas
+            // (a dialog, a menu) takes the pointer from it, unless the canvas holds it for a drag.
+            int x = 0, y = 0;
+            const GdkWindow* under = gdk_device_get_window_at_position(pointer, &x, &y);
+            GdkModifierType keys = GdkModifierType(0);
+            gdk_window_get_device_position(drawing, pointer, &x, &y, &keys);
+            const wxPoint position(x, y);
+            if (position == lastPosition || (!canvas.HasCapture() && under != drawing))
                 return;
             lastPosition = position;
             const double scale = canvas.GetContentScaleFactor();
-            interactor->SetAltKey(state.AltDown() ? 1 : 0);
-            interactor->SetEventInformationFlipY(static_cast<int>(position.x * scale),
-                                                 static_cast<int>(position.y * scale), state.ControlDown() ? 1 : 0,
-                                                 state.ShiftDown() ? 1 : 0, 0, 0);
+            interactor->SetAltKey((keys & GDK_MOD1_MASK) != 0 ? 1 : 0);
+            interactor->SetEventInformationFlipY(static_cast<int>(x * scale), static_cast<int>(y * scale),
+                                                 (keys & GDK_CONTROL_MASK) != 0 ? 1 : 0,
+                                                 (keys & GDK_SHIFT_MASK) != 0 ? 1 : 0, 0, 0);
             interactor->MouseMoveEvent();
             // It may have moved on meanwhile, the handlers busy.
             AskWherePointerRests();
