@@ -313,8 +313,7 @@ public:
         else if (type == wxEVT_MOTION) {
             interactor->MouseMoveEvent();
             AskWherePointerRests();
-        }
-        else if (type == wxEVT_MOUSEWHEEL) {
+        } else if (type == wxEVT_MOUSEWHEEL) {
             if (event.GetWheelRotation() > 0)
                 interactor->MouseWheelForwardEvent();
             else if (event.GetWheelRotation() < 0)
@@ -343,7 +342,8 @@ public:
             GdkWindow* drawing = canvas.GTKGetDrawingWindow();
             if (drawing == nullptr || !canvas.IsShownOnScreen())
                 return;
-            GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
+            GdkDevice* pointer =
+                gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
             if (pointer == nullptr)
                 return;
             // The window the pointer is over, as the window system stacks them: a window over the canvas

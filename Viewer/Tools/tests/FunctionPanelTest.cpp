@@ -447,7 +447,12 @@ TEST_F(FunctionPanelOnScreen, AFoldedPanelStaysFoldedThroughASwitchAReopenAToolP
     } steps[] = {{"an analysis switch", [&] { openAnalysis(0x110); }, Modes::Select},
                  {"a reopen", [&] { openAnalysis(0x120); }, Modes::Select},
                  {"a tool picked", [&] { ClickOn(panel->GetModeButton(11)); }, 11},
-                 {"the tab made anew", [&] { anew(); openAnalysis(0x140); }, Modes::Select}};
+                 {"the tab made anew",
+                  [&] {
+                      anew();
+                      openAnalysis(0x140);
+                  },
+                  Modes::Select}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         step.step();

@@ -14,10 +14,10 @@
 
 #include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
-#include <vtkGenericRenderWindowInteractor.h>
-#include <vtkImageData.h>
 #include <vtkDataObject.h>
+#include <vtkGenericRenderWindowInteractor.h>
 #include <vtkHardwareSelector.h>
+#include <vtkImageData.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkRendererCollection.h>

@@ -275,7 +275,8 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
         const char* name;
         const char* pace;
         int row;
-    } sweeps[] = {{"steps", "0.05", axial.y + axial.height / 2}, {"quick", "0.005", axial.y + axial.height / 2 + 80}};
+    } sweeps[] = {{"steps", "0.05", axial.y + axial.height / 2},
+                  {"quick", "0.005", axial.y + axial.height / 2 + 80}};
     for (const auto& sweep : sweeps) {
         SCOPED_TRACE(sweep.name);
         const std::string name = std::string("viewer-live-measure-") + sweep.name;
@@ -304,11 +305,12 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
             int differing = 0;
             for (int y = label.y; y < label.GetBottom(); ++y)
                 for (int x = label.x; x < label.GetRight(); ++x)
-                    differing += ViewerTest::MeasureGreen(one.GetRed(x, y), one.GetGreen(x, y), one.GetBlue(x, y)) !=
-                                         ViewerTest::MeasureGreen(other.GetRed(x, y), other.GetGreen(x, y),
-                                                                  other.GetBlue(x, y))
-                                     ? 1
-                                     : 0;
+                    differing +=
+                        ViewerTest::MeasureGreen(one.GetRed(x, y), one.GetGreen(x, y), one.GetBlue(x, y)) !=
+                                ViewerTest::MeasureGreen(other.GetRed(x, y), other.GetGreen(x, y),
+                                                         other.GetBlue(x, y))
+                            ? 1
+                            : 0;
             return differing;
         };
 
@@ -328,7 +330,8 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
         }
         ASSERT_TRUE(OrvaneTest::RunTool(steps).Succeeded());
         const auto lastMove = std::chrono::steady_clock::now();
-        const auto deadline = lastMove + (Sanitized ? std::chrono::milliseconds(60000) : std::chrono::milliseconds(600));
+        const auto deadline =
+            lastMove + (Sanitized ? std::chrono::milliseconds(60000) : std::chrono::milliseconds(600));
         wxImage live;
         auto shown = lastMove;
         int lastEnd = -1;
@@ -355,7 +358,9 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
         const auto handles = [&](const wxImage& shot) {
             int ends = 0;
             for (const int x : {from, to})
-                ends += ViewerTest::DotRows(shot, x, row - 12, row + 12, ViewerTest::MeasureGreen).empty() ? 0 : 1;
+                ends += ViewerTest::DotRows(shot, x, row - 12, row + 12, ViewerTest::MeasureGreen).empty()
+                            ? 0
+                            : 1;
             return ends;
         };
         // From the click on, every picture draws the measure: the rubber band to the pointer until the
@@ -371,15 +376,16 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
                 continue;
             if (handles(shot) == 2)
                 finished = shot;
-            else if (std::abs(bandEnd(shot) - to) > 2 && ViewerTest::MeasureGreenPixels(shot, line) < line.width / 2 &&
-                     undrawn++ == 0)
+            else if (std::abs(bandEnd(shot) - to) > 2 &&
+                     ViewerTest::MeasureGreenPixels(shot, line) < line.width / 2 && undrawn++ == 0)
                 OrvaneTest::SaveScreenshot(shot, name + "-undrawn");
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         EXPECT_EQ(undrawn, 0) << "pictures after the click without the band or the finished measure";
         ASSERT_TRUE(finished.IsOk()) << "the measure is not finished at the pointer";
         OrvaneTest::SaveScreenshot(finished, name + "-finished");
-        EXPECT_GT(ViewerTest::MeasureGreenPixels(finished, label), 20) << "no value beside the finished measure";
+        EXPECT_GT(ViewerTest::MeasureGreenPixels(finished, label), 20)
+            << "no value beside the finished measure";
         EXPECT_LE(labelDifference(live, finished), 2) << "the click stored another value than the one shown";
     }
     Close(lit);

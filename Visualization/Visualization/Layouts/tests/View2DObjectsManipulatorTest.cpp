@@ -27,11 +27,11 @@
 #include <vtkActor2D.h>
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
-#include <vtkRenderWindow.h>
-#include <vtkSmartPointer.h>
 #include <vtkCoordinate.h>
 #include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
 
 #include <cmath>
 #include <memory>
