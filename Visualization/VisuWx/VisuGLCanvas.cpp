@@ -428,12 +428,12 @@ VisuGLCanvas::VisuGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& posit
 
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
-        // A paint comes before the pass that shows a change made meanwhile (a measure just finished,
-        // its props built again only by that pass): the view's data is brought up to date first, or
-        // the frame showed neither the rubber band nor the finished measure until that pass.
-        VisuUtils::DeliverWindowMessage(
-            VisuUtils::WindowMessage{static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0});
-        m_Bridge->Draw();
+        // A paint that comes before the pass drawing a change made meanwhile (a measure just finished,
+        // its props built again only by that pass) is left to that pass: drawn now, the view showed
+        // neither the rubber band nor the finished measure until the pass came.
+        if (!VisuUtils::DeliverWindowMessage(
+                VisuUtils::WindowMessage{static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0}))
+            m_Bridge->Draw();
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         m_Bridge->Resize();

@@ -125,15 +125,8 @@ bool ViewPimpl::HandleWindowMessage(const VisuUtils::WindowMessage& message) {
                 }
         return true;
     case VisuUtils::MessageWindowPainting:
-        // The data only: the paint draws the window, and the renders stay asked for by the pass on its
-        // way. A paint that came while the passes run (a nested event loop) draws what there is.
-        if (!root.passing) {
-            root.passing = true;
-            while (root.IsUpdatePending())
-                root.Update();
-            root.passing = false;
-        }
-        return true;
+        // The pass on its way draws this view with its data brought up to date.
+        return IsRenderPending() && root.posted != nullptr && !root.passing;
     case VisuUtils::MessageVolumeCharged: {
         // The view may have gone since the charger posted: only a live one is called.
         auto* named = reinterpret_cast<ViewPimpl*>(message.wParam);
