@@ -431,8 +431,8 @@ VisuGLCanvas::VisuGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& posit
         // A paint that comes before the pass drawing a change made meanwhile (a measure just finished,
         // its props built again only by that pass) is left to that pass: drawn now, the view showed
         // neither the rubber band nor the finished measure until the pass came.
-        if (!VisuUtils::DeliverWindowMessage(
-                VisuUtils::WindowMessage{static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0}))
+        if (!VisuUtils::DeliverWindowMessage(VisuUtils::WindowMessage{
+                static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0}))
             m_Bridge->Draw();
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
