@@ -254,6 +254,7 @@ public:
         window->RenderFrame();
         window->SetReadyForRendering(false);
         drawing = false;
+        paintOwed = false;
         return true;
     }
 
@@ -408,6 +409,8 @@ public:
     wxPoint lastPosition = wxDefaultPosition;
     // A look at where the pointer rests is on its way.
     bool restAsked = false;
+    // A paint was left to the views' pass on its way and is still to be made.
+    bool paintOwed = false;
 };
 
 namespace {
@@ -430,10 +433,18 @@ VisuGLCanvas::VisuGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& posit
         wxPaintDC dc(this);
         // A paint that comes before the pass drawing a change made meanwhile (a measure just finished,
         // its props built again only by that pass) is left to that pass: drawn now, the view showed
-        // neither the rubber band nor the finished measure until the pass came.
+        // neither the rubber band nor the finished measure until the pass came. Should the pass not
+        // draw this window, the paint is made right after it.
         if (!VisuUtils::DeliverWindowMessage(VisuUtils::WindowMessage{
-                static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0}))
+                static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0})) {
             m_Bridge->Draw();
+            return;
+        }
+        m_Bridge->paintOwed = true;
+        CallAfter([this] {
+            if (m_Bridge->paintOwed)
+                m_Bridge->Draw();
+        });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         m_Bridge->Resize();
