@@ -3,9 +3,6 @@
 // from the canvas's mouse and key events.
 #include "VisuWx/VisuGLCanvas.h"
 
-#include "VisuCore/Events/WindowMessage.h"
-#include "VisuCore/Events/WindowMessageHandler.h"
-
 // The rendering toolkit's headers come before any X11 header: X11's macros break them.
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
@@ -254,7 +251,6 @@ public:
         window->RenderFrame();
         window->SetReadyForRendering(false);
         drawing = false;
-        paintOwed = false;
         return true;
     }
 
@@ -409,8 +405,6 @@ public:
     wxPoint lastPosition = wxDefaultPosition;
     // A look at where the pointer rests is on its way.
     bool restAsked = false;
-    // A paint was left to the views' pass on its way and is still to be made.
-    bool paintOwed = false;
 };
 
 namespace {
@@ -431,20 +425,7 @@ VisuGLCanvas::VisuGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& posit
 
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxPaintDC dc(this);
-        // A paint that comes before the pass drawing a change made meanwhile (a measure just finished,
-        // its props built again only by that pass) is left to that pass: drawn now, the view showed
-        // neither the rubber band nor the finished measure until the pass came. Should the pass not
-        // draw this window, the paint is made right after it.
-        if (!VisuUtils::DeliverWindowMessage(VisuUtils::WindowMessage{
-                static_cast<wxWindow*>(this), VisuUtils::MessageWindowPainting, 0, 0})) {
-            m_Bridge->Draw();
-            return;
-        }
-        m_Bridge->paintOwed = true;
-        CallAfter([this] {
-            if (m_Bridge->paintOwed)
-                m_Bridge->Draw();
-        });
+        m_Bridge->Draw();
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         m_Bridge->Resize();

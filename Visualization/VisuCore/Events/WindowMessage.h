@@ -20,9 +20,5 @@ struct WindowMessage {
 constexpr unsigned MessageDeferredUpdate = 2025;
 // A charged volume is ready for a 3D view.
 constexpr unsigned MessageVolumeCharged = 2026;
-// The window system asks the window to draw (a paint, delivered at once): handled when the view has
-// a render pending from the pass on its way, which then draws it; the paint leaves the window as it
-// is, rather than draw props taken away and not yet built again.
-constexpr unsigned MessageWindowPainting = 2027;
 
 } // namespace VisuUtils

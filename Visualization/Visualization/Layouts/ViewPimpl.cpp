@@ -15,8 +15,6 @@ public:
     // Every live private part, also those whose window another view was registered under first.
     std::set<const ViewPimpl*> live;
     VisuUtils::WindowHandle posted = nullptr;
-    // The passes are running.
-    bool passing = false;
 };
 
 ViewPimplUpdatableRoot& Root() {
@@ -39,13 +37,10 @@ void PostDeferredUpdate(VisuUtils::WindowHandle window) {
 
 // The pending data updates of every view, then their renders, while any is pending.
 void RunPendingPasses(ViewPimplUpdatableRoot& root) {
-    const bool passing = root.passing;
-    root.passing = true;
     while (root.IsUpdatePending())
         root.Update();
     while (root.IsRenderPending())
         root.Render();
-    root.passing = passing;
 }
 
 } // namespace
@@ -124,9 +119,6 @@ bool ViewPimpl::HandleWindowMessage(const VisuUtils::WindowMessage& message) {
                     break;
                 }
         return true;
-    case VisuUtils::MessageWindowPainting:
-        // The pass on its way draws this view with its data brought up to date.
-        return IsRenderPending() && root.posted != nullptr && !root.passing;
     case VisuUtils::MessageVolumeCharged: {
         // The view may have gone since the charger posted: only a live one is called.
         auto* named = reinterpret_cast<ViewPimpl*>(message.wParam);
