@@ -307,9 +307,10 @@ public:
             interactor->MiddleButtonPressEvent();
         else if (type == wxEVT_MIDDLE_UP)
             interactor->MiddleButtonReleaseEvent();
-        else if (type == wxEVT_MOTION)
+        else if (type == wxEVT_MOTION) {
             interactor->MouseMoveEvent();
-        else if (type == wxEVT_MOUSEWHEEL) {
+            AskWherePointerRests();
+        } else if (type == wxEVT_MOUSEWHEEL) {
             if (event.GetWheelRotation() > 0)
                 interactor->MouseWheelForwardEvent();
             else if (event.GetWheelRotation() < 0)
@@ -322,6 +323,45 @@ public:
             !event.MiddleIsDown())
             canvas.ReleaseMouse();
         event.Skip();
+    }
+
+    // The toolkit holds back the last of the motion events it merged (while a handler was busy) until
+    // another event comes: a pointer that stopped there was left, for as long as it rested, where an
+    // earlier event had put it, the rubber band of a measure and its value with it. After each move
+    // passed on, once the events already queued are handled, the canvas asks where the pointer is and
+    // passes a move there when no event told it.
+    void AskWherePointerRests() {
+        if (restAsked)
+            return;
+        restAsked = true;
+        canvas.CallAfter([this] {
+            restAsked = false;
+            GdkWindow* drawing = canvas.GTKGetDrawingWindow();
+            if (drawing == nullptr || !canvas.IsShownOnScreen())
+                return;
+            GdkDevice* pointer =
+                gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
+            if (pointer == nullptr)
+                return;
+            // The window the pointer is over, as the window system stacks them: a window over the canvas
+            // (a dialog, a menu) takes the pointer from it, unless the canvas holds it for a drag.
+            int x = 0, y = 0;
+            const GdkWindow* under = gdk_device_get_window_at_position(pointer, &x, &y);
+            GdkModifierType keys = GdkModifierType(0);
+            gdk_window_get_device_position(drawing, pointer, &x, &y, &keys);
+            const wxPoint position(x, y);
+            if (position == lastPosition || (!canvas.HasCapture() && under != drawing))
+                return;
+            lastPosition = position;
+            const double scale = canvas.GetContentScaleFactor();
+            interactor->SetAltKey((keys & GDK_MOD1_MASK) != 0 ? 1 : 0);
+            interactor->SetEventInformationFlipY(static_cast<int>(x * scale), static_cast<int>(y * scale),
+                                                 (keys & GDK_CONTROL_MASK) != 0 ? 1 : 0,
+                                                 (keys & GDK_SHIFT_MASK) != 0 ? 1 : 0, 0, 0);
+            interactor->MouseMoveEvent();
+            // It may have moved on meanwhile, the handlers busy.
+            AskWherePointerRests();
+        });
     }
 
     void OnKey(wxKeyEvent& event) {
@@ -363,6 +403,8 @@ public:
     bool drawing = false;
     // Where the last mouse event passed on found the pointer, in the window's pixels.
     wxPoint lastPosition = wxDefaultPosition;
+    // A look at where the pointer rests is on its way.
+    bool restAsked = false;
 };
 
 namespace {

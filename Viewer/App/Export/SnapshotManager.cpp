@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace VeloCore {
@@ -77,7 +78,13 @@ SnapshotManager::~SnapshotManager() = default;
 
 void SnapshotManager::AddEntry(const wxFileName& file, const Portability::XmlStream& overlay, const wxString& uid,
                                int kind) {
-    m_Entries.emplace(file.GetFullPath(), SnapshotEntry{overlay, uid, kind});
+    if (m_Entries.emplace(file.GetFullPath(), SnapshotEntry{overlay, uid, kind}).second)
+        m_Order.push_back(file.GetFullPath());
+}
+
+void SnapshotManager::EraseEntry(EntryMap::iterator entry) {
+    m_Order.erase(std::remove(m_Order.begin(), m_Order.end(), entry->first), m_Order.end());
+    m_Entries.erase(entry);
 }
 
 void SnapshotManager::ShowDataSourceError(Refusal refusal) {
@@ -171,7 +178,11 @@ void SnapshotManager::NotifyAll() {
     ++m_NotifyAllCount;
     if (m_Handler == nullptr)
         return;
-    for (const auto& [path, entry] : m_Entries) {
+    // In the order the pictures came, as the gallery showed them when they were made: a cross section's
+    // image, then its first and its second localizer. In the order of their paths (named after their
+    // series' UIDs), a new series' localizers had swapped places at its first reopen.
+    for (const wxString& path : m_Order) {
+        const SnapshotEntry& entry = m_Entries.at(path);
         m_Handler->OnSnapshotAdded(wxFileName(path), entry.overlay);
         const auto [first, last] = m_Links.equal_range(path);
         for (auto link = first; link != last; ++link)
@@ -411,7 +422,7 @@ bool SnapshotManager::Delete(const wxFileName& file, bool notifySelf, bool force
             all = false;
             continue;
         }
-        m_Entries.erase(present);
+        EraseEntry(present);
         if (m_Handler != nullptr && (notifySelf || !gone.SameAs(file)))
             m_Handler->OnSnapshotRemoved(gone);
     }
@@ -430,6 +441,7 @@ void SnapshotManager::Clear(bool notify) {
     if (m_Entries.empty())
         return;
     m_Entries.clear();
+    m_Order.clear();
     m_Links.clear();
     m_LastCrossSectionImage.Clear();
     if (notify && m_Handler != nullptr)

@@ -50,7 +50,7 @@ public:
     // succeeded, its snapshots, keeping what the table holds; tells nothing. True when every data-source
     // call succeeded.
     bool Load(const wxString& analysisUid);
-    // Announces every entry in path order, each followed by its links.
+    // Announces every entry in the order the entries came, each followed by its links.
     void NotifyAll();
     // Stores the file as a snapshot of the analysis; on success the given file is deleted and the
     // argument names the stored one. False for an unreadable file, a refusal (shown) or a failed query
@@ -105,7 +105,9 @@ public:
 private:
     SnapshotManager();
 
+    // A path already in the table keeps its entry and its place.
     void AddEntry(const wxFileName& file, const Portability::XmlStream& overlay, const wxString& uid, int kind);
+    void EraseEntry(EntryMap::iterator entry);
     // The files the data source removed for the entry's object.
     std::vector<wxFileName> DeleteEntry(const wxString& path, const SnapshotEntry& entry);
     // What the data source refused: a picture of the gallery (a snapshot, a cross section), the
@@ -116,6 +118,8 @@ private:
     static void ShowDataSourceError(Refusal refusal);
 
     EntryMap m_Entries;
+    // The entries' paths in the order they came.
+    std::vector<wxString> m_Order;
     LinkMap m_Links;
     ISnapshotManagerNotificationHandler* m_Handler = nullptr;
     wxString m_AnalysisUid;

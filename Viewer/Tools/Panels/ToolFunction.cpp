@@ -3,6 +3,7 @@
 #include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
 #include "Core/Access/AccessController.h"
+#include "Core/Config/VeloConfigPaths.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/Notification/GraphicalObjectRequests.h"
@@ -188,6 +189,29 @@ wxString ModeLabel(int mode) {
     return mode == Modes::Mesh ? wxString(entry.label) : wxGetTranslation(entry.label);
 }
 
+// The user's fold of a tab's Tools panel, kept among the user's settings: the tab pages are made anew
+// for an analysis opened, and the viewer at its next start shows the panel as the user left it.
+wxString FoldKey(int tabKind) {
+    return wxString::Format("ToolsPanelFolded%d", tabKind);
+}
+
+bool StoredFold(int tabKind) {
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetPath("/Application", false);
+    wxString text;
+    return paths.ReadString(FoldKey(tabKind), text, true) && text == "1";
+}
+
+void StoreFold(int tabKind, bool folded) {
+    if (StoredFold(tabKind) == folded)
+        return;
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetPath("/Application", false);
+    // Not kept, the fold holds in this panel alone.
+    if (!paths.WriteString(FoldKey(tabKind), folded ? "1" : "0", true) || !paths.Sync(true))
+        AppManager::GetInstance().Log(2, "The Tools panel's fold could not be kept in the user's settings");
+}
+
 bool PressedState(wxWindow* control) {
     if (auto* multi = dynamic_cast<ToggleButtonMultiMode*>(control))
         return multi->GetValue();
@@ -204,6 +228,7 @@ ToolFunction::ToolFunction(wxWindow* parent, wxWindowID id, const int& tabKind, 
     m_Grid = new wxGridSizer(3, 3, 0, 0);
     m_ListColumn = new wxBoxSizer(wxVERTICAL);
     m_OwnLayoutMode = TabKindToLayoutMode(GetTabKind());
+    m_Folded = StoredFold(GetTabKind());
 
     const VeloCore::AccessController& access = VeloCore::AccessController::GetInstance();
     const bool standAlone = access.IsStandAlone();
@@ -424,7 +449,7 @@ void ToolFunction::OnModeListSelected(wxCommandEvent& event) {
 void ToolFunction::OnObjectKindSelected(wxCommandEvent& event) {
     const int kind = static_cast<int>(reinterpret_cast<intptr_t>(event.GetClientData()));
     if (kind != 0)
-        ShowObjectsList(GetObjectsList(kind), true);
+        Unfold(GetObjectsList(kind));
 }
 
 void ToolFunction::PostInteraction(int mode, bool multi, bool active) {
@@ -565,9 +590,11 @@ void ToolFunction::OnModeChanged(int mode, bool active) {
     }
     // The inactive mode the views go back to on their own, once an analysis is loaded or while a dialog
     // is open, hides no list: the objects the analysis brought stay listed. The user's release of a tool
-    // (an active change) hides it, as a fold does.
+    // (an active change) hides it, as a fold does. A panel the user folded stays folded, its list the
+    // one its arrow shows again: the selection mode that an analysis switch or a reopen brings back,
+    // or a tool picked, had unfolded it.
     if (mode != Modes::None || active)
-        ShowObjectsList(list, mode != Modes::None && active);
+        ShowObjectsList(list, mode != Modes::None && active && !m_Folded);
     AppManager::GetInstance().Log(3, "Mouse mode switch from %s to %s", Modes::GetModeName(m_CurrentMode),
                                   Modes::GetModeName(mode));
     m_CurrentMode = mode;
@@ -608,6 +635,7 @@ void ToolFunction::ToggleCollapse(wxCommandEvent& event) {
         m_ShownList = 0;
     const bool unfolded = GetCollapseArrow()->GetValue();
     m_Folded = !unfolded;
+    StoreFold(GetTabKind(), m_Folded);
     if (static_cast<std::size_t>(m_ShownList) < m_ListColumn->GetItemCount())
         ShowObjectsList(
             dynamic_cast<ObjectsList*>(m_ListColumn->GetItem(static_cast<std::size_t>(m_ShownList))->GetWindow()),
@@ -680,6 +708,15 @@ void ToolFunction::ShowObjectsList(ObjectsList* list, bool show) {
         GetCollapseArrow()->SetValue(show);
         GetCollapseArrow()->Enable(true);
     }
+}
+
+void ToolFunction::Unfold(ObjectsList* list) {
+    if (list == nullptr)
+        return;
+    if (m_Folded)
+        StoreFold(GetTabKind(), false);
+    m_Folded = false;
+    ShowObjectsList(list, true);
 }
 
 ObjectsList* ToolFunction::FindObjectsList(int objectType) const {
@@ -934,7 +971,7 @@ void ToolFunction::OnNoteClicked(const VeloParamGraphicObject* parameter, bool) 
     if (row == nullptr || row->GetObjectType() != parameter->m_Type)
         return;
     ObjectsList* list = FindObjectsList(parameter->m_Type);
-    ShowObjectsList(list, true);
+    Unfold(list);
     const int index = list->GetList()->GetItemIndex(row);
     list->GetList()->Select(index);
     list->GetList()->EnsureVisible(row);

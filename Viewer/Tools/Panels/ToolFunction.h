@@ -118,6 +118,9 @@ private:
     bool SliceOffsetVisible(int ownerType, int offset) const;
     std::vector<ListItem*> Items(int kind) const;
     bool IsToolEnabled(int tool) const;
+    // The list shown as the user asked for it (a note clicked in a view, a kind chosen): the panel
+    // unfolds, folded or not.
+    void Unfold(VeloDesign::ObjectsList* list);
 
     std::map<int, VeloDesign::ObjectsList*> m_Lists;
     std::map<int, wxWindow*> m_ButtonOfMode;
@@ -128,7 +131,9 @@ private:
     wxBoxSizer* m_ListColumn = nullptr;
     int m_CurrentMode = 23;
     int m_ShownList = -1;
-    // The user folded the panel with its arrow: no list is shown for the objects loaded meanwhile.
+    // The user folded the panel with its arrow: it stays folded, its list hidden, through the mode
+    // changes, tool picks and loads that come meanwhile, until the user unfolds it or asks for a list.
+    // Kept for the tab among the user's settings, so that the tab's next panel starts so.
     bool m_Folded = false;
     bool m_Multi = false;
     bool m_Calibrated = false;

@@ -46,6 +46,7 @@
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -406,6 +407,75 @@ TEST_F(FunctionPanelOnScreen, TheObjectsOfAReopenedAnalysisAreListedAsTheyComeLo
     EXPECT_EQ(Rows(1), 3);
     EXPECT_FALSE(panel->GetObjectsList(1)->IsShown()) << "a load unfolds no panel the user folded";
     EXPECT_FALSE(panel->GetObjectsList(11)->IsShown());
+}
+
+// A panel folded by the user over a drawn measure stays folded, its list hidden and its arrow down,
+// through an analysis switch and a reopen (the views inactive while the dialog is open, the lists
+// emptied, the objects loaded, each bringing the selection mode back) and through a tool picked; its
+// arrow then shows the picked tool's list again, and unfolded, a tool picked shows its list as before.
+// The tab's next panel (the pages are made anew for an analysis opened and at the next start) starts
+// as the user left the last one. The selection mode brought back, and the tool picked, had unfolded it.
+TEST_F(FunctionPanelOnScreen, AFoldedPanelStaysFoldedThroughASwitchAReopenAToolPickedAndTheNextPanel) {
+    Velo::ToolFunction* panel = MakePanel(0);
+    ShowFrame();
+    ClickOn(panel->GetModeButton(1));
+    Create(0x105, 0x101);
+    ASSERT_EQ(panel->GetCurrentMode(), Modes::Select);
+    ASSERT_TRUE(panel->GetObjectsList(1)->IsShown());
+    ClickOn(panel->GetCollapseArrow());
+    ASSERT_FALSE(panel->GetObjectsList(1)->IsShown());
+    ASSERT_FALSE(panel->GetCollapseArrow()->GetValue());
+
+    const auto openAnalysis = [&](int id) {
+        Notify(Id::InteractionMode, VeloParamInteractionMode(0, 4));
+        for (const int type : {0x101, 0x1000})
+            Notify(Id::DeleteGraphicObject, VeloParamGraphicObject(-1, type));
+        Create(id, 0x101, 0, "", 0, 0, Id::GraphicObjectLoaded);
+        Create(id + 1, 0x1000, 0, "", 0, 0, Id::GraphicObjectLoaded);
+    };
+    // The tab's pages made anew, as for an analysis opened and at the viewer's next start.
+    const auto anew = [&] {
+        panel->Destroy();
+        panel = MakePanel(0);
+        m_Frame->Layout();
+        PumpEvents(50);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        int mode;
+    } steps[] = {{"an analysis switch", [&] { openAnalysis(0x110); }, Modes::Select},
+                 {"a reopen", [&] { openAnalysis(0x120); }, Modes::Select},
+                 {"a tool picked", [&] { ClickOn(panel->GetModeButton(11)); }, 11},
+                 {"the tab made anew",
+                  [&] {
+                      anew();
+                      openAnalysis(0x140);
+                  },
+                  Modes::Select}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.step();
+        PumpEvents(50);
+        EXPECT_EQ(panel->GetCurrentMode(), step.mode);
+        for (const int kind : {1, 11})
+            EXPECT_FALSE(panel->GetObjectsList(kind)->IsShown()) << "the panel unfolds, list " << kind;
+        EXPECT_FALSE(panel->GetCollapseArrow()->GetValue()) << "the arrow shows the panel unfolded";
+    }
+    EXPECT_EQ(Rows(1), 1);
+    EXPECT_EQ(Rows(11), 1);
+
+    ClickOn(panel->GetModeButton(11));
+    ClickOn(panel->GetCollapseArrow());
+    EXPECT_TRUE(panel->GetObjectsList(11)->IsShown()) << "the arrow shows the picked tool's list";
+    EXPECT_EQ(m_Recorder.heard.back(), "34 0x1000 1 active");
+    EXPECT_TRUE(panel->GetCollapseArrow()->GetValue());
+    ClickOn(panel->GetModeButton(1));
+    EXPECT_TRUE(panel->GetObjectsList(1)->IsShown()) << "unfolded, a tool picked shows its list";
+    // Unfolded by the user, the tab's next panel shows the list of what is loaded.
+    anew();
+    openAnalysis(0x150);
+    EXPECT_TRUE(panel->GetObjectsList(1)->IsShown()) << "the unfold is not kept";
 }
 
 TEST_F(FunctionPanelOnScreen, ANewRegionStaysTheOnlyOneShownAndImplantsDescribeThemselvesInTheUsersUnit) {

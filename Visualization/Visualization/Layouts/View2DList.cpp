@@ -14,9 +14,10 @@
 
 #include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
+#include <vtkDataObject.h>
 #include <vtkGenericRenderWindowInteractor.h>
+#include <vtkHardwareSelector.h>
 #include <vtkImageData.h>
-#include <vtkPropPicker.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkRendererCollection.h>
@@ -174,13 +175,35 @@ void View2DListPimpl::GetCameraBounds(int, VisuListItemData*, vtkRenderer*, doub
 vtkProp* View2DListPimpl::PickProp(vtkRenderer* renderer) {
     if (renderer == nullptr || renderer->GetRenderWindow() == nullptr)
         return nullptr;
-    auto picker = vtkSmartPointer<vtkPropPicker>::New();
+    const int* size = renderer->GetRenderWindow()->GetSize();
     const int x = GetX(), y = GetY(), r = pickTolerance;
-    for (int i = -r; i <= r; ++i)
-        for (int j = -r; j <= r; ++j)
-            if (picker->PickProp(x + i, y + j, renderer) != 0 && picker->GetViewProp() != nullptr)
-                return picker->GetViewProp();
-    return nullptr;
+    if (size[0] <= 0 || size[1] <= 0 || x + r < 0 || y + r < 0 || x - r >= size[0] || y - r >= size[1])
+        return nullptr;
+    // One drawing of the props' identities over the square round the pointer, read pixel by pixel in
+    // the order a pick at each pixel took (its columns, each from the bottom): a pick of its own at
+    // every pixel drew the window twice each, eighteen frames for every handler's look at each move of
+    // the pointer, and the view fell behind the pointer while it moved.
+    auto selector = vtkSmartPointer<vtkHardwareSelector>::New();
+    selector->SetRenderer(renderer);
+    selector->SetFieldAssociation(vtkDataObject::FIELD_ASSOCIATION_CELLS);
+    selector->SetActorPassOnly(true);
+    selector->SetArea(static_cast<unsigned>(std::max(0, x - r)), static_cast<unsigned>(std::max(0, y - r)),
+                      static_cast<unsigned>(std::min(size[0] - 1, x + r)),
+                      static_cast<unsigned>(std::min(size[1] - 1, y + r)));
+    vtkProp* picked = nullptr;
+    if (selector->CaptureBuffers()) {
+        for (int i = -r; i <= r && picked == nullptr; ++i)
+            for (int j = -r; j <= r && picked == nullptr; ++j) {
+                if (x + i < 0 || y + j < 0 || x + i >= size[0] || y + j >= size[1])
+                    continue;
+                const unsigned at[2] = {static_cast<unsigned>(x + i), static_cast<unsigned>(y + j)};
+                const vtkHardwareSelector::PixelInformation pixel = selector->GetPixelInformation(at);
+                if (pixel.Valid && pixel.Prop != nullptr)
+                    picked = pixel.Prop;
+            }
+    }
+    selector->ClearBuffers();
+    return picked;
 }
 
 int View2DListPimpl::GetModifierKeys() {

@@ -108,6 +108,42 @@ TEST_F(Snapshots, ACrossSectionWithoutLocalizersIsLinkedToEmptySiblings) {
     EXPECT_TRUE(Manager().GetLastCrossSectionImage().GetFullPath().empty()) << "no first localizer";
 }
 
+// A snapshot and series of one slice with both localizers, made one after the other: the analysis
+// listed again (another run, or a reopen) announces them to the gallery in the order they came, each
+// series' image before its first and its second localizer, as the gallery showed them once made. In
+// the order of their stored paths (named after their series' UIDs) a new series' localizers had
+// swapped places at its first reopen.
+TEST_F(Snapshots, TheTableListedAgainAnnouncesThePicturesInTheOrderTheyCame) {
+    const auto added = [this] {
+        std::vector<std::string> files;
+        for (const std::string& line : gallery.lines)
+            if (line.rfind("added ", 0) == 0)
+                files.push_back(line.substr(6));
+        return files;
+    };
+    wxFileName shot = Screenshot("shot.png");
+    ASSERT_TRUE(Manager().CreateSnapshot(shot, true));
+    for (int series = 0; series < 4; ++series) {
+        wxFileName files[3];
+        ASSERT_FALSE(CrossSection(2, files).empty());
+    }
+    const std::vector<std::string> made = added();
+    ASSERT_EQ(made.size(), 13u);
+
+    gallery.lines.clear();
+    Manager().NotifyAll();
+    EXPECT_EQ(added(), made) << "announced again in the same run";
+
+    Manager().Clear(false);
+    ASSERT_TRUE(Manager().Load(analysis));
+    gallery.lines.clear();
+    Manager().NotifyAll();
+    std::vector<std::string> series = made;
+    // The data source lists the series before the snapshots.
+    std::rotate(series.begin(), series.begin() + 1, series.end());
+    EXPECT_EQ(added(), series) << "listed again by the data source";
+}
+
 TEST_F(Snapshots, ALocalizerGoesOnlyWithItsImageWhoseDeletionTellsOfTheLocalizersAlone) {
     wxFileName files[3];
     const wxString uid = CrossSection(2, files);

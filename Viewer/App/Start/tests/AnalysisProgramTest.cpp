@@ -647,6 +647,60 @@ TEST_F(AnalysisProgram, AReopenedAnalysisListsEachOfItsObjectsInTheToolsPanel) {
     CloseAndExpectStatusZero(reopened);
 }
 
+// A length drawn in the analysis the volume opens with, its row listed under the Tools panel; the panel
+// folded by its title's arrow (the Export panel moves up under its buttons) stays folded when the
+// analyses dialog opens "Second", created there, when it opens the first analysis again with its length,
+// when a tool is picked and when the viewer is started again on the volume. The selection mode each
+// loaded object brings back, and a tool picked, had unfolded it.
+TEST_F(AnalysisProgram, AToolsPanelTheUserFoldedStaysFoldedThroughSwitchesAToolPickedAndAReopen) {
+    Phantom();
+    const Lit lit = Start("analyses-folded-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    Draw(lit, Length, axial, {{0.35, 0.3}, {0.65, 0.3}});
+    const int toolsTop = PanelTop(lit, 1);
+    const int unfolded = PanelTop(lit, 2);
+    ASSERT_GT(unfolded, toolsTop);
+    // Folded, the Export panel begins under the Tools panel's buttons, well above where the list kept it.
+    const auto folded = [&](const Lit& shown) {
+        const std::vector<int> tops = PanelTops(OrvaneTest::GrabScreen(shown.frame), SideBar(shown));
+        return tops.size() > 2 && tops[2] < unfolded - 100;
+    };
+    const auto waitFolded = [&](const Lit& shown, const std::string& name) {
+        for (int look = 0; look < 50 && !folded(shown); ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const wxImage shot = Settled(shown.frame);
+        OrvaneTest::SaveScreenshot(shot, name);
+        return folded(shown);
+    };
+    // A click that reaches the arrow before it knows the pointer is over it is lost.
+    ViewerTest::ClickUntil(lit.frame.GetPosition() + wxPoint(SideBar(lit).x + 193, toolsTop + 8),
+                           [&] { return folded(lit); });
+    PointerAway(lit.frame);
+    ASSERT_TRUE(waitFolded(lit, "analyses-folded")) << "the arrow does not fold the Tools panel";
+
+    const Lit second = OpenAnalysis(lit, 1, "Second", "analyses-folded-second");
+    ASSERT_FALSE(second.frame.IsEmpty());
+    EXPECT_TRUE(waitFolded(second, "analyses-folded-second")) << "unfolded at the switch to a new analysis";
+    const Lit first = OpenAnalysis(second, 0, "", "analyses-folded-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    EXPECT_TRUE(waitFolded(first, "analyses-folded-first")) << "unfolded at the switch back to the length";
+    ClickAt(ToolButton(first, toolsTop, Angle));
+    PointerAway(first.frame);
+    EXPECT_TRUE(waitFolded(first, "analyses-folded-tool")) << "unfolded by a tool picked";
+    CloseAndExpectStatusZero(first);
+
+    const Lit reopened = Start("analyses-folded-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    EXPECT_TRUE(waitFolded(reopened, "analyses-folded-reopened")) << "unfolded at the reopen";
+    // Unfolded by its arrow, the panel lists the length again.
+    ViewerTest::ClickUntil(reopened.frame.GetPosition() + wxPoint(SideBar(reopened).x + 193, toolsTop + 8),
+                           [&] { return !folded(reopened); });
+    PointerAway(reopened.frame);
+    EXPECT_EQ(PanelTop(reopened, 2), unfolded) << "the arrow does not show the list again";
+    CloseAndExpectStatusZero(reopened);
+}
+
 // A length drawn in the analysis the volume opens with; Export > Analyses, "Second" created, then the
 // analyses' folder made unwritable and "Second" chosen: the switch stops at "Unable to save analysis",
 // which tells why (the file system's answer, in red) and offers Try again, Open without storing and

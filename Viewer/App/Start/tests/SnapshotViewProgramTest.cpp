@@ -1,7 +1,8 @@
 // The real program on the test's own X server, driven with xdotool, on a 128^3 phantom: a view's
 // snapshot holds the measures the view shows and none of its other slices, in its overlay file and in
 // its burned copy's pixels; a measure is drawn as soon as its last point is clicked, with no move of the
-// pointer; and the objects an analysis brings are listed in the Tools panel once the volume is open.
+// pointer; a measure being drawn follows the pointer to where it rests and reads there what its click
+// stores; and the objects an analysis brings are listed in the Tools panel once the volume is open.
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
@@ -9,7 +10,9 @@
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -22,6 +25,20 @@ using ViewerTest::XDoTool;
 namespace {
 
 constexpr int Side = 128;
+
+// Whether the program under test runs with a sanitizer (built as this test is): then it runs several
+// times slower than as shipped, and no test may count on its speed.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
 
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::PointerAway;
@@ -238,5 +255,121 @@ TEST_F(SnapshotView, ACompletedMeasureIsDrawnWithoutAMoveOfThePointer) {
     OrvaneTest::SaveScreenshot(still, "viewer-drawn-at-once");
     EXPECT_EQ(handles(still), 2) << "the finished measure is not drawn before the pointer moves";
     EXPECT_TRUE(DrawsAMeasure(still, axial));
+    Close(lit);
+}
+
+// A length measure begun across the 4 Views axial view, the pointer then moved 200 pixels along a row
+// in steps of 25 pixels every 50 ms, and once more quickly (5 ms apart, faster than the view takes
+// them), and left at rest: a picture within half a second of the last move draws the rubber band up to
+// the pointer, and its value is the one the click there, with no further move, stores (the finished
+// measure's label, drawn where the live one was, alike to the pixel). The band and its value had stayed
+// at an earlier step for as long as the pointer rested (the toolkit held the last merged move back),
+// and the click had stored another value than the one shown. A sanitized program is too slow for the
+// half second: it is to show the same without a further move.
+TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWhatItsClickStores) {
+    const Lit lit = Start("viewer-live-measure");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const struct {
+        const char* name;
+        const char* pace;
+        int row;
+    } sweeps[] = {{"steps", "0.05", axial.y + axial.height / 2},
+                  {"quick", "0.005", axial.y + axial.height / 2 + 80}};
+    for (const auto& sweep : sweeps) {
+        SCOPED_TRACE(sweep.name);
+        const std::string name = std::string("viewer-live-measure-") + sweep.name;
+        const int row = sweep.row;
+        const int from = axial.x + axial.width / 2 - 100, to = from + 200;
+        // The rubber band's white along the row (a pixel above or below as well), from its first point to
+        // the last column of its run: -1 without a band.
+        const auto bandEnd = [&](const wxImage& shot) {
+            const auto white = [&](int x) {
+                for (int y = row - 1; y <= row + 1; ++y)
+                    if (shot.GetRed(x, y) > 235 && shot.GetGreen(x, y) > 235 && shot.GetBlue(x, y) > 235)
+                        return true;
+                return false;
+            };
+            int end = -1;
+            for (int x = from + 4, gap = 0; x < axial.GetRight() && gap <= 3; ++x) {
+                gap = white(x) ? 0 : gap + 1;
+                end = gap == 0 ? x : end;
+            }
+            return end;
+        };
+        // The value's label, written beside the first point on the side away from the second, and the same
+        // for the live and the finished measure: its green pixels left of the first point's handle.
+        const wxRect label(from - 150, row - 40, 142, 80);
+        const auto labelDifference = [&](const wxImage& one, const wxImage& other) {
+            int differing = 0;
+            for (int y = label.y; y < label.GetBottom(); ++y)
+                for (int x = label.x; x < label.GetRight(); ++x)
+                    differing +=
+                        ViewerTest::MeasureGreen(one.GetRed(x, y), one.GetGreen(x, y), one.GetBlue(x, y)) !=
+                                ViewerTest::MeasureGreen(other.GetRed(x, y), other.GetGreen(x, y),
+                                                         other.GetBlue(x, y))
+                            ? 1
+                            : 0;
+            return differing;
+        };
+
+        ChooseLengthMeasure(lit);
+        PointerTo(lit.frame, wxPoint(axial.x + axial.width / 2, row));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        PointerTo(lit.frame, wxPoint(from, row));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"click", "1"});
+        // The steps in one run of xdotool, so that they keep their pace; it returns with the last.
+        std::vector<std::string> steps{"xdotool"};
+        for (int x = from + 25; x <= to; x += 25) {
+            const wxPoint at = lit.frame.GetPosition() + wxPoint(x, row);
+            steps.insert(steps.end(), {"mousemove", std::to_string(at.x), std::to_string(at.y)});
+            if (x < to)
+                steps.insert(steps.end(), {"sleep", sweep.pace});
+        }
+        ASSERT_TRUE(OrvaneTest::RunTool(steps).Succeeded());
+        const auto lastMove = std::chrono::steady_clock::now();
+        const auto deadline =
+            lastMove + (Sanitized ? std::chrono::milliseconds(60000) : std::chrono::milliseconds(600));
+        wxImage live;
+        auto shown = lastMove;
+        int lastEnd = -1;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const wxImage shot = OrvaneTest::GrabScreen(lit.frame);
+            shown = std::chrono::steady_clock::now();
+            lastEnd = shot.IsOk() ? bandEnd(shot) : -1;
+            if (std::abs(lastEnd - to) <= 2) {
+                live = shot;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(live.IsOk()) << "the rubber band ends at " << lastEnd << ", the pointer rests at " << to;
+        OrvaneTest::SaveScreenshot(live, name);
+        const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(shown - lastMove).count();
+        std::printf("%s: the rubber band showed at the pointer %lld ms after its last move\n", sweep.name,
+                    static_cast<long long>(after));
+        // What the view shows while the pointer rests, looked at once more: the same value.
+        const wxImage resting = Settled(lit.frame);
+        EXPECT_LE(std::abs(bandEnd(resting) - to), 2) << "the rubber band leaves the pointer";
+        EXPECT_LE(labelDifference(live, resting), 2) << "the value shown at first is not the one that stays";
+
+        const auto handles = [&](const wxImage& shot) {
+            int ends = 0;
+            for (const int x : {from, to})
+                ends += ViewerTest::DotRows(shot, x, row - 12, row + 12, ViewerTest::MeasureGreen).empty()
+                            ? 0
+                            : 1;
+            return ends;
+        };
+        XDoTool({"click", "1"});
+        const wxImage finished =
+            WaitForPicture(lit.frame, [&](const wxImage& shot) { return handles(shot) == 2; });
+        ASSERT_EQ(handles(finished), 2) << "the measure is not finished at the pointer";
+        OrvaneTest::SaveScreenshot(finished, name + "-finished");
+        EXPECT_GT(ViewerTest::MeasureGreenPixels(finished, label), 20)
+            << "no value beside the finished measure";
+        EXPECT_LE(labelDifference(live, finished), 2) << "the click stored another value than the one shown";
+    }
     Close(lit);
 }

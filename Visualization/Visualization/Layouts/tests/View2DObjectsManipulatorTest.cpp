@@ -25,9 +25,13 @@
 
 #include <gtest/gtest.h>
 #include <vtkActor2D.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
 #include <vtkCoordinate.h>
 #include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
 
 #include <cmath>
 #include <memory>
@@ -271,6 +275,31 @@ TEST_F(EditedMeasure, HoveringAnEditableObjectShowsTheHandCursor) {
     OnScreen(100.0, 90.0, x, y);
     EXPECT_FALSE(MoveTo(x, y)) << "over the image away from the measure";
     EXPECT_EQ(Events().GetCursorShape(), 0);
+}
+
+// Each look under the pointer at a move (the measures' layer, then the image's when nothing is there)
+// draws the list's window once for all the pixels round the pointer (the toolkit's selection takes two
+// frames), whether it finds the measure or nothing there. A pick of its own at each pixel had drawn it
+// twice for each of them, 36 frames for a move over nothing, and the views fell behind a moving pointer.
+TEST_F(EditedMeasure, ALookUnderThePointerDrawsTheWindowOnceForAllThePixelsRoundIt) {
+    int frames = 0;
+    auto counter = vtkSmartPointer<vtkCallbackCommand>::New();
+    counter->SetClientData(&frames);
+    counter->SetCallback([](vtkObject*, unsigned long, void* count, void*) { ++*static_cast<int*>(count); });
+    list.GetRenderWindow()->AddObserver(vtkCommand::StartEvent, counter);
+    const struct {
+        const char* name;
+        double x, y;
+        bool over;
+        int looks;
+    } moves[] = {{"over the first point", 40.0, 50.0, true, 1}, {"over nothing", 100.0, 90.0, false, 2}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        frames = 0;
+        EXPECT_EQ(MoveOnImage(move.x, move.y), move.over);
+        EXPECT_LE(frames, 2 * move.looks);
+    }
+    list.GetRenderWindow()->RemoveObserver(counter);
 }
 
 TEST_F(EditedMeasure, DraggingAPointMovesItAndTheReleaseEndsTheDrag) {
