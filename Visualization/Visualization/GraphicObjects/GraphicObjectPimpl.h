@@ -43,6 +43,9 @@ public:
     // Creates the object's props in the view's renderers, or refreshes those already there, and tags
     // them.
     virtual void BuildActors(const ObjectViewDescription& view) = 0;
+    // Whether a change of the geometry builds the props again at once, in the step that removed them,
+    // rather than at the views' next pass; false in the base.
+    virtual bool RebuildsAtOnce() const { return false; }
     // Nothing in the base.
     virtual void Refresh();
     // True when the kind has updated the prop itself; false in the base.

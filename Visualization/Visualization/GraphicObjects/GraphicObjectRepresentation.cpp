@@ -128,6 +128,8 @@ void GraphicObjectRepresentation::DoUpdate() {
 
 void GraphicObjectRepresentation::OnObjectGeometryChanged() {
     m_Pimpl->RemoveProps();
+    if (m_Pimpl->objectPimpl != nullptr && m_Pimpl->objectPimpl->RebuildsAtOnce())
+        DoUpdate();
     Modified();
 }
 

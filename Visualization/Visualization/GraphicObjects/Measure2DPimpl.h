@@ -29,6 +29,9 @@ public:
 
     TypeState& GetTypeState() const override;
     void BuildActors(const ObjectViewDescription& view) override;
+    // A click that adds a point or ends the creation removes the props: a paint before the views' pass
+    // (the side bar laying out the new measure's row) would show neither the rubber band nor the line.
+    bool RebuildsAtOnce() const override { return true; }
     // The rubber band's props: shown only while the kind creates.
     bool UpdatePropSpecial(vtkProp* prop) override;
     void UpdateProp(vtkRenderer* renderer, const ObjectViewDescription& view, int itemId,

@@ -265,7 +265,9 @@ TEST_F(SnapshotView, ACompletedMeasureIsDrawnWithoutAMoveOfThePointer) {
 // measure's label, drawn where the live one was, alike to the pixel). The band and its value had stayed
 // at an earlier step for as long as the pointer rested (the toolkit held the last merged move back),
 // and the click had stored another value than the one shown. A sanitized program is too slow for the
-// half second: it is to show the same without a further move.
+// half second: it is to show the same without a further move. From the last click until the finished
+// measure shows, every picture draws the line, the band or the measure's: the view had shown neither
+// for about a third of a second, painted while the side bar laid out the new measure's row.
 TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWhatItsClickStores) {
     const Lit lit = Start("viewer-live-measure");
     ASSERT_FALSE(lit.frame.IsEmpty());
@@ -362,9 +364,41 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
                             : 1;
             return ends;
         };
+        // The line between the ends, white for the band or green for the measure, at a quarter, the
+        // middle and three quarters of the way.
+        const auto drawsTheLine = [&](const wxImage& shot) {
+            for (const int x : {from + 50, from + 100, from + 150}) {
+                bool drawn = false;
+                for (int y = row - 1; y <= row + 1 && !drawn; ++y) {
+                    const unsigned char r = shot.GetRed(x, y), g = shot.GetGreen(x, y),
+                                        b = shot.GetBlue(x, y);
+                    drawn = (r > 235 && g > 235 && b > 235) || ViewerTest::MeasureGreen(r, g, b);
+                }
+                if (!drawn)
+                    return false;
+            }
+            return true;
+        };
         XDoTool({"click", "1"});
-        const wxImage finished =
-            WaitForPicture(lit.frame, [&](const wxImage& shot) { return handles(shot) == 2; });
+        // Every picture from the click until the finished measure shows draws the line, the band or the
+        // measure's: a paint between the click and the views' pass had shown neither for a moment.
+        wxImage finished;
+        int blank = 0;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+             std::chrono::steady_clock::now() < until;) {
+            const wxImage shot = OrvaneTest::GrabScreen(lit.frame);
+            if (!shot.IsOk())
+                continue;
+            if (!drawsTheLine(shot) && blank++ == 0)
+                OrvaneTest::SaveScreenshot(shot, name + "-blank");
+            if (handles(shot) == 2) {
+                finished = shot;
+                break;
+            }
+        }
+        EXPECT_EQ(blank, 0) << "pictures after the last click draw neither the band nor the measure";
+        ASSERT_TRUE(finished.IsOk()) << "the measure is not finished at the pointer";
+        finished = WaitForPicture(lit.frame, [&](const wxImage& shot) { return handles(shot) == 2; });
         ASSERT_EQ(handles(finished), 2) << "the measure is not finished at the pointer";
         OrvaneTest::SaveScreenshot(finished, name + "-finished");
         EXPECT_GT(ViewerTest::MeasureGreenPixels(finished, label), 20)
