@@ -47,6 +47,10 @@ private:
 
 // The screen's pixels in the rectangle as the X server shows them now (outside the screen black).
 wxImage GrabScreen(const wxRect& rect);
+// Waits, at most `seconds`, until no client holds the pointer (a program that took it for a drag lets
+// it go when it handles the release, which may come well after the release was sent): a click sent
+// before that goes to the window holding it. False when a grab stays.
+bool WaitUntilNoPointerGrab(int seconds);
 // Writes the image as PNG into the folder named by ORVANE_SCREENSHOT_DIR (the working folder
 // without it), for people to look at; answers the path.
 std::string SaveScreenshot(const wxImage& image, const std::string& name);

@@ -186,6 +186,27 @@ ServerRepaints::~ServerRepaints() {
     gdk_window_remove_filter(nullptr, &CountServerRepaint, &m_Count);
 }
 
+bool WaitUntilNoPointerGrab(int seconds) {
+    GdkDisplay* gdkDisplay = gdk_display_get_default();
+    if (gdkDisplay == nullptr || !GDK_IS_X11_DISPLAY(gdkDisplay))
+        return false;
+    Display* display = gdk_x11_display_get_xdisplay(gdkDisplay);
+    const Window root = DefaultRootWindow(display);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        // The server refuses a grab while another client holds one.
+        const int answer = XGrabPointer(display, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+        if (answer == GrabSuccess) {
+            XUngrabPointer(display, CurrentTime);
+            XSync(display, False);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 wxImage GrabScreen(const wxRect& rect) {
     wxImage grabbed;
     if (GrabFromXServer(rect, grabbed))

@@ -204,6 +204,8 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int ste
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     XDoTool({"mouseup", "1"});
+    // The drag ends when the program has handled the release: the next click would go to the view.
+    EXPECT_TRUE(OrvaneTest::WaitUntilNoPointerGrab(60)) << "the program still holds the pointer after the drag";
     PointerAway(frame);
 }
 
