@@ -1,5 +1,7 @@
 #include "VolumeLoading/ParallelFrameReader.h"
+#include "VolumeLoading/FrameTailGate.h"
 
+#include "Codec/NxWorkMemory.h"
 #include "DataSet/DataAdapter.h"
 #include "DataSet/DataAdapterFactory.h"
 #include "DataSet/DataCollection.h"
@@ -206,19 +208,40 @@ struct FramePlace {
     DataTransformer::DecodeTarget scope;
 };
 
-// Runs the decoders and the ordered hand-over; decode(item, frame) fills the slot of an item. The
-// failure of the first frame missing goes to `failure`.
+// Runs the decoders and the ordered hand-over; decode(item, worker, frame) fills the slot of an item
+// with the worker's block for stored bytes, blocks[worker]. The failure of the first frame missing
+// goes to `failure`.
 bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& decode,
-                const ParallelFrameReader::FrameSink& sink, bool placed, std::string* failure) {
+                std::vector<std::vector<uint8_t>>& blocks, const ParallelFrameReader::FrameSink& sink, bool placed,
+                std::string* failure) {
     if (items <= 0)
         return true;
     std::vector<DecodedFrame> slots(static_cast<size_t>(items));
+    const int workers = VolumeParallel::WorkerCount(items);
+    FrameTailGate tail(items, workers);
+    // A worker keeps its decoders' work memory and its block's pages from one frame to the next, and
+    // gives them back once it takes no further frame, or before it waits at the tail's gate.
+    const auto idle = [&](int worker) {
+        NxWorkMemory::Release();
+        std::vector<uint8_t>& block = blocks[static_cast<size_t>(worker)];
+        NxWorkMemory::ReleasePages(block.data(), block.capacity());
+    };
     // A decoder's failure is the slot's.
     const auto decodeInto = [&](int item, int worker) {
+        const bool inTail = tail.InTail(item);
+        if (inTail) {
+            idle(worker);
+            tail.Enter(item);
+        }
+        NxWorkMemory::Keep();
         try {
             decode(item, worker, slots[static_cast<size_t>(item)]);
         } catch (...) {
             slots[static_cast<size_t>(item)].ok = false;
+        }
+        if (inTail) {
+            idle(worker);
+            tail.Leave();
         }
     };
     bool ok = true;
@@ -234,13 +257,13 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
     // Frames already in their place cost nothing while they wait for the hand-over: nobody waits for
     // it, and the loading thread decodes as the others do, handing over what is finished between its
     // own frames (a cancel the sink answers stops the decoders at their next frame).
+    const VolumeParallel::Leave leave = idle;
     if (placed) {
-        VolumeParallel::ForOrderedByCaller(items, decodeInto, handOver);
+        VolumeParallel::ForOrderedByCaller(items, decodeInto, handOver, leave);
         return ok;
     }
     // Frames decoded or waiting beside the volume stay within a twentieth of it, whatever the core
     // count: two per worker made a sixth of the volume on a 32-core machine.
-    const int workers = VolumeParallel::WorkerCount(items);
     Window window(std::max(2, std::min(2 * workers, items / 20)));
     VolumeParallel::ForOrdered(
         items,
@@ -263,7 +286,8 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
             }
             window.HandedOver(item + 1);
             return true;
-        });
+        },
+        leave);
     window.Stop();
     return ok;
 }
@@ -317,7 +341,7 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             if (place.Hand(*decoded, SampleSigns(pixels), slot))
                 slot.rows.reset();
         },
-        sink, static_cast<bool>(target), failure);
+        streams, sink, static_cast<bool>(target), failure);
 }
 
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
@@ -374,7 +398,7 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
             if (place.Hand(*decoded, signs, slot))
                 slot.pixels.reset();
         },
-        sink, static_cast<bool>(target), failure);
+        scratch, sink, static_cast<bool>(target), failure);
     file->Close(nullptr);
     return read;
 }

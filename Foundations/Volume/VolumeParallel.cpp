@@ -23,8 +23,8 @@ std::atomic<int> g_WorkerLimit{0};
 // and waits for the threads inside it before it returns.
 class Loop {
 public:
-    Loop(int items, const std::function<void(int, int)>& work, bool ordered)
-        : m_Items(items), m_Work(&work), m_Complete(ordered ? static_cast<size_t>(items) : 0, 0) {}
+    Loop(int items, const std::function<void(int, int)>& work, const Leave& leave, bool ordered)
+        : m_Items(items), m_Work(&work), m_Leave(&leave), m_Complete(ordered ? static_cast<size_t>(items) : 0, 0) {}
 
     // A pool thread's part: the items it takes until none is left, or the loop stopped.
     void Join() {
@@ -34,7 +34,9 @@ public:
                 return;
             ++m_Joined;
         }
-        Work(m_NextWorker.fetch_add(1, std::memory_order_relaxed));
+        const int worker = m_NextWorker.fetch_add(1, std::memory_order_relaxed);
+        Work(worker);
+        Left(worker);
         {
             std::lock_guard<std::mutex> guard(m_Lock);
             --m_Joined;
@@ -98,6 +100,12 @@ public:
         return reported;
     }
 
+    // The worker takes no further item; the caller's thread says so for worker 0.
+    void Left(int worker) const {
+        if (*m_Leave)
+            (*m_Leave)(worker);
+    }
+
     // No pool thread joins any more, and those inside have left; then the first failure, if any, is
     // thrown.
     void Close() {
@@ -135,6 +143,7 @@ private:
 
     const int m_Items;
     const std::function<void(int, int)>* const m_Work;
+    const Leave* const m_Leave;
     std::atomic<int> m_Next{0};
     std::atomic<int> m_NextWorker{1};
     std::atomic<bool> m_Stop{false};
@@ -147,14 +156,23 @@ private:
     bool m_Closed = false;
 };
 
+// The caller's thread leaves a loop it ran alone however the loop ends.
+struct LeaveOnExit {
+    const Leave& leave;
+    ~LeaveOnExit() {
+        if (leave)
+            leave(0);
+    }
+};
+
 // The loop shared with the pool, which runs its join on workers - 1 threads; null when the loop runs
 // on its caller's thread alone.
 std::shared_ptr<Loop> StartLoop(int items, int workers, const std::function<void(int, int)>& work,
-                                bool ordered) {
+                                const Leave& leave, bool ordered) {
     VolumeWorkerPool* pool = workers > 1 ? VolumeWorkerPool::Instance() : nullptr;
     if (pool == nullptr)
         return nullptr;
-    auto loop = std::make_shared<Loop>(items, work, ordered);
+    auto loop = std::make_shared<Loop>(items, work, leave, ordered);
     pool->Post(std::make_shared<const std::function<void()>>([loop] { loop->Join(); }), workers - 1);
     return loop;
 }
@@ -181,24 +199,28 @@ int PoolThreadCount() {
     return VolumeWorkerPool::ThreadCount();
 }
 
-void For(int items, const std::function<void(int, int)>& work) {
+void For(int items, const std::function<void(int, int)>& work, const Leave& leave) {
     if (items <= 0)
         return;
-    const std::shared_ptr<Loop> loop = StartLoop(items, WorkerCount(items), work, false);
+    const std::shared_ptr<Loop> loop = StartLoop(items, WorkerCount(items), work, leave, false);
     if (!loop) {
+        const LeaveOnExit left{leave};
         for (int i = 0; i < items; ++i)
             work(i, 0);
         return;
     }
     loop->Work(0);
+    loop->Left(0);
     loop->Close();
 }
 
-int ForOrdered(int items, const std::function<void(int, int)>& work, const std::function<bool(int)>& done) {
+int ForOrdered(int items, const std::function<void(int, int)>& work, const std::function<bool(int)>& done,
+               const Leave& leave) {
     if (items <= 0)
         return 0;
-    const std::shared_ptr<Loop> loop = StartLoop(items, WorkerCount(items), work, true);
+    const std::shared_ptr<Loop> loop = StartLoop(items, WorkerCount(items), work, leave, true);
     if (!loop) {
+        const LeaveOnExit left{leave};
         for (int i = 0; i < items; ++i) {
             work(i, 0);
             if (!done(i))
@@ -207,11 +229,13 @@ int ForOrdered(int items, const std::function<void(int, int)>& work, const std::
         return items;
     }
     const int reported = loop->HandOver(done);
+    loop->Left(0);
     loop->Close();
     return reported;
 }
 
-int ForOrderedByCaller(int items, const std::function<void(int, int)>& work, const std::function<bool(int)>& done) {
+int ForOrderedByCaller(int items, const std::function<void(int, int)>& work, const std::function<bool(int)>& done,
+                       const Leave& leave) {
     if (items <= 0)
         return 0;
     const std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[static_cast<size_t>(items)]);
@@ -236,7 +260,7 @@ int ForOrderedByCaller(int items, const std::function<void(int, int)>& work, con
         finished[static_cast<size_t>(item)].store(true, std::memory_order_release);
         if (worker == 0)
             handOver();
-    });
+    }, leave);
     handOver();
     return reported;
 }

@@ -22,9 +22,14 @@ int GetWorkerLimit();
 // The threads of the pool: every thread that works in a loop is one of them or the loop's caller.
 int PoolThreadCount();
 
+// Called, when given, on each thread that worked in a loop as `worker`, once it takes no further item
+// of the loop (none is left, the loop stopped or an item failed): for what a thread keeps from one
+// item to the next of the same loop. It must not throw.
+using Leave = std::function<void(int worker)>;
+
 // work(item, worker) for every item, worker in 0 .. WorkerCount(items) - 1; no two threads work as
 // the same worker at once. Worker 0 is the caller's thread.
-void For(int items, const std::function<void(int item, int worker)>& work);
+void For(int items, const std::function<void(int item, int worker)>& work, const Leave& leave = {});
 
 // As For, but done(item) is called on the caller's thread for items in ascending order as soon as each
 // item and all before it are finished; when done answers false no further item is started. Returns the
@@ -32,7 +37,7 @@ void For(int items, const std::function<void(int item, int worker)>& work);
 // thread works an item only when it is the next to hand over and no pool thread has taken it, so a
 // work that waits for the hand-over of earlier items (a bounded look-ahead) never waits for itself.
 int ForOrdered(int items, const std::function<void(int item, int worker)>& work,
-               const std::function<bool(int item)>& done);
+               const std::function<bool(int item)>& done, const Leave& leave = {});
 
 // As ForOrdered, for a work that never waits for the hand-over: the caller's thread works items as
 // the pool's threads do, and between its own items and once the loop ended it hands over, in
@@ -40,6 +45,6 @@ int ForOrdered(int items, const std::function<void(int item, int worker)>& work,
 // the caller adds its core to the loop; done(item) still runs on the caller's thread, in order, and
 // when it answers false no further item is started.
 int ForOrderedByCaller(int items, const std::function<void(int item, int worker)>& work,
-                       const std::function<bool(int item)>& done);
+                       const std::function<bool(int item)>& done, const Leave& leave = {});
 
 } // namespace VolumeParallel

@@ -3,10 +3,12 @@
 // frame, one per pass of the library) made hundreds of threads a load, each with a heap of its own.
 // Every thread the process creates is counted where it is created, so that none, however short its
 // life, goes uncounted. The pool has a thread per processor the program may run on, but one: a program
-// started on fewer processors than the machine has starts no more.
+// started on fewer processors than the machine has starts no more. Nor does a load leave any of its
+// decoders' work memory (a 16-bit JPEG decoder's table, a JPEG 2000 tile) resident once it returned.
 #include "VolumeFixtures.h"
 #include "VolumeLoadingTestSupport.h"
 
+#include "Codec/NxWorkMemory.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Volume/VolumeWorkerPool.h"
 #include "VolumeLoading/DCMReader.h"
@@ -77,9 +79,10 @@ TEST_P(LoadThreads, ALoadStartsNoThreadButTheWorkerPoolsOnce) {
     OrvaneTest::ScopedTempDir dir;
     const std::string sources = dir.File("source");
     std::filesystem::create_directories(sources);
-    // More frames than the pool has threads, so that every worker decodes several.
+    // More frames than the pool has threads, so that every worker decodes several; of 16 bits, large
+    // enough for a JPEG 2000 tile to take its thread's work memory.
     const int slices = 2 * VolumeWorkerPool::ThreadCount() + 4;
-    std::vector<std::string> options = {"--slices", std::to_string(slices), "--rows", "24", "--cols", "32"};
+    std::vector<std::string> options = {"--slices", std::to_string(slices), "--rows", "256", "--cols", "256"};
     if (c.multiFrame)
         options.push_back("--multiframe");
     std::vector<std::string> files = MakeVolumeFixture(sources, options);
@@ -102,6 +105,7 @@ TEST_P(LoadThreads, ALoadStartsNoThreadButTheWorkerPoolsOnce) {
         ASSERT_EQ(object.allocation.depth, slices);
         // The first load of the process may start the pool; nothing else starts a thread.
         EXPECT_LE(g_ThreadsCreated.load() - before, VolumeWorkerPool::ThreadCount());
+        EXPECT_EQ(NxWorkMemory::ResidentBytes(), 0u);
     }
 }
 

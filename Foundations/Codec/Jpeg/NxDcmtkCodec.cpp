@@ -1,5 +1,6 @@
 #include "Jpeg/NxDcmtkCodec.h"
 #include "Codec/NxEndOfImage.h"
+#include "Codec/NxWorkMemory.h"
 
 #include "Jpeg/NxJpegLibrary.h"
 
@@ -16,8 +17,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include <sys/mman.h>
-
 namespace {
 
 // Colour streams written lossy are YCbCr, lossless ones RGB; decoding turns lossy YCbCr into RGB, as
@@ -32,62 +31,16 @@ const DJCodecParameter& EncodeParameters() {
     return parameters;
 }
 
-// The work memory of the 16-bit build. Its decoder makes, for every frame, a table of 700 KB (the
-// sample range limits of 16-bit samples) that it fills and frees when the frame is done. From the C
-// library's heap, a worker's freed table stayed resident in that worker's heap until its next frame:
-// with a volume's workers on every core, 20 MB beside the volume for tables that are in use only
-// while a frame decodes. Each thread keeps one mapping for such blocks instead, reused frame after
-// frame (no mapping made and removed per frame, which doubled the time of a load on all cores), whose
-// pages go back to the system as each frame's block is freed. A second large block on the thread
-// while the first is taken, and every small one, come from the heap as before.
-class WorkBlock {
-public:
-    static constexpr size_t Large = size_t(256) << 10;
-
-    ~WorkBlock() {
-        if (m_Base != nullptr)
-            munmap(m_Base, m_Capacity);
-    }
-    void* Take(size_t size) {
-        if (m_Taken)
-            return nullptr;
-        if (size > m_Capacity) {
-            if (m_Base != nullptr)
-                munmap(m_Base, m_Capacity);
-            const size_t page = 4096;
-            const size_t capacity = (size + page - 1) / page * page;
-            void* base = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            m_Base = base == MAP_FAILED ? nullptr : base;
-            m_Capacity = m_Base != nullptr ? capacity : 0;
-            if (m_Base == nullptr)
-                return nullptr;
-        }
-        m_Taken = true;
-        return m_Base;
-    }
-    bool GiveBack(void* object) {
-        if (!m_Taken || object != m_Base)
-            return false;
-        m_Taken = false;
-        madvise(m_Base, m_Capacity, MADV_DONTNEED);
-        return true;
-    }
-
-private:
-    void* m_Base = nullptr;
-    size_t m_Capacity = 0;
-    bool m_Taken = false;
-};
-
-thread_local WorkBlock t_WorkBlock;
-
+// The work memory of the 16-bit build, whose decoder makes for every frame a table of 700 KB (the
+// sample range limits of 16-bit samples) that it fills and frees when the frame is done: such blocks
+// come from the thread's work mapping, every smaller one from the heap.
 void* GetWorkMemory(size_t size) {
-    void* block = size >= WorkBlock::Large ? t_WorkBlock.Take(size) : nullptr;
+    void* block = NxWorkMemory::Take(size);
     return block != nullptr ? block : std::malloc(size);
 }
 
 void FreeWorkMemory(void* object) {
-    if (!t_WorkBlock.GiveBack(object))
+    if (!NxWorkMemory::GiveBack(object))
         std::free(object);
 }
 

@@ -1,9 +1,11 @@
 #include "Jpeg2000/NxOpenJpegStream.h"
 
+#include "Codec/NxWorkMemory.h"
 #include "TraceLog/NxDebuggerString.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -257,4 +259,25 @@ void NxOpenJpegSetReporting(bool errors, bool warnings, bool information) {
     g_ReportErrors = errors;
     g_ReportWarnings = warnings;
     g_ReportInformation = information;
+}
+
+// The library's allocator of a component's samples, which it calls for every tile it decodes (a
+// megabyte of 32-bit samples for a 512 x 512 frame) and for the images it makes: such a block comes
+// from the thread's work mapping, a smaller one, or a second one of the frame, from the heap with the
+// library's own alignment. The library frees through this pair alone, and every other block it frees
+// here is one of its own aligned blocks, which the heap takes back.
+extern "C" {
+void* OPJ_CALLCONV opj_image_data_alloc(OPJ_SIZE_T size) {
+    if (size == 0)
+        return nullptr;
+    if (void* block = NxWorkMemory::Take(size))
+        return block;
+    void* block = nullptr;
+    return posix_memalign(&block, 16, size) == 0 ? block : nullptr;
+}
+
+void OPJ_CALLCONV opj_image_data_free(void* block) {
+    if (!NxWorkMemory::GiveBack(block))
+        std::free(block);
+}
 }

@@ -305,3 +305,85 @@ TEST(VolumeParallel, ALoopInsideAHandOverEndsWhileTheWorkersWaitForThatHandOver)
     for (int i = 0; i < items; ++i)
         ASSERT_EQ(reported[static_cast<size_t>(i)], i);
 }
+
+// What each worker of a loop did, as its leave sees it.
+struct WorkerLog {
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+    std::vector<int> items;
+    std::vector<int> leaves;
+    bool workedAfterLeaving = false;
+    bool leftOnAnotherThread = false;
+
+    explicit WorkerLog(int workers) : threads(size_t(workers)), items(size_t(workers)), leaves(size_t(workers)) {}
+    void Worked(int worker) {
+        std::lock_guard<std::mutex> lock(mutex);
+        threads[size_t(worker)] = std::this_thread::get_id();
+        ++items[size_t(worker)];
+        workedAfterLeaving = workedAfterLeaving || leaves[size_t(worker)] != 0;
+    }
+    void Left(int worker) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++leaves[size_t(worker)];
+        leftOnAnotherThread = leftOnAnotherThread ||
+                              (items[size_t(worker)] > 0 && threads[size_t(worker)] != std::this_thread::get_id());
+    }
+    // Every worker that worked left once, after its items, on its own thread (one that joined too late
+    // for an item may leave too, once).
+    void Check() {
+        EXPECT_FALSE(workedAfterLeaving);
+        EXPECT_FALSE(leftOnAnotherThread);
+        for (size_t w = 0; w < items.size(); ++w) {
+            EXPECT_LE(leaves[w], 1) << "worker " << w;
+            if (items[w] > 0) {
+                EXPECT_EQ(leaves[w], 1) << "worker " << w;
+            }
+        }
+        EXPECT_EQ(leaves[0], 1) << "the caller's thread";
+    }
+};
+
+TEST(VolumeParallel, EachWorkerLeavesOnceOnItsThreadAfterItsLastItemInEveryKindOfLoop) {
+    constexpr int Items = 200;
+    for (int limit : {0, 1}) {
+        VolumeParallel::SetWorkerLimit(limit);
+        const int workers = VolumeParallel::WorkerCount(Items);
+        SCOPED_TRACE(limit == 1 ? "one worker" : "all workers");
+        {
+            WorkerLog log(workers);
+            VolumeParallel::For(
+                Items, [&](int item, int worker) { Spin(item), log.Worked(worker); },
+                [&](int worker) { log.Left(worker); });
+            log.Check();
+        }
+        {
+            WorkerLog log(workers);
+            VolumeParallel::ForOrdered(
+                Items, [&](int item, int worker) { Spin(item), log.Worked(worker); }, [](int) { return true; },
+                [&](int worker) { log.Left(worker); });
+            log.Check();
+        }
+        {
+            WorkerLog log(workers);
+            VolumeParallel::ForOrderedByCaller(
+                Items, [&](int item, int worker) { Spin(item), log.Worked(worker); }, [](int) { return true; },
+                [&](int worker) { log.Left(worker); });
+            log.Check();
+        }
+        // A loop that stops at a failing item still lets each of its workers leave.
+        {
+            WorkerLog log(workers);
+            EXPECT_THROW(VolumeParallel::For(
+                             Items,
+                             [&](int item, int worker) {
+                                 log.Worked(worker);
+                                 if (item == 5)
+                                     throw std::runtime_error("item 5");
+                             },
+                             [&](int worker) { log.Left(worker); }),
+                         std::runtime_error);
+            log.Check();
+        }
+    }
+    VolumeParallel::SetWorkerLimit(0);
+}

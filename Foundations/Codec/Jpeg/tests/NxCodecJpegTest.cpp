@@ -10,6 +10,7 @@
 #include "Jpeg/NxImageEncoderJpeg.h"
 #include "Jpeg/NxJpegSettings.h"
 #include "Jpeg/NxJpegStream.h"
+#include "Codec/NxWorkMemory.h"
 #include "Jpeg/NxMemoryDecoderJpeg.h"
 #include "ScopedTempDir.h"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,6 +126,25 @@ TEST_F(JpegCodec, TwelveAndSixteenBitLosslessRoundTripsAreExact) {
             EXPECT_TRUE(SamePixels(source, decoded)) << bits << " bits, " << channels << " channels";
         }
     }
+}
+
+// The 16-bit decoder's table of 700 KB a frame comes from the decoding thread's work mapping (the
+// library's memory functions are ours), whose pages go back once the frame is decoded.
+TEST_F(JpegCodec, TheSixteenBitDecodersTableIsTheThreadsWorkMemoryAndGoesBackAfterTheFrame) {
+    NxImage source;
+    ASSERT_TRUE(source.Create(37, 23, 1, 16));
+    FillPattern(source, 9);
+    const Bytes stream = LosslessStream(source);
+    ASSERT_FALSE(stream.empty());
+    std::thread([&] {
+        ASSERT_EQ(NxWorkMemory::ThreadMappingSize(), 0u);
+        NxImage decoded;
+        NxImageDecoderJpeg decoder(&decoded, nullptr);
+        ASSERT_TRUE(decoder.OpenMemory(stream.data(), int(stream.size()), false));
+        EXPECT_TRUE(SamePixels(source, decoded));
+        EXPECT_GE(NxWorkMemory::ThreadMappingSize(), size_t(65536) * 2 * 5);
+        EXPECT_EQ(NxWorkMemory::ResidentBytes(), 0u);
+    }).join();
 }
 
 TEST_F(JpegCodec, TwelveBitLosslessStreamGoesThroughTheTwelveBitDecoder) {

@@ -1,3 +1,4 @@
+#include "Codec/NxWorkMemory.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "Jpeg2000/NxDecoderJpeg2000.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -190,6 +192,27 @@ TEST_F(Jpeg2000Codec, SignedAndUnsignedSamplesArriveAsEncoded) {
         // Both ends of the range are there.
         EXPECT_EQ(Sample(image, 0, 0, 0), uint32_t(c.lowest) & c.mask) << c.what;
     }
+}
+
+// The library's tile of 32-bit samples (a megabyte for a 512 x 512 frame) comes from the decoding
+// thread's work mapping (the library's allocator of image samples is ours), whose pages go back once
+// the decoded image is let go; the frame's samples are the stream's all the same.
+TEST_F(Jpeg2000Codec, ALargeFramesTileIsTheThreadsWorkMemoryAndGoesBackAfterTheFrame) {
+    const auto value = [](int, int x, int y) { return -1024 + (y * 512 + x * 7 + (x * y) % 13) % 5000; };
+    const std::string path = dir.File("large.j2k");
+    ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 512, 512, {RawComponent{1, 1, 16, true}}, value));
+    std::thread([&] {
+        ASSERT_EQ(NxWorkMemory::ThreadMappingSize(), 0u);
+        NxImage image;
+        ASSERT_TRUE(image.Load(path, nullptr, nullptr, 0));
+        EXPECT_GE(NxWorkMemory::ThreadMappingSize(), size_t(512) * 512 * 4);
+        EXPECT_EQ(NxWorkMemory::ResidentBytes(), 0u);
+        int mismatches = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x)
+                mismatches += Sample(image, 0, x, y) != (uint32_t(value(0, x, y)) & 0xFFFF);
+        EXPECT_EQ(mismatches, 0);
+    }).join();
 }
 
 TEST_F(Jpeg2000Codec, SubsampledOffsetOrOddComponentCountsAreRefused) {
