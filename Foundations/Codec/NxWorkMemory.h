@@ -21,8 +21,9 @@ constexpr size_t Large = size_t(256) << 10;
 // takes the heap's.
 void* Take(size_t size);
 
-// True when `block` is a taken block of some thread's mapping, whose pages then go back to the system;
-// false for any other pointer (null included), which the caller frees as its own.
+// True when `block` is a taken block of some thread's mapping, whose pages then go back to the system
+// (unless its own thread gives it back while it keeps them); false for any other pointer (null
+// included), which the caller frees as its own.
 bool GiveBack(void* block);
 
 // From now on, a block the calling thread gives back keeps its pages for the thread's next frame.
