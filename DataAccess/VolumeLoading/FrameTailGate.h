@@ -26,7 +26,9 @@ public:
     // Leave.
     void Enter(int item) {
         std::unique_lock<std::mutex> lock(m_Mutex);
+        ++m_Waiting;
         m_Opened.wait(lock, [&] { return m_Inside < MostFor(item); });
+        --m_Waiting;
         ++m_Inside;
     }
     // As Enter, without waiting: false when `item` may not decode yet.
@@ -36,6 +38,11 @@ public:
             return false;
         ++m_Inside;
         return true;
+    }
+    // The frames waiting in Enter now.
+    int Waiting() {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Waiting;
     }
     void Leave() {
         {
@@ -53,4 +60,5 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Opened;
     int m_Inside = 0;
+    int m_Waiting = 0;
 };

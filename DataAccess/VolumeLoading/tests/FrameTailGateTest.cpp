@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,41 +56,62 @@ TEST(FrameTailGate, AFrameWaitsWhileAsManyOfTheTailDecodeAsItAllowsAndGoesWhenOn
     gate.Leave();
     EXPECT_TRUE(gate.TryEnter(39));
     EXPECT_FALSE(gate.TryEnter(39));
-    // A waiting frame goes as soon as the others leave.
+    // A frame that may not decode yet waits in Enter, and goes as soon as one of the others leaves.
     std::atomic<bool> entered{false};
     std::thread waiter([&] {
         gate.Enter(39);
         entered = true;
         gate.Leave();
     });
-    for (int i = 0; i < 4; ++i)
-        gate.Leave();
+    bool waits = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!waits && !entered && std::chrono::steady_clock::now() < end) {
+        waits = gate.Waiting() == 1;
+        if (!waits)
+            std::this_thread::yield();
+    }
+    EXPECT_TRUE(waits) << "the frame did not wait for its turn";
+    EXPECT_FALSE(entered);
+    gate.Leave();
     waiter.join();
     EXPECT_TRUE(entered);
+    EXPECT_EQ(gate.Waiting(), 0);
+    for (int i = 0; i < 3; ++i)
+        gate.Leave();
     EXPECT_TRUE(gate.TryEnter(39));
 }
 
-// Workers taking frames in order, the tail's through the gate: every frame is decoded, and at no start
-// do more of the tail decode than the gate allows for that frame.
+// Workers taking frames in order, the tail's through the gate: every frame is decoded, and no more of
+// the tail decode at once than the most that the frames decoding allow (a frame admitted for an earlier
+// place in the tail allows more than the one after it, and may reach the gate later).
 TEST(FrameTailGate, WorkersThroughTheGateDecodeEveryFrameWithinItsBound) {
     constexpr int Items = 300, Workers = 8;
     FrameTailGate gate(Items, Workers);
-    std::atomic<int> next{0}, inside{0}, decoded{0}, overBound{0};
+    std::atomic<int> next{0}, decoded{0};
+    std::mutex mutex;
+    std::multiset<int> bounds; // of the tail's frames decoding
+    int overBound = 0;
     std::vector<std::thread> workers;
     for (int w = 0; w < Workers; ++w)
         workers.emplace_back([&] {
             for (int item; (item = next.fetch_add(1)) < Items;) {
                 const bool tail = gate.InTail(item);
+                std::multiset<int>::iterator mine;
                 if (tail) {
                     gate.Enter(item);
-                    if (inside.fetch_add(1) + 1 > gate.MostFor(item))
+                    std::lock_guard<std::mutex> lock(mutex);
+                    mine = bounds.insert(gate.MostFor(item));
+                    if (int(bounds.size()) > *bounds.rbegin())
                         ++overBound;
                 }
                 for (int spin = 0; spin < 1000; ++spin)
                     std::this_thread::yield();
                 ++decoded;
                 if (tail) {
-                    --inside;
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        bounds.erase(mine);
+                    }
                     gate.Leave();
                 }
             }
@@ -95,5 +119,5 @@ TEST(FrameTailGate, WorkersThroughTheGateDecodeEveryFrameWithinItsBound) {
     for (std::thread& worker : workers)
         worker.join();
     EXPECT_EQ(decoded.load(), Items);
-    EXPECT_EQ(overBound.load(), 0);
+    EXPECT_EQ(overBound, 0);
 }
