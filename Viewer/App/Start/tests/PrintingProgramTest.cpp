@@ -110,6 +110,32 @@ wxRect PrintedSlicesFrame(const wxImage& sheet) {
                   sheet.GetHeight() * 198 / 297);
 }
 
+// The review printed through the print application and its first page read at 150 dpi, with its slices'
+// frame; an empty sheet (with a failure) when nothing was printed.
+struct PrintedReview {
+    std::string pdf;
+    wxImage sheet;
+    wxRect slices;
+    double pixelsPerPoint = 150 / 72.0;
+};
+
+PrintedReview PrintAndReadTheReview(const wxRect& frame, const wxPoint& side, const std::string& printed,
+                                    const std::string& shotName) {
+    PrintedReview review;
+    if (ViewerTest::PrintTheReview(frame, side, printed, shotName + "-print").empty()) {
+        ADD_FAILURE() << "nothing printed";
+        return review;
+    }
+    review.pdf = printed + "/output.pdf";
+    review.sheet = ViewerTest::PrintedPage(review.pdf, 1, 150, printed, shotName + "-page");
+    if (!review.sheet.IsOk()) {
+        ADD_FAILURE() << "no page read from " << review.pdf;
+        return review;
+    }
+    review.slices = PrintedSlicesFrame(review.sheet);
+    return review;
+}
+
 } // namespace
 
 // The series of slices across the arch printed as a new user prints it on a build: the advanced mode,
@@ -716,14 +742,12 @@ TEST_F(Program, ANoteWhoseCaptionIsDraggedOffTheReviewedPicturePrintsItsNumberWh
         << "the caption box not dragged off the head, right of x " << edge << " (the head's right side " << headRight << ", the review to " << review.GetRight() << ", the note's yellow about "
         << NoteYellowSpot(drawn, review).centre.x << ")";
 
-    const std::string info = PrintTheReview(frame, start.side, printed, "viewer-note-off-the-picture-print");
-    ASSERT_FALSE(info.empty());
-    const std::string pdf = printed + "/output.pdf";
-    constexpr int dpi = 150;
-    const wxImage sheet = PrintedPage(pdf, 1, dpi, printed, "viewer-note-off-the-picture-page");
-    ASSERT_TRUE(sheet.IsOk());
-    const double pixelsPerPoint = dpi / 72.0;
-    const wxRect slices = PrintedSlicesFrame(sheet);
+    const PrintedReview page = PrintAndReadTheReview(frame, start.side, printed, "viewer-note-off-the-picture");
+    ASSERT_TRUE(page.sheet.IsOk());
+    const std::string& pdf = page.pdf;
+    const wxImage& sheet = page.sheet;
+    const double pixelsPerPoint = page.pixelsPerPoint;
+    const wxRect& slices = page.slices;
     ASSERT_GT(NoteYellowPixels(sheet, slices), 20) << "no note on the printed picture";
     // The number's glyph where the document has the word "1" within the printed picture's frame: drawn
     // in its white, not cut away.
@@ -784,14 +808,12 @@ TEST_F(Program, AMeasuresValueDraggedOnTheReviewPrintsWhereItWasDragged) {
     OrvaneTest::SaveScreenshot(moved, "viewer-dragged-value-moved");
     ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, droppedArea), 20) << "the value not dragged";
 
-    const std::string info = PrintTheReview(frame, start.side, printed, "viewer-dragged-value-print");
-    ASSERT_FALSE(info.empty());
-    const std::string pdf = printed + "/output.pdf";
-    constexpr int dpi = 150;
-    const wxImage sheet = PrintedPage(pdf, 1, dpi, printed, "viewer-dragged-value-page");
-    ASSERT_TRUE(sheet.IsOk());
-    const double pixelsPerPoint = dpi / 72.0;
-    const wxRect slices = PrintedSlicesFrame(sheet);
+    const PrintedReview page = PrintAndReadTheReview(frame, start.side, printed, "viewer-dragged-value");
+    ASSERT_TRUE(page.sheet.IsOk());
+    const std::string& pdf = page.pdf;
+    const wxImage& sheet = page.sheet;
+    const double pixelsPerPoint = page.pixelsPerPoint;
+    const wxRect& slices = page.slices;
     // The printed line: the row that holds most of the measure's green.
     std::map<int, int> greenRows;
     for (int y = slices.y; y < slices.GetBottom(); ++y)
