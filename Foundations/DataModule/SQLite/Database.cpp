@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <list>
 #include <set>
+#include <system_error>
 
 namespace Orvane::DataModule::SQLiteModule {
 namespace {
@@ -94,7 +95,11 @@ OPENDB* Database::grabdb() {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE;
     if (sqlite3_open_v2(m_Impl->path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        report("Can't open database: %s\n", sqlite3_errmsg(db));
+        // SQLite's words name no cause ("unable to open database file"): the system's follow them.
+        const int system = sqlite3_system_errno(db);
+        const std::string cause =
+            system != 0 ? ": " + std::error_code(system, std::generic_category()).message() : std::string();
+        report("Can't open database: %s%s\n", sqlite3_errmsg(db), cause.c_str());
         sqlite3_close(db);
         return nullptr;
     }

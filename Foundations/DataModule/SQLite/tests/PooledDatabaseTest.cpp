@@ -199,7 +199,9 @@ TEST_F(PooledDatabase, AnUnopenableFileGivesQueriesWithoutConnection) {
     EXPECT_EQ(0, query.error_code());
     EXPECT_FALSE(query.change_key("new"));
     ASSERT_EQ(2u, errors.texts.size());
-    EXPECT_EQ("database: Can't open database: unable to open database file\n", errors.texts[0]);
+    // With the system's reason, which SQLite's words do not give.
+    EXPECT_EQ("database: Can't open database: unable to open database file: No such file or directory\n",
+              errors.texts[0]);
 }
 
 TEST_F(PooledDatabase, AChangedKeyServesTheNextConnections) {

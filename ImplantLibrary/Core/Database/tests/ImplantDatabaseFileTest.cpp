@@ -4,6 +4,7 @@
 
 #include "Database/cPhysicalLyr.h"
 #include "ExternalTool.h"
+#include "UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,28 @@ TEST_F(DatabaseTest, ADamagedFileIsRefusedWithItsReasonQuietlyAndLeftAsItWas) {
     ASSERT_TRUE(Open()) << "the file whole again opens";
     EXPECT_EQ("", m_Database->GetOpenFailure());
     EXPECT_EQ("60", Sql("SELECT count(*) FROM model;"));
+}
+
+// A library the user may not read is refused with the system's reason beside SQLite's (which had been
+// told alone, "unable to open database file"), and stays as it was.
+TEST_F(DatabaseTest, AFileTheUserMayNotReadIsRefusedWithTheSystemsReason) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->Close());
+    const std::string whole = OrvaneTest::ReadFile(m_Path);
+    {
+        OrvaneTest::UnreadableFile unreadable(m_Path);
+        ASSERT_TRUE(unreadable.IsSet()) << unreadable.Failure();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(Open());
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ("Can't open database: unable to open database file: Permission denied",
+                  m_Database->GetOpenFailure());
+        m_Database->Close();
+    }
+    EXPECT_TRUE(OrvaneTest::ReadFile(m_Path) == whole) << "the file was written";
+    ASSERT_TRUE(Open()) << "readable again, it opens";
+    EXPECT_EQ("1", Sql("SELECT count(*) FROM model;"));
 }
 
 TEST_F(DatabaseTest, AnEmptyKeyIsRefusedBeforeAFileIsMade) {
