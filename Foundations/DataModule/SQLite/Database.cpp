@@ -38,6 +38,7 @@ struct Database::Impl {
     IError* handler = nullptr;
     DatabaseMutex* mutex = nullptr;
     bool useMutex = false;
+    int busyTimeout = 0;
     // In creation order; a list, so that a connection handed out keeps its address.
     std::list<OPENDB> pool;
     std::set<Query*> queries;
@@ -111,6 +112,7 @@ OPENDB* Database::grabdb() {
         sqlite3_close(db);
         return nullptr;
     }
+    sqlite3_busy_timeout(db, m_Impl->busyTimeout);
     m_Impl->pool.push_back(OPENDB{db, true});
     return &m_Impl->pool.back();
 }
@@ -129,6 +131,14 @@ bool Database::is_reachable() {
     }
     release_connection(connection);
     return true;
+}
+
+void Database::set_busy_timeout(int milliseconds) {
+    DatabaseLock lock(m_Impl->mutex, m_Impl->useMutex);
+    m_Impl->busyTimeout = milliseconds;
+    for (OPENDB& connection : m_Impl->pool) {
+        sqlite3_busy_timeout(connection.db, milliseconds);
+    }
 }
 
 void Database::set_error_handler(IError* handler) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -130,8 +131,10 @@ public:
     // The pairs of the folder's ".config".
     std::map<std::string, std::string> GetConfiguration();
 
-    // One catalogue text into the database; false, logged, when it does not read or is refused. With a
-    // report, what became of the text and its items goes there too.
+    // One catalogue text into the database; false, logged, when it does not read or is refused. While
+    // another program writes to the library the import waits for it (telling the observers so), up to
+    // the write wait or a stop request, then takes nothing and says why. With a report, what became of
+    // the text and its items goes there too.
     bool ImportCatalog(const std::string& text, CatalogImportReport* report = nullptr);
     // The versions above the installed one downloaded (all or none), then their catalogues imported in
     // order, the progress advanced by the weight. True, nothing done, when the version is not above the
@@ -162,6 +165,8 @@ protected:
     }
     // How long the update server's transfers may wait (tests shorten it).
     void SetTransferLimits(const TransferLimits& limits) { m_TransferLimits = limits; }
+    // How long a catalogue's import waits while another program writes to the library (tests shorten it).
+    void SetWriteWait(std::chrono::milliseconds wait) { m_WriteWait = wait; }
 
 private:
     bool Prepare();
@@ -190,6 +195,7 @@ private:
     std::atomic<bool> m_CancelRequested{false};
     std::atomic<UpdateCheck> m_UpdateCheck{UpdateCheck::NotMade};
     TransferLimits m_TransferLimits;
+    std::chrono::milliseconds m_WriteWait{std::chrono::minutes(5)};
 };
 
 } // namespace ImplantLibrary

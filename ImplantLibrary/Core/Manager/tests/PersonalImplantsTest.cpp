@@ -257,15 +257,6 @@ std::string AllRows(const std::function<std::string(const std::string&)>& sql) {
     return rows;
 }
 
-// The last message the observer was told.
-std::string LastMessage(const std::vector<Notification>& notifications) {
-    std::string last;
-    for (const Notification& notification : notifications)
-        if (!notification.message.empty())
-            last = notification.message;
-    return last;
-}
-
 // A folder holding an archive cut short, a text named as an archive and a real export whose one implant
 // the library already holds: the import ends saying what it found and naming each file it could not
 // take, with the reason (the first two had gone by without a word, the third with a log line only); the
