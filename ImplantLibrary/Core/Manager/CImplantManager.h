@@ -63,7 +63,9 @@ public:
     bool UpdatePersonalImplant(const Description& old, const Description& updated) override;
     bool ExportTables(unsigned char tables, const std::string& folder) override;
     bool GetManufacturerVersions(Versions& versions) override;
-    bool GetServerLibraries(Libraries& libraries) override;
+    bool GetServerLibraries(Libraries& libraries, TransferFailure* failure = nullptr,
+                            const std::function<bool()>& stop = std::function<bool()>()) override;
+    std::string GetUpdateServer() override;
     bool CheckUpdates(Versions& versions) override;
     bool UpgradeDataBase(const ImplantCatalogList& headAndBody, const ImplantCatalogList& bodyOnly) override;
     bool SetFavorite(const Description& description, bool favourite) override;
@@ -116,8 +118,10 @@ public:
     enum class UpdateCheck { NotMade, UpToDate, Available, ServerUnreachable };
     UpdateCheck GetUpdateCheck() const { return m_UpdateCheck.load(); }
     bool IsUpdateAvailable() const { return GetUpdateCheck() == UpdateCheck::Available; }
-    // What the user is told of it (translated): empty before the first check. While the database cannot
-    // be used, that: no update can be told of a library that cannot be read.
+    // What the user is told of it (translated): empty before the first check; for a list out of reach,
+    // why (no server set, the server and the system's reason, the server's error status, a silent
+    // server, an answer that is no update list). While the database cannot be used, that: no update can
+    // be told of a library that cannot be read.
     wxString DescribeUpdateCheck() const;
     // The database that cannot be used, for the user (translated, "Cannot open the data base", then its
     // file and why); empty when it opened.
@@ -159,7 +163,7 @@ public:
 
 protected:
     // Where the update check keeps its answer.
-    void SetUpdateCheck(UpdateCheck check) { m_UpdateCheck = check; }
+    void SetUpdateCheck(UpdateCheck check, const TransferFailure& failure = TransferFailure());
     void SetUpdatesAvailable(bool available) {
         SetUpdateCheck(available ? UpdateCheck::Available : UpdateCheck::UpToDate);
     }
@@ -194,6 +198,8 @@ private:
     std::atomic<bool> m_Busy{false};
     std::atomic<bool> m_CancelRequested{false};
     std::atomic<UpdateCheck> m_UpdateCheck{UpdateCheck::NotMade};
+    // Why the last check had no list (under the texts' lock).
+    TransferFailure m_UpdateCheckFailure;
     TransferLimits m_TransferLimits;
     std::chrono::milliseconds m_WriteWait{std::chrono::minutes(5)};
 };

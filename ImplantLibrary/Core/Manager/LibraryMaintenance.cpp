@@ -382,8 +382,15 @@ wxString CImplantManager::DescribeUpdateCheck() const {
         return wxGetTranslation("No implant library update is available");
     case UpdateCheck::Available:
         return wxGetTranslation("Update available");
-    case UpdateCheck::ServerUnreachable:
-        return wxGetTranslation("The implant library update server cannot be reached");
+    case UpdateCheck::ServerUnreachable: {
+        TransferFailure failure;
+        {
+            const std::lock_guard<std::mutex> guard(m_TextsLock);
+            failure = m_UpdateCheckFailure;
+        }
+        return failure.Failed() ? DescribeTransferFailure(failure)
+                                : wxGetTranslation("The implant library update server cannot be reached");
+    }
     case UpdateCheck::NotMade:
         break;
     }
@@ -402,15 +409,42 @@ bool CImplantManager::CheckUpdates(Versions& versions) {
     };
     Updater updater(this, installed, GetConfiguration(), GetLibraryFolder(), m_TransferLimits);
     const bool found = updater.checkForUpdates(versions);
-    if (found)
+    if (found) {
         SetUpdateCheck(UpdateCheck::Available);
-    else
-        SetUpdateCheck(updater.ReadTheList() ? UpdateCheck::UpToDate : UpdateCheck::ServerUnreachable);
+    } else if (updater.ReadTheList()) {
+        SetUpdateCheck(UpdateCheck::UpToDate);
+    } else {
+        SetUpdateCheck(UpdateCheck::ServerUnreachable, updater.GetFailure());
+        wxLogWarning("MANAGER::the update check had no list: %s",
+                     DescribeTransferFailure(updater.GetFailure()));
+    }
     return found;
 }
 
-bool CImplantManager::GetServerLibraries(Libraries& libraries) {
-    return Updater(this, nullptr, GetConfiguration(), GetLibraryFolder(), m_TransferLimits).getServerListing(libraries);
+void CImplantManager::SetUpdateCheck(UpdateCheck check, const TransferFailure& failure) {
+    {
+        const std::lock_guard<std::mutex> guard(m_TextsLock);
+        m_UpdateCheckFailure = failure;
+    }
+    m_UpdateCheck = check;
+}
+
+bool CImplantManager::GetServerLibraries(Libraries& libraries, TransferFailure* failure,
+                                         const std::function<bool()>& stop) {
+    TransferLimits limits = m_TransferLimits;
+    limits.stop = stop;
+    Updater updater(this, nullptr, GetConfiguration(), GetLibraryFolder(), limits);
+    const bool listed = updater.getServerListing(libraries);
+    if (failure != nullptr) {
+        *failure = updater.GetFailure();
+    }
+    return listed;
+}
+
+std::string CImplantManager::GetUpdateServer() {
+    const std::map<std::string, std::string> configuration = GetConfiguration();
+    const auto server = configuration.find("server");
+    return server != configuration.end() ? ShownServerAddress(server->second) : std::string();
 }
 
 } // namespace ImplantLibrary

@@ -134,7 +134,7 @@ TEST_F(WizardLists, AStalledListingRequestGivesUpWithinItsTimeOut) {
     HttpUpdateServer server(tree);
     server.StallAt(1);
     UseServer(server);
-    Manager().SetTransferLimits({2, 1, 2});
+    Manager().SetTransferLimits({2, 1, 2, nullptr});
     const auto start = std::chrono::steady_clock::now();
     ImplantLibrary::wxImplantLibraryWizardDialog* wizard = MakeWizard();
     wizard->SetImplantManager(&Manager());
