@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <list>
 #include <set>
+#include <system_error>
 
 namespace Orvane::DataModule::SQLiteModule {
 namespace {
@@ -37,6 +38,7 @@ struct Database::Impl {
     IError* handler = nullptr;
     DatabaseMutex* mutex = nullptr;
     bool useMutex = false;
+    int busyTimeout = 0;
     // In creation order; a list, so that a connection handed out keeps its address.
     std::list<OPENDB> pool;
     std::set<Query*> queries;
@@ -94,7 +96,11 @@ OPENDB* Database::grabdb() {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE;
     if (sqlite3_open_v2(m_Impl->path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        report("Can't open database: %s\n", sqlite3_errmsg(db));
+        // SQLite's words name no cause ("unable to open database file"): the system's follow them.
+        const int system = sqlite3_system_errno(db);
+        const std::string cause =
+            system != 0 ? ": " + std::error_code(system, std::generic_category()).message() : std::string();
+        report("Can't open database: %s%s\n", sqlite3_errmsg(db), cause.c_str());
         sqlite3_close(db);
         return nullptr;
     }
@@ -106,6 +112,7 @@ OPENDB* Database::grabdb() {
         sqlite3_close(db);
         return nullptr;
     }
+    sqlite3_busy_timeout(db, m_Impl->busyTimeout);
     m_Impl->pool.push_back(OPENDB{db, true});
     return &m_Impl->pool.back();
 }
@@ -124,6 +131,14 @@ bool Database::is_reachable() {
     }
     release_connection(connection);
     return true;
+}
+
+void Database::set_busy_timeout(int milliseconds) {
+    DatabaseLock lock(m_Impl->mutex, m_Impl->useMutex);
+    m_Impl->busyTimeout = milliseconds;
+    for (OPENDB& connection : m_Impl->pool) {
+        sqlite3_busy_timeout(connection.db, milliseconds);
+    }
 }
 
 void Database::set_error_handler(IError* handler) {

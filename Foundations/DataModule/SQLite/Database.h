@@ -44,6 +44,10 @@ public:
     // Whether a connection can be had: opens (and keys) one when the pool has none free, and gives
     // it back. A wrong key is not noticed here.
     bool is_reachable();
+    // How long a statement of a connection waits for the file while another connection (of this
+    // process or another) holds it locked, before it fails as busy; for the pooled connections and those
+    // made later. None (0) unless set.
+    void set_busy_timeout(int milliseconds);
     void set_error_handler(IError* handler);
     // printf-style; the texts go to the handler's database or query form.
     void report(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 
 #include "FileUtils/ZipMemoryFile.h"
@@ -92,21 +93,30 @@ struct ZipArchiveReader::Impl {
         }
     }
 
-    // The current entry's name and declared size; false when its record cannot be read or the name
-    // is refused. Whether the entry is enciphered is kept for reading it.
-    bool CurrentInfo(std::string& name, uint64_t& size) {
+    // What the current entry's record gave: nothing (it cannot be read), a name that is refused, or
+    // a safe name.
+    enum class Record { Unreadable, Refused, Safe };
+
+    // The current entry's name (cut to MaxZipEntryNameLength bytes, the name's length then refusing
+    // it) and declared size. Whether the entry is enciphered is kept for reading it.
+    Record CurrentRecord(std::string& name, uint64_t& size) {
         unz_file_info64 info{};
         char buffer[MaxZipEntryNameLength + 1] = {};
         if (unzGetCurrentFileInfo64(archive, &info, buffer, sizeof buffer, nullptr, 0, nullptr, 0) !=
-                UNZ_OK ||
-            info.size_filename > MaxZipEntryNameLength) {
-            return false;
+            UNZ_OK) {
+            return Record::Unreadable;
         }
-        name.assign(buffer, info.size_filename);
+        name.assign(buffer, std::min<uint64_t>(info.size_filename, MaxZipEntryNameLength));
         size = info.uncompressed_size;
         current = info;
-        return IsSafeZipEntryName(name) && name.find('\0') == std::string::npos;
+        return info.size_filename <= MaxZipEntryNameLength && IsSafeZipEntryName(name) &&
+                       name.find('\0') == std::string::npos
+                   ? Record::Safe
+                   : Record::Refused;
     }
+
+    // False when its record cannot be read or the name is refused.
+    bool CurrentInfo(std::string& name, uint64_t& size) { return CurrentRecord(name, size) == Record::Safe; }
 
     // The current entry's bytes: no more than it declares, and all of them. An enciphered entry is
     // read only with a password; a plain one without it.
@@ -193,8 +203,9 @@ struct ZipArchiveReader::Impl {
         return true;
     }
 
-    // Calls visit(name, size) for each entry in archive order until it answers false.
-    template <typename Visit> bool Walk(Visit visit) {
+    // Calls visit(name, size, record) for each entry in archive order until it answers false; false
+    // as well at a record that cannot be read.
+    template <typename Visit> bool WalkRecords(Visit visit) {
         if (archive == nullptr) {
             return false;
         }
@@ -211,7 +222,8 @@ struct ZipArchiveReader::Impl {
         for (ZPOS64_T index = 0; index < global.number_entry; ++index) {
             std::string name;
             uint64_t size = 0;
-            if (!CurrentInfo(name, size) || !visit(name, size)) {
+            const Record record = CurrentRecord(name, size);
+            if (record == Record::Unreadable || !visit(name, size, record)) {
                 return false;
             }
             if (index + 1 < global.number_entry && unzGoToNextFile(archive) != UNZ_OK) {
@@ -219,6 +231,14 @@ struct ZipArchiveReader::Impl {
             }
         }
         return true;
+    }
+
+    // Calls visit(name, size) for each entry in archive order until it answers false; a refused name
+    // ends the walk with false.
+    template <typename Visit> bool Walk(Visit visit) {
+        return WalkRecords([&visit](const std::string& name, uint64_t size, Record record) {
+            return record == Record::Safe && visit(name, size);
+        });
     }
 
     bool Locate(const std::string& name, uint64_t& size) {
@@ -260,6 +280,22 @@ bool ZipArchiveReader::ReadAll(std::vector<std::pair<std::string, std::string>>&
             return false;
         }
         entries.emplace_back(name, std::move(content));
+        return true;
+    });
+}
+
+bool ZipArchiveReader::ReadEach(std::vector<ZipEntryRead>& entries) {
+    entries.clear();
+    return m_Impl->WalkRecords([this, &entries](const std::string& name, uint64_t size, Impl::Record record) {
+        ZipEntryRead entry;
+        entry.name = name;
+        if (record != Impl::Record::Safe) {
+            entry.outcome = ZipEntryRead::Outcome::RefusedName;
+        } else if (!m_Impl->ReadCurrent(size, entry.content)) {
+            entry.content.clear();
+            entry.outcome = ZipEntryRead::Outcome::Unreadable;
+        }
+        entries.push_back(std::move(entry));
         return true;
     });
 }

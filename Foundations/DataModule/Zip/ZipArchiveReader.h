@@ -8,9 +8,21 @@
 
 namespace Orvane::DataModule::DataAdapterModule::ZipModule {
 
+// One entry as ZipArchiveReader::ReadEach found it: its name as the archive holds it (cut to
+// MaxZipEntryNameLength bytes), its bytes when it read, and what kept it out otherwise: a name that is
+// refused (IsSafeZipEntryName; its bytes are not read), or bytes that do not read (damaged, enciphered,
+// larger than they may be).
+struct ZipEntryRead {
+    enum class Outcome { Read, RefusedName, Unreadable };
+    std::string name;
+    std::string content;
+    Outcome outcome = Outcome::Read;
+};
+
 // Reads a zip archive held in memory through minizip. Archives come from outside: every entry name is
 // checked (IsSafeZipEntryName) before it is handed on, an archive with a name that is not is refused
-// whole, and no entry is taken beyond MaxEntrySize bytes or beyond the size it declares.
+// whole (ReadEach alone takes its other entries, naming the refused one), and no entry is taken beyond
+// MaxEntrySize bytes or beyond the size it declares.
 class ZipArchiveReader {
 public:
     // Entries above this size are refused: packages hold documents and small custom-data items.
@@ -28,6 +40,10 @@ public:
     bool ListNames(std::vector<std::string>& names);
     // Every entry's name and bytes, in archive order, each entry read where the listing stands.
     bool ReadAll(std::vector<std::pair<std::string, std::string>>& entries);
+    // Every entry in archive order, each on its own: the entries before and after one whose name is
+    // refused or whose bytes do not read are still read. False when the archive's directory cannot be
+    // walked to its end (the entries before that point are kept).
+    bool ReadEach(std::vector<ZipEntryRead>& entries);
     // The first entry of that name, compared without regard to letter case (ASCII), as the platform's
     // archives are read: its declared size, or its bytes.
     bool GetEntrySize(const std::string& name, uint64_t& size);

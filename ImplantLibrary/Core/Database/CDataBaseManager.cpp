@@ -242,6 +242,20 @@ bool CDataBaseManager::ImportItem(const ImplantCatalogItem& item, std::string& r
     return true;
 }
 
+bool CDataBaseManager::Refused(CatalogImportReport* report, bool busy) {
+    const wxString why = busy ? wxGetTranslation("the implant library is busy with another program's changes")
+                              : wxGetTranslation("the implant library does not take the changes");
+    // A caller with a report may wait for another program and try again: it tells the outcome.
+    if (!busy || report == nullptr) {
+        wxLogError("DATABASEMANAGER::cannot write the catalogue into the data base: %s", why);
+    }
+    if (report != nullptr) {
+        report->refusal = why.utf8_string();
+        report->busy = busy;
+    }
+    return false;
+}
+
 bool CDataBaseManager::importLibrary(const ImplantCatalogList& items, CatalogImportReport* report) {
     Guard guard(m_Lock);
     if (m_DataBase == nullptr) {
@@ -251,27 +265,44 @@ bool CDataBaseManager::importLibrary(const ImplantCatalogList& items, CatalogImp
     if (items.empty()) {
         return false;
     }
-    m_DataBase->BeginTransaction();
+    // The transaction's begin takes the file's write lock: while another program writes, nothing of the
+    // catalogue is tried, rather than every item refused one by one.
+    if (!m_DataBase->BeginTransaction()) {
+        return Refused(report, m_DataBase->WasBusy());
+    }
+    const ImplantCatalogList cache = m_Cache;
     // Every item is tried; one that failed fails the catalogue, so that its file is kept.
     bool imported = true;
     int taken = 0;
+    std::vector<std::string> problems;
     for (const ImplantCatalogItem& item : items) {
         std::string refusal;
         const bool done = ImportItem(item, refusal);
         imported = done && imported;
         taken += done ? 1 : 0;
-        if (report == nullptr) {
-            continue;
-        }
-        if (done) {
-            ++report->taken;
-        } else {
+        if (!done) {
             const Description& model = item.m_Description;
-            report->problems.push_back(model.m_ManufacturerName + " " + model.m_BrandName + " " + model.m_ModelName +
-                                      ": " + refusal);
+            problems.push_back(model.m_ManufacturerName + " " + model.m_BrandName + " " + model.m_ModelName +
+                               ": " + refusal);
         }
     }
-    m_DataBase->CommitTransaction();
+    // Another program's readers may hold the file a moment past the busy timeout: the commit is tried
+    // again; one that cannot be made takes every item back.
+    constexpr int CommitAttempts = 5;
+    bool committed = m_DataBase->CommitTransaction();
+    for (int attempt = 1; !committed && m_DataBase->WasBusy() && attempt < CommitAttempts; ++attempt) {
+        committed = m_DataBase->CommitTransaction();
+    }
+    if (!committed) {
+        const bool busy = m_DataBase->WasBusy();
+        m_DataBase->RollbackTransaction();
+        m_Cache = cache;
+        return Refused(report, busy);
+    }
+    if (report != nullptr) {
+        report->taken += taken;
+        report->problems.insert(report->problems.end(), problems.begin(), problems.end());
+    }
     // A catalogue of which nothing went in leaves the library as it was, its manufacturer's version too.
     if (taken == 0) {
         return false;

@@ -14,10 +14,13 @@ namespace ImplantLibrary {
 
 // What an import did with a catalogue: how many items the database took, and one line for each item it
 // refused, naming the model and why ("Own Mine M1: already in the library"), or for a text that gave
-// no item.
+// no item. A catalogue the database could not take at all (another program writing to the file, a
+// file that refuses changes) takes nothing: then why, and whether another program held the file.
 struct CatalogImportReport {
     int taken = 0;
     std::vector<std::string> problems;
+    std::string refusal;
+    bool busy = false;
 };
 
 // The implant manager's handle on its database: the file's path, the cache of catalogue items (the rows
@@ -90,8 +93,8 @@ public:
 
     // The items of one catalogue, each tried once in one transaction, then, when any went in, the first
     // item's manufacturer version recorded. True only when every item went in and the version was
-    // recorded.
-    // With a report, what became of the items goes there too.
+    // recorded. A transaction that cannot begin (another program writes to the file) or be committed
+    // takes nothing, the cache as it was. With a report, what became of the items goes there too.
     bool importLibrary(const ImplantCatalogList& items, CatalogImportReport* report = nullptr);
     // The catalogue file read whole, then importLibrary; nothing imported when it cannot be read or does
     // not read as a catalogue to its end.
@@ -104,6 +107,8 @@ private:
     bool ImportItem(const ImplantCatalogItem& item, std::string& refusal);
     // Whether the database holds a model of the description's names.
     bool HoldsModel(const Description& description);
+    // A catalogue the database took nothing of, why logged and reported. False.
+    bool Refused(CatalogImportReport* report, bool busy);
 
     std::recursive_mutex m_Lock;
     std::string m_Path;

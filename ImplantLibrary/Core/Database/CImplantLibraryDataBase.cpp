@@ -47,6 +47,16 @@ bool CImplantLibraryDataBase::CommitTransaction() {
     return m_Layer->CommitTransaction();
 }
 
+bool CImplantLibraryDataBase::RollbackTransaction() {
+    Guard guard(m_Lock);
+    return m_Layer->RollbackTransaction();
+}
+
+bool CImplantLibraryDataBase::WasBusy() {
+    Guard guard(m_Lock);
+    return m_Layer->WasBusy();
+}
+
 bool CImplantLibraryDataBase::HasAnyRight() {
     Guard guard(m_Lock);
     return m_Layer->HasAnyRight();

@@ -26,6 +26,8 @@ public:
     bool Close() override;
     bool BeginTransaction() override;
     bool CommitTransaction() override;
+    bool RollbackTransaction() override;
+    bool WasBusy() override;
     bool HasAnyRight() override;
     bool HasReadOrWriteRight() override;
     bool HasDeleteRight() override;

@@ -28,8 +28,14 @@ public:
     virtual bool Open(const std::string& path, const std::string& userName, const std::string& password,
                       const std::string& key) = 0;
     virtual bool Close() = 0;
+    // A write transaction: its begin takes the file's write lock, waiting a while for another viewer's;
+    // false when it could not (WasBusy tells whether another viewer held the file). A commit that fails
+    // as busy leaves the transaction open, for another commit or a rollback.
     virtual bool BeginTransaction() = 0;
     virtual bool CommitTransaction() = 0;
+    virtual bool RollbackTransaction() { return false; }
+    // Whether the last begin or commit failed because another viewer held the file.
+    virtual bool WasBusy() { return false; }
     virtual bool HasAnyRight() = 0;
     virtual bool HasReadOrWriteRight() = 0;
     virtual bool HasDeleteRight() = 0;

@@ -27,6 +27,7 @@ bool cPhysicalLyr::Open(sSession& session) {
         return false;
     }
     m_Database = std::make_unique<Database>(m_Session.m_DatabasePath, m_Session.m_DatabaseKey, m_ErrorLog.get());
+    m_Database->set_busy_timeout(BusyTimeoutMilliseconds);
     if (!m_Database->is_reachable()) {
         return false;
     }
@@ -99,6 +100,10 @@ std::string cPhysicalLyr::FailureText() {
         }
     }
     return m_ErrorLog->LastHeld();
+}
+
+bool cPhysicalLyr::FailedBusy() {
+    return m_Query != nullptr && m_Query->is_connected() && (m_Query->error_code() & 0xff) == SQLITE_BUSY;
 }
 
 bool cPhysicalLyr::Fetch() {

@@ -20,10 +20,14 @@ class ErrorLog;
 // The bottom of the implant database's layers: the enciphered file opened through the SQLite wrapper
 // with the session's key, and one statement at a time run on one query object. Every value reaches
 // SQL as a bound parameter. Reports of the wrapper go to the layer's ErrorLog; nothing throws.
-// Not locked: the facade (CImplantLibraryDataBase) serialises its callers.
+// Not locked: the facade (CImplantLibraryDataBase) serialises its callers. Another viewer may use the
+// same file: a statement waits up to BusyTimeoutMilliseconds while the other holds the file locked.
 class cPhysicalLyr {
 public:
     using Values = std::vector<Orvane::DataModule::SQLiteModule::QueryParameter>;
+    // Long enough for another viewer's commit or one of its reads; short enough that a window whose
+    // statement meets another viewer's long import is not held up for long.
+    static constexpr int BusyTimeoutMilliseconds = 2000;
 
     cPhysicalLyr();
     cPhysicalLyr(const cPhysicalLyr&) = delete;
@@ -74,6 +78,9 @@ protected:
     // What met the last statement or connection: SQLite's own message when the file answered with an
     // error, else the last report kept while held; empty when nothing failed.
     std::string FailureText();
+    // Whether the last statement that failed did so because another connection held the file locked
+    // for longer than the busy timeout.
+    bool FailedBusy();
 
     // The session the file was opened with; the log-in fills its rights.
     sSession m_Session;

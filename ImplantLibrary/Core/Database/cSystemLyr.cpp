@@ -140,21 +140,45 @@ bool cSystemLyr::LogIn() {
 }
 
 bool cSystemLyr::BeginTransaction() {
+    m_Busy = false;
     if (m_InTransaction) {
         return false;
     }
-    m_InTransaction = true;
-    return Run("BEGIN;");
+    // A busy file is the caller's to tell or wait for, not a report.
+    HoldReports(true);
+    m_InTransaction = Execute("BEGIN IMMEDIATE;");
+    m_Busy = !m_InTransaction && FailedBusy();
+    HoldReports(false);
+    return m_InTransaction;
 }
 
 bool cSystemLyr::CommitTransaction() {
+    m_Busy = false;
+    if (!m_InTransaction) {
+        return false;
+    }
+    HoldReports(true);
+    const bool committed = Execute("COMMIT;");
+    m_Busy = !committed && FailedBusy();
+    HoldReports(false);
+    if (committed) {
+        m_InTransaction = false;
+    } else if (!m_Busy) {
+        RollbackTransaction();
+    }
+    return committed;
+}
+
+bool cSystemLyr::RollbackTransaction() {
     if (!m_InTransaction) {
         return false;
     }
     m_InTransaction = false;
-    const bool committed = Run("COMMIT;");
-    Free();
-    return committed;
+    HoldReports(true);
+    // A transaction that SQLite ended itself (a full disk) has nothing left to roll back.
+    Execute("ROLLBACK;");
+    HoldReports(false);
+    return true;
 }
 
 bool cSystemLyr::HasAnyRight() const {

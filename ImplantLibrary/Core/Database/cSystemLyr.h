@@ -36,10 +36,17 @@ public:
     // The 1.1.0 to 1.1.1 step for a 1.1.0 file; any other version that can be read stays as it is (true).
     bool UpgradeTo111();
 
-    // BEGIN, refused (false, nothing run) while a transaction is begun; the flag is set even when the
-    // statement fails. COMMIT, refused without a begun transaction. There is no rollback.
+    // A write transaction: BEGIN IMMEDIATE, which takes the file's write lock at once (waiting the busy
+    // timeout for another viewer's), so that no statement of it later meets another writer; refused
+    // (false, nothing run) while a transaction is begun, false too when it could not begin. COMMIT,
+    // refused without a begun transaction; one that fails as busy (readers of another viewer hold the
+    // file) leaves the transaction open, to be committed again or rolled back; one that fails otherwise
+    // ends it, rolled back. ROLLBACK ends the begun transaction, its changes undone.
     bool BeginTransaction();
     bool CommitTransaction();
+    bool RollbackTransaction();
+    // Whether the last begin or commit failed because another viewer held the file.
+    bool WasBusy() const { return m_Busy; }
 
     bool HasAnyRight() const;
     bool HasReadOrWriteRight() const;
@@ -59,6 +66,7 @@ private:
     bool RunStep(const std::vector<std::string>& statements);
 
     std::string m_ConnectFailure;
+    bool m_Busy = false;
 };
 
 } // namespace ImplantLibrary

@@ -327,7 +327,10 @@ bool CImplantManager::UpgradeDataBase(const ImplantCatalogList& headAndBody, con
     if (version != DataBaseVersionToUpgrade) {
         return read;
     }
-    m_DataBase->BeginTransaction();
+    // Whole or not at all: a file that another program holds is upgraded at a later start.
+    if (!m_DataBase->BeginTransaction()) {
+        return false;
+    }
     bool upgraded = m_DataBase->UpgradeTo111();
     for (const ImplantCatalogItem& item : headAndBody) {
         upgraded = m_DataBase->UpdateCatalogLength(item.m_Description, true) && upgraded;
@@ -335,7 +338,10 @@ bool CImplantManager::UpgradeDataBase(const ImplantCatalogList& headAndBody, con
     for (const ImplantCatalogItem& item : bodyOnly) {
         upgraded = m_DataBase->UpdateCatalogLength(item.m_Description, false) && upgraded;
     }
-    m_DataBase->CommitTransaction();
+    if (!m_DataBase->CommitTransaction()) {
+        m_DataBase->RollbackTransaction();
+        return false;
+    }
     return upgraded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,7 +63,9 @@ public:
     bool UpdatePersonalImplant(const Description& old, const Description& updated) override;
     bool ExportTables(unsigned char tables, const std::string& folder) override;
     bool GetManufacturerVersions(Versions& versions) override;
-    bool GetServerLibraries(Libraries& libraries) override;
+    bool GetServerLibraries(Libraries& libraries, TransferFailure* failure = nullptr,
+                            const std::function<bool()>& stop = std::function<bool()>()) override;
+    std::string GetUpdateServer() override;
     bool CheckUpdates(Versions& versions) override;
     bool UpgradeDataBase(const ImplantCatalogList& headAndBody, const ImplantCatalogList& bodyOnly) override;
     bool SetFavorite(const Description& description, bool favourite) override;
@@ -115,8 +118,10 @@ public:
     enum class UpdateCheck { NotMade, UpToDate, Available, ServerUnreachable };
     UpdateCheck GetUpdateCheck() const { return m_UpdateCheck.load(); }
     bool IsUpdateAvailable() const { return GetUpdateCheck() == UpdateCheck::Available; }
-    // What the user is told of it (translated): empty before the first check. While the database cannot
-    // be used, that: no update can be told of a library that cannot be read.
+    // What the user is told of it (translated): empty before the first check; for a list out of reach,
+    // why (no server set, the server and the system's reason, the server's error status, a silent
+    // server, an answer that is no update list). While the database cannot be used, that: no update can
+    // be told of a library that cannot be read.
     wxString DescribeUpdateCheck() const;
     // The database that cannot be used, for the user (translated, "Cannot open the data base", then its
     // file and why); empty when it opened.
@@ -130,8 +135,10 @@ public:
     // The pairs of the folder's ".config".
     std::map<std::string, std::string> GetConfiguration();
 
-    // One catalogue text into the database; false, logged, when it does not read or is refused. With a
-    // report, what became of the text and its items goes there too.
+    // One catalogue text into the database; false, logged, when it does not read or is refused. While
+    // another program writes to the library the import waits for it (telling the observers so), up to
+    // the write wait or a stop request, then takes nothing and says why. With a report, what became of
+    // the text and its items goes there too.
     bool ImportCatalog(const std::string& text, CatalogImportReport* report = nullptr);
     // The versions above the installed one downloaded (all or none), then their catalogues imported in
     // order, the progress advanced by the weight. True, nothing done, when the version is not above the
@@ -156,12 +163,14 @@ public:
 
 protected:
     // Where the update check keeps its answer.
-    void SetUpdateCheck(UpdateCheck check) { m_UpdateCheck = check; }
+    void SetUpdateCheck(UpdateCheck check, const TransferFailure& failure = TransferFailure());
     void SetUpdatesAvailable(bool available) {
         SetUpdateCheck(available ? UpdateCheck::Available : UpdateCheck::UpToDate);
     }
     // How long the update server's transfers may wait (tests shorten it).
     void SetTransferLimits(const TransferLimits& limits) { m_TransferLimits = limits; }
+    // How long a catalogue's import waits while another program writes to the library (tests shorten it).
+    void SetWriteWait(std::chrono::milliseconds wait) { m_WriteWait = wait; }
 
 private:
     bool Prepare();
@@ -189,7 +198,10 @@ private:
     std::atomic<bool> m_Busy{false};
     std::atomic<bool> m_CancelRequested{false};
     std::atomic<UpdateCheck> m_UpdateCheck{UpdateCheck::NotMade};
+    // Why the last check had no list (under the texts' lock).
+    TransferFailure m_UpdateCheckFailure;
     TransferLimits m_TransferLimits;
+    std::chrono::milliseconds m_WriteWait{std::chrono::minutes(5)};
 };
 
 } // namespace ImplantLibrary

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Catalogue/ImplantCatalogItem.h"
 #include "Catalogue/ImplantPartSelector.h"
 #include "Database/ImplantSearchCriteria.h"
+#include "Web/TransferFailure.h"
 
 namespace ImplantLibrary {
 
@@ -64,8 +66,14 @@ public:
     // The database's tables of the bits as semicolon-separated files of the folder.
     virtual bool ExportTables(unsigned char tables, const std::string& folder) = 0;
     virtual bool GetManufacturerVersions(Versions& versions) = 0;
-    // The libraries the update server offers.
-    virtual bool GetServerLibraries(Libraries& libraries) = 0;
+    // The libraries the update server offers. False when its list did not come or is none, why then
+    // in the failure when one is given. A stop asked for through the limits' stop (called on this thread
+    // while the server is waited for) gives the wait up. Any thread.
+    virtual bool GetServerLibraries(Libraries& libraries, TransferFailure* failure = nullptr,
+                                    const std::function<bool()>& stop = std::function<bool()>()) = 0;
+    // The update server's address as the user may be shown it (without a log-in part); empty when the
+    // library's configuration names none. Any thread.
+    virtual std::string GetUpdateServer() { return std::string(); }
     // The check for library updates; its answer is kept as the updates-available flag.
     virtual bool CheckUpdates(Versions& versions) = 0;
     // The 1.1.0 file brought to 1.1.1 with the catalogue lengths of its personal models: those of the

@@ -3,6 +3,7 @@
 // ("updateLibrary.tmp", "deleteLibrary.tmp") and the check for updates. Names of libraries become
 // folders only as one plain name; removals delete only a direct sub-folder of the library folder.
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -82,7 +83,47 @@ bool CImplantManager::ImportCatalog(const std::string& text, CatalogImportReport
     if (items.empty()) {
         problem("holds no implant");
     }
-    if (m_DataBaseManager == nullptr || !m_DataBaseManager->importLibrary(items, report)) {
+    if (m_DataBaseManager == nullptr) {
+        wxLogError("CDataBaseManager::importLibrary");
+        return false;
+    }
+    // While another program writes to the library, the catalogue waits for it: each try's begin waits
+    // the busy timeout, until the other is done, the wait's limit or a stop.
+    const auto giveUp = std::chrono::steady_clock::now() + m_WriteWait;
+    const wxString shown = GetMessage();
+    bool waited = false;
+    CatalogImportReport attempt;
+    bool imported = false;
+    for (;;) {
+        attempt = CatalogImportReport();
+        imported = m_DataBaseManager->importLibrary(items, &attempt);
+        if (!attempt.busy || IsCancelRequested() || std::chrono::steady_clock::now() >= giveUp) {
+            break;
+        }
+        if (!waited) {
+            waited = true;
+            wxLogMessage("MANAGER::waiting for another program's changes to the implant library");
+            SetMessage(wxGetTranslation("Waiting for another program's changes to the implant library..."));
+        }
+    }
+    if (waited) {
+        SetMessage(shown);
+    }
+    if (report != nullptr) {
+        report->taken += attempt.taken;
+        report->problems.insert(report->problems.end(), attempt.problems.begin(), attempt.problems.end());
+        report->busy = attempt.busy;
+        report->refusal =
+            attempt.busy && IsCancelRequested()
+                ? wxGetTranslation("the wait for another program's changes to the implant library "
+                                   "was given up")
+                      .utf8_string()
+                : attempt.refusal;
+        if (!report->refusal.empty()) {
+            report->problems.push_back(report->refusal);
+        }
+    }
+    if (!imported) {
         wxLogError("CDataBaseManager::importLibrary");
         return false;
     }
@@ -188,11 +229,16 @@ bool CImplantManager::UpdateLibrary(const std::string& name, const std::string& 
     }
     SetProgress(std::min(1.0, GetProgress() + weight / 2.0));
     const double step = weight / 2.0 / static_cast<double>(to - from);
+    // A version the library could not take at all (another program kept writing to it) leaves the
+    // library short of it: the update is not done.
+    bool taken = true;
     for (const std::string& text : texts) {
-        ImportCatalog(text);
+        CatalogImportReport report;
+        ImportCatalog(text, &report);
+        taken = taken && report.refusal.empty();
         SetProgress(std::min(1.0, GetProgress() + step));
     }
-    return true;
+    return taken;
 }
 
 bool CImplantManager::RemoveLibraries(const std::vector<std::string>& names) {
@@ -336,8 +382,15 @@ wxString CImplantManager::DescribeUpdateCheck() const {
         return wxGetTranslation("No implant library update is available");
     case UpdateCheck::Available:
         return wxGetTranslation("Update available");
-    case UpdateCheck::ServerUnreachable:
-        return wxGetTranslation("The implant library update server cannot be reached");
+    case UpdateCheck::ServerUnreachable: {
+        TransferFailure failure;
+        {
+            const std::lock_guard<std::mutex> guard(m_TextsLock);
+            failure = m_UpdateCheckFailure;
+        }
+        return failure.Failed() ? DescribeTransferFailure(failure)
+                                : wxGetTranslation("The implant library update server cannot be reached");
+    }
     case UpdateCheck::NotMade:
         break;
     }
@@ -356,15 +409,42 @@ bool CImplantManager::CheckUpdates(Versions& versions) {
     };
     Updater updater(this, installed, GetConfiguration(), GetLibraryFolder(), m_TransferLimits);
     const bool found = updater.checkForUpdates(versions);
-    if (found)
+    if (found) {
         SetUpdateCheck(UpdateCheck::Available);
-    else
-        SetUpdateCheck(updater.ReadTheList() ? UpdateCheck::UpToDate : UpdateCheck::ServerUnreachable);
+    } else if (updater.ReadTheList()) {
+        SetUpdateCheck(UpdateCheck::UpToDate);
+    } else {
+        SetUpdateCheck(UpdateCheck::ServerUnreachable, updater.GetFailure());
+        wxLogWarning("MANAGER::the update check had no list: %s",
+                     DescribeTransferFailure(updater.GetFailure()));
+    }
     return found;
 }
 
-bool CImplantManager::GetServerLibraries(Libraries& libraries) {
-    return Updater(this, nullptr, GetConfiguration(), GetLibraryFolder(), m_TransferLimits).getServerListing(libraries);
+void CImplantManager::SetUpdateCheck(UpdateCheck check, const TransferFailure& failure) {
+    {
+        const std::lock_guard<std::mutex> guard(m_TextsLock);
+        m_UpdateCheckFailure = failure;
+    }
+    m_UpdateCheck = check;
+}
+
+bool CImplantManager::GetServerLibraries(Libraries& libraries, TransferFailure* failure,
+                                         const std::function<bool()>& stop) {
+    TransferLimits limits = m_TransferLimits;
+    limits.stop = stop;
+    Updater updater(this, nullptr, GetConfiguration(), GetLibraryFolder(), limits);
+    const bool listed = updater.getServerListing(libraries);
+    if (failure != nullptr) {
+        *failure = updater.GetFailure();
+    }
+    return listed;
+}
+
+std::string CImplantManager::GetUpdateServer() {
+    const std::map<std::string, std::string> configuration = GetConfiguration();
+    const auto server = configuration.find("server");
+    return server != configuration.end() ? ShownServerAddress(server->second) : std::string();
 }
 
 } // namespace ImplantLibrary

@@ -12,13 +12,16 @@
 #include "Win32/FileReplace.h"
 #include "Zip/ZipArchiveReader.h"
 #include "Zip/ZipArchiveWriter.h"
+#include "Zip/ZipEntryName.h"
 
 namespace ImplantLibrary {
 
 namespace {
 
+using Orvane::DataModule::DataAdapterModule::ZipModule::IsSafeZipEntryName;
 using Orvane::DataModule::DataAdapterModule::ZipModule::ZipArchiveReader;
 using Orvane::DataModule::DataAdapterModule::ZipModule::ZipArchiveWriter;
+using Orvane::DataModule::DataAdapterModule::ZipModule::ZipEntryRead;
 
 const char* const ArchiveEntryName = "userCatalog.xml";
 // A personal archive holds catalogues: far less than this.
@@ -61,6 +64,36 @@ bool AsUtf8(const std::string& bytes, std::string& text) {
     }
     text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
     return true;
+}
+
+// Why an entry's name is refused, for the user: a name that climbs out of the archive or starts at a
+// root, or one that cannot be a name at all (empty, holding a NUL, or too long: its part that was read
+// is a safe name).
+wxString RefusedNameReason(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos || IsSafeZipEntryName(name)) {
+        return wxGetTranslation("a name that cannot be used");
+    }
+    return wxGetTranslation("a name that leads outside the archive");
+}
+
+// An entry's name as the user is shown it: a name that is not UTF-8 with its other bytes as "?",
+// control characters as "?".
+std::string ShownEntryName(const std::string& name) {
+    std::string shown = wxString::FromUTF8(name.data(), name.size()).utf8_string();
+    if (shown.empty() && !name.empty()) {
+        shown = name;
+        for (char& c : shown) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                c = '?';
+            }
+        }
+    }
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return shown;
 }
 
 // The lines of the text joined without their line ends.
@@ -119,48 +152,36 @@ bool ImplantFileList::AddZipEntries(const std::string& archive) {
     // Every zip archive starts with a local file header (or, empty, with the end record).
     const bool zipped = bytes.compare(0, 2, "PK") == 0;
     ZipArchiveReader reader(std::move(bytes));
-    std::vector<std::pair<std::string, std::string>> entries;
-    // Whether the archive names a catalogue entry, read or not.
-    bool catalogue = false;
     if (!reader.IsOpen()) {
         problem(zipped ? wxGetTranslation("is a damaged zip archive") : wxGetTranslation("is not a zip archive"));
         return true;
     }
-    if (!reader.ReadAll(entries)) {
-        // One entry that does not read (enciphered, damaged): the others one by one, each by a name no
-        // other entry shares (names are looked up without regard to letter case).
-        entries.clear();
-        std::vector<std::string> names;
-        reader.ListNames(names);
-        const auto lower = [](std::string text) {
-            std::transform(text.begin(), text.end(), text.begin(),
-                           [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-            return text;
-        };
-        for (const std::string& name : names) {
-            const auto same = [&](const std::string& other) { return lower(other) == lower(name); };
-            std::string content;
-            if (std::count_if(names.begin(), names.end(), same) == 1 && reader.ReadEntry(name, content)) {
-                entries.emplace_back(name, std::move(content));
-            } else if (EndsWith(name, ".xml")) {
-                problem(wxGetTranslation("cannot be read"), name);
-                catalogue = true;
-            }
+    // Each entry on its own: one refused or damaged entry keeps none of the others out.
+    std::vector<ZipEntryRead> entries;
+    const bool walked = reader.ReadEach(entries);
+    // Whether the archive names a catalogue entry, taken or not.
+    bool catalogue = false;
+    for (ZipEntryRead& entry : entries) {
+        if (entry.outcome == ZipEntryRead::Outcome::RefusedName) {
+            // Whatever its extension: an archive that names a place outside itself is told.
+            problem(RefusedNameReason(entry.name), ShownEntryName(entry.name));
+            catalogue = catalogue || EndsWith(entry.name, ".xml");
+            continue;
         }
-    }
-    for (const auto& [name, content] : entries) {
-        std::string text;
-        if (!EndsWith(name, ".xml")) {
+        if (!EndsWith(entry.name, ".xml")) {
             continue;
         }
         catalogue = true;
-        if (AsUtf8(content, text)) {
-            m_Entries.push_back({name, JoinedLines(text), archive});
+        std::string text;
+        if (entry.outcome == ZipEntryRead::Outcome::Read && AsUtf8(entry.content, text)) {
+            m_Entries.push_back({entry.name, JoinedLines(text), archive});
         } else {
-            problem(wxGetTranslation("cannot be read"), name);
+            problem(wxGetTranslation("cannot be read"), ShownEntryName(entry.name));
         }
     }
-    if (!catalogue) {
+    if (!walked) {
+        problem(wxGetTranslation("is a damaged zip archive"));
+    } else if (!catalogue) {
         problem(wxGetTranslation("holds no implant catalogue (no .xml entry)"));
     }
     return true;

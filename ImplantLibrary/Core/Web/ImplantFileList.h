@@ -9,8 +9,9 @@ namespace ImplantLibrary {
 // The catalogue texts that personal implant archives and import folders hold, as (name, text) pairs in
 // the order collected: one catalogue file, every catalogue file and archive of a folder, the entries of
 // one archive; and the first text written as a new archive with the one entry "userCatalog.xml".
-// Archives come from outside: their entry names are checked by the zip library's reader, and an
-// archive it refuses gives no entry. Texts are UTF-8.
+// Archives come from outside: their entry names are checked by the zip library's reader, and an entry
+// whose name it refuses gives no text and is named as a problem, the archive's other entries still
+// taken. Entries are only read into memory, never written anywhere. Texts are UTF-8.
 class ImplantFileList {
 public:
     // A name (a file path or an entry's name) and its text, and the file it came from (the path, or
@@ -37,8 +38,9 @@ public:
     bool AddFolder(const std::string& folder);
     // Every entry of the archive whose name ends in ".xml" exactly (letter case counts), its lines
     // joined without their line ends, UTF-8 unless a byte order mark names UTF-16; false only when the
-    // file does not exist. A file that is no archive, a damaged one, one without such an entry and an
-    // entry that does not read are each kept as a problem.
+    // file does not exist. A file that is no archive, a damaged one, one without such an entry, a
+    // catalogue entry that does not read and any entry whose name is refused ("a name that leads
+    // outside the archive") are each kept as a problem.
     bool AddZipEntries(const std::string& archive);
     // The first text as the archive's one entry "userCatalog.xml", deflated and stamped with the time
     // of the call, written whole at the path. False, no file made, for an empty list or when the archive

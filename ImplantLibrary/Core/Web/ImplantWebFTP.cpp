@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <system_error>
 
 #include <wx/log.h>
 
@@ -83,15 +84,23 @@ ImplantWebFTP::~ImplantWebFTP() {
 
 bool ImplantWebFTP::Initialize() {
     Release();
+    m_Failure = TransferFailure();
     const auto server = m_Configuration.find("server");
     const auto user = m_Configuration.find("username");
     const auto password = m_Configuration.find("password");
-    if (server == m_Configuration.end() || server->second.empty() || user == m_Configuration.end() ||
-        password == m_Configuration.end() || !GlobalReady()) {
+    if (server == m_Configuration.end() || server->second.empty()) {
+        m_Failure.kind = TransferFailure::Kind::NoServer;
         return false;
     }
-    CURL* handle = curl_easy_init();
+    m_Failure.server = ShownServerAddress(server->second);
+    if (user == m_Configuration.end() || password == m_Configuration.end()) {
+        m_Failure.kind = TransferFailure::Kind::NoLogIn;
+        return false;
+    }
+    CURL* handle = GlobalReady() ? curl_easy_init() : nullptr;
     if (handle == nullptr) {
+        m_Failure.kind = TransferFailure::Kind::Other;
+        m_Failure.reason = "the transfer cannot be set up";
         return false;
     }
     // The log-in goes as its two parts: a user name holding ":" stays whole.
@@ -113,9 +122,12 @@ bool ImplantWebFTP::Initialize() {
                        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
     if (!ready) {
         curl_easy_cleanup(handle);
+        m_Failure.kind = TransferFailure::Kind::Other;
+        m_Failure.reason = "the transfer cannot be set up";
         return false;
     }
     m_Handle = handle;
+    m_Failure = TransferFailure();
     return true;
 }
 
@@ -127,7 +139,7 @@ void ImplantWebFTP::Release() {
 }
 
 bool ImplantWebFTP::IsCancelled() const {
-    return m_Manager != nullptr && m_Manager->IsCancelRequested();
+    return (m_Manager != nullptr && m_Manager->IsCancelRequested()) || (m_Limits.stop && m_Limits.stop());
 }
 
 std::string ImplantWebFTP::Address(const std::string& remotePath) const {
@@ -151,22 +163,77 @@ std::string ImplantWebFTP::Address(const std::string& remotePath) const {
 
 bool ImplantWebFTP::Perform() {
     CURL* handle = Handle(m_Handle);
-    if (curl_easy_perform(handle) != CURLE_OK) {
+    m_Failure = TransferFailure();
+    m_Failure.server = ShownServerAddress(m_Configuration.at("server"));
+    char words[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, words);
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (code != CURLE_OK) {
+        Failed(code, words, status);
         return false;
     }
     // Error statuses fail the transfer already; an answer that is no content (a redirect, which is not
     // followed, or an informational answer) fails too. FTP's replies are not HTTP statuses.
     const char* scheme = nullptr;
-    long status = 0;
     if (curl_easy_getinfo(handle, CURLINFO_SCHEME, &scheme) != CURLE_OK || scheme == nullptr) {
+        Failed(CURLE_UNSUPPORTED_PROTOCOL, "", 0);
         return false;
     }
     const std::string protocol = scheme;
-    if (protocol == "HTTP" || protocol == "HTTPS" || protocol == "http" || protocol == "https") {
-        return curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status >= 200 &&
-               status < 300;
+    if ((protocol == "HTTP" || protocol == "HTTPS" || protocol == "http" || protocol == "https") &&
+        (status < 200 || status >= 300)) {
+        m_Failure.kind = TransferFailure::Kind::Status;
+        m_Failure.number = status;
+        return false;
     }
+    m_Failure = TransferFailure();
     return true;
+}
+
+void ImplantWebFTP::Failed(int code, const char* words, long status) {
+    using Kind = TransferFailure::Kind;
+    m_Failure = TransferFailure();
+    m_Failure.server = ShownServerAddress(m_Configuration.at("server"));
+    long systemError = 0;
+    curl_easy_getinfo(Handle(m_Handle), CURLINFO_OS_ERRNO, &systemError);
+    // The system's own reason where it gave one ("Connection refused"), else the transfer's words.
+    m_Failure.reason =
+        systemError != 0 ? std::error_code(static_cast<int>(systemError), std::generic_category()).message()
+        : words != nullptr && words[0] != '\0' ? std::string(words)
+                                               : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        m_Failure.kind = Kind::Unreachable;
+        break;
+    case CURLE_HTTP_RETURNED_ERROR:
+        m_Failure.kind = Kind::Status;
+        m_Failure.number = status;
+        break;
+    case CURLE_OPERATION_TIMEDOUT: {
+        // No connection within its time, or a connection that brought nothing for the low speed's.
+        curl_off_t connected = 0;
+        curl_easy_getinfo(Handle(m_Handle), CURLINFO_CONNECT_TIME_T, &connected);
+        m_Failure.kind = Kind::Silent;
+        m_Failure.number = connected == 0 ? m_Limits.connectSeconds : m_Limits.lowSpeedSeconds;
+        break;
+    }
+    case CURLE_ABORTED_BY_CALLBACK:
+        m_Failure.kind = Kind::Stopped;
+        break;
+    default:
+        m_Failure.kind = Kind::Other;
+        break;
+    }
 }
 
 bool ImplantWebFTP::GetText(const std::string& remotePath, std::string& text) {
@@ -180,11 +247,16 @@ bool ImplantWebFTP::GetText(const std::string& remotePath, std::string& text) {
     if (curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 0L) != CURLE_OK ||
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteToText) != CURLE_OK ||
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received) != CURLE_OK ||
-        curl_easy_setopt(handle, CURLOPT_URL, address.c_str()) != CURLE_OK || !Perform()) {
+        curl_easy_setopt(handle, CURLOPT_URL, address.c_str()) != CURLE_OK) {
+        Failed(CURLE_FAILED_INIT, "", 0);
+        return false;
+    }
+    if (!Perform()) {
         return false;
     }
     if (!TextScrambler::Unscramble(received, text)) {
         wxLogError("ImplantWebFTP:: cannot understand the flux");
+        m_Failure.kind = TransferFailure::Kind::Unreadable;
         return false;
     }
     return true;

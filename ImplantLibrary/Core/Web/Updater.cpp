@@ -18,29 +18,44 @@ Updater::Updater(InterfaceManager* manager, InstalledVersion installed, const Co
 
 bool Updater::checkForUpdates(Versions& versions) {
     m_ListRead = false;
+    m_Failure = TransferFailure();
     if (!m_Installed) {
         return false;
     }
     SetMessage(wxGetTranslation("Checking updates from the web"));
     SetProgress(0.2);
     std::string text;
-    if (!Versionning(m_Manager, m_Configuration, m_LibraryFolder, m_Limits).DownloadUpdateList(text)) {
+    if (!Versionning(m_Manager, m_Configuration, m_LibraryFolder, m_Limits)
+             .DownloadUpdateList(text, &m_Failure)) {
+        NoList();
         SetMessage(wxGetTranslation("Impossible to get update"));
         SetProgress(0.0);
         return false;
     }
-    m_ListRead = true;
     const bool found = Compare(text, versions);
+    m_ListRead = !m_Failure.Failed();
     SetMessage(wxGetTranslation("Checking updates from the web done"));
     SetProgress(1.0);
     SetMessage(found ? wxGetTranslation("Update available") : wxGetTranslation("Up To Date"));
     return found;
 }
 
+void Updater::NoList() {
+    // An answer that is not in the server's form, or not a list once read, is no update list.
+    if (m_Failure.kind == TransferFailure::Kind::Unreadable || !m_Failure.Failed()) {
+        m_Failure.kind = TransferFailure::Kind::NotAList;
+    }
+    if (m_Failure.server.empty() && m_Configuration.count("server") != 0) {
+        m_Failure.server = ShownServerAddress(m_Configuration.at("server"));
+    }
+}
+
 bool Updater::Compare(const std::string& text, Versions& versions) {
     std::vector<ServerLibrary> libraries;
     if (!ReadServerList(text, libraries)) {
         wxLogError("DATABASEMANAGER::cannot read flux implant xml");
+        m_Failure = TransferFailure();
+        NoList();
         return false;
     }
     for (const ServerLibrary& library : libraries) {
@@ -55,13 +70,14 @@ bool Updater::Compare(const std::string& text, Versions& versions) {
 }
 
 bool Updater::getServerListing(Libraries& libraries) {
+    m_Failure = TransferFailure();
     std::string text;
-    if (!Versionning(m_Manager, m_Configuration, m_LibraryFolder, m_Limits).DownloadUpdateList(text)) {
-        wxLogError("UPDATER::cannot get update implant xml");
-        return false;
-    }
     std::vector<ServerLibrary> listed;
-    if (!ReadServerList(text, listed)) {
+    const bool fetched = Versionning(m_Manager, m_Configuration, m_LibraryFolder, m_Limits)
+                             .DownloadUpdateList(text, &m_Failure);
+    if (!fetched || !ReadServerList(text, listed)) {
+        NoList();
+        wxLogError("UPDATER::cannot get update implant xml: %s", DescribeTransferFailure(m_Failure));
         return false;
     }
     for (const ServerLibrary& library : listed) {

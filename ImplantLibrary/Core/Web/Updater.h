@@ -35,6 +35,9 @@ public:
     bool checkForUpdates(Versions& versions);
     // Whether the last check had the server's list to compare with.
     bool ReadTheList() const { return m_ListRead; }
+    // Why the last check or listing had no list: the transfer's failure, or an answer that is no update
+    // list; none when it had one.
+    const TransferFailure& GetFailure() const { return m_Failure; }
     // Every library of the list, name to (version, size); false when the list was not read.
     bool getServerListing(Libraries& libraries);
     // The catalogue texts of the versions current + 1 to target, their files moved into the library's
@@ -42,18 +45,23 @@ public:
     bool downloadLibrary(std::vector<std::string>& texts, const std::string& name, const std::string& current,
                          const std::string& target);
 
-    // The check of the list's text alone.
+    // The check of the list's text alone; a text that does not parse is no update list (GetFailure).
     bool Compare(const std::string& text, Versions& versions);
 
     void NotifyUpdatesAvailable() override;
 
 private:
+    // The failure of a list that did not come or does not read, told as no update list where the
+    // answer was not one.
+    void NoList();
+
     InterfaceManager* m_Manager;
     InstalledVersion m_Installed;
     Configuration m_Configuration;
     std::string m_LibraryFolder;
     TransferLimits m_Limits;
     bool m_ListRead = false;
+    TransferFailure m_Failure;
 };
 
 } // namespace ImplantLibrary

@@ -161,11 +161,16 @@ std::unique_ptr<ImplantWebFTP> Versionning::CreateTransfer() const {
 }
 
 bool Versionning::Cancelled() const {
-    return m_Manager != nullptr && m_Manager->IsCancelRequested();
+    return (m_Manager != nullptr && m_Manager->IsCancelRequested()) || (m_Limits.stop && m_Limits.stop());
 }
 
-bool Versionning::DownloadUpdateList(std::string& text) {
-    return CreateTransfer()->GetText("update.xml", text);
+bool Versionning::DownloadUpdateList(std::string& text, TransferFailure* failure) {
+    const std::unique_ptr<ImplantWebFTP> transfer = CreateTransfer();
+    const bool fetched = transfer->GetText("update.xml", text);
+    if (failure != nullptr) {
+        *failure = transfer->GetFailure();
+    }
+    return fetched;
 }
 
 bool Versionning::DownloadFolder(const std::string& remoteFolder, const std::string& localFolder) {

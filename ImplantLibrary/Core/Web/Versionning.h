@@ -27,8 +27,8 @@ public:
                 const TransferLimits& limits = TransferLimits());
 
     std::unique_ptr<ImplantWebFTP> CreateTransfer() const;
-    // "update.xml", unscrambled.
-    bool DownloadUpdateList(std::string& text);
+    // "update.xml", unscrambled; why not into the failure when given.
+    bool DownloadUpdateList(std::string& text, TransferFailure* failure = nullptr);
     // The tree below the remote folder into the folder relative to the library folder: each folder's
     // files before its sub-folders. True only when every listed entry came; the walk goes on past a
     // failed entry and stops at a stop request.

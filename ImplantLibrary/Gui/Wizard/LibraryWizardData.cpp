@@ -10,18 +10,18 @@ void LibraryWizardData::SetManager(InterfaceManager* manager) {
     Refresh();
 }
 
+void LibraryWizardData::SetServerListing(
+    const std::map<std::string, std::pair<std::string, std::string>>& libraries,
+    const TransferFailure& failure) {
+    serverListing.clear();
+    for (const auto& [name, offer] : libraries)
+        serverListing[name] = {offer.first, offer.second};
+    m_ServerFailure = failure;
+}
+
 void LibraryWizardData::Refresh() {
     if (m_Manager == nullptr)
         return;
-    if (m_ServerListingStale) {
-        // A failed query leaves the listing empty for the wizard's life: the server is not asked again.
-        serverListing.clear();
-        InterfaceManager::Libraries libraries;
-        m_Manager->GetServerLibraries(libraries);
-        for (const auto& [name, offer] : libraries)
-            serverListing[name] = {offer.first, offer.second};
-        m_ServerListingStale = false;
-    }
     installed.clear();
     m_Manager->GetManufacturerVersions(installed);
     candidates.clear();

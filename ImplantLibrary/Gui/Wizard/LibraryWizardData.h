@@ -2,7 +2,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "Web/TransferFailure.h"
 
 namespace ImplantLibrary {
 
@@ -24,18 +27,21 @@ struct ManufacturerCandidate {
 };
 
 // What the library wizard knows and collects: the manufacturers installed in the implant database, those
-// the update server offers (asked once in the object's life) and those a source folder's local listing
-// offers, the candidates to add computed from them, and the user's choices until the wizard hands them
-// to the manager's updater. Texts are UTF-8. GUI thread only; the server is asked on the calling thread,
-// bounded by the transfer's time-outs.
+// the update server offers (given once, by the wizard, which asks the server without holding the GUI
+// thread) and those a source folder's local listing offers, the candidates to add computed from them,
+// and the user's choices until the wizard hands them to the manager's updater. Texts are UTF-8. GUI
+// thread only; never asks the server itself.
 class LibraryWizardData {
 public:
     using Versions = std::map<std::string, ManufacturerVersion>;
 
     // Keeps the manager (not owned), then Refresh.
     void SetManager(InterfaceManager* manager);
-    // The server listing the first time, the installed list every time, then the candidates. Nothing
-    // without a manager.
+    // What the update server offered, or why it offered nothing (the failure), for the wizard's life.
+    void SetServerListing(const std::map<std::string, std::pair<std::string, std::string>>& libraries,
+                          const TransferFailure& failure);
+    const TransferFailure& GetServerFailure() const { return m_ServerFailure; }
+    // The installed list, then the candidates. Nothing without a manager.
     void Refresh();
     void ComputeCandidates();
     // Empties the selections and the two paths; the lists stay.
@@ -64,7 +70,7 @@ public:
 
 private:
     InterfaceManager* m_Manager = nullptr;
-    bool m_ServerListingStale = true;
+    TransferFailure m_ServerFailure;
 };
 
 } // namespace ImplantLibrary

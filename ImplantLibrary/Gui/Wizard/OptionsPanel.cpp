@@ -35,6 +35,12 @@ OptionsPanel::OptionsPanel(LibraryWizardData* data, wxWindow* parent, wxWindowID
         m_Descriptions[i] = WizardText::Label(this, wxGetTranslation(descriptions[i]));
         m_Descriptions[i]->SetForegroundColour(wxColour(200, 200, 200));
         sizer->Add(m_Descriptions[i], 0, wxLEFT, 24);
+        if (i == 0) {
+            m_ServerProblem = WizardText::Label(this, wxEmptyString);
+            m_ServerProblem->SetForegroundColour(wxColour(255, 64, 64));
+            m_ServerProblem->Hide();
+            sizer->Add(m_ServerProblem, 0, wxLEFT, 24);
+        }
         sizer->AddSpacer(5);
         EnableOption(i + 1, false);
     }
@@ -90,6 +96,12 @@ void OptionsPanel::UpdateOptions() {
     EnableExport(exportable);
     if (!modify && exportable)
         SelectOption(Export);
+    const TransferFailure& server = m_Data->GetServerFailure();
+    const bool noList = server.Failed() && !GetRadio(Add)->IsEnabled();
+    m_ServerProblem->SetLabel(noList ? DescribeTransferFailure(server) : wxString());
+    m_ServerProblem->Show(noList);
+    if (noList)
+        m_ServerProblem->Wrap(std::max(300, GetClientSize().x - 34));
     const std::string problem = m_Data->GetDataBaseProblem();
     m_Problem->SetLabel(problem.empty() ? wxString()
                                         : wxGetTranslation("Cannot open the data base") + "\n" +

@@ -37,12 +37,15 @@ public:
     // Refreshes the data, then enables the options the library allows and preselects one: add when
     // there is something to add, else import, both only with write access; export when nothing else
     // can be done. Enabling or disabling never unchecks an option. While the library cannot be read,
-    // the page says so under the options.
+    // the page says so under the options; while adding is greyed for want of the update server's list,
+    // what the server failed with shows under the add option.
     void UpdateOptions();
 
     VantelGUIFramework::Basics::RadioButton* GetRadio(int option) const;
     // Why the options are greyed, shown while the library cannot be read.
     wxStaticText* GetProblem() const { return m_Problem; }
+    // Why adding is greyed, shown while the update server's list did not come.
+    wxStaticText* GetServerProblem() const { return m_ServerProblem; }
 
 private:
     void EnableOption(int option, bool enable);
@@ -50,6 +53,7 @@ private:
     std::array<VantelGUIFramework::Basics::RadioButton*, 4> m_Radios{};
     std::array<wxStaticText*, 4> m_Descriptions{};
     wxStaticText* m_Problem = nullptr;
+    wxStaticText* m_ServerProblem = nullptr;
     LibraryWizardData* m_Data;
 };
 

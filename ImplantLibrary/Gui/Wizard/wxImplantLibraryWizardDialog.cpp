@@ -12,6 +12,7 @@
 #include "Wizard/OptionsPanel.h"
 #include "Wizard/ProgressPanel.h"
 #include "Wizard/RemoveManufacturerPanel.h"
+#include "Wizard/ServerListingWait.h"
 #include "Wizard/WizardText.h"
 
 #include <wx/filefn.h>
@@ -66,6 +67,12 @@ void wxImplantLibraryWizardDialog::SetImplantManager(InterfaceManager* manager) 
     if (manager == nullptr)
         return;
     m_Manager = manager;
+    // The server is asked once, the window answering while it is waited for; what it failed with is
+    // told on the options page beside the choice it leaves greyed.
+    InterfaceManager::Libraries libraries;
+    TransferFailure failure;
+    ServerListingWait::Fetch(*manager, GetParent(), libraries, failure);
+    m_Data->SetServerListing(libraries, failure);
     m_Data->SetManager(manager);
     m_Options->UpdateOptions();
     m_Add->UpdateList();

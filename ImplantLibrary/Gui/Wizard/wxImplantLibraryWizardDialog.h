@@ -29,8 +29,9 @@ public:
                                  const wxSize& size = wxDefaultSize, const wxString& name = "WizardDialog");
     ~wxImplantLibraryWizardDialog() override;
 
-    // Binds the manager (not owned): the server's listing is asked for once, on this thread, then every
-    // page is filled and the progress page observes the manager.
+    // Binds the manager (not owned): the server's listing is asked for once, on a worker while a dialog
+    // shows the wait (ServerListingWait), then every page is filled and the progress page observes the
+    // manager.
     void SetImplantManager(InterfaceManager* manager);
 
     void ShowWorkButtons();

@@ -97,9 +97,9 @@ CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
             LayoutView(areas, 0.3, 0.5, 0.7, 0.5)};
 }
 
-CurvedStart Program::StartOnTheCurvedSlicingTab(const std::string& shotName) {
+CurvedStart Program::StartOnTheCurvedSlicingTab(const std::string& shotName, const PhantomVolume::Device& device) {
     CurvedStart start;
-    start.lit = StartOnTheLitPhantom(shotName);
+    start.lit = StartOnTheLitPhantom(shotName, device);
     if (start.lit.frame.IsEmpty())
         return start;
     start.views = CurvedSlicingViews(start.lit.areas);

@@ -102,7 +102,8 @@ protected:
     // The same once the phantom is written.
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
     // Started as StartOnTheLitPhantom, then on the Curved Slicing tab.
-    CurvedStart StartOnTheCurvedSlicingTab(const std::string& shotName);
+    CurvedStart StartOnTheCurvedSlicingTab(const std::string& shotName,
+                                           const PhantomVolume::Device& device = PhantomVolume::Device());
     // Started as StartOnTheCurvedSlicingTab in the advanced mode, its working folder (where the print
     // application's file printer writes) the folder ReadyThePrintApplication made.
     CurvedStart StartToPrintOnTheCurvedSlicingTab(const std::string& printed, const std::string& shotName);
@@ -308,6 +309,9 @@ int HeadWidthInVoxels(const PhantomVolume& phantom, int side);
 // corner: the first button of its first and of its second row.
 inline const wxPoint SelectionTool(38, 158);
 inline const wxPoint CanalTool(38, 215);
+// The Tools panel's implant button on the Curved Slicing tab, from the side bar's top left corner: the
+// third of its second row.
+inline const wxPoint ImplantTool(170, 280);
 
 // The pixels of the orientation letters' orange (255, 158, 63), smoothed edges included, in the
 // rectangle: not the plane markers' yellow, the lines' red and blue or the picture's greys.

@@ -11,6 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlcipher/sqlite3.h>
+
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,6 +170,32 @@ TEST_F(PooledDatabase, ReportsFailuresOfStatementsThatRun) {
                                           "query: get_result: query failed"));
 }
 
+// A write while another connection holds the file's write lock fails at once without a busy timeout;
+// with one, every connection of the pool, made before or after it was set, waits that long first.
+TEST_F(PooledDatabase, ABusyTimeoutHoldsForEveryConnectionOfThePool) {
+    Database holder(path, Key, &errors);
+    Query holding(holder);
+    ASSERT_TRUE(holding.execute("BEGIN IMMEDIATE;"));
+    Database waiting(path, Key, &errors);
+    {
+        Query early(waiting);
+        EXPECT_EQ(0, early.single_int("PRAGMA busy_timeout;"));
+        EXPECT_FALSE(early.execute("INSERT INTO model VALUES ('w', 1, 1.0);"));
+        EXPECT_EQ(SQLITE_BUSY, early.error_code() & 0xff);
+        waiting.set_busy_timeout(300);
+        EXPECT_EQ(300, early.single_int("PRAGMA busy_timeout;"));
+        Query later(waiting);
+        EXPECT_EQ(300, later.single_int("PRAGMA busy_timeout;"));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(later.execute("INSERT INTO model VALUES ('w', 1, 1.0);"));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250))
+            << "it did not wait";
+    }
+    ASSERT_TRUE(holding.execute("COMMIT;"));
+    Query free(waiting);
+    EXPECT_TRUE(free.execute("INSERT INTO model VALUES ('w', 1, 1.0);"));
+}
+
 TEST_F(PooledDatabase, AQueryOutlivingItsDatabaseFailsQuietly) {
     auto database = std::make_unique<Database>(path, Key, &errors);
     Query query(*database);
@@ -199,7 +228,9 @@ TEST_F(PooledDatabase, AnUnopenableFileGivesQueriesWithoutConnection) {
     EXPECT_EQ(0, query.error_code());
     EXPECT_FALSE(query.change_key("new"));
     ASSERT_EQ(2u, errors.texts.size());
-    EXPECT_EQ("database: Can't open database: unable to open database file\n", errors.texts[0]);
+    // With the system's reason, which SQLite's words do not give.
+    EXPECT_EQ("database: Can't open database: unable to open database file: No such file or directory\n",
+              errors.texts[0]);
 }
 
 TEST_F(PooledDatabase, AChangedKeyServesTheNextConnections) {

@@ -1,5 +1,6 @@
 // One fuzz entry for what is read of outside zip archives: the bytes as an archive in memory (listed,
-// read whole, and each entry read with the corpus's password, deciphered where enciphered), and as a package file filled into a patient data set, unpacked into a folder of its own
+// read whole, each entry read with the corpus's password, deciphered where enciphered, and each entry read
+// on its own), and as a package file filled into a patient data set, unpacked into a folder of its own
 // and added to. Whatever the bytes, nothing may land outside that folder.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "FuzzWorkFolder.h"
 #include "Zip/ZipArchiveReader.h"
 #include "Zip/ZipDataAdapter.h"
+#include "Zip/ZipEntryName.h"
 #include "Zip/ZipFunctions.h"
 
 using namespace Orvane::DataModule;
@@ -47,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The password of the corpus's enciphered entries (scripts/make-zip-corpus.py).
         for (const std::string& name : names) {
             reader.ReadEntry(name, "fuzz#Key1", content);
+        }
+        // Entry by entry: only a safe name gives bytes.
+        std::vector<ZipEntryRead> each;
+        reader.ReadEach(each);
+        for (const ZipEntryRead& entry : each) {
+            if ((entry.outcome == ZipEntryRead::Outcome::Read && !IsSafeZipEntryName(entry.name)) ||
+                (entry.outcome != ZipEntryRead::Outcome::Read && !entry.content.empty())) {
+                __builtin_trap();
+            }
         }
     }
 

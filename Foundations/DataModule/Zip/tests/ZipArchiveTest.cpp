@@ -68,6 +68,54 @@ TEST(ZipArchive, ACraftedArchiveIsRefusedWholeAndWritesNothingOutside) {
     EXPECT_FALSE(OrvaneTest::FileExists(root.File("x")));
 }
 
+// Read entry by entry, a crafted archive gives its other entries whole and its crafted one by its name,
+// refused and unread; a damaged entry is told apart from the whole ones beside it.
+TEST(ZipArchive, EachEntryReadOnItsOwnLeavesOnlyTheRefusedOrDamagedOneOut) {
+    using Outcome = ZipEntryRead::Outcome;
+    const std::vector<std::string> documents = {"equipment.xml", "instance.xml", "patient.xml", "series.xml",
+                                                "study.xml"};
+    const struct {
+        const char* file;
+        std::string odd;
+        Outcome outcome;
+    } cases[] = {
+        {"parent-folder.zip", "../x", Outcome::RefusedName},
+        {"absolute.zip", "/etc/x", Outcome::RefusedName},
+        {"parent-after-folder.zip", "a/../../x", Outcome::RefusedName},
+        {"backslash-parent.zip", "..\\x", Outcome::RefusedName},
+        {"drive-letter.zip", "C:\\x", Outcome::RefusedName},
+        {"name-too-long.zip", std::string(255, 'n'), Outcome::RefusedName},
+        {"bad-checksum.zip", "", Outcome::Unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ZipArchiveReader reader(ReadFile(Corpus(c.file)));
+        std::vector<ZipEntryRead> entries;
+        ASSERT_TRUE(reader.ReadEach(entries));
+        std::vector<std::string> whole;
+        std::vector<std::string> odd;
+        for (const ZipEntryRead& entry : entries) {
+            if (entry.outcome == Outcome::Read) {
+                whole.push_back(entry.name);
+                EXPECT_EQ(entry.content.rfind("<?xml", 0), 0u) << entry.name;
+            } else {
+                EXPECT_EQ(entry.outcome, c.outcome) << entry.name;
+                EXPECT_TRUE(entry.content.empty()) << entry.name;
+                odd.push_back(entry.name);
+            }
+        }
+        ASSERT_EQ(odd.size(), 1u);
+        if (c.outcome == Outcome::RefusedName) {
+            EXPECT_EQ(whole, documents);
+            EXPECT_EQ(odd.front(), c.odd);
+        } else {
+            EXPECT_EQ(whole.size() + 1, documents.size());
+        }
+    }
+    std::vector<ZipEntryRead> none;
+    EXPECT_FALSE(ZipArchiveReader(ReadFile(Corpus("cut-directory.zip"))).ReadEach(none));
+}
+
 TEST(ZipArchive, ExtractsEveryEntryIntoTheFolderUnderItsFileName) {
     ScopedTempDir root;
     const std::string zip = root.File("a.zip");

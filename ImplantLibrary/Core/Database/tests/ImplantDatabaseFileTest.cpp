@@ -4,9 +4,13 @@
 
 #include "Database/cPhysicalLyr.h"
 #include "ExternalTool.h"
+#include "SQLite/Database.h"
+#include "SQLite/Query.h"
+#include "UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -134,6 +138,68 @@ TEST_F(DatabaseTest, ADamagedFileIsRefusedWithItsReasonQuietlyAndLeftAsItWas) {
     ASSERT_TRUE(Open()) << "the file whole again opens";
     EXPECT_EQ("", m_Database->GetOpenFailure());
     EXPECT_EQ("60", Sql("SELECT count(*) FROM model;"));
+}
+
+// A library the user may not read is refused with the system's reason beside SQLite's (which had been
+// told alone, "unable to open database file"), and stays as it was.
+TEST_F(DatabaseTest, AFileTheUserMayNotReadIsRefusedWithTheSystemsReason) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->Close());
+    const std::string whole = OrvaneTest::ReadFile(m_Path);
+    {
+        OrvaneTest::UnreadableFile unreadable(m_Path);
+        ASSERT_TRUE(unreadable.IsSet()) << unreadable.Failure();
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(Open());
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ("Can't open database: unable to open database file: Permission denied",
+                  m_Database->GetOpenFailure());
+        m_Database->Close();
+    }
+    EXPECT_TRUE(OrvaneTest::ReadFile(m_Path) == whole) << "the file was written";
+    ASSERT_TRUE(Open()) << "readable again, it opens";
+    EXPECT_EQ("1", Sql("SELECT count(*) FROM model;"));
+}
+
+// Another program holding the file's write lock: a transaction cannot begin (after the busy timeout)
+// and says so; once it is free the transaction begins, and a rollback takes its changes back. A commit
+// that meets another program's reader is busy and keeps the transaction for a commit once it is done.
+TEST_F(DatabaseTest, AWriteTransactionSaysWhenAnotherProgramHoldsTheFile) {
+    ASSERT_TRUE(Open());
+    {
+        Orvane::DataModule::SQLiteModule::Database other(m_Path, Key, nullptr);
+        Orvane::DataModule::SQLiteModule::Query writer(other);
+        ASSERT_TRUE(writer.execute("BEGIN IMMEDIATE;"));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(m_Database->BeginTransaction());
+        EXPECT_GE(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(ImplantLibrary::cPhysicalLyr::BusyTimeoutMilliseconds - 100))
+            << "the other writer was not waited for";
+        EXPECT_TRUE(m_Database->WasBusy());
+        EXPECT_FALSE(m_Database->CommitTransaction()) << "nothing begun";
+        ASSERT_TRUE(writer.execute("COMMIT;"));
+    }
+    ASSERT_TRUE(m_Database->BeginTransaction());
+    EXPECT_FALSE(m_Database->WasBusy());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    EXPECT_TRUE(m_Database->RollbackTransaction());
+    EXPECT_FALSE(m_Database->RollbackTransaction()) << "nothing begun";
+    EXPECT_EQ("0", Sql("SELECT count(*) FROM model;"));
+
+    ASSERT_TRUE(m_Database->BeginTransaction());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "B")));
+    {
+        Orvane::DataModule::SQLiteModule::Database other(m_Path, Key, nullptr);
+        Orvane::DataModule::SQLiteModule::Query reader(other);
+        ASSERT_TRUE(reader.execute("BEGIN;"));
+        ASSERT_EQ(0, reader.single_int("SELECT count(*) FROM model;"));
+        EXPECT_FALSE(m_Database->CommitTransaction());
+        EXPECT_TRUE(m_Database->WasBusy());
+        ASSERT_TRUE(reader.execute("COMMIT;"));
+    }
+    EXPECT_TRUE(m_Database->CommitTransaction()) << "the transaction was kept for another commit";
+    EXPECT_EQ("1", Sql("SELECT count(*) FROM model;"));
 }
 
 TEST_F(DatabaseTest, AnEmptyKeyIsRefusedBeforeAFileIsMade) {

@@ -77,6 +77,14 @@ std::vector<std::string> Describe(const std::vector<Notification>& notifications
     return described;
 }
 
+std::string LastMessage(const std::vector<Notification>& notifications) {
+    std::string last;
+    for (const Notification& notification : notifications)
+        if (!notification.message.empty())
+            last = notification.message;
+    return last;
+}
+
 void ManagerTest::SetUp() {
     setenv("ORVANE_REGISTRY_MACHINE_DIR", m_Folder.File("registry-machine").c_str(), 1);
     SetMachineValue(Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::SettingKey, Key);

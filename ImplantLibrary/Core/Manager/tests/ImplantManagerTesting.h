@@ -49,6 +49,8 @@ private:
 
 // "kind percent message" of each notification, for comparing sequences.
 std::vector<std::string> Describe(const std::vector<Notification>& notifications);
+// The last message of the notifications that carried one.
+std::string LastMessage(const std::vector<Notification>& notifications);
 
 // A test with a machine-wide store and a folder of its own: the store holds the database key and,
 // when a test sets it, the configuration root "AppDataPath".

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 
 #include "ImplantManagerTesting.h"
 #include "UpdateServerTesting.h"
@@ -31,6 +32,7 @@ using ::testing::Pair;
 // A manager whose stop request the test raises, or raises itself at the first request to its server.
 class TestManager : public CImplantManager {
 public:
+    using CImplantManager::SetTransferLimits;
     bool IsCancelRequested() override { return cancel.load() || CImplantManager::IsCancelRequested(); }
     std::atomic<bool> cancel{false};
 };
@@ -269,29 +271,91 @@ TEST_F(MaintenanceTest, TheCheckForUpdatesComparesTheInstalledVersionsWithTheSer
     EXPECT_THAT(libraries, ElementsAre(Pair("Alpha", Pair("4.9", "1")), Pair("Beta", Pair("3", "2"))));
 }
 
-// A server whose list does not come (an error, or none named in the library's configuration): the
-// check finds no update and that the server could not be reached, which the start-up tells its
-// observers last, after its work is done.
-TEST_F(MaintenanceTest, AnUpdateServerOutOfReachIsToldAsSuchOnceTheStartUpWorkIsDone) {
+// A server whose list does not come: the check finds no update and why, which the start-up tells its
+// observers last, after its work is done, in the user's words, the server named without its log-in, and
+// the log says it too. Each had been told "The implant library update server cannot be reached" alike,
+// with "cannot get update implant xml" and no reason in the log, and an answer that is no list
+// "No implant library update is available".
+TEST_F(MaintenanceTest, AnUpdateListThatDoesNotComeIsToldWithWhy) {
     ServerTree tree;
     tree.Document("update.xml", "<vantel><manufacturer name=\"Alpha\" version=\"5\" size=\"1\"/></vantel>");
-    HttpUpdateServer server(tree);
-    server.Override("update.xml", ScriptedReply::HttpError(503));
-    for (const bool configured : {true, false}) {
-        SCOPED_TRACE(configured ? "the server answers an error" : "no server configured");
+    UpdateServerTest::RefusingAddress refusing;
+    enum class Server { None, Refusing, Http };
+    struct Case {
+        const char* what;
+        Server server;
+        std::function<ScriptedReply()> reply;
+        // What the user is told, of the server's address.
+        std::function<std::string(const std::string&)> told;
+    };
+    const auto server = [](const std::string& address) {
+        return "The implant library update server " + address;
+    };
+    const auto answer = [](const std::string& address) {
+        return "The answer of the implant library update server " + address + " is no update list";
+    };
+    const std::vector<Case> cases = {
+        {"no server set", Server::None, nullptr,
+         [](const std::string&) { return std::string("No implant library update server is set"); }},
+        {"a refused connection", Server::Refusing, nullptr,
+         [&](const std::string& address) {
+             return server(address) + " cannot be reached: Connection refused";
+         }},
+        {"an error status", Server::Http, [] { return ScriptedReply::HttpError(500); },
+         [&](const std::string& address) { return server(address) + " answered with the error 500"; }},
+        {"bytes of garbage", Server::Http,
+         [] { return ScriptedReply::Verbatim(200, "text/plain", "\x01\x7f garbage, not a list"); }, answer},
+        {"a scrambled text that is no list", Server::Http,
+         [] {
+             return ScriptedReply::Verbatim(200, "text/plain",
+                                            ImplantLibrary::TextScrambler().Scramble("{not xml"));
+         },
+         answer},
+        {"a silent server", Server::Http, nullptr,
+         [&](const std::string& address) { return server(address) + " did not answer within 2 seconds"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         fs::remove(m_Library + "/.config");
-        auto manager = Manager(configured ? &server : nullptr);
+        HttpUpdateServer http(tree);
+        std::string address;
+        std::unique_ptr<TestManager> manager;
+        if (c.server == Server::Http) {
+            if (c.reply)
+                http.Override("update.xml", c.reply());
+            else
+                http.StallAt(1);
+            manager = Manager(&http);
+            address = http.Configuration().at("server");
+        } else if (c.server == Server::Refusing) {
+            // A log-in given in the address is not told.
+            address = refusing.Server();
+            std::string config = "[CONFIG]\nserver=http://maker:secret@" + address.substr(7) + "\n";
+            for (const auto& [key, value] : refusing.Configuration())
+                if (key != "server")
+                    config += key + "=" + value + "\n";
+            OrvaneTest::WriteFile(m_Library + "/.config", config);
+            manager = Manager();
+        } else {
+            manager = Manager();
+        }
+        manager->SetTransferLimits({2, 1, 2, nullptr});
         ASSERT_TRUE(manager->ImportCatalog(Catalogue("Alpha", "4", {"A1"})));
+        const std::string told = c.told(address);
+        ImplantTest::LogRecords log;
         PostingObserver observer;
         manager->Register(&observer);
         EXPECT_TRUE(manager->RunStartupTasks());
         manager->Unregister(&observer);
         EXPECT_FALSE(manager->IsUpdateAvailable());
         EXPECT_EQ(CImplantManager::UpdateCheck::ServerUnreachable, manager->GetUpdateCheck());
-        const std::vector<Notification> told = observer.Handle();
-        ASSERT_FALSE(told.empty());
-        EXPECT_EQ("progress", told.back().kind);
-        EXPECT_EQ("The implant library update server cannot be reached", told.back().message);
+        const std::vector<Notification> notifications = observer.Handle();
+        ASSERT_FALSE(notifications.empty());
+        EXPECT_EQ("progress", notifications.back().kind);
+        EXPECT_EQ(told, notifications.back().message);
+        EXPECT_EQ(told, manager->DescribeUpdateCheck().utf8_string());
+        EXPECT_THAT(log.Text(), HasSubstr(told));
+        EXPECT_THAT(log.Text(), Not(HasSubstr("secret")));
     }
 }
 

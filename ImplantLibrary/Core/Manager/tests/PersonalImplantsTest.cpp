@@ -12,6 +12,7 @@
 #include "UpdateServerTesting.h"
 #include "Web/ImplantFileList.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
+#include "Zip/ZipArchiveWriter.h"
 
 namespace ImplantManagerTest {
 namespace {
@@ -80,6 +81,121 @@ TEST(ImplantFileList, TakesTheFoldersCataloguesThenTheXmlEntriesOfItsArchives) {
     EXPECT_FALSE(list.WriteZip(folder.File("no/such/folder/out.zip")));
 }
 
+// A stored archive of the entries in the order given, whatever their names: the writer takes safe
+// names only, so each other name is written as a stand-in of its length and put in place afterwards (the
+// checksums cover the bytes, not the names). An entry whose bytes are "<broken>" keeps the checksum of
+// other bytes.
+std::string ArchiveOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    Orvane::DataModule::DataAdapterModule::ZipModule::ZipArchiveWriter writer;
+    std::vector<std::pair<std::string, std::string>> standIns;
+    for (const auto& [name, bytes] : entries) {
+        std::string standIn = name;
+        for (char& c : standIn)
+            if (c == '.' || c == '/' || c == '\\' || c == ':')
+                c = 'Q';
+        if (standIn != name)
+            standIns.emplace_back(standIn, name);
+        const std::string written = bytes == "<broken>" ? std::string("<whole>!") : bytes;
+        EXPECT_TRUE(writer.Add(standIn, written.data(), written.size())) << name;
+    }
+    std::string archive;
+    EXPECT_TRUE(writer.Finish(archive));
+    for (const auto& [standIn, name] : standIns)
+        for (std::size_t at = archive.find(standIn); at != std::string::npos; at = archive.find(standIn, at))
+            archive.replace(at, standIn.size(), name);
+    for (std::size_t at = archive.find("<whole>!"); at != std::string::npos;
+         at = archive.find("<whole>!", at))
+        archive.replace(at, 8, "<broken>");
+    return archive;
+}
+
+// The names unzip lists in the archive, in order.
+std::vector<std::string> UnzipNames(const std::string& archive) {
+    std::vector<std::string> names;
+    std::istringstream lines(OrvaneTest::ToolOutput({"unzip", "-Z1", archive}));
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line);
+    return names;
+}
+
+// Archives whose names lead outside them (first, last, between, alone, climbing from a folder, with a
+// drive letter or a backslash) or whose catalogue entry is damaged beside a good one: every other entry is
+// taken, each refused one named with why (an unsafe name first had the archive told to hold no
+// catalogue and its good entry left out; one after a good entry was dropped without a word), and nothing
+// is written anywhere.
+TEST(ImplantFileList, TakesEverySafeEntryAndNamesEachRefusedOneWithWhy) {
+    if (!OrvaneTest::HaveTool("unzip")) {
+        GTEST_SKIP() << "unzip is not installed: the crafted archives cannot be judged";
+    }
+    const std::string leads = "a name that leads outside the archive";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::vector<std::string> taken;
+        std::vector<std::string> problems;
+    };
+    const std::vector<Case> cases = {
+        {"an unsafe name first",
+         {{"../evil3.xml", "<evil/>"}, {"userCatalog.xml", "<user/>"}},
+         {"userCatalog.xml"},
+         {"../evil3.xml: " + leads}},
+        {"unsafe names last",
+         {{"a.xml", "<a/>"},
+          {"b.xml", "<b/>"},
+          {"/tmp/evil.xml", "<evil/>"},
+          {"sub/../../evil.xml", "<evil/>"}},
+         {"a.xml", "b.xml"},
+         {"/tmp/evil.xml: " + leads, "sub/../../evil.xml: " + leads}},
+        {"an unsafe name between good ones",
+         {{"a.xml", "<a/>"}, {"C:\\evil.xml", "<evil/>"}, {"b.xml", "<b/>"}},
+         {"a.xml", "b.xml"},
+         {"C:\\evil.xml: " + leads}},
+        {"unsafe names only, a text among them",
+         {{"../only.xml", "<only/>"}, {"..\\readme.txt", "read me"}},
+         {},
+         {"../only.xml: " + leads, "..\\readme.txt: " + leads}},
+        {"a damaged catalogue entry beside a good one",
+         {{"broken.xml", "<broken>"}, {"good.xml", "<good/>"}},
+         {"good.xml"},
+         {"broken.xml: cannot be read"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrvaneTest::ScopedTempDir folder;
+        const std::string archive = folder.File("import/personal.zip");
+        fs::create_directories(folder.File("import"));
+        OrvaneTest::WriteFile(archive, ArchiveOf(c.entries));
+        // The archive holds the names as crafted, and only the damaged entry fails its checksum.
+        std::vector<std::string> names;
+        for (const auto& entry : c.entries)
+            names.push_back(entry.first);
+        EXPECT_EQ(names, UnzipNames(archive));
+        const OrvaneTest::ToolResult tested = OrvaneTest::RunTool({"unzip", "-tq", archive});
+        EXPECT_EQ(c.problems.empty() || c.problems.back().find("cannot be read") == std::string::npos,
+                  tested.Succeeded())
+            << tested.output;
+
+        ImplantFileList list;
+        ASSERT_TRUE(list.AddFolder(folder.File("import")));
+        std::vector<std::string> taken;
+        for (const ImplantFileList::Entry& entry : list.Entries()) {
+            taken.push_back(entry.name);
+            EXPECT_EQ(archive, entry.file);
+        }
+        EXPECT_EQ(c.taken, taken);
+        std::vector<std::string> problems;
+        for (const ImplantFileList::Problem& problem : list.Problems()) {
+            ASSERT_EQ(0u, problem.name.find(archive + ": ")) << problem.name;
+            problems.push_back(problem.name.substr(archive.size() + 2) + ": " + problem.reason);
+        }
+        EXPECT_EQ(c.problems, problems);
+        std::vector<std::string> tree;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+            tree.push_back(fs::relative(entry.path(), folder.Path()).string());
+        EXPECT_THAT(tree, ::testing::UnorderedElementsAre("import", "import/personal.zip"));
+    }
+}
+
 TEST_F(ManagerTest, ImportsTheXmlFilesAndArchiveEntriesOfAFolderAndExportsThePersonalModels) {
     if (!HaveSqlcipher()) {
         GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
@@ -139,15 +255,6 @@ std::string AllRows(const std::function<std::string(const std::string&)>& sql) {
         if (!table.empty())
             rows += table + ":\n" + sql("SELECT * FROM \"" + table + "\" ORDER BY 1;");
     return rows;
-}
-
-// The last message the observer was told.
-std::string LastMessage(const std::vector<Notification>& notifications) {
-    std::string last;
-    for (const Notification& notification : notifications)
-        if (!notification.message.empty())
-            last = notification.message;
-    return last;
 }
 
 // A folder holding an archive cut short, a text named as an archive and a real export whose one implant

@@ -5,6 +5,11 @@
 #include <set>
 #include <sstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "Catalogue/ImplantCatalogSerializer.h"
 #include "ExternalTool.h"
 #include "ImplantDatabaseTesting.h"
@@ -220,6 +225,32 @@ std::vector<std::string> FtpUpdateServer::Fetched() const {
         }
     }
     return paths;
+}
+
+RefusingAddress::RefusingAddress() {
+    m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_Socket >= 0 && ::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        m_Port = ntohs(address.sin_port);
+    }
+}
+
+RefusingAddress::~RefusingAddress() {
+    if (m_Socket >= 0) {
+        ::close(m_Socket);
+    }
+}
+
+std::string RefusingAddress::Server() const {
+    return "http://127.0.0.1:" + std::to_string(m_Port);
+}
+
+std::map<std::string, std::string> RefusingAddress::Configuration() const {
+    return {{"server", Server()}, {"username", User}, {"password", Password}};
 }
 
 bool CurlFetch(const std::string& address, std::string& bytes) {

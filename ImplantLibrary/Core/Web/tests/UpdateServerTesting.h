@@ -88,6 +88,24 @@ private:
     std::unique_ptr<OrvaneTest::BackgroundTool> m_Tool;
 };
 
+// An address of this machine where nothing answers a connection: a port kept bound, never listening,
+// so that every connection to it is refused.
+class RefusingAddress {
+public:
+    RefusingAddress();
+    ~RefusingAddress();
+    RefusingAddress(const RefusingAddress&) = delete;
+    RefusingAddress& operator=(const RefusingAddress&) = delete;
+    // "http://127.0.0.1:<port>".
+    std::string Server() const;
+    // "server", "username" and "password" as the library folder's configuration gives them.
+    std::map<std::string, std::string> Configuration() const;
+
+private:
+    int m_Socket = -1;
+    int m_Port = 0;
+};
+
 // What curl itself fetches from the address with the tests' log-in (given through a netrc file, never
 // on its command line); false when curl is missing or fails.
 bool CurlFetch(const std::string& address, std::string& bytes);

@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "Controls/Button2.h"
 #include "Controls/CheckBox.h"
@@ -22,6 +26,7 @@
 #include "WizardTesting.h"
 
 #include <wx/filepicker.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -224,6 +229,156 @@ TEST_F(WizardFlow, CancelDuringASlowDownloadWaitsForTheUpdaterAndLeavesNoPartial
     EXPECT_THAT(FilesNamed("b1.impl"), IsEmpty());
     EXPECT_THAT(FilesNamed("b0.impl"), IsEmpty()) << "nothing of a library that did not come whole";
     EXPECT_FALSE(fs::exists(LibraryFolder() + "/Beta"));
+}
+
+// A label's text as one line: the lines it is wrapped into joined by a blank.
+std::string OneLine(const wxString& label) {
+    std::string text = label.utf8_string();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// The screen's pixels in the rectangle as ImageMagick's import takes them from the X server, as PNG
+// bytes; for a thread other than the toolkit's.
+std::string ScreenBytes(const wxRect& rect) {
+    return OrvaneTest::ToolOutput({"import", "-window", "root", "-crop",
+                                   std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
+                                       std::to_string(rect.x) + "+" + std::to_string(rect.y),
+                                   "png:-"});
+}
+
+// A server that takes the connection and never answers: the wizard's wait for its list shows at once
+// in a dialog over the frame naming the server, drawn and taking clicks while it waits, and its Cancel
+// gives the wait up at once; the wizard then says under its greyed "Add Implant Manufacturer" why.
+// (The whole window froze for the transfer's minute, without a word, and the choice was greyed without
+// one either.)
+TEST_F(WizardFlow, ASilentServerIsWaitedForInADialogThatNamesItAndCancelGivesUp) {
+    if (!OrvaneTest::HaveTool("xdotool") || !OrvaneTest::HaveTool("import"))
+        GTEST_SKIP() << "xdotool and ImageMagick's import are not installed";
+    ServerTree tree;
+    tree.Document("update.xml", ServerList({{"Alpha", "2", "1"}}));
+    HttpUpdateServer server(tree);
+    server.StallAt(1);
+    UseServer(server);
+    const std::string address = server.Configuration().at("server");
+    Manager();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // The user's side, on a thread of its own while the wizard waits on the toolkit's.
+    Clock::time_point shown, clicked;
+    wxRect dialog;
+    std::string first, later;
+    std::thread user([&] {
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(30);
+        while (!OrvaneTest::FindShownWindow("^Implant library update server$", dialog) && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        shown = Clock::now();
+        if (dialog.IsEmpty())
+            return;
+        first = ScreenBytes(dialog);
+        // The dialog goes on drawing its wait (its gauge, its time).
+        while (Clock::now() < shown + std::chrono::seconds(3) && (later = ScreenBytes(dialog)) == first)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const char* folder = std::getenv("ORVANE_SCREENSHOT_DIR");
+        OrvaneTest::WriteFile(std::string(folder != nullptr ? folder : ".") + "/wizard-server-wait.png",
+                              later);
+        // Its Cancel, at the right of its foot.
+        OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(dialog.x + dialog.width - 63),
+                             std::to_string(dialog.y + dialog.height - 24), "click", "1"});
+        clicked = Clock::now();
+    });
+    MakeWizard()->SetImplantManager(&Manager());
+    const Clock::time_point returned = Clock::now();
+    user.join();
+    ASSERT_FALSE(dialog.IsEmpty()) << "no dialog showed the wait";
+    EXPECT_LT(shown - start, std::chrono::seconds(1)) << "the wait showed late";
+    EXPECT_NE(first, later) << "the dialog was not drawn while it waited";
+    EXPECT_LT(returned - clicked, std::chrono::seconds(3)) << "Cancel did not end the wait";
+    EXPECT_LT(returned - start, std::chrono::seconds(20));
+    EXPECT_THAT(m_Log->Text(),
+                ::testing::HasSubstr("Waiting for the implant library update server " + address));
+
+    m_Wizard->Show();
+    ASSERT_TRUE(PumpEventsUntil([this] { return m_Wizard->IsShownOnScreen(); }));
+    PumpEvents(300);
+    OptionsPanel& options = *m_Wizard->GetOptionsPage();
+    EXPECT_FALSE(options.GetRadio(OptionsPanel::Add)->IsEnabled());
+    EXPECT_TRUE(options.GetServerProblem()->IsShownOnScreen());
+    EXPECT_EQ("The wait for the implant library update server " + address + " was given up",
+              OneLine(options.GetServerProblem()->GetLabel()));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(m_Wizard->GetScreenRect()), "wizard-server-given-up");
+}
+
+// Where the update server's list did not come, "Add Implant Manufacturer" is greyed and what the server
+// failed with shows under it, in red: no server set, a refused connection, an error status, an answer
+// that is no list; a list that came shows nothing there.
+TEST_F(WizardFlow, TheGreyedAddOptionSaysWhatTheServerFailedWith) {
+    UpdateServerTest::RefusingAddress refusing;
+    struct Case {
+        const char* what;
+        int kind; // 0 no server, 1 refusing, 2 the loopback server with the reply
+        std::function<ScriptedReply()> reply;
+        std::function<std::string(const std::string&)> told;
+    };
+    const auto server = [](const std::string& address) {
+        return "The implant library update server " + address;
+    };
+    const std::vector<Case> cases = {
+        {"no server set", 0, nullptr,
+         [](const std::string&) { return std::string("No implant library update server is set"); }},
+        {"a refused connection", 1, nullptr,
+         [&](const std::string& address) {
+             return server(address) + " cannot be reached: Connection refused";
+         }},
+        {"an error status", 2, [] { return ScriptedReply::HttpError(500); },
+         [&](const std::string& address) { return server(address) + " answered with the error 500"; }},
+        {"bytes of garbage", 2,
+         [] { return ScriptedReply::Verbatim(200, "text/plain", "garbage, not a list!"); },
+         [](const std::string& address) {
+             return "The answer of the implant library update server " + address + " is no update list";
+         }},
+        {"a list", 2, nullptr, [](const std::string&) { return std::string(); }},
+    };
+    ServerTree tree;
+    tree.Document("update.xml", ServerList({{"Alpha", "2", "1"}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(LibraryFolder() + "/.config");
+        HttpUpdateServer http(tree);
+        std::string address;
+        if (c.kind == 1) {
+            std::string config = "[CONFIG]\n";
+            for (const auto& [key, value] : refusing.Configuration())
+                config += key + "=" + value + "\n";
+            OrvaneTest::WriteFile(LibraryFolder() + "/.config", config);
+            address = refusing.Server();
+        } else if (c.kind == 2) {
+            if (c.reply)
+                http.Override("update.xml", c.reply());
+            UseServer(http);
+            address = http.Configuration().at("server");
+        }
+        m_Manager.reset();
+        ImplantLibrary::wxImplantLibraryWizardDialog* wizard = OpenWizard();
+        OptionsPanel& options = *wizard->GetOptionsPage();
+        const std::string told = c.told(address);
+        EXPECT_EQ(!told.empty(), options.GetServerProblem()->IsShownOnScreen());
+        EXPECT_EQ(told.empty(), options.GetRadio(OptionsPanel::Add)->IsEnabled());
+        if (!told.empty()) {
+            EXPECT_EQ(told, OneLine(options.GetServerProblem()->GetLabel()));
+            // Between the add option and the next.
+            const wxRect problem = options.GetServerProblem()->GetScreenRect();
+            EXPECT_GT(problem.y, options.GetRadio(OptionsPanel::Add)->GetScreenRect().GetBottom());
+            EXPECT_LT(problem.GetBottom(), options.GetRadio(OptionsPanel::Remove)->GetScreenRect().y);
+            EXPECT_GT(ImplantGuiTest::ShownRedPixels(*options.GetServerProblem()), 30) << "not shown in red";
+        }
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wizard->GetScreenRect()),
+                                   std::string("wizard-server-problem-") + std::to_string(c.kind) +
+                                       (c.reply ? "-reply" : ""));
+        m_Wizard->Destroy();
+        m_Wizard = nullptr;
+        PumpEvents(50);
+    }
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "GuiTest.h"
 #include "Web/TextScrambler.h"
 #include "Wizard/LibraryWizardData.h"
@@ -81,6 +79,10 @@ TEST_F(WizardLists, CandidatesAreTheOfferedLibrariesNewerThanTheInstalledOnes) {
             local +=
                 "<manufacturer name=\"" + name + "\" version=\"" + version + "\" size=\"" + size + "\"/>";
         data.AddLocalListing(local + "</vantel>");
+        ImplantLibrary::InterfaceManager::Libraries libraries;
+        ImplantLibrary::TransferFailure failure;
+        ASSERT_TRUE(Manager().GetServerLibraries(libraries, &failure));
+        data.SetServerListing(libraries, failure);
         data.SetManager(&Manager());
         EXPECT_EQ(each.candidates, Described(data));
     }
@@ -92,8 +94,8 @@ TEST_F(WizardLists, TheServerIsAskedOnceAndARemovedManufacturerIsOfferedAgain) {
     HttpUpdateServer server(tree);
     UseServer(server);
     ASSERT_TRUE(Manager().ImportCatalog(Catalogue("Alpha", "2", {"A1"})));
-    LibraryWizardData data;
-    data.SetManager(&Manager());
+    MakeWizard()->SetImplantManager(&Manager());
+    LibraryWizardData& data = m_Wizard->GetData();
     EXPECT_THAT(data.installed, ElementsAre(::testing::Pair("Alpha", "2")));
     EXPECT_THAT(data.candidates, IsEmpty());
     ASSERT_TRUE(Manager().RemoveLibraries({"Alpha"}));
@@ -126,22 +128,6 @@ TEST_F(WizardLists, TheLocalListingIsReadScrambledFromTheSourceFolder) {
     OrvaneTest::WriteFile(plain + "locallisting.xml", "<vantel><manufacturer name=\"P\"/></vantel>");
     data.AddLocalListing(ImplantLibrary::ReadScrambledFile(plain + "locallisting.xml"));
     EXPECT_THAT(data.localListing, IsEmpty());
-}
-
-TEST_F(WizardLists, AStalledListingRequestGivesUpWithinItsTimeOut) {
-    ServerTree tree;
-    tree.Document("update.xml", ServerList({{"Alpha", "2", "1"}}));
-    HttpUpdateServer server(tree);
-    server.StallAt(1);
-    UseServer(server);
-    Manager().SetTransferLimits({2, 1, 2});
-    const auto start = std::chrono::steady_clock::now();
-    ImplantLibrary::wxImplantLibraryWizardDialog* wizard = MakeWizard();
-    wizard->SetImplantManager(&Manager());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 10.0);
-    EXPECT_THAT(wizard->GetData().serverListing, IsEmpty());
-    EXPECT_THAT(wizard->GetData().candidates, IsEmpty());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Implants in the real program on the test's own X server, driven with xdotool: the first start makes the
 // implant database whole and a damaged implant library is told at the start; an implant dragged quickly
 // in the Curved Slicing tab's axial view lands where it is released, and the panoramic view shows an
-// implant's handles and a canal's markers that move them.
+// implant's handles and a canal's markers that move them; the library's management waits for a silent
+// update server without holding the window.
 #include "PhantomVolume.h"
 #include "SQLite/ImplantDatabaseKey.h"
 #include "Settings/Settings.h"
@@ -25,7 +26,12 @@
 #include <thread>
 #include <vector>
 
+#include <atomic>
+
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using OrvaneTest::PumpEvents;
@@ -34,6 +40,7 @@ using ViewerTest::ChooseTool;
 using ViewerTest::ClickAt;
 using ViewerTest::ColourSpot;
 using ViewerTest::CurvedSlicingViews;
+using ViewerTest::CurvedStart;
 using ViewerTest::CurvedViews;
 using ViewerTest::DotRows;
 using ViewerTest::DragIn;
@@ -451,4 +458,137 @@ TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMar
     const double step = (clickRows[1] - clickRows[0]) / voxelRows;
     EXPECT_NEAR(z[0] - z[2], 2 * step, 0.1 * step) << "the canal's ends moved";
     EXPECT_NEAR(z[0] - z[1], step + voxels, 0.15 * voxels) << "the canal's middle point is not where it was dropped";
+}
+
+namespace {
+
+// An update server of this machine that takes every connection and never answers: a listening socket
+// whose connections are accepted and held, unanswered, until it goes.
+class SilentServer {
+public:
+    SilentServer() {
+        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_Socket < 0 || ::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_Socket, 8) != 0 ||
+            ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_Port = ntohs(address.sin_port);
+        m_Acceptor = std::thread([this] {
+            while (!m_Stop) {
+                pollfd waiting{m_Socket, POLLIN, 0};
+                if (::poll(&waiting, 1, 100) > 0) {
+                    const int connection = ::accept(m_Socket, nullptr, nullptr);
+                    if (connection >= 0)
+                        m_Held.push_back(connection);
+                }
+            }
+        });
+    }
+    ~SilentServer() {
+        m_Stop = true;
+        if (m_Acceptor.joinable())
+            m_Acceptor.join();
+        for (const int connection : m_Held)
+            ::close(connection);
+        if (m_Socket >= 0)
+            ::close(m_Socket);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+    int Accepted() const { return static_cast<int>(m_Held.size()); }
+
+private:
+    int m_Socket = -1;
+    int m_Port = 0;
+    std::atomic<bool> m_Stop{false};
+    std::vector<int> m_Held;
+    std::thread m_Acceptor;
+};
+
+// The implant library's "Manage Library", second of the buttons under its catalogue (which takes the left
+// two thirds of the dialog), from the dialog's top left corner.
+wxPoint ManageLibraryButton(const wxRect& library) {
+    return wxPoint(library.width * 367 / 1024, library.height - 69);
+}
+
+// The pixels of the picture in the red the library wizard tells a problem in.
+int RedPixels(const wxImage& shot) {
+    int red = 0;
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x)
+            red += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) < 110 && shot.GetBlue(x, y) < 110;
+    return red;
+}
+
+} // namespace
+
+// Manage Library, with an update server that takes the connection and never answers: the wait shows
+// within a second in a dialog that names the server, the viewer drawing it and taking its clicks while
+// it waits, and its Cancel gives the wait up at once; the library wizard then opens, its "Add Implant
+// Manufacturer" greyed with what the server failed with under it. (The whole window froze for a minute
+// without a word and took no click; the wizard came then with the option greyed and no word why.)
+TEST_F(Program, ManageLibraryWaitsForASilentUpdateServerWithoutHoldingTheWindow) {
+    SilentServer server;
+    std::filesystem::create_directories(ConfigRoot() + "/Implant Library");
+    OrvaneTest::WriteFile(ConfigRoot() + "/Implant Library/.config",
+                          "[CONFIG]\nserver=" + server.Address() + "\nusername=maker\npassword=secret\n");
+    // The arch computed as the Curved Slicing tab opens.
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-silent-server", ViewerTest::ArchScanner());
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+
+    // Tools > Implant, then the library's Manage Library, second of the buttons under its catalogue.
+    ClickAt(side + ViewerTest::ImplantTool);
+    const wxRect library = ViewerTest::WaitForWindow("^Implant Library$");
+    ASSERT_FALSE(library.IsEmpty()) << "no implant library within half a minute";
+    const wxImage catalogue = ViewerTest::Settled(library);
+    OrvaneTest::SaveScreenshot(catalogue, "viewer-silent-server-library");
+    using Clock = std::chrono::steady_clock;
+    ClickAt(library.GetPosition() + ManageLibraryButton(library));
+    const Clock::time_point managed = Clock::now();
+    wxRect wait;
+    while (!FindWindow("^Implant library update server$", wait) &&
+           Clock::now() < managed + std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const Clock::time_point shown = Clock::now();
+    ASSERT_FALSE(wait.IsEmpty()) << "no dialog showed the wait for the server";
+    EXPECT_LT(shown - managed, std::chrono::seconds(1)) << "Manage Library was not answered within a second";
+    // Drawn while it waits (its gauge moves), and naming the server.
+    const wxImage first = OrvaneTest::GrabScreen(wait);
+    wxImage later = first;
+    for (int i = 0; i < 30 && ViewerTest::SamePicture(later, first); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        later = OrvaneTest::GrabScreen(wait);
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-silent-server-wait");
+    EXPECT_FALSE(ViewerTest::SamePicture(later, first)) << "the wait is not drawn while it lasts";
+    EXPECT_NE(LogText(LogFolder()).find("Waiting for the implant library update server " + server.Address()),
+              std::string::npos);
+    // Its Cancel, at the right of its foot.
+    ClickAt(wait.GetPosition() + wxPoint(wait.width - 63, wait.height - 24));
+    const Clock::time_point cancelled = Clock::now();
+    const wxRect wizard = ViewerTest::WaitForWindow("^Implants Library Update$", 30);
+    ASSERT_FALSE(wizard.IsEmpty()) << "no library wizard after the wait";
+    EXPECT_LT(Clock::now() - cancelled, std::chrono::seconds(3)) << "Cancel did not give the wait up";
+    wxRect gone;
+    EXPECT_FALSE(FindWindow("^Implant library update server$", gone)) << "the wait's dialog stays";
+    // The options page: the greyed add option, what the server failed with in red under it.
+    const wxImage options = ViewerTest::Settled(wizard);
+    OrvaneTest::SaveScreenshot(options, "viewer-silent-server-wizard");
+    EXPECT_GT(RedPixels(options.GetSubImage(wxRect(0, 30, options.GetWidth(), 100))), 100)
+        << "no word of the server under the add option";
+    // The wizard's Cancel, third of its buttons along its foot.
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Implants Library Update$", wizard,
+                                           wxPoint(wizard.width / 2 + 62, wizard.height - 35)))
+        << "the wizard stays open after Cancel";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    EXPECT_GE(server.Accepted(), 1) << "the server was never asked";
 }

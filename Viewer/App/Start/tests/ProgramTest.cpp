@@ -402,10 +402,6 @@ void ImportAPersonalImplant(const std::string& configRoot, const std::string& fo
     EXPECT_TRUE(manager.ImportPersonalImplants(folder)) << "the personal implant was not imported";
 }
 
-// The Tools panel's implant button on the Curved Slicing tab, from the side bar's top left corner: the
-// third of its second row.
-const wxPoint ImplantTool(170, 280);
-
 } // namespace
 
 // A clinician's session that goes well, logged (-v): the arch scanner's phantom opened, its arch
@@ -438,7 +434,7 @@ TEST_F(Program, AStartALoadAMeasureAnImplantPlacedAndACloseThatSucceedLogNoError
     OrvaneTest::SaveScreenshot(curved, "viewer-quiet-log-curved");
 
     // Tools > Implant: the library's dialog, its one model chosen in its catalogue, and OK.
-    ClickAt(side + ImplantTool);
+    ClickAt(side + ViewerTest::ImplantTool);
     const wxRect dialog = ViewerTest::WaitForWindow("^Implant Library$");
     ASSERT_FALSE(dialog.IsEmpty()) << "no implant library within half a minute";
     // The catalogue's first row, under its header, then OK, right of the middle under the pages.

@@ -181,30 +181,49 @@ TEST_F(ImplantUpdateButton, IsEnabledOnceTheStartUpWorkerFindsAnUpdateAndThenOpe
     EXPECT_EQ(m_Frame, m_Wizards.parents.front()) << "over the main frame";
 }
 
-// The update check finds no update, or cannot reach the server.
+using Check = ImplantLibrary::CImplantManager::UpdateCheck;
+using Failure = ImplantLibrary::TransferFailure;
+
+// What the update check found: no update, or the server's list out of reach and why.
+struct Found {
+    Check check;
+    Failure failure;
+    const char* told;
+};
+
+// The update check finds no update, or no list from the server.
 class CheckedManager : public ImplantLibrary::CImplantManager {
 public:
-    explicit CheckedManager(UpdateCheck found) : m_Found(found) {}
+    explicit CheckedManager(const Found& found) : m_Found(found) {}
     ~CheckedManager() override { WaitForWorkers(true); }
     bool CheckUpdates(Versions&) override {
-        SetUpdateCheck(m_Found);
+        SetUpdateCheck(m_Found.check, m_Found.failure);
         return false;
     }
 
 private:
-    UpdateCheck m_Found;
+    Found m_Found;
 };
 
-using Check = ImplantLibrary::CImplantManager::UpdateCheck;
+Failure Failed(Failure::Kind kind, const std::string& reason = std::string(), long number = 0) {
+    Failure failure;
+    failure.kind = kind;
+    failure.server = "http://updates.example:8080";
+    failure.reason = reason;
+    failure.number = number;
+    return failure;
+}
 
 class ImplantUpdateButtonWithoutUpdate : public ImplantUpdateButton,
-                                         public testing::WithParamInterface<std::pair<Check, const char*>> {};
+                                         public testing::WithParamInterface<Found> {};
 
 // Without an update the button stays disabled and its tool tip says what the start-up's check found,
 // and before that no progress: the library's start-up work done (its progress at 100 %) is no update
-// at work. (The tool tip said "Processing implant library update: 100%".)
-TEST_P(ImplantUpdateButtonWithoutUpdate, SaysThatNoUpdateIsAvailableOrThatTheServerCannotBeReached) {
-    const auto& [found, told] = GetParam();
+// at work. (The tool tip said "Processing implant library update: 100%", and then "The implant library
+// update server cannot be reached" for every list that did not come, whatever the reason.)
+TEST_P(ImplantUpdateButtonWithoutUpdate, SaysThatNoUpdateIsAvailableOrWhyTheServersListDidNotCome) {
+    const Found& found = GetParam();
+    const char* const told = found.told;
     CheckedManager implants(found);
     implants.SetMessage("Initialization of the implant database");
     implants.SetProgress(1.0);
@@ -233,8 +252,20 @@ TEST_P(ImplantUpdateButtonWithoutUpdate, SaysThatNoUpdateIsAvailableOrThatTheSer
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, ImplantUpdateButtonWithoutUpdate,
-    testing::Values(std::make_pair(Check::UpToDate, "No implant library update is available"),
-                    std::make_pair(Check::ServerUnreachable,
-                                   "The implant library update server cannot be reached")));
+    testing::Values(
+        Found{Check::UpToDate, Failure(), "No implant library update is available"},
+        Found{Check::ServerUnreachable, Failed(Failure::Kind::NoServer),
+              "No implant library update server is set"},
+        Found{Check::ServerUnreachable, Failed(Failure::Kind::Unreachable, "Connection refused"),
+              "The implant library update server http://updates.example:8080 cannot be reached: Connection "
+              "refused"},
+        Found{Check::ServerUnreachable, Failed(Failure::Kind::Status, "", 500),
+              "The implant library update server http://updates.example:8080 answered with the error 500"},
+        Found{
+            Check::ServerUnreachable, Failed(Failure::Kind::NotAList),
+            "The answer of the implant library update server http://updates.example:8080 is no update list"},
+        Found{Check::ServerUnreachable, Failed(Failure::Kind::Silent, "", 60),
+              "The implant library update server http://updates.example:8080 did not answer within 60 "
+              "seconds"}));
 
 } // namespace

@@ -1,0 +1,270 @@
+// Viewers importing personal implants into one machine-wide library while another program writes to it:
+// two child processes of this test program, each with a home of its own, importing at once, and an
+// import that cannot write within its wait.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Catalogue/ImplantCatalogSerializer.h"
+#include "ImplantManagerTesting.h"
+#include "SQLite/Database.h"
+#include "SQLite/Query.h"
+#include "SpawnChild.h"
+#include "XmlCodec/VantelTiXmlDocument.h"
+
+namespace ImplantManagerTest {
+namespace {
+
+namespace fs = std::filesystem;
+using ImplantLibrary::CImplantManager;
+
+// Names the folder a child run of this program imports.
+const char* const ImportSwitch = "ORVANE_TEST_IMPORT_FOLDER";
+const char* const Waiting = "Waiting for another program's changes to the implant library...";
+
+// A personal catalogue of the models "<prefix> 1" to "<prefix> <count>" of one maker.
+std::string LargeCatalogue(const std::string& prefix, int count) {
+    ImplantLibrary::ImplantCatalogList items(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        items[static_cast<std::size_t>(i)].m_Description =
+            Model("Own " + prefix, "Mine", prefix + " " + std::to_string(i + 1));
+    Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
+    ImplantLibrary::ImplantCatalogSerializer::Serialize(document, items);
+    return document.PrintedText();
+}
+
+// A manager whose wait for another writer the test shortens.
+class WaitingManager : public CImplantManager {
+public:
+    using CImplantManager::SetWriteWait;
+    ~WaitingManager() override { WaitForWorkers(true); }
+};
+
+// The child's part, run only under the switch: the folder imported by a manager of its own; "waiting"
+// printed once the import waits for another program, then its answer and the last message the user was
+// shown between "<<" and ">>".
+TEST(ImportingViewer, ImportsTheFolderItIsGiven) {
+    const char* folder = std::getenv(ImportSwitch);
+    if (folder == nullptr)
+        GTEST_SKIP() << "a child of the concurrent import test only";
+    LogRecords log;
+    CImplantManager manager;
+    PostingObserver observer;
+    manager.Register(&observer);
+    std::atomic<bool> ended{false};
+    std::thread watch([&] {
+        while (!ended && manager.GetMessage() != Waiting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!ended)
+            std::cout << "waiting" << std::endl;
+    });
+    const bool imported = manager.ImportPersonalImplants(folder);
+    ended = true;
+    watch.join();
+    manager.Unregister(&observer);
+    std::cout << "<<" << (imported ? "imported" : "failed") << "\n"
+              << LastMessage(observer.Handle()) << ">>\nlog:\n"
+              << log.Text().substr(0, 4000) << std::endl;
+}
+
+class ConcurrentImport : public ManagerTest {
+protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        if (!HaveSqlcipher())
+            GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+        PrepareLibraryFolder();
+        // The library exists before the viewers come, as on a machine in use.
+        CImplantManager manager;
+        ASSERT_TRUE(manager.CanWrite());
+    }
+
+    // A folder holding one personal catalogue of the count's models of the prefix.
+    std::string ImportFolder(const std::string& prefix, int count) {
+        const std::string folder = m_Folder.File("import-" + prefix);
+        fs::create_directories(folder);
+        OrvaneTest::WriteFile(folder + "/personal.xml", LargeCatalogue(prefix, count));
+        return folder;
+    }
+
+    // Another program writing to the library: its write lock taken until Release.
+    class OtherWriter {
+    public:
+        explicit OtherWriter(const std::string& path) : m_Database(path, Key, nullptr), m_Query(m_Database) {
+            m_Holding = m_Query.execute("BEGIN IMMEDIATE;");
+        }
+        ~OtherWriter() { Release(); }
+        bool Holding() const { return m_Holding; }
+        void Release() {
+            if (m_Holding)
+                m_Query.execute("COMMIT;");
+            m_Holding = false;
+        }
+
+    private:
+        Orvane::DataModule::SQLiteModule::Database m_Database;
+        Orvane::DataModule::SQLiteModule::Query m_Query;
+        bool m_Holding = false;
+    };
+
+    // This program run as a child importing the folder, with a home of its own; its output into the file.
+    pid_t StartViewer(const std::string& folder, const std::string& home, const std::string& output) {
+        fs::create_directories(home);
+        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        EXPECT_GE(fd, 0);
+        const char* const previous = std::getenv("HOME");
+        const std::string previousHome = previous != nullptr ? previous : "";
+        ::setenv(ImportSwitch, folder.c_str(), 1);
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+        const pid_t child = OrvaneTest::SpawnChild(
+            {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=ImportingViewer.*"}, fd, fd);
+        ::unsetenv(ImportSwitch);
+        ::setenv("HOME", previousHome.c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::close(fd);
+        return child;
+    }
+
+    // Until the child's output holds the text, or the deadline.
+    static bool WaitForOutput(const std::string& output, const std::string& text,
+                              std::chrono::seconds deadline) {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (OrvaneTest::ReadFile(output).find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    // The child's exit status once it ended, within the deadline; -1 (the child killed) when it did not.
+    static int WaitFor(pid_t child, std::chrono::seconds deadline) {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            if (::waitpid(child, &status, WNOHANG) == child)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return -1;
+    }
+
+    // What a child printed between its markers: its answer, then the message it was shown.
+    static std::string Told(const std::string& output) {
+        const std::string text = OrvaneTest::ReadFile(output);
+        const std::size_t begin = text.find("<<");
+        const std::size_t end = text.find(">>", begin);
+        return begin == std::string::npos || end == std::string::npos
+                   ? "(nothing told)\n" + text
+                   : text.substr(begin + 2, end - begin - 2);
+    }
+
+    int Stored(const std::string& prefix) {
+        return std::atoi(Sql("SELECT count(*) FROM model WHERE model_name LIKE '" + prefix + " %';").c_str());
+    }
+
+    std::string Database() const { return m_Library + "/implantLibrary.db"; }
+};
+
+// Viewers B and A import personal implants of their own while the library is written to: both start
+// while another program holds it, then contend for it once it is free. Each import waits for the other
+// writer and takes every implant it read. (The second writer's import failed whole at once, every
+// implant logged as not added, the library busy with the first one's write.)
+TEST_F(ConcurrentImport, TwoViewersImportingAtOnceEachTakeEveryImplant) {
+    constexpr int Count = 3000;
+    const std::string b = ImportFolder("B", Count);
+    const std::string a = ImportFolder("A", Count);
+    auto other = std::make_unique<OtherWriter>(Database());
+    ASSERT_TRUE(other->Holding());
+    const std::string outputB = m_Folder.File("B.txt");
+    const std::string outputA = m_Folder.File("A.txt");
+    const pid_t viewerB = StartViewer(b, m_Folder.File("home-B"), outputB);
+    ASSERT_GT(viewerB, 0);
+    // Each viewer's import has begun (and waits), or has ended, before the next comes.
+    EXPECT_TRUE(WaitForOutput(outputB, "waiting", std::chrono::seconds(120)) ||
+                OrvaneTest::ReadFile(outputB).find("<<") != std::string::npos);
+    const pid_t viewerA = StartViewer(a, m_Folder.File("home-A"), outputA);
+    ASSERT_GT(viewerA, 0);
+    EXPECT_TRUE(WaitForOutput(outputA, "waiting", std::chrono::seconds(120)) ||
+                OrvaneTest::ReadFile(outputA).find("<<") != std::string::npos);
+    other.reset();
+    EXPECT_EQ(0, WaitFor(viewerB, std::chrono::seconds(600))) << Told(outputB);
+    EXPECT_EQ(0, WaitFor(viewerA, std::chrono::seconds(600))) << Told(outputA);
+    for (const auto& [prefix, output] : {std::make_pair("A", outputA), std::make_pair("B", outputB)}) {
+        SCOPED_TRACE(prefix);
+        EXPECT_EQ(Count, Stored(prefix));
+        EXPECT_EQ("imported\nFinished importing.\nCatalogues found: 1, implants imported: " +
+                      std::to_string(Count) + ".",
+                  Told(output));
+        EXPECT_THAT(OrvaneTest::ReadFile(output), ::testing::Not(::testing::HasSubstr("cannot be added")));
+    }
+}
+
+// An import that cannot write within its wait, or whose wait is given up by the wizard's Cancel, takes
+// nothing and says so, and why; the library takes the implants once the other program is done.
+TEST_F(ConcurrentImport, AnImportThatCannotWriteTakesNothingAndSaysWhy) {
+    const std::string folder = ImportFolder("A", 50);
+    const std::string before = Sql("SELECT count(*) FROM model;");
+    LogRecords log;
+    const std::string notImported =
+        "Finished importing.\nCatalogues found: 1, implants imported: 0.\nNot imported:\n"
+        "personal.xml: ";
+    {
+        OtherWriter other(Database());
+        ASSERT_TRUE(other.Holding());
+        WaitingManager manager;
+        manager.SetWriteWait(std::chrono::milliseconds(3000));
+        PostingObserver observer;
+        manager.Register(&observer);
+        EXPECT_FALSE(manager.ImportPersonalImplants(folder));
+        manager.Unregister(&observer);
+        std::vector<std::string> messages;
+        for (const Notification& notification : observer.Handle())
+            messages.push_back(notification.message);
+        EXPECT_THAT(messages, ::testing::Contains(Waiting));
+        EXPECT_EQ(notImported + "the implant library is busy with another program's changes",
+                  LastMessage(observer.Handle()));
+
+        // The wizard's Cancel during the wait.
+        manager.SetWriteWait(std::chrono::minutes(5));
+        PostingObserver cancelled;
+        manager.Register(&cancelled);
+        ASSERT_TRUE(manager.StartUpdater("", {}, {}, {}, folder, ""));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (manager.GetMessage() != Waiting && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(Waiting, manager.GetMessage().utf8_string());
+        manager.WaitForWorkers(true);
+        manager.Unregister(&cancelled);
+        EXPECT_EQ(notImported + "the wait for another program's changes to the implant library was given up",
+                  LastMessage(cancelled.Handle()));
+    }
+    // The log says why too (the worker's lines included), once each import ended.
+    EXPECT_THAT(log.Text(), ::testing::HasSubstr(
+                                "personal.xml: the implant library is busy with another program's changes"));
+    EXPECT_THAT(log.Text(),
+                ::testing::HasSubstr("personal.xml: the wait for another program's changes to the implant "
+                                     "library was given up"));
+    EXPECT_EQ(before, Sql("SELECT count(*) FROM model;"))
+        << "an import that said nothing was taken took some";
+    CImplantManager manager;
+    EXPECT_TRUE(manager.ImportPersonalImplants(folder));
+    EXPECT_EQ(50, Stored("A"));
+}
+
+} // namespace
+} // namespace ImplantManagerTest
