@@ -10,6 +10,7 @@
 #include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Windows/ArchiveWait.h"
 #include "App/Windows/DesktopOpening.h"
 #include "App/Windows/ITabPage.h"
 #include "App/Windows/MainFrame.h"
@@ -708,6 +709,9 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
             break;
         }
     }
+    // The clinician stopped a wait for the archive server: the export is given up as they chose.
+    if (!done && ArchiveWait::IsCancelling())
+        return false;
     // The end of the write is told, as the USB export's is: the disc written, or why not.
     return TellExportEnd(done, Translated("The disc is written."), "disc", failure);
 }
@@ -735,7 +739,14 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         if (!done)
             usb.Abandon();
     }
+    // The clinician stopped a wait for the archive server: the export is given up, the drive as it was.
+    if (!done && ArchiveWait::IsCancelling())
+        return false;
     return TellExportEnd(done, Translated("Export successfully completed."), "USB", failure);
+}
+
+void AppManager::TellExportFailure(bool disc, const wxString& failure) {
+    TellExportEnd(false, wxString(), disc ? "disc" : "USB", failure);
 }
 
 bool AppManager::TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure) {
@@ -816,6 +827,10 @@ void AppManager::ResetMainFrame() {
 
 bool AppManager::SaveContext(const wxString& contextPath) {
     return m_MainFrame != nullptr && m_MainFrame->SaveContext(contextPath);
+}
+
+bool AppManager::StoreBeforeExport() {
+    return m_MainFrame == nullptr || m_MainFrame->StoreBeforeExport();
 }
 
 bool AppManager::SaveReview() {
