@@ -31,6 +31,7 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "VolumeLoading/DCMWriter.h"
 #include "Windows/Notebook.h"
 
 #include <algorithm>
@@ -103,6 +104,17 @@ wxString FreeNameBeside(const wxString& name, const std::vector<wxString>& taken
         FileUtilsUTF8::FreeFolderName(std::string(name.utf8_str()), [&taken](const std::string& candidate) {
             return std::find(taken.begin(), taken.end(), wxString::FromUTF8(candidate)) != taken.end();
         }));
+}
+
+// The open volume's file that derived data takes its patient's records from (as the data source names
+// it): its header kept while the volume is open, so that a snapshot or a print of it needs none of its
+// files once it is open. Only a volume of files of this machine: on the archive server the question is
+// a request the clinician would wait for.
+void KeepVolumeHeader() {
+    auto* source = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
+    wxFileName volume;
+    if (source != nullptr && source->GetVolumeFileName(volume))
+        VeloCore::Dicom::DCMWriter::KeepSourceHeader(volume.GetFullPath().utf8_string());
 }
 
 // The patient folder's own name: the data's sub-folder on an export medium.
@@ -365,6 +377,7 @@ int AppManager::RunPatientDialog(const wxString& volumePath, const wxString& ana
     if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();
     if (result == wxID_OK) {
+        KeepVolumeHeader();
         MarkVolumeFolder();
         VeloCore::SnapshotManager::GetInstance().NotifyAll();
     }
