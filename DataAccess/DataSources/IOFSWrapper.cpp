@@ -784,6 +784,20 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     : IOWrapperBase(wxString(), source.GetApplicationName(), source.GetApplicationVersion()),
       m_Files(std::make_unique<FilePathManager>(source.GetApplicationName(), source.GetApplicationVersion())),
       m_Copying(1), m_DeferSaves(mode == 0) {
+    // What the source was asked for and could not give, telling why (the archive server's refusal or
+    // silence, a file it could not read), fails the copy: the copy would lack it without a word. A call
+    // that gives nothing for want of anything to give (no default analysis, no snapshot) tells nothing.
+    bool sourceFailed = false;
+    const auto asked = [this, &source, &sourceFailed](const auto& call) {
+        source.SetErrorCode(NoError);
+        const bool done = call();
+        if (!done && !sourceFailed && !source.GetErrorText().empty()) {
+            sourceFailed = true;
+            SetErrorCode(source.GetErrorCode() != NoError ? source.GetErrorCode() : TransferFailed);
+            SetErrorText(source.GetErrorText());
+        }
+        return done;
+    };
     wxFileName toOpen;
     bool listed = true;
     wxString temporary;
@@ -791,7 +805,8 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         FileNameList files;
         FileNameList stored;
         temporary = wxFileName(ParentFolder(destination.GetFullPath()), "").GetPathWithSep() + ".tmp";
-        listed = source.GetVolumeFileNames(files) && TransferFilesToNewFolder(files, temporary, stored, false);
+        listed = asked([&] { return source.GetVolumeFileNames(files); }) &&
+                 TransferFilesToNewFolder(files, temporary, stored, false);
         if (listed && !stored.empty())
             toOpen = stored.front();
     } else {
@@ -806,14 +821,16 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     }
     if (listed && !GetVolumeUID().empty()) {
         wxString sourceDefault;
-        source.GetDefaultAnalysis3D(sourceDefault);
+        asked([&] { return source.GetDefaultAnalysis3D(sourceDefault); });
         UidList analyses;
-        source.GetAnalysis3DUIDList(analyses);
+        asked([&] { return source.GetAnalysis3DUIDList(analyses); });
         std::map<wxString, wxString> handled;
         for (const wxString& analysis : analyses) {
+            if (sourceFailed)
+                break;
             wxMemoryOutputStream content;
             ObjectDescription description;
-            if (!source.GetAnalysis3DContents(analysis, content, description))
+            if (!asked([&] { return source.GetAnalysis3DContents(analysis, content, description); }))
                 continue;
             const std::string text = MemoryText(content);
             wxString present;
@@ -858,20 +875,20 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
                 continue;
             if (analysis == sourceDefault)
                 SetDefaultAnalysis3D(created);
-            CopyCrossSections(source, analysis, created);
+            asked([&] { return CopyCrossSections(source, analysis, created); });
             UidList snapshots;
-            source.GetSnapshotUIDList(analysis, snapshots);
+            asked([&] { return source.GetSnapshotUIDList(analysis, snapshots); });
             for (const wxString& snapshot : snapshots) {
                 wxFileName image;
                 wxString stored;
-                if (source.GetSnapshotFileName(snapshot, image))
+                if (asked([&] { return source.GetSnapshotFileName(snapshot, image); }))
                     CreateSnapshot(created, image, stored);
             }
             UidList guides;
-            source.GetGuideUIDList(analysis, XRayGuide, guides);
+            asked([&] { return source.GetGuideUIDList(analysis, XRayGuide, guides); });
             for (const wxString& guide : guides) {
                 wxFileName file;
-                if (!source.GetObjectFileName(guide, file))
+                if (!asked([&] { return source.GetObjectFileName(guide, file); }))
                     continue;
                 ObjectDescription guideDescription;
                 guideDescription.Name = FolderName(file.GetPath());
@@ -882,7 +899,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     }
     // The folder the copy is built in, then the one it is renamed to.
     wxString copyFolder = mode == 0 && toOpen.IsOk() ? toOpen.GetPath() : wxString();
-    if (mode == 0 && toOpen.IsOk()) {
+    if (mode == 0 && toOpen.IsOk() && !sourceFailed) {
         wxString target = destination.GetFullPath();
         MakeUniqueFolderName(target);
         const wxString built = toOpen.GetPath();
@@ -897,8 +914,8 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     m_Copying = 0;
     m_DeferSaves = false;
     // Without its table the copy's analyses are lost to whoever opens it: a table that cannot be
-    // written fails the copy.
-    if (!SaveRegistry()) {
+    // written fails the copy, as does what the source could not give.
+    if (sourceFailed || !SaveRegistry()) {
         // Nor does a failed copy stay behind without its table, a volume whose analyses are lost.
         if (!copyFolder.empty())
             RemoveCopy(copyFolder);

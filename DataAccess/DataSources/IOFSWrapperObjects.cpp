@@ -567,7 +567,9 @@ bool IOFSWrapper::GetCrossSectionChild(const wxString& uid, wxString& childUid) 
 bool IOFSWrapper::CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis,
                                     const wxString& targetAnalysis) {
     UidList remaining;
-    source.GetCrossSectionUIDList(sourceAnalysis, remaining);
+    // A list the source could not give (it says why) is no empty list.
+    if (!source.GetCrossSectionUIDList(sourceAnalysis, remaining) && !source.GetErrorText().empty())
+        return false;
     for (size_t index = 0; index < remaining.size(); ++index) {
         ClientDataPtr payload;
         wxString stored;

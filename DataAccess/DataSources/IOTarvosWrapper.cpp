@@ -374,8 +374,9 @@ bool IOTarvosWrapper::GetVolumeList(VolumeList& volumes) {
 // ---- Analyses ----
 
 bool IOTarvosWrapper::GetDefaultAnalysis3D(wxString& uid) {
-    return Found(TarvosHelper::getDefaultAnalysis3D, GetVolumeUID(), uid,
-                 "IOTarvosWrapper::GetDefaultAnalysis3D, getDefaultAnalysis3D error : %s");
+    BeginReading();
+    return Noted(Found(TarvosHelper::getDefaultAnalysis3D, GetVolumeUID(), uid,
+                       "IOTarvosWrapper::GetDefaultAnalysis3D, getDefaultAnalysis3D error : %s"));
 }
 
 bool IOTarvosWrapper::SetDefaultAnalysis3D(const wxString& uid) {
@@ -387,8 +388,9 @@ bool IOTarvosWrapper::SetDefaultAnalysis3D(const wxString& uid) {
 }
 
 bool IOTarvosWrapper::GetAnalysis3DUIDList(UidList& uids) {
-    return Listed(TarvosHelper::getAnalysis3DUIDList, GetVolumeUID(), uids,
-                  "IOTarvosWrapper::GetAnalysis3DUIDList, getAnalysis3DUIDList error : %s") &&
+    BeginReading();
+    return Noted(Listed(TarvosHelper::getAnalysis3DUIDList, GetVolumeUID(), uids,
+                        "IOTarvosWrapper::GetAnalysis3DUIDList, getAnalysis3DUIDList error : %s")) &&
            !uids.empty();
 }
 
@@ -421,6 +423,17 @@ bool IOTarvosWrapper::DeleteAnalysis3D(const wxString& uid) {
         DeleteCrossSection(crossSection);
     return Succeeded(TarvosHelper::deleteAnalysis3D(uid),
                      "IOTarvosWrapper::DeleteAnalysis3D, deleteAnalysis3D error :  %s");
+}
+
+void IOTarvosWrapper::BeginReading() {
+    SetErrorText(wxString());
+    ForgetLastFailure();
+}
+
+bool IOTarvosWrapper::Noted(bool done) {
+    if (!done && !LastFailure().empty())
+        SetErrorText(LastFailure());
+    return done;
 }
 
 bool IOTarvosWrapper::Told(const TarvosHelper::StatusInfo& status, const char* failureFormat) {

@@ -87,6 +87,12 @@ private:
     // The answer's success, after the failure line and, when it failed, the error text of the request
     // helpers' FailureText ("Archive server localhost:8080: Connection refused").
     bool Told(const TarvosHelper::StatusInfo& status, const char* failureFormat);
+    // A reading call begins: no failure of an earlier request is taken for its own.
+    void BeginReading();
+    // The reading call's result; when it failed on a request, the error text is that request's
+    // FailureText, as Told gives it. A result that is false for want of anything to give (no default
+    // analysis, an empty list) leaves it empty.
+    bool Noted(bool done);
     bool GetTarvosVolumeFileNames(const wxString& volumeUid, FileNameList& files);
     bool GetTarvosVolumeGeneralInfo(const wxString& volumeUid, ObjectDescription& description);
     bool GetTarvosVolumeUIDListFromPatient(const wxString& patientUid, UidList& uids);

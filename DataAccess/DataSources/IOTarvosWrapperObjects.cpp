@@ -61,11 +61,12 @@ bool IOTarvosWrapper::IsCrossSectionXray3D(TarvosHelper::CrossSectionInfo& info,
 }
 
 bool IOTarvosWrapper::GetCrossSection(const wxString& uid, ClientDataPtr& payload) {
+    BeginReading();
     TarvosHelper::CrossSectionInfo info;
     bool xray3D = false;
     if (!IsCrossSectionXray3D(info, xray3D, uid)) {
         PersistenceLog::Instance().Print(1, "IOTarvosWrapper::GetCrossSection, getCrossSection error ");
-        return false;
+        return Noted(false);
     }
     std::list<wxFileName> slices;
     std::list<Portability::XmlStream> annotations;
@@ -241,20 +242,22 @@ bool IOTarvosWrapper::DeleteCrossSection(const wxString& uid) {
 }
 
 bool IOTarvosWrapper::GetCrossSectionUIDList(const wxString& analysisUid, UidList& uids) {
-    return Listed(TarvosHelper::getCrossSectionUIDList, analysisUid, uids,
-                  "IOTarvosWrapper::GetCrossSectionUIDList, getCrossSectionUIDList error : %s");
+    BeginReading();
+    return Noted(Listed(TarvosHelper::getCrossSectionUIDList, analysisUid, uids,
+                        "IOTarvosWrapper::GetCrossSectionUIDList, getCrossSectionUIDList error : %s"));
 }
 
 bool IOTarvosWrapper::GetCrossSectionChild(const wxString& uid, wxString& childUid) {
+    BeginReading();
     TarvosHelper::CrossSectionInfo info;
     bool xray3D = false;
     if (!IsCrossSectionXray3D(info, xray3D, uid) || !xray3D)
-        return false;
+        return Noted(false);
     UidList siblings;
     if (!Listed(TarvosHelper::getCrossSectionUIDListFromCrossSection, uid, siblings,
                 "IOTarvosWrapper::GetCrossSectionChild, getCrossSectionUIDListFromCrossSection error : %s") ||
         siblings.size() != 1)
-        return false;
+        return Noted(false);
     childUid = siblings.front();
     return true;
 }
@@ -262,17 +265,16 @@ bool IOTarvosWrapper::GetCrossSectionChild(const wxString& uid, wxString& childU
 // ---- Snapshots ----
 
 bool IOTarvosWrapper::GetSnapshotUIDList(const wxString& analysisUid, UidList& uids) {
-    return Listed(TarvosHelper::getImageUIDList, analysisUid, uids,
-                  "IOTarvosWrapper::GetSnapshotUIDList, getImageUIDList error : %s");
+    BeginReading();
+    return Noted(Listed(TarvosHelper::getImageUIDList, analysisUid, uids,
+                        "IOTarvosWrapper::GetSnapshotUIDList, getImageUIDList error : %s"));
 }
 
 bool IOTarvosWrapper::GetSnapshotFileName(const wxString& uid, wxFileName& file) {
+    BeginReading();
     wxString path;
-    const TarvosHelper::StatusInfo status = TarvosHelper::getImage(uid, path);
-    if (!status.IsOk()) {
-        LogFailure("IOTarvosWrapper::GetSnapshotFileName, getImage error :  %s", status);
+    if (!Told(TarvosHelper::getImage(uid, path), "IOTarvosWrapper::GetSnapshotFileName, getImage error :  %s"))
         return false;
-    }
     file = path.empty() ? wxFileName() : wxFileName(path);
     return true;
 }
@@ -323,14 +325,17 @@ bool IOTarvosWrapper::SelectsMeshKind(int32_t meshKind, const wxString& scanObje
 }
 
 bool IOTarvosWrapper::GetGuideUIDList(const wxString& parentUid, const int32_t& meshKind, UidList& uids) {
+    BeginReading();
     uids.clear();
     UidList children;
-    const bool listed = GetTarvosVolumeUIDListFromAnalysis3D(parentUid, children);
+    bool listed = GetTarvosVolumeUIDListFromAnalysis3D(parentUid, children);
     for (const wxString& child : children) {
         TarvosHelper::VolumeInfo info;
         const TarvosHelper::StatusInfo status = TarvosHelper::getVolumeInfo(child, false, info);
         if (!status.IsOk()) {
             LogFailure("IOTarvosWrapper::GetGuideUIDList, getVolume error : %s", status);
+            // The guides after it are not known: no list stands for all of them.
+            listed = false;
             break;
         }
         wxString sopClass, scanObject, functionalMode;
@@ -340,7 +345,7 @@ bool IOTarvosWrapper::GetGuideUIDList(const wxString& parentUid, const int32_t& 
         if (DicomReader::IsMeshSopClass(ToStdString(sopClass)) && SelectsMeshKind(meshKind, scanObject, functionalMode))
             uids.push_back(child);
     }
-    return listed;
+    return Noted(listed);
 }
 
 bool IOTarvosWrapper::GetAnalysis3DOfChild(const wxString& instanceUid, const int32_t& meshKind, wxString& uid) {

@@ -20,7 +20,25 @@ wxString FailureText(const TarvosHelper::StatusInfo& status) {
            (answer.empty() ? wxString() : wxS(": ") + answer);
 }
 
+namespace {
+
+wxString& LastFailureOfThread() {
+    static thread_local wxString failure;
+    return failure;
+}
+
+} // namespace
+
+const wxString& LastFailure() {
+    return LastFailureOfThread();
+}
+
+void ForgetLastFailure() {
+    LastFailureOfThread().clear();
+}
+
 void LogFailure(const char* format, const TarvosHelper::StatusInfo& status) {
+    LastFailureOfThread() = FailureText(status);
     const wxString message = status.GetMessage();
     PersistenceLog::Instance().Print(1, format, ToStdString(message.empty() ? FailureText(status) : message).c_str());
 }

@@ -22,8 +22,14 @@ namespace IOWrapper::TarvosRequests {
 wxString FailureText(const TarvosHelper::StatusInfo& status);
 
 // One error line of the data sources' log: the format with the answer's message (UTF-8) in place of "%s",
-// or FailureText when the server gave none, so that the line always carries its reason.
+// or FailureText when the server gave none, so that the line always carries its reason. The request's
+// FailureText is kept as the last failure of this thread.
 void LogFailure(const char* format, const TarvosHelper::StatusInfo& status);
+
+// The FailureText of the last request of this thread that failed (through LogFailure, and so through
+// Listed, Succeeded and Found); empty after ForgetLastFailure until one fails.
+const wxString& LastFailure();
+void ForgetLastFailure();
 
 using ListRequest = TarvosHelper::StatusInfo (*)(const wxString& uid, std::list<wxString>& uids);
 // Sends a listing request for the UID; the list takes the answer's identifiers. The answer's success, after

@@ -51,6 +51,22 @@ ApplicationIdentity& Identity() {
     return identity;
 }
 
+// The header KeepSourceHeader keeps, with its file's path; its lock is held by a writer reading it.
+struct KeptHeader {
+    std::string path;
+    std::shared_ptr<VeloSimpleVolumeDataSetHelper> header;
+};
+
+std::mutex& KeptLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+KeptHeader& Kept() {
+    static KeptHeader kept;
+    return kept;
+}
+
 bool IsVolumeSeries(const SeriesDataRow* series) {
     return series != nullptr && (series->GetRowType() == DataRowType::CtSeries ||
                                  series->GetRowType() == DataRowType::XRay3DCraniofacialSeries);
@@ -117,13 +133,33 @@ std::string DCMWriter::GenerateSeriesUID() {
     return UIDGenerator::NewUID(UIDGenerator::Series);
 }
 
+bool DCMWriter::KeepSourceHeader(const std::string& path) {
+    auto header = std::make_shared<VeloSimpleVolumeDataSetHelper>(path, nullptr);
+    const bool read = !path.empty() && header->VolumeDataSetHelper::ReadHeader(path, 0) && header->IsValid();
+    std::lock_guard<std::mutex> guard(KeptLock());
+    Kept() = read ? KeptHeader{path, std::move(header)} : KeptHeader();
+    return read;
+}
+
 bool DCMWriter::Init(const DerivedVolumeRequest& request) {
     if (m_Source || m_Derived)
         return false;
-    m_Source = std::make_unique<VeloSimpleVolumeDataSetHelper>(request.sourceFile, nullptr);
-    // The records alone, without a message: the user waits for the save, not for this read.
-    const bool read = m_Source->VolumeDataSetHelper::ReadHeader(request.sourceFile, 0);
-    SOPClass::Enum sopClass = m_Source->GetSOPClass();
+    SOPClass::Enum sopClass = SOPClass::Unknown;
+    {
+        std::lock_guard<std::mutex> guard(KeptLock());
+        if (Kept().header && !request.sourceFile.empty() && Kept().path == request.sourceFile) {
+            m_Source = Kept().header;
+            m_KeptSource = true;
+            sopClass = m_Source->GetSOPClass();
+        }
+    }
+    bool read = m_KeptSource;
+    if (!m_KeptSource) {
+        m_Source = std::make_shared<VeloSimpleVolumeDataSetHelper>(request.sourceFile, nullptr);
+        // The records alone, without a message: the user waits for the save, not for this read.
+        read = m_Source->VolumeDataSetHelper::ReadHeader(request.sourceFile, 0);
+        sopClass = m_Source->GetSOPClass();
+    }
     if (request.sopClassChoice == 0)
         sopClass = SOPClass::XRay3DCraniofacialImageStorage;
     else if (request.sopClassChoice == 1)
@@ -142,6 +178,10 @@ bool DCMWriter::SetImages(const VolumeDataSet::ImageList& images) {
 
 bool DCMWriter::CopyAttributes(const DerivedVolumeRequest& request, const std::string& seriesUid,
                                const std::string& relatedSeriesUid, const std::vector<std::string>& localizerUids) {
+    // The kept header is read by one writer at a time: its reads may fill what it holds.
+    std::unique_lock<std::mutex> kept;
+    if (m_KeptSource)
+        kept = std::unique_lock<std::mutex>(KeptLock());
     if (!m_Source || !m_Derived || !m_Source->IsValid() || !m_Derived->IsValid())
         return false;
     VolumeDataSetHelper& source = *m_Source;

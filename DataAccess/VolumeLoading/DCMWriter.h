@@ -54,8 +54,15 @@ public:
     static void SetApplicationIdentity(const ApplicationIdentity& identity);
     static ApplicationIdentity GetApplicationIdentity();
 
-    // Binds the writer to the request's source file and SOP class; false when already bound or when
-    // the source cannot be read.
+    // The header of the open volume's first file read now and kept for the process, in place of one kept
+    // for another file: the derived data of a request naming that file as its source takes the patient,
+    // study, series and equipment from it, so that a snapshot or a print of the volume needs none of its
+    // files once it is open (one that stops reading, or goes, meanwhile). False, nothing kept (and the
+    // one kept before forgotten), when the header cannot be read. Any thread.
+    static bool KeepSourceHeader(const std::string& path);
+
+    // Binds the writer to the request's source file (its kept header, else the file read now) and SOP
+    // class; false when already bound or when the source cannot be read.
     bool Init(const DerivedVolumeRequest& request);
     bool SetVolume(const NxBuffer3D& volume);
     bool SetImages(const VolumeDataSet::ImageList& images);
@@ -98,7 +105,9 @@ public:
     static std::string GenerateSeriesUID();
 
 private:
-    std::unique_ptr<VeloSimpleVolumeDataSetHelper> m_Source;
+    std::shared_ptr<VeloSimpleVolumeDataSetHelper> m_Source;
+    // The source is the kept header, read by one writer at a time.
+    bool m_KeptSource = false;
     std::unique_ptr<VolumeDataSet> m_Derived;
 };
 

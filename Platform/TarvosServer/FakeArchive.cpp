@@ -144,6 +144,8 @@ struct FakeArchive::State {
     std::map<std::string, int> calls;
     std::vector<std::string> callLog;
     std::vector<Scheduled> refusals;
+    // Calls (operation, its count) that are received and never answered.
+    std::vector<std::pair<std::string, int>> silences;
     int successCode = 0;
     int next = 0;
     // Calls still answered before the archive stops answering; negative while it answers every call.
@@ -238,13 +240,15 @@ struct FakeArchive::State {
     using Handler = std::function<std::string(State&, const RecordedRequest&)>;
     static const std::map<std::string, Handler>& Handlers();
 
-    // The answer to the request; none once the archive stopped answering.
-    std::optional<std::string> Answer(const RecordedRequest& request) {
+    // The answer to the request; none once the archive stopped answering, and none with `silent` set
+    // for a call that is to go unanswered.
+    std::optional<std::string> Answer(const RecordedRequest& request, bool& silent) {
         std::lock_guard<std::mutex> lock(mutex);
         const std::string& operation = request.operation;
         callLog.push_back(operation);
         const int call = ++calls[operation];
-        if (answersLeft == 0)
+        silent = std::find(silences.begin(), silences.end(), std::make_pair(operation, call)) != silences.end();
+        if (silent || answersLeft == 0)
             return std::nullopt;
         if (answersLeft > 0)
             --answersLeft;
@@ -563,7 +567,10 @@ const std::map<std::string, FakeArchive::State::Handler>& FakeArchive::State::Ha
 FakeArchive::FakeArchive(LoopbackServer& server) : m_State(std::make_shared<State>()) {
     // The reply holds the state too: a connection still being answered never sees it go.
     server.SetDefaultReply(ScriptedReply::Chosen([state = m_State](const RecordedRequest& request) {
-        const std::optional<std::string> answer = state->Answer(request);
+        bool silent = false;
+        const std::optional<std::string> answer = state->Answer(request, silent);
+        if (silent)
+            return ScriptedReply::Silence();
         return answer ? ScriptedReply::Answer(*answer) : ScriptedReply::HangUp();
     }));
 }
@@ -645,6 +652,11 @@ void FakeArchive::Refuse(const std::string& operation, int code, const std::stri
     std::lock_guard<std::mutex> lock(m_State->mutex);
     const int call = m_State->calls[operation] + skip + 1;
     m_State->refusals.push_back({operation, call, Refusal{code, message}});
+}
+
+void FakeArchive::FallSilent(const std::string& operation, int skip) {
+    std::lock_guard<std::mutex> lock(m_State->mutex);
+    m_State->silences.emplace_back(operation, m_State->calls[operation] + skip + 1);
 }
 
 void FakeArchive::StopAnswering(int afterCalls) {

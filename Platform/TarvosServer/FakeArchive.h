@@ -49,6 +49,9 @@ public:
     void SetSuccessCode(int code);
     // The call of `operation` that comes after `skip` further calls of it is refused with that status.
     void Refuse(const std::string& operation, int code, const std::string& message, int skip = 0);
+    // The call of `operation` that comes after `skip` further calls of it is received (and counted) and
+    // never answered: the connection stays open until the client gives up. Nothing changes.
+    void FallSilent(const std::string& operation, int skip = 0);
 
     // After `afterCalls` further answered calls, every call is received (and counted) but answered by closing
     // the connection without a byte, and changes nothing: a server that stopped answering. The next

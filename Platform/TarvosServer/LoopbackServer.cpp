@@ -177,16 +177,18 @@ struct LoopbackServer::Impl {
         if (!ReadRequest(connection, request))
             return;
         const ScriptedReply reply = NextReply();
+        // Chosen before the request is recorded: a reply computed from the archive's state has taken the
+        // call in once a client finds its request recorded.
+        const ScriptedReply answer = reply.Resolved(request);
         // Recorded before the answer goes out: a client that has its answer finds its request recorded.
         Record(request);
-        if (reply.IsSilent()) {
+        if (answer.IsSilent()) {
             // Holds the connection, reading whatever comes, until the client hangs up or the server stops.
             std::string ignored;
             while (Receive(connection, ignored))
                 ignored.clear();
             return;
         }
-        const ScriptedReply answer = reply.Resolved(request);
         const std::string text = answer.Render(request);
         if (answer.PieceBytes() == 0) {
             SendAll(connection, text);

@@ -198,10 +198,7 @@ ScriptedReply ScriptedReply::Chosen(std::function<ScriptedReply(const RecordedRe
 ScriptedReply ScriptedReply::Resolved(const RecordedRequest& request) const {
     if (!m_Choose)
         return *this;
-    ScriptedReply chosen = m_Choose(request).Resolved(request);
-    if (chosen.m_Silent)
-        return HangUp();
-    return chosen;
+    return m_Choose(request).Resolved(request);
 }
 
 std::string ScriptedReply::Render(const RecordedRequest& request) const {

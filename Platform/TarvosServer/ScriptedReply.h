@@ -48,12 +48,12 @@ public:
     // Closes the connection as soon as the request is read, without a byte of answer: a server that went
     // away while the client waited.
     static ScriptedReply HangUp();
-    // The reply `choose` picks for the request when it comes (it runs on the server's thread). A chosen
-    // Silence hangs up at once: only a reply scripted as Silence holds the connection.
+    // The reply `choose` picks for the request when it comes (it runs on the server's thread); a chosen
+    // Silence holds the connection as a scripted one does.
     static ScriptedReply Chosen(std::function<ScriptedReply(const RecordedRequest&)> choose);
 
     bool IsSilent() const { return m_Silent; }
-    // The reply that answers `request`: the chosen one (a chosen Silence hanging up), else this one.
+    // The reply that answers `request`: the chosen one, else this one.
     ScriptedReply Resolved(const RecordedRequest& request) const;
     // The piece size and pause of a paced reply; a piece size of 0 for a reply sent at once.
     std::size_t PieceBytes() const { return m_PieceBytes; }

@@ -630,6 +630,47 @@ TEST_F(VolumeWriter, ABusyOrUnreadableSourceIsRefused) {
     EXPECT_FALSE(empty.FillFromSource(request, "", "", {}));
 }
 
+// The header kept as the volume opened serves its derived data once the source file is gone (a snapshot
+// of the open volume): the same patient and study as from the file itself. A request naming another
+// file reads that file; a header that cannot be kept leaves none, and the gone file is refused again.
+TEST_F(VolumeWriter, TheKeptHeaderOfTheOpenVolumeServesItsDerivedDataOnceItsFileIsGone) {
+    NxImage slice;
+    ASSERT_TRUE(slice.Create(NxBuffer2DInfo(60, 40, 1, 12, true)));
+    slice.Fill(300);
+    const auto identity = [&slice](const DerivedVolumeRequest& request, std::string& patientId, std::string& studyUid) {
+        DerivedItem item;
+        item.request = request;
+        item.images = {&slice};
+        if (!DCMWriter::WriteSnapshotItem(item, "", {}))
+            return false;
+        PatientDataRow* patient = nullptr;
+        StudyDataRow* study = nullptr;
+        if (!item.dataSet->GetPatientRow(patient) || !item.dataSet->GetStudyRow(study))
+            return false;
+        patientId = patient->m_PatientID.ToString();
+        studyUid = study->m_StudyInstanceUID.ToString();
+        return true;
+    };
+    std::string patientId, studyUid;
+    ASSERT_TRUE(identity(Request(1, ""), patientId, studyUid));
+    ASSERT_FALSE(patientId.empty());
+
+    ASSERT_TRUE(DCMWriter::KeepSourceHeader(source));
+    const std::string aside = dir.File("aside.dcm");
+    std::filesystem::rename(source, aside);
+    std::string keptPatient, keptStudy;
+    EXPECT_TRUE(identity(Request(1, ""), keptPatient, keptStudy)) << "the kept header did not serve";
+    EXPECT_EQ(keptPatient, patientId);
+    EXPECT_EQ(keptStudy, studyUid);
+    DerivedVolumeRequest other = Request(1, "");
+    other.sourceFile = dir.File("missing.dcm");
+    EXPECT_FALSE(identity(other, keptPatient, keptStudy)) << "another file taken for the kept one";
+
+    EXPECT_FALSE(DCMWriter::KeepSourceHeader(dir.File("missing.dcm")));
+    EXPECT_FALSE(identity(Request(1, ""), keptPatient, keptStudy)) << "a header kept after a failed keep";
+    std::filesystem::rename(aside, source);
+}
+
 TEST_F(VolumeWriter, PerFrameSavesNeedADotOrNameTheFileAfterItsUid) {
     TestVolume volume(8, 6, 2);
     EXPECT_EQ(DCMWriter::ExportVolume(volume.buffer, Request(2, dir.File("nodot"))), "");

@@ -5,6 +5,10 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
 namespace VeloCore {
 
 namespace Services {
@@ -20,7 +24,17 @@ bool FcWrapper::PrintImages(const wxString& volumeName, const wxString& label, I
     VisuImageCollection collection;
     std::vector<PrintImageRecord> records;
     std::vector<PrintImage> images;
-    CollectPrintImages(images, volumeName, label, canvas, types, collection, records);
+    std::string failure;
+    CollectPrintImages(images, volumeName, label, canvas, types, collection, records, &failure);
+    if (!failure.empty()) {
+        // A page without the images the layout shows is no print of it.
+        ReleasePrintImages(records);
+        const wxString text = wxGetTranslation("The print could not be made.") + "\n" + wxString::FromUTF8(failure);
+        wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+        wxMessageDialog box(parent, text, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
+        box.ShowModal();
+        return false;
+    }
     std::vector<PrintPage> pages = BuildPrintPages(ReadPrintLayout(canvas), pagePair);
     // Slots without their image print empty.
     BindDicomDataAndPagesTemplates(pages, types);
@@ -34,7 +48,8 @@ bool FcWrapper::PrintImages(const wxString& volumeName, const wxString& label, I
 
 void FcWrapper::CollectPrintImages(std::vector<PrintImage>& images, const wxString& volumeName,
                                    const wxString& label, IVeloCanvas3D& canvas, TypeToImageMap& types,
-                                   VisuImageCollection& collection, std::vector<PrintImageRecord>& records) {
+                                   VisuImageCollection& collection, std::vector<PrintImageRecord>& records,
+                                   std::string* failure) {
     images.clear();
     types.clear();
     if (!canvas.GetLayoutImages(collection, 0))
@@ -49,6 +64,8 @@ void FcWrapper::CollectPrintImages(std::vector<PrintImage>& images, const wxStri
     // The layout mode gives 3D images the 3D view type the layout shows them in.
     records = builder.BuildDicomsAndOverlays(volumeName, label, collection, canvas.GetLayoutModeCode(),
                                              canvas.GetAngularSlicingFlag(), x, y, z);
+    if (failure != nullptr)
+        *failure = builder.GetWriteFailure();
     for (const PrintImageRecord& record : records) {
         if (!record.dataSet)
             continue;

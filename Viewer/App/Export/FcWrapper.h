@@ -23,12 +23,14 @@ public:
     // View type keyword to the UID of the last image of that type.
     using TypeToImageMap = std::map<std::string, std::string>;
 
-    // True when there were images and pages to print.
+    // True when there were images and pages to print. Images that could not be made are told in a box
+    // captioned "Print", with why, and nothing is printed.
     static bool PrintImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D& canvas, bool pagePair);
-    // The images of the canvas's layout (nothing when it gives none), with the records they point into.
+    // The images of the canvas's layout (nothing when it gives none), with the records they point into;
+    // why images could not be made (a file of the volume that cannot be read) in `failure` when given.
     static void CollectPrintImages(std::vector<PrintImage>& images, const wxString& volumeName, const wxString& label,
                                    IVeloCanvas3D& canvas, TypeToImageMap& types, VisuImageCollection& collection,
-                                   std::vector<PrintImageRecord>& records);
+                                   std::vector<PrintImageRecord>& records, std::string* failure = nullptr);
     // Each slot's view keyword replaced by its image's UID; a slot without image is logged and left
     // empty. True when every slot found its image.
     static bool BindDicomDataAndPagesTemplates(std::vector<PrintPage>& pages, const TypeToImageMap& types);

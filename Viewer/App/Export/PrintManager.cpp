@@ -20,14 +20,21 @@
 #include "Win32/FileReplace.h"
 #include "Win32/ProcessLauncher.h"
 
+#include "FileUtils/FileUtilsUTF8.h"
+
 #include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
 
 #include <wx/dir.h>
 #include <wx/intl.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace VeloCore {
 namespace {
@@ -47,6 +54,35 @@ bool IsReadableFile(const wxFileName& file) {
     return file.FileExists() && file.IsFileReadable();
 }
 
+// "<folder>: <the system's reason>" of a write into the folder that failed with that error; a writer
+// that left none met a full disk when the folder has no room left.
+std::string WriteFailure(const std::string& folder, int error) {
+    uint64_t available = 1;
+    if (error == 0)
+        error = FileUtilsUTF8::AvailableSpace(folder, available) && available == 0 ? ENOSPC : EIO;
+    return folder + ": " + std::strerror(error);
+}
+
+// The files a request wrote and handed nobody: removed, with the folders of their companions once
+// emptied.
+void RemoveWritten(const PrintImageMap& images) {
+    for (const auto& [path, entry] : images) {
+        FileUtilsUTF8::RemoveFile(path);
+        for (const std::string& companion : entry.companionFiles)
+            FileUtilsUTF8::RemoveFile(companion);
+        if (!entry.companionFiles.empty())
+            ::rmdir(FileUtilsUTF8::GetParentFolder(entry.companionFiles.front()).c_str());
+    }
+}
+
+// A request whose images could not all be written: what was written goes, and why is told, with the
+// heading of what was not done.
+void TellNotWritten(const wxString& heading, const std::string& failure, const PrintImageMap& written) {
+    RemoveWritten(written);
+    const wxString why = failure.empty() ? wxGetTranslation("The viewer's temporary folder cannot be made.")
+                                         : wxString::FromUTF8(failure);
+    SnapshotManager::ShowNotStored(why, heading);
+}
 
 } // namespace
 
@@ -145,18 +181,22 @@ std::string PrintManager::NewPrintFile(const std::string& prefix, const std::str
     return TemporaryFolders::NewFile(TemporaryFolders::PrintFolder(), prefix, suffix);
 }
 
-void PrintManager::WriteOverlayFiles(PrintImageMap& images) const {
+void PrintManager::WriteOverlayFiles(PrintImageMap& images, std::vector<std::string>* written) const {
     for (auto& [path, entry] : images) {
         if (entry.overlay.IsEmpty())
             continue;
         std::string file;
-        if (WriteOverlayTempFile(entry.overlay, TemporaryFolders::PrintFolder(), file))
+        if (WriteOverlayTempFile(entry.overlay, TemporaryFolders::PrintFolder(), file)) {
             entry.overlay = Portability::XmlStream(file);
+            if (written != nullptr)
+                written->push_back(file);
+        }
     }
 }
 
 bool PrintManager::WriteCommandFile(const std::string& commandFile, const std::string& templatePath,
-                                    const PrintImageMap& images, bool deleteImages) const {
+                                    const PrintImageMap& images, bool deleteImages,
+                                    std::vector<std::string>* written) const {
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "FilmComposerCommand");
     root->AddAttribute("version", "1.0");
     wxXmlDocument document;
@@ -183,7 +223,7 @@ bool PrintManager::WriteCommandFile(const std::string& commandFile, const std::s
     AppendAfter(*root, last, gallery);
     wxXmlNode* lastGallery = nullptr;
     const SnapshotManager& snapshots = SnapshotManager::GetInstance();
-    AppendAfter(*gallery, lastGallery, snapshots.GetScreenShotsXml().release());
+    AppendAfter(*gallery, lastGallery, snapshots.GetScreenShotsXml(written).release());
     AppendAfter(*gallery, lastGallery, snapshots.GetLinksXml().release());
     wxStringOutputStream text;
     return document.Save(text, 1) && Platform::Win32::ReplaceFileContents(commandFile, Utf8(text.GetString()));
@@ -193,12 +233,35 @@ bool PrintManager::LaunchPrintApplication(PrintImageMap& images, const std::stri
                                           bool deleteImages) {
     if (!CanPrint(templatePath))
         return false;
-    WriteOverlayFiles(images);
+    // Nothing of a job that does not start is left for anybody: what it wrote goes again, the images as
+    // the caller gave them.
+    const PrintImageMap given = images;
+    std::vector<std::string> written;
+    WriteOverlayFiles(images, &written);
+    errno = 0;
     const std::string commandFile = NewPrintFile("", ".xml");
-    if (commandFile.empty())
-        return false;
-    if (!WriteCommandFile(commandFile, templatePath, images, deleteImages)) {
-        std::remove(commandFile.c_str());
+    bool ready = !commandFile.empty();
+    int error = errno;
+    if (ready) {
+        errno = 0;
+        ready = WriteCommandFile(commandFile, templatePath, images, deleteImages, &written);
+        error = errno;
+        written.push_back(commandFile);
+    }
+    if (!ready) {
+        for (const std::string& file : written)
+            FileUtilsUTF8::RemoveFile(file);
+        images = given;
+        const std::string folder = TemporaryFolders::PrintFolder();
+        TemporaryFolders::RemovePrintFolderIfEmpty();
+        const wxString heading = wxGetTranslation("The print was not started: its files could not be written.");
+        const wxString why =
+            folder.empty() ? wxGetTranslation("The viewer's temporary folder cannot be made.")
+                           : wxString::FromUTF8(WriteFailure(folder, error));
+        AppManager::GetInstance().Log(1, "PrintManager: %s %s", heading.utf8_str().data(), why.utf8_str().data());
+        wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+        wxMessageDialog box(parent, heading + "\n" + why, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
+        box.ShowModal();
         return false;
     }
     // An argument vector: no text of a path or a language name can change what runs.
@@ -232,7 +295,15 @@ bool PrintManager::PrintLayoutImages(const wxString& volumeName, const wxString&
     // A cross-section printed with the cheek where its view shows it, as the stored ones are.
     builder.SetCrossSectionsAsShown(true);
     // What the print program reads goes where it can read it after the viewer has ended.
-    images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::PrintFolder(), collection);
+    const std::string folder = TemporaryFolders::PrintFolder();
+    images = WriteImages(builder, volumeName, label, *canvas, folder, collection);
+    if (folder.empty() || !builder.GetWriteFailure().empty()) {
+        TellNotWritten(wxGetTranslation("The print was not started: its files could not be written."),
+                       builder.GetWriteFailure(), images);
+        images.clear();
+        TemporaryFolders::RemovePrintFolderIfEmpty();
+        return false;
+    }
     return LaunchPrintApplication(images, templatePath, true) && collected;
 }
 
@@ -250,7 +321,14 @@ bool PrintManager::PrintSlicedImages(const wxString& volumeName, const wxString&
     builder.SetFirstRowOnTop(true);
     builder.SetCrossSectionsAsShown(true);
     // Stored as cross sections by the data source, which moves them out of the private folder.
-    images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::ScreenshotsFolder(), collection);
+    const std::string folder = TemporaryFolders::ScreenshotsFolder();
+    images = WriteImages(builder, volumeName, label, *canvas, folder, collection);
+    // A series written in part is no series the user asked for: nothing of it is stored, and why is told.
+    if (folder.empty() || !builder.GetWriteFailure().empty()) {
+        TellNotWritten(wxGetTranslation("The series of slices was not stored."), builder.GetWriteFailure(), images);
+        images.clear();
+        return false;
+    }
     UpdateSnapshotManager(builder, images);
     return !print || LaunchPrintApplication(images, templatePath, false);
 }

@@ -53,11 +53,14 @@ public:
     bool CanPrint(const std::string& templatePath) const;
 
     // Every image of the canvas's layout written into the print folder (the map receives them) and
-    // printed, the program allowed to delete them.
+    // printed, the program allowed to delete them. Images that cannot all be written are told, and none
+    // is left.
     bool PrintLayoutImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas,
                            const std::string& templatePath, PrintImageMap& images);
     // The sliced images of the slice type stored as cross sections (the map receives the stored files)
-    // and, with `print`, printed, the program not allowed to delete them.
+    // and, with `print`, printed, the program not allowed to delete them. Images that cannot all be
+    // written into the private folder are told with the folder and the system's reason, and nothing of
+    // the series is stored or left.
     bool PrintSlicedImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas, int sliceType,
                            const std::string& templatePath, PrintImageMap& images, bool print);
     // The image of the view stored as a cross section; true only when exactly one image was written.
@@ -67,14 +70,18 @@ public:
     bool PrintInProcess(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas, bool pagePair);
 
     // Writes the overlay files and the command file into the print folder and starts the program with
-    // "--Language=<name>" and "--CommandFile=<path>"; true when it started.
+    // "--Language=<name>" and "--CommandFile=<path>"; true when it started. A file that cannot be written
+    // there is told in a box captioned "Print" with the folder and the system's reason, and nothing the
+    // job wrote is left (the print folder too, once empty).
     bool LaunchPrintApplication(PrintImageMap& images, const std::string& templatePath, bool deleteImages);
     // Each entry's overlay text written into a new file of the print folder, whose path then replaces
-    // the text; a text that cannot be written stays.
-    void WriteOverlayFiles(PrintImageMap& images) const;
-    // The command file (XML 1.0, UTF-8) written whole to the path; false when it could not be.
+    // the text; a text that cannot be written stays. The files written are added to `written` when given.
+    void WriteOverlayFiles(PrintImageMap& images, std::vector<std::string>* written = nullptr) const;
+    // The command file (XML 1.0, UTF-8) written whole to the path; false when it could not be. The
+    // gallery's overlay files it writes are added to `written` when given.
     bool WriteCommandFile(const std::string& commandFile, const std::string& templatePath,
-                          const PrintImageMap& images, bool deleteImages) const;
+                          const PrintImageMap& images, bool deleteImages,
+                          std::vector<std::string>* written = nullptr) const;
 
     // A new, empty file "<prefix>XXXXXX<suffix>" made exclusively in the process's private temporary
     // folder; empty when it cannot be made.

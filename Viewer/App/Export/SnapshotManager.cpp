@@ -124,7 +124,10 @@ void SnapshotManager::ShowDataSourceError(Refusal refusal) {
 }
 
 void SnapshotManager::ShowNotStored(const wxString& why) {
-    const wxString heading = wxGetTranslation("The snapshot was not stored.");
+    ShowNotStored(why, wxGetTranslation("The snapshot was not stored."));
+}
+
+void SnapshotManager::ShowNotStored(const wxString& why, const wxString& heading) {
     AppManager::GetInstance().Log(1, "SnapshotManager: %s %s", static_cast<const char*>(heading.utf8_str()),
                                   static_cast<const char*>(why.utf8_str()));
     ShowWarning(heading + "\n" + why, wxGetTranslation("Warning"));
@@ -461,7 +464,7 @@ std::unique_ptr<wxXmlNode> SnapshotManager::GetLinksXml() const {
     return links;
 }
 
-std::unique_ptr<wxXmlNode> SnapshotManager::GetScreenShotsXml() const {
+std::unique_ptr<wxXmlNode> SnapshotManager::GetScreenShotsXml(std::vector<std::string>* written) const {
     auto shots = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "ScreenShots");
     shots->AddAttribute("version", "1.1");
     shots->AddAttribute("deleteImages", "false");
@@ -470,10 +473,11 @@ std::unique_ptr<wxXmlNode> SnapshotManager::GetScreenShotsXml() const {
     for (const auto& [path, entry] : m_Entries) {
         wxString overlayFile;
         if (!entry.overlay.IsEmpty()) {
-            std::string written;
-            overlayFile = WriteOverlayTempFile(entry.overlay, TemporaryFolders::PrintFolder(), written)
-                              ? wxString::FromUTF8(written)
-                              : wxString::FromUTF8(entry.overlay.GetText());
+            std::string file;
+            const bool wrote = WriteOverlayTempFile(entry.overlay, TemporaryFolders::PrintFolder(), file);
+            overlayFile = wxString::FromUTF8(wrote ? file : entry.overlay.GetText());
+            if (wrote && written != nullptr)
+                written->push_back(file);
         }
         auto* shot = new wxXmlNode(wxXML_ELEMENT_NODE, "ScreenShot");
         shot->AddAttribute("dcmfile", path);

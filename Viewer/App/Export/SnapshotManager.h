@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxXmlNode;
@@ -42,6 +43,8 @@ public:
     // temporary folder's disk full): the message box says it was not stored, with the folder and the
     // system's reason (`why`), and the same is logged as an error.
     static void ShowNotStored(const wxString& why);
+    // The same with another heading: a series of slices, a print, that could not be written.
+    static void ShowNotStored(const wxString& why, const wxString& heading);
 
     // Not owned; the gallery panel sets itself once.
     void SetNotificationHandler(ISnapshotManagerNotificationHandler* handler) { m_Handler = handler; }
@@ -92,8 +95,9 @@ public:
     // "Links" (version 1.0) with a "Link" per link; the caller owns it.
     std::unique_ptr<wxXmlNode> GetLinksXml() const;
     // "ScreenShots" (version 1.1) with a "ScreenShot" per entry, each overlay written into a new file of
-    // the run's print folder (which outlives the viewer for the print program); the caller owns it.
-    std::unique_ptr<wxXmlNode> GetScreenShotsXml() const;
+    // the run's print folder (which outlives the viewer for the print program), each file written added
+    // to `written` when given; the caller owns it.
+    std::unique_ptr<wxXmlNode> GetScreenShotsXml(std::vector<std::string>* written = nullptr) const;
 
     const EntryMap& GetEntries() const { return m_Entries; }
     const LinkMap& GetLinks() const { return m_Links; }

@@ -10,6 +10,7 @@
 #include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Windows/ArchiveWait.h"
 #include "App/Windows/DesktopOpening.h"
 #include "App/Windows/ITabPage.h"
 #include "App/Windows/MainFrame.h"
@@ -30,6 +31,7 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "VolumeLoading/DCMWriter.h"
 #include "Windows/Notebook.h"
 
 #include <algorithm>
@@ -102,6 +104,17 @@ wxString FreeNameBeside(const wxString& name, const std::vector<wxString>& taken
         FileUtilsUTF8::FreeFolderName(std::string(name.utf8_str()), [&taken](const std::string& candidate) {
             return std::find(taken.begin(), taken.end(), wxString::FromUTF8(candidate)) != taken.end();
         }));
+}
+
+// The open volume's file that derived data takes its patient's records from (as the data source names
+// it): its header kept while the volume is open, so that a snapshot or a print of it needs none of its
+// files once it is open. Only a volume of files of this machine: on the archive server the question is
+// a request the clinician would wait for.
+void KeepVolumeHeader() {
+    auto* source = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
+    wxFileName volume;
+    if (source != nullptr && source->GetVolumeFileName(volume))
+        VeloCore::Dicom::DCMWriter::KeepSourceHeader(volume.GetFullPath().utf8_string());
 }
 
 // The patient folder's own name: the data's sub-folder on an export medium.
@@ -364,6 +377,7 @@ int AppManager::RunPatientDialog(const wxString& volumePath, const wxString& ana
     if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();
     if (result == wxID_OK) {
+        KeepVolumeHeader();
         MarkVolumeFolder();
         VeloCore::SnapshotManager::GetInstance().NotifyAll();
     }
@@ -708,6 +722,9 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
             break;
         }
     }
+    // The clinician stopped a wait for the archive server: the export is given up as they chose.
+    if (!done && ArchiveWait::IsCancelling())
+        return false;
     // The end of the write is told, as the USB export's is: the disc written, or why not.
     return TellExportEnd(done, Translated("The disc is written."), "disc", failure);
 }
@@ -735,7 +752,14 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         if (!done)
             usb.Abandon();
     }
+    // The clinician stopped a wait for the archive server: the export is given up, the drive as it was.
+    if (!done && ArchiveWait::IsCancelling())
+        return false;
     return TellExportEnd(done, Translated("Export successfully completed."), "USB", failure);
+}
+
+void AppManager::TellExportFailure(bool disc, const wxString& failure) {
+    TellExportEnd(false, wxString(), disc ? "disc" : "USB", failure);
 }
 
 bool AppManager::TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure) {
@@ -816,6 +840,10 @@ void AppManager::ResetMainFrame() {
 
 bool AppManager::SaveContext(const wxString& contextPath) {
     return m_MainFrame != nullptr && m_MainFrame->SaveContext(contextPath);
+}
+
+bool AppManager::StoreBeforeExport() {
+    return m_MainFrame == nullptr || m_MainFrame->StoreBeforeExport();
 }
 
 bool AppManager::SaveReview() {

@@ -140,6 +140,9 @@ public:
     bool StartAdvancedExport();
     bool ExportToDisc(const wxString& patientPath);
     bool ExportToUSB(const wxString& patientPath);
+    // A disc or USB export that could not begin (the volume's folder not to be had), told and logged as
+    // the exports tell their failures.
+    void TellExportFailure(bool disc, const wxString& failure);
     bool HasDiscBurner();
     bool HasPrintApplication();
     bool HasAdvancedExportTool();
@@ -161,6 +164,9 @@ public:
     // The main frame saves every tab's state into the context document at the path; false without a
     // main frame (or when the frame's own save fails).
     bool SaveContext(const wxString& contextPath);
+    // Before an export: the main frame stores the open analysis as its close does, asking what it asks
+    // (MainFrame::StoreBeforeExport); false when the export is to be given up. True without a frame.
+    bool StoreBeforeExport();
     // The review tab's view stores the reviewed images back into their snapshots; true when there is a
     // review tab, false without a main frame or a review tab.
     bool SaveReview();

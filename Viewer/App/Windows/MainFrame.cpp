@@ -503,14 +503,20 @@ bool MainFrame::IsGalleryShown() const {
 }
 
 bool MainFrame::CloseAnalysis() {
-    if (!m_ContextPath.empty() && !StoreBeforeLeaving(false, true))
+    if (!m_ContextPath.empty() && !StoreBeforeLeaving(UnstoredWorkMoment::Switching, true))
         return false;
     m_ContextPath.clear();
     SetWorkingAnalysis(wxString(), std::string());
     return true;
 }
 
-bool MainFrame::StoreBeforeLeaving(bool closing, bool mayAsk) {
+bool MainFrame::StoreBeforeExport() {
+    return m_ContextPath.empty() || StoreBeforeLeaving(UnstoredWorkMoment::Exporting, true);
+}
+
+bool MainFrame::StoreBeforeLeaving(UnstoredWorkMoment moment, bool mayAsk) {
+    const bool closing = moment == UnstoredWorkMoment::Closing;
+    const bool exporting = moment == UnstoredWorkMoment::Exporting;
     wxString why;
     bool replace = false;
     for (;;) {
@@ -529,16 +535,18 @@ bool MainFrame::StoreBeforeLeaving(bool closing, bool mayAsk) {
         }
         if (outcome == StoreOutcome::Stored)
             return true;
+        // The clinician stopped the wait for the archive server: the export they asked for is given up,
+        // as they chose, with nothing written.
+        if (exporting && ArchiveWait::IsCancelling())
+            return false;
         // The work made since the analysis was opened is never lost without a word: until it is stored,
         // the clinician tries again, goes on knowingly without it (a close then ends the program with a
-        // failure status) or stays with it.
+        // failure status; an export never goes on without it) or stays with it.
         const UnstoredWorkChoice choice =
-            mayAsk ? AskAboutUnstoredWork(
-                         this, why, closing ? UnstoredWorkMoment::Closing : UnstoredWorkMoment::Switching)
-                   : UnstoredWorkChoice::CloseWithoutStoring;
+            mayAsk ? AskAboutUnstoredWork(this, why, moment) : UnstoredWorkChoice::CloseWithoutStoring;
         if (choice == UnstoredWorkChoice::TryAgain)
             continue;
-        if (choice == UnstoredWorkChoice::Cancel)
+        if (choice == UnstoredWorkChoice::Cancel || exporting)
             return false;
         AppManager::GetInstance().Log(1,
                                       closing ? "Closed without storing the analysis %s"
@@ -604,6 +612,10 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
     }
     if (!stored.empty())
         KnowStored(analysis, stored);
+    else if (replace)
+        // Nothing to write: the analysis stored is this viewer's work already. Known as such, the next
+        // store does not take it for another viewer's again.
+        SetWorkingAnalysis(analysis, current);
     return StoreOutcome::Stored;
 }
 
@@ -780,7 +792,7 @@ void MainFrame::OnClose(wxCloseEvent& event) {
             shown->DeactivateView();
         // The work made since the volume was opened is never lost without a word (see StoreBeforeLeaving);
         // a cancel keeps the program open.
-        if (!m_ContextPath.empty() && !StoreBeforeLeaving(true, event.CanVeto())) {
+        if (!m_ContextPath.empty() && !StoreBeforeLeaving(UnstoredWorkMoment::Closing, event.CanVeto())) {
             if (shown != nullptr)
                 shown->ActivateView();
             event.Veto();

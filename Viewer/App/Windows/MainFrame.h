@@ -29,6 +29,7 @@ class Notebook;
 namespace Velo {
 
 class IImageGallery;
+enum class UnstoredWorkMoment;
 
 // The viewer's main window: the skinned frame (window name "Frame", at least 900 x 700) holding the
 // notebook of the loaded volume's tabs, with five header buttons in the tab strip (implant library
@@ -86,6 +87,12 @@ public:
     // The same, with why it could not be read or stored in the user's words (the data source's answer)
     // when the store failed; empty otherwise.
     bool SaveContext(const wxString& analysis, wxString& why);
+    // Before an export, which carries the open analysis as it is stored: stores it as the close does,
+    // with the close's questions (another viewer's newer analysis: store as another analysis, replace
+    // or cancel; a store that failed: why, try again or cancel). True when it is stored (or nothing is
+    // open); false when the export is to be given up: the clinician cancelled, or stopped the wait for
+    // the archive server.
+    bool StoreBeforeExport();
     // Restores every tab's state from the context document at the path and puts the views back into
     // the inactive mouse mode; false (nothing changed) when the document cannot be read.
     bool LoadContext(const wxString& path);
@@ -151,10 +158,11 @@ private:
     void KnowStored(const wxString& analysis, const std::string& stored);
     // Logs why the analysis could not be stored and words it for the clinician.
     void TellStoreFailure(const wxString& analysis, wxString& why);
-    // Stores the open analysis as the viewer leaves it (closing, or opening another analysis), asking
-    // what to do when it cannot be stored or another viewer changed it (storing it apart, without a
-    // question, when the clinician cannot be asked); false when they chose to stay with it.
-    bool StoreBeforeLeaving(bool closing, bool mayAsk);
+    // Stores the open analysis as the viewer leaves it (closing, or opening another analysis) or before
+    // an export, asking what to do when it cannot be stored or another viewer changed it (storing it
+    // apart, without a question, when the clinician cannot be asked); false when they chose to stay
+    // with it (before an export also when they gave up the wait for the archive server).
+    bool StoreBeforeLeaving(UnstoredWorkMoment moment, bool mayAsk);
     void CreateHeaderButtons();
     void RefreshHeaderButtons();
     void SetHeaderEnabled(bool enabled);

@@ -7,6 +7,8 @@
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
+#include "DataSources/IOFSWrapper.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -20,7 +22,86 @@
 
 #include <sys/wait.h>
 
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
 namespace ViewerTest {
+
+ShownVolume StartAlongsideAsAnotherUser(const std::string& file, const std::string& folder, pid_t& child,
+                                        const std::string& shotName) {
+    child = StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, file, folder);
+    if (child <= 0)
+        return ShownVolume();
+    // The message box's OK, at its lower right.
+    ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), shotName + "-told",
+                          "the second viewer does not tell that the volume is open in another", child);
+    return ShowTheVolume(WaitForLoadedFrame(child), shotName);
+}
+
+std::vector<int> PanelTops(const wxImage& shot, const wxPoint& side) {
+    std::vector<int> tops;
+    const int x = side.x + 148;
+    for (int y = side.y; y + 1 < shot.GetHeight(); ++y)
+        if (shot.GetRed(x, y) == 84 && shot.GetGreen(x, y) == 84 && shot.GetBlue(x, y) == 84 &&
+            shot.GetRed(x, y + 1) == 62 && shot.GetBlue(x, y + 1) == 62)
+            tops.push_back(y);
+    return tops;
+}
+
+namespace {
+
+// The name in an analysis's header; empty without one.
+std::string AnalysisName(const std::string& document) {
+    const std::size_t name = document.find("<Name>"), end = document.find("</Name>");
+    return name != std::string::npos && end != std::string::npos ? document.substr(name + 6, end - name - 6)
+                                                                  : std::string();
+}
+
+// Each analysis of the volume as the data source reads it, by its UID.
+std::map<wxString, std::string> AnalysesByUid(IOWrapper::IOFSWrapper& source) {
+    std::map<wxString, std::string> documents;
+    IOWrapper::UidList analyses;
+    EXPECT_TRUE(source.GetAnalysis3DUIDList(analyses)) << "the data source lists no analysis";
+    for (const wxString& uid : analyses) {
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        EXPECT_TRUE(source.GetAnalysis3DContents(uid, content, description)) << uid.utf8_str().data();
+        std::string text(content.GetLength(), '\0');
+        content.CopyTo(text.data(), text.size());
+        EXPECT_FALSE(AnalysisName(text).empty()) << "an analysis without its name:\n" << text;
+        documents[uid] = text;
+    }
+    return documents;
+}
+
+} // namespace
+
+std::map<std::string, std::string> StoredAnalyses(const std::string& volumeFile) {
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(volumeFile)), "Lumetra Imaging", "3.5.7.0");
+    std::map<std::string, std::string> documents;
+    for (const auto& [uid, text] : AnalysesByUid(source))
+        if (!AnalysisName(text).empty())
+            documents[AnalysisName(text)] = text;
+    return documents;
+}
+
+std::map<std::string, std::vector<std::string>> StoredPictures(const std::string& volumeFile) {
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(volumeFile)), "Lumetra Imaging", "3.5.7.0");
+    std::map<std::string, std::vector<std::string>> pictures;
+    for (const auto& [analysis, text] : AnalysesByUid(source)) {
+        std::vector<std::string>& listed = pictures[AnalysisName(text)];
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(analysis, below);
+        source.GetCrossSectionUIDList(analysis, below);
+        for (const wxString& picture : below) {
+            wxFileName image;
+            EXPECT_TRUE(source.GetObjectFileName(picture, image)) << picture.utf8_str().data();
+            listed.push_back(image.GetFullPath().utf8_string());
+        }
+        std::sort(listed.begin(), listed.end());
+    }
+    return pictures;
+}
 
 bool FindWindow(const std::string& name, wxRect& rect) {
     return OrvaneTest::FindShownWindow(name, rect);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,27 @@ MeasureOnHead FindMeasureOnHead(const wxImage& picture, const wxRect& area);
 // the skull's dome, which runs across the head (the block inside it is narrow, and the skull is open
 // below).
 int BrightestRow(const wxImage& picture);
+
+// The viewer program started on the file as another user of this workstation (StartAsAnotherUser, its
+// folders in `folder`) beside a viewer that has the volume open: its word that the volume is open in
+// another viewer dismissed (the picture kept under the name followed by "-told"), then its frame once it
+// shows the volume whole (ShowTheVolume, under the name); `child` the program. An empty frame, with a
+// failure, when it did not start or say so.
+ShownVolume StartAlongsideAsAnotherUser(const std::string& file, const std::string& folder, pid_t& child,
+                                        const std::string& shotName);
+
+// Where the side bar's panels (Display, Tools, Export) begin in the frame's picture, from the top: each
+// title bar starts with a line of (84, 84, 84) over its darker gradient. Their places follow the tab
+// (the slicing tabs' Display panel has a second row) and the objects list the Tools panel shows.
+std::vector<int> PanelTops(const wxImage& shot, const wxPoint& side);
+
+// The analyses of the volume as the data source reads them (the viewer's own reader, not its files'
+// names): each document by the name in its header.
+std::map<std::string, std::string> StoredAnalyses(const std::string& volumeFile);
+
+// The pictures (snapshots and cross sections' images) the data source lists under each analysis of the
+// volume, by the analysis's name, each list sorted.
+std::map<std::string, std::vector<std::string>> StoredPictures(const std::string& volumeFile);
 
 // The review of a thumbnail of the gallery (its head's rectangle in the frame), opened by a double click
 // on it: whether the review tab then shows as the selected one, blue beside its label. A double click

@@ -726,6 +726,10 @@ std::string ExportToTheKey(const wxRect& frame, const std::string& shotName, con
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     // The USB button: the second of the Export panel's second row, where the Tools panel lists no object.
     ClickAt(usbButton != wxDefaultPosition ? usbButton : side + wxPoint(105, 435));
+    return ChooseTheKeyAndAnswerTheEnd(shotName);
+}
+
+std::string ChooseTheKeyAndAnswerTheEnd(const std::string& shotName) {
     const wxRect dialog = WaitForWindow("^Select a folder$", 60);
     if (dialog.IsEmpty()) {
         ADD_FAILURE() << "no folder dialog after the USB button";

@@ -215,6 +215,9 @@ void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
 // ("Information" or "Error"), its picture kept under the name.
 std::string ExportToTheKey(const wxRect& frame, const std::string& shotName,
                            const wxPoint& usbButton = wxDefaultPosition);
+// The rest of the USB export once its button was clicked: OK in the folder dialog (a minute at most for
+// it), then the message that ends it, answered; its title, as ExportToTheKey gives it.
+std::string ChooseTheKeyAndAnswerTheEnd(const std::string& shotName);
 
 // The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
 // at least four rows in which the pixel matches, within the rows given.

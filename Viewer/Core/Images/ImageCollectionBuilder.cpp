@@ -22,11 +22,14 @@
 #include "VisuCore/Enums/CutToolType.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
 #include <filesystem>
 #include <system_error>
+
+#include <wx/intl.h>
 
 namespace VeloCore {
 
@@ -334,8 +337,18 @@ std::vector<PrintImageRecord> ImageCollectionBuilder::BuildDicomsAndOverlays(
         } else {
             created = Dicom::DCMWriter::CreateDataSets(m_Records, std::string());
         }
-        if (!created)
+        if (!created) {
             AppManager::GetInstance().Log(1, "Fail to dicoms and overlays data ");
+            // The data sets take the patient's records from the volume's file: one that cannot be read
+            // is named, with the system's reason, as the work that needed it tells it.
+            const std::string& source = m_Records.front().request.sourceFile;
+            if (!source.empty() && ::access(source.c_str(), R_OK) != 0) {
+                const int error = errno;
+                m_WriteFailure = wxGetTranslation("A file of the open volume cannot be read").utf8_string() +
+                                 "\n" + source + " could not be read: " + std::strerror(error);
+                AppManager::GetInstance().Log(1, "%s", m_WriteFailure.c_str());
+            }
+        }
     }
     return MakeOutputRecords();
 }

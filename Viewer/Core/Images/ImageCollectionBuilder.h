@@ -70,7 +70,8 @@ public:
     // object's in the registry (a group of another object gives nothing); layout mode 0 takes the view
     // types from the pipelines alone; the spacings are the canvas's voxel spacing, by which the origins
     // of mirrored companions move. A creation failure is logged and leaves its records without data
-    // sets.
+    // sets; one whose volume's file cannot be read is also told by GetWriteFailure (the file and the
+    // system's reason).
     std::vector<PrintImageRecord> BuildDicomsAndOverlays(const wxString& volumeName, const wxString& label,
                                                          const VisuImageCollection& collection, int layoutMode,
                                                          bool slicedImages, double spacingX, double spacingY,
@@ -84,8 +85,9 @@ public:
     PrintImageMap WriteImageFiles(const wxString& volumeName, const wxString& label, const std::string& folder,
                                   const VisuImageCollection& collection, bool angularSlicing, double spacingX,
                                   double spacingY, double spacingZ);
-    // "<folder>: <the system's reason>" of the first write that failed in the last WriteImageFiles;
-    // empty when none failed.
+    // "<folder>: <the system's reason>" of the first write that failed in the last WriteImageFiles, or
+    // the volume's file that the last build could not read, with the system's reason; empty when
+    // neither failed.
     const std::string& GetWriteFailure() const { return m_WriteFailure; }
     void Reset();
 

@@ -21,6 +21,12 @@ std::mutex& FolderLock() {
     return lock;
 }
 
+// The run's print folder once made; empty before.
+std::string& MadePrintFolder() {
+    static std::string made;
+    return made;
+}
+
 } // namespace
 
 std::string ScreenshotsFolder() {
@@ -40,7 +46,7 @@ std::string ScreenshotsFolder() {
 }
 
 std::string PrintFolder() {
-    static std::string made;
+    std::string& made = MadePrintFolder();
     std::lock_guard<std::mutex> guard(FolderLock());
     if (made.empty()) {
         const std::string pattern = TarvosHelper::PrivateTempFolder::SystemTempFolder() + "/orvane-print-XXXXXX";
@@ -54,6 +60,13 @@ std::string PrintFolder() {
         }
     }
     return made;
+}
+
+void RemovePrintFolderIfEmpty() {
+    std::lock_guard<std::mutex> guard(FolderLock());
+    std::string& made = MadePrintFolder();
+    if (!made.empty() && ::rmdir(made.c_str()) == 0)
+        made.clear();
 }
 
 std::string NewFile(const std::string& folder, const std::string& prefix, const std::string& suffix) {

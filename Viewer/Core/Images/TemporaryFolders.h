@@ -15,6 +15,9 @@ std::string ScreenshotsFolder();
 // and may read its files after the viewer has ended, so the viewer never removes it. Empty when it
 // cannot be made (a later call tries again).
 std::string PrintFolder();
+// The run's print folder removed when it holds nothing (a print job that failed left nothing in it, and
+// the print application deleted what it was allowed to), the next PrintFolder making a new one.
+void RemovePrintFolderIfEmpty();
 // A new, empty file "<prefix>XXXXXX<suffix>" made exclusively in the folder; empty when it cannot be
 // made (also for an empty folder).
 std::string NewFile(const std::string& folder, const std::string& prefix, const std::string& suffix);

@@ -2,6 +2,7 @@
 
 #include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
+#include "App/Windows/ArchiveWait.h"
 #include "App/Windows/DesktopOpening.h"
 #include "Core/Access/AccessController.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
@@ -52,13 +53,25 @@ bool IsSegment(int mode) {
 // The folder of the current volume's files: what the disc and USB exports copy. Asked for at the export
 // only: on the archive server each question is a request, and a volume announced again (a tab's view
 // taking the canvas anew, as after a store that was cancelled) had the user wait on a silent server for
-// a folder nobody asked for.
-wxString VolumeFolder() {
+// a folder nobody asked for. Empty when the data source names none. False when it could not be asked:
+// `failure` then says why in the data source's words (the archive server and its answer), empty when
+// the clinician stopped the wait for the server.
+bool VolumeFolder(wxString& folder, wxString& failure) {
+    folder.clear();
+    failure.clear();
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (source == nullptr)
+        return true;
+    source->SetErrorCode(IOWrapper::IOWrapperBase::NoError);
     wxFileName file;
-    if (source == nullptr || !source->GetVolumeFileName(file))
-        return wxString();
-    return file.GetPath();
+    if (source->GetVolumeFileName(file)) {
+        folder = file.GetPath();
+        return true;
+    }
+    if (ArchiveWait::IsCancelling())
+        return false;
+    failure = source->GetErrorText();
+    return failure.empty();
 }
 
 // The folder "ExportFolder" opens: the user's export directory when it is to be used, else the data
@@ -249,11 +262,19 @@ void ToolExport::OnPrintViewChosen(wxCommandEvent& event) {
 }
 
 void ToolExport::Export(bool toDisc) {
-    wxBusyCursor busy;
     AppManager& manager = AppManager::GetInstance();
     manager.SaveReview();
-    manager.SaveContext(m_ContextName);
-    const wxString volumeFolder = VolumeFolder();
+    // The medium carries the analysis as it is stored: a store that fails or that the clinician gives up
+    // makes no export.
+    if (!manager.StoreBeforeExport())
+        return;
+    wxBusyCursor busy;
+    wxString volumeFolder, failure;
+    if (!VolumeFolder(volumeFolder, failure)) {
+        if (!failure.empty())
+            manager.TellExportFailure(toDisc, failure);
+        return;
+    }
     if (toDisc)
         manager.ExportToDisc(volumeFolder);
     else

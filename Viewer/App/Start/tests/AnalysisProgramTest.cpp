@@ -5,6 +5,7 @@
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/VolumeFolderViewers.h"
 #include "ExportTestSupport.h"
+#include "ViewerProgram.h"
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
@@ -58,18 +59,7 @@ using ViewerTest::CanalOrange;
 using ViewerTest::MeasureGreen;
 using ViewerTest::Settled;
 
-// Where the side bar's panels (Display, Tools, Export) begin in the frame's picture, from the top: each
-// title bar starts with a line of (84, 84, 84) over its darker gradient. Their places follow the tab
-// (the slicing tabs' Display panel has a second row) and the objects list the Tools panel shows.
-std::vector<int> PanelTops(const wxImage& shot, const wxPoint& side) {
-    std::vector<int> tops;
-    const int x = side.x + 148;
-    for (int y = side.y; y + 1 < shot.GetHeight(); ++y)
-        if (shot.GetRed(x, y) == 84 && shot.GetGreen(x, y) == 84 && shot.GetBlue(x, y) == 84 &&
-            shot.GetRed(x, y + 1) == 62 && shot.GetBlue(x, y + 1) == 62)
-            tops.push_back(y);
-    return tops;
-}
+using ViewerTest::PanelTops;
 
 // A kind of object drawn with a tool of the Tools panel's grid (its row and column) and ended as its
 // user ends it, and the colour it is drawn in.
@@ -87,26 +77,7 @@ const Tool Canal{"canal", 1, 0, true, CanalOrange};
 const Tool Tmj{"TMJ segment", 1, 0, false, ViewerTest::AxialLineRed};
 
 
-// The analyses of the volume as the data source reads them (the viewer's own reader, not its files'
-// names): each document by the name in its header.
-std::map<std::string, std::string> StoredAnalyses(const std::string& volumeFile) {
-    std::map<std::string, std::string> documents;
-    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(volumeFile)), "Lumetra Imaging", "3.5.7.0");
-    IOWrapper::UidList analyses;
-    EXPECT_TRUE(source.GetAnalysis3DUIDList(analyses)) << "the data source lists no analysis";
-    for (const wxString& uid : analyses) {
-        wxMemoryOutputStream content;
-        IOWrapper::ObjectDescription description;
-        EXPECT_TRUE(source.GetAnalysis3DContents(uid, content, description)) << uid.utf8_str().data();
-        std::string text(content.GetLength(), '\0');
-        content.CopyTo(text.data(), text.size());
-        const std::size_t name = text.find("<Name>"), end = text.find("</Name>");
-        EXPECT_NE(name, std::string::npos) << "an analysis without its name:\n" << text;
-        if (name != std::string::npos && end != std::string::npos)
-            documents[text.substr(name + 6, end - name - 6)] = text;
-    }
-    return documents;
-}
+using ViewerTest::StoredAnalyses;
 
 
 class AnalysisProgram : public ViewerTest::ProgramInstallation {

@@ -3,6 +3,7 @@
 // analysis made at the close goes back to the archive.
 #include "Windows/FrameGeometry.h"
 
+#include "ExportTestSupport.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -19,6 +20,8 @@
 #include <chrono>
 #include <functional>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -120,6 +123,14 @@ protected:
     // the axial view (its picture in `shot`); an empty rectangle when no frame showed.
     wxRect StartAndWaitForTheHead(wxImage& shot);
 
+    // The archived volume shown whole, a length drawn across the head in its axial view; the start's waits
+    // for the server bounded to 5 s when asked. An empty frame, with a failure, when something did not come.
+    struct Measured {
+        ViewerTest::ShownVolume lit;
+        ViewerTest::LengthAcross length;
+    };
+    Measured StartAndMeasureTheHead(bool shortWaits, const std::string& shotName);
+
     // Clicks the frame's close button; the exit status (-1 when it did not end within half a minute).
     int Close(const wxRect& frame) {
         ClickAt(ViewerTest::CloseButtonOnScreen(frame));
@@ -167,6 +178,38 @@ wxRect ArchiveProgram::StartAndWaitForTheHead(wxImage& shot) {
     for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
         PumpEvents(200);
     return frame;
+}
+
+ArchiveProgram::Measured ArchiveProgram::StartAndMeasureTheHead(bool shortWaits, const std::string& shotName) {
+    Measured start;
+    if (shortWaits)
+        setenv("ORVANE_ARCHIVE_SERVER_WAIT", "5", 1);
+    wxImage first;
+    const wxRect frame = StartAndWaitForTheHead(first);
+    unsetenv("ORVANE_ARCHIVE_SERVER_WAIT");
+    if (frame.IsEmpty()) {
+        ADD_FAILURE() << "no frame; the program ended with status " << m_Status;
+        return start;
+    }
+    ViewerTest::ShownVolume lit = ViewerTest::ShowTheVolume(frame, shotName);
+    if (lit.frame.IsEmpty())
+        return start;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxRect axial = ViewerTest::ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxRect head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).box;
+    if (head.IsEmpty()) {
+        ADD_FAILURE() << "no head in the axial view";
+        return start;
+    }
+    start.length = ViewerTest::MeasureAcrossTheHead(frame, side, axial, head);
+    const auto measured = [&start](const wxImage& shot) { return start.length.DrawnIn(shot); };
+    if (!measured(ViewerTest::WaitForPicture(frame, measured))) {
+        ADD_FAILURE() << "no measure drawn";
+        return start;
+    }
+    start.lit = lit;
+    return start;
 }
 
 TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhenOpenedAgain) {
@@ -518,21 +561,13 @@ TEST_F(ArchiveProgram, ASilentServerAtTheCloseIsWaitedForOnceWhileTheAnalysisIsB
 // followed at once by two fetches of the volume, each a full wait under "Fetching the volume from the
 // archive server", which the views taking the canvas again had asked for.
 TEST_F(ArchiveProgram, ACancelAfterASilentServerAtTheCloseAsksTheServerNothingMoreAndGivesTheWindowBack) {
-    setenv("ORVANE_ARCHIVE_SERVER_WAIT", "5", 1);
-    wxImage first;
-    const wxRect frame = StartAndWaitForTheHead(first);
-    unsetenv("ORVANE_ARCHIVE_SERVER_WAIT");
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
-    const ViewerTest::ShownVolume lit = ViewerTest::ShowTheVolume(frame, "archive-cancel-opened");
+    const Measured start = StartAndMeasureTheHead(true, "archive-cancel-opened");
+    const ViewerTest::ShownVolume& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const wxRect axial = ViewerTest::ViewAreas::View(lit.areas.Quarter(0, 0));
-    const wxRect head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).box;
-    ASSERT_FALSE(head.IsEmpty()) << "no head in the axial view";
-    const ViewerTest::LengthAcross length = ViewerTest::MeasureAcrossTheHead(frame, side, axial, head);
+    const ViewerTest::LengthAcross& length = start.length;
     const auto measured = [&length](const wxImage& shot) { return length.DrawnIn(shot); };
-    ASSERT_TRUE(measured(ViewerTest::WaitForPicture(frame, measured))) << "no measure drawn";
 
     // Silent from the close on, for as many requests as come.
     for (int i = 0; i < 4; ++i)
@@ -605,5 +640,178 @@ TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
     EXPECT_EQ(m_Archive.Calls("createAnalysis3D"), 0) << CallLog();
     EXPECT_TRUE(m_Archive.Children(m_Study).size() <= 1u) << CallLog();
 }
+
+// The USB export of an archived volume with a length drawn, the archive failing at one of the export's
+// requests: silent (the wait bounded short for the test), refusing, or silent until the clinician's Cancel
+// in the wait's dialog. Each silent request is waited for once; the export then tells the failure with the
+// server and its answer (a store that failed by the close's own question), or, after a Cancel, is given up
+// without a word; the key holds what it held, no folder half written on it. With nothing failing, the
+// key's analysis holds the length. The export had gone on over every failure, waiting a minute at each
+// request, and had told either success (the key without the analyses or without the newest length) or
+// "Error while copying data, please retry." without the server or its answer; Cancel had not stopped it.
+struct ArchiveExportFailure {
+    const char* name;
+    // The operation that fails, and how many of its calls from the export's start go before.
+    const char* operation;
+    int skip;
+    enum Kind { Nothing, Silent, Refused, Cancelled } kind;
+    // Whether the export fails before the folder is chosen (the store, the volume's own request), and
+    // whether the store's question tells it.
+    bool beforeTheFolder;
+    bool asked;
+};
+
+using Failing = ArchiveExportFailure;
+const ArchiveExportFailure ExportFailures[] = {
+    {"nothing fails", "", 0, Failing::Nothing, false, false},
+    {"silent at the store's fetch", "getAnalysis3DInfo", 0, Failing::Silent, true, true},
+    {"refusing the store's write", "setAnalysis3DInfo", 0, Failing::Refused, true, true},
+    {"silent at the volume", "getVolumeInfo", 0, Failing::Silent, true, false},
+    {"silent at the copy's volume", "getVolumeInfo", 1, Failing::Silent, false, false},
+    {"silent at the default analysis", "listAnalyses3DOfVolume", 0, Failing::Silent, false, false},
+    {"refusing the list of analyses", "listAnalyses3DOfVolume", 1, Failing::Refused, false, false},
+    {"silent at the copy's analysis", "getAnalysis3DInfo", 2, Failing::Silent, false, false},
+    {"refusing the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::Refused, false, false},
+    {"refusing the list of snapshots", "listImagesOfAnalysis3D", 0, Failing::Refused, false, false},
+    {"cancelled at the store", "getAnalysis3DInfo", 0, Failing::Cancelled, true, false},
+    {"cancelled at the volume", "getVolumeInfo", 0, Failing::Cancelled, true, false},
+    {"cancelled at the list of analyses", "listAnalyses3DOfVolume", 1, Failing::Cancelled, false, false},
+};
+
+class ArchiveProgramExport : public ArchiveProgram, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ArchiveProgram::SetUp();
+        if (IsSkipped())
+            return;
+        m_Key = File("usb-key");
+        m_Drives = std::make_unique<ViewerTest::RemovableDrives>(m_Key);
+    }
+    void TearDown() override {
+        ArchiveProgram::TearDown();
+        m_Drives.reset();
+    }
+
+    std::string m_Key;
+    std::unique_ptr<ViewerTest::RemovableDrives> m_Drives;
+};
+
+TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExportUpAtCancelLeavingTheKeyAsItWas) {
+    const ArchiveExportFailure& failure = ExportFailures[GetParam()];
+    SCOPED_TRACE(failure.name);
+    const bool cancelled = failure.kind == ArchiveExportFailure::Cancelled;
+    const Measured start = StartAndMeasureTheHead(!cancelled, "archive-export-opened");
+    const ViewerTest::ShownVolume& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side(notebook.x, notebook.y + 35);
+    ViewerTest::PointerAway(frame);
+    const std::vector<int> panels = ViewerTest::PanelTops(ViewerTest::Settled(frame), side);
+    ASSERT_GE(panels.size(), 3u) << "the side bar shows " << panels.size() << " panels";
+    // The USB button, the first of the Export panel's second row: an archived volume has no folder of
+    // snapshots to open.
+    const wxPoint usb = frame.GetPosition() + wxPoint(side.x + 37, panels[2] + 46 + 57);
+
+    const std::string server = "localhost:" + std::to_string(m_Server.Port());
+    const std::string waiting = "Waiting for the archive server " + server + " (";
+    const int waitsBefore = Occurrences(LogText(LogFolder()), waiting);
+    if (failure.kind == ArchiveExportFailure::Refused)
+        m_Archive.Refuse(failure.operation, 401, "Access refused", failure.skip);
+    else if (failure.kind != ArchiveExportFailure::Nothing)
+        m_Archive.FallSilent(failure.operation, failure.skip);
+    ClickAt(usb);
+
+    // What the export shows first: a wait, the store's question, the folder dialog, or its end.
+    const auto next = [](wxRect& shown, int seconds) {
+        for (int i = 0; i < seconds * 10; ++i) {
+            for (const char* title : {"^Archive server$", "^Unable to save analysis$", "^Select a folder$",
+                                      "^Information$", "^Error$"})
+                if (OrvaneTest::FindShownWindow(title, shown))
+                    return std::string(title);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::string();
+    };
+    wxRect shown;
+    std::string came = next(shown, 60);
+    if (came == "^Select a folder$" && !failure.beforeTheFolder) {
+        // Its OK button, the last of its bottom row.
+        ClickAt(shown, wxPoint(shown.width - 120, shown.height - 25));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        came = next(shown, 60);
+    }
+    std::size_t requestsAtTheCancel = 0;
+    if (cancelled) {
+        ASSERT_EQ(came, "^Archive server$") << "no wait shows the silent server";
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                   std::string("archive-export-wait-") + std::to_string(GetParam()));
+        requestsAtTheCancel = m_Server.Requests().size();
+        // Cancel, the one button at the bottom.
+        ASSERT_TRUE(ViewerTest::ClickUntilGone("^Archive server$", shown, wxPoint(shown.width / 2, shown.height - 16)))
+            << "Cancel leaves the wait";
+        came = next(shown, 5);
+        EXPECT_EQ(came, "") << "the export went on after the wait's Cancel";
+    } else {
+        // A silent request's wait shows until the server's time runs out; then what the export says.
+        for (int i = 0; i < 30 && came == "^Archive server$"; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            came = next(shown, 1);
+        }
+        if (came.empty() || came == "^Archive server$")
+            came = next(shown, 10);
+        const char* expected = failure.kind == ArchiveExportFailure::Nothing ? "^Information$"
+                               : failure.asked                                 ? "^Unable to save analysis$"
+                                                                               : "^Error$";
+        EXPECT_EQ(came, expected) << "the export's end";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (!came.empty()) {
+            OrvaneTest::FindShownWindow(came, shown);
+            OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                       std::string("archive-export-told-") + std::to_string(GetParam()));
+        }
+        if (came == "^Unable to save analysis$") {
+            EXPECT_GT(ViewerTest::WarningRedPixels(OrvaneTest::GrabScreen(shown), wxRect(shown.GetSize())), 100)
+                << "the question shows no answer of the server";
+            // "Try again" and "Cancel" share its bottom row: Cancel gives the export up.
+            EXPECT_TRUE(ViewerTest::ClickUntilGone(came, shown, wxPoint(shown.width * 3 / 4, shown.height - 16)));
+            EXPECT_EQ(next(shown, 5), "") << "the export went on after the question's Cancel";
+        } else if (!came.empty()) {
+            // Its OK button fills its bottom row.
+            EXPECT_TRUE(ViewerTest::ClickUntilGone(came, shown, wxPoint(shown.width / 2, shown.height - 15)));
+        }
+    }
+    const std::string log = LogText(LogFolder());
+    if (failure.kind == ArchiveExportFailure::Silent || cancelled)
+        EXPECT_EQ(Occurrences(log, waiting), waitsBefore + 1) << "not one wait for the silent request: " << log;
+    else
+        EXPECT_EQ(Occurrences(log, waiting), waitsBefore) << log;
+    const std::string answer = "Archive server " + server + ": " +
+                               (failure.kind == ArchiveExportFailure::Silent ? "No answer within 5 s" : "Access refused");
+    if (failure.kind == ArchiveExportFailure::Nothing) {
+        const std::map<std::string, std::string> onTheKey =
+            ViewerTest::StoredAnalyses(m_Key + "/Data/archive/ct1.dcm");
+        ASSERT_EQ(onTheKey.size(), 1u) << "not the one analysis on the key: " << CallLog();
+        EXPECT_EQ(ViewerTest::Count(onTheKey.begin()->second, "objecttype=\"e_Measure2D_Segment\""), 1)
+            << "the key's analysis lacks the length";
+    } else {
+        EXPECT_TRUE(OrvaneTest::FileNames(m_Key).empty()) << "the failed export left on the key:\n"
+                                                          << OrvaneTest::FolderTree(m_Key);
+        if (cancelled) {
+            EXPECT_EQ(m_Server.Requests().size(), requestsAtTheCancel) << "requests after the cancel: " << CallLog();
+        } else if (failure.asked) {
+            EXPECT_NE(log.find("Unable to save analysis"), std::string::npos) << log;
+            EXPECT_NE(log.find(answer), std::string::npos) << log;
+        } else {
+            EXPECT_NE(log.find("The USB export failed: "), std::string::npos) << log;
+            EXPECT_NE(log.find(answer, log.find("The USB export failed: ")), std::string::npos) << log;
+        }
+    }
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended, status " << status;
+    std::printf("%s: %s\n", failure.name, CallLog().c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramExport, ::testing::Range(0, 13));
 
 } // namespace

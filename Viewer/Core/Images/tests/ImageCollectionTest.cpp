@@ -18,6 +18,7 @@
 
 #include "DataSet/ImageDataRow.h"
 #include "DataSources/IOWrapperManager.h"
+#include "VolumeLoading/DCMWriter.h"
 #include "DataTypes/UIDGenerator.h"
 #include "DicomDump.h"
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -226,6 +227,24 @@ TEST_F(ImageCollection, OnlyTwoDViewsGetACompanionAndOnlyWithTheOutputOn) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_FALSE(records[0].companion);
     EXPECT_FALSE(records[1].companion);
+}
+
+// The records take the patient's from the volume's file: once it is gone (and no header of it kept as
+// the volume opened), nothing is written and the failure names the file with the system's reason.
+TEST_F(ImageCollection, AVolumesFileThatCannotBeReadIsNamedWithItsReasonAndNothingIsWritten) {
+    wxFileName volume;
+    ASSERT_TRUE(IOWrapperManager::Instance().GetWrapper()->GetVolumeFileName(volume));
+    const std::string source = volume.GetFullPath().utf8_string();
+    ASSERT_FALSE(Dicom::DCMWriter::KeepSourceHeader(dir.File("none.dcm")));
+    fs::rename(source, dir.File("aside.dcm"));
+    const std::string folder = dir.File("written");
+    fs::create_directories(folder);
+    ImageCollectionBuilder builder(false);
+    EXPECT_TRUE(builder.WriteImageFiles("Volume", "", folder, {Image(P::PL_Z, 1)}, false, 1, 1, 1).empty());
+    EXPECT_EQ(builder.GetWriteFailure(),
+              "A file of the open volume cannot be read\n" + source + " could not be read: No such file or directory");
+    EXPECT_TRUE(fs::is_empty(folder));
+    fs::rename(dir.File("aside.dcm"), source);
 }
 
 TEST_F(ImageCollection, AnEmptyCollectionWritesNothing) {
