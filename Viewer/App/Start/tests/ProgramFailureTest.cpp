@@ -1,8 +1,9 @@
 // The real program on the test's own X server where its work meets a failure: a volume named on the
-// command line that cannot be read is told with the file and what is wrong with it, and the program ends
-// with a failure status; an analysis that a full disk cannot take at the close is told, kept whole, and
-// stored once there is room again, or left as it was when the clinician closes without it; a snapshot a
-// full disk cannot take is told as not stored and leaves nothing.
+// command line that cannot be read is told with the file and what is wrong with it (a refused volume's
+// file in the reader's words), and the program ends with a failure status; an analysis that a full disk
+// cannot take at the close is told, kept whole, and stored once there is room again, or left as it was
+// when the clinician closes without it; a snapshot a full disk cannot take is told as not stored and
+// leaves nothing.
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -11,6 +12,7 @@
 #include "UnreadableFile.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
+#include "VolumeFixtures.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -431,6 +433,82 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
         if (c.tableBefore) {
             EXPECT_EQ(OrvaneTest::ReadFile(folder + "/FilesManager.xml"), table) << "the table was written again";
         }
+    }
+}
+
+// Volumes the reader refuses, named on the command line: the patient dialog's warning under its own
+// line names the file at fault and what is wrong with it (logged as shown), its OK ends the program with
+// status 1, and no exception or signal ends it. A 4096 x 4096 header of 65535 bits allocated had ended the
+// viewer with "terminate called after throwing an instance of 'std::bad_alloc'" and status 134; the others
+// had been told by the first file given ("Invalid spacing between slices" with it), or by the cut file
+// without a cause.
+TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsWithStatusOne) {
+    if (VolumeLoadingTest::PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    const std::string crafted = File("crafted") + "/slice.dcm";
+    std::filesystem::create_directories(File("crafted"));
+    std::filesystem::copy_file(OrvaneTest::TestDataDir() +
+                                   "/volume-reader-corpus/crafted-4096-square-of-65535-bits-allocated.dcm",
+                               crafted);
+    const std::vector<std::string> tilted =
+        VolumeLoadingTest::MakeVolumeFixture(File("tilted"), {"--shear", "0.05"});
+    const std::vector<std::string> stranger =
+        VolumeLoadingTest::MakeVolumeFixture(File("stranger"), {"--slices", "5", "--stranger", "2"});
+    const std::vector<std::string> inverse =
+        VolumeLoadingTest::MakeVolumeFixture(File("inverse"), {"--photometric", "MONOCHROME1"});
+    ASSERT_EQ(tilted.size(), 4u);
+    ASSERT_EQ(stranger.size(), 5u);
+    ASSERT_FALSE(inverse.empty());
+    const std::string cut = WritePhantom(File("cut"), 32, 32, 8);
+    ASSERT_FALSE(cut.empty());
+    OrvaneTest::WriteFile(cut, OrvaneTest::ReadFile(cut).substr(0, 200));
+    const struct {
+        const char* name;
+        std::string input;
+        // The warning's words, from its first line on.
+        std::string told;
+    } cases[] = {
+        {"a 4096 x 4096 header of 65535 bits allocated", crafted,
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + crafted +
+             " makes no volume: its Bits Allocated is 65535, where a volume's samples take 8 or 16 bits"},
+        {"a tilted series", tilted[2],
+         "Invalid DICOM file : Invalid spacing between slices.\nThe series is tilted: " + tilted[1] +
+             " lies 0.05 mm within its plane off the slice before it, " + tilted[0]},
+        {"another patient's slice in the place of one", stranger[0],
+         "Invalid DICOM file : Invalid spacing between slices.\nA slice is missing between " + stranger[1] +
+             " and " + stranger[3] + " (0.6 mm apart, where the slices are 0.3 mm thick); " + stranger[2] +
+             " lies there but is of another patient: its Patient ID is 'PID-8', the series' ''PID-7''"},
+        {"MONOCHROME1", inverse[0],
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + inverse[0] +
+             " makes no volume: it shows its lowest values white (MONOCHROME1), which the volume reader does "
+             "not take"},
+        {"a first file cut to 200 bytes", cut,
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + cut +
+             " cannot be read: the length "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code error;
+        std::filesystem::remove_all(LogFolder(), error);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", c.input}, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        wxRect dialog;
+        ASSERT_TRUE(WaitForWindow("^Patient$", dialog)) << "no patient dialog; the program ended with status "
+                                                        << m_Status;
+        wxImage shot;
+        const wxRect whole(dialog.GetSize());
+        for (int i = 0; i < 150 && WarningRedPixels(shot = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
+            PumpEvents(200);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                   std::string("program-refused-volume-") + std::to_string(&c - cases));
+        EXPECT_GT(WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
+        const std::string log = LogText(LogFolder());
+        EXPECT_NE(log.find("PatientDialog: " + c.told), std::string::npos) << log;
+        ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height - 27));
+        const int status = WaitForEnd();
+        ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
     }
 }
 
