@@ -1,9 +1,10 @@
 // The real program on the test's own X server where its work meets a failure: a volume named on the
 // command line that cannot be read is told with the file and what is wrong with it (a refused volume's
-// file in the reader's words), and the program ends with a failure status; an analysis that a full disk
-// cannot take at the close is told, kept whole, and stored once there is room again, or left as it was
-// when the clinician closes without it; a snapshot a full disk cannot take is told as not stored and
-// leaves nothing.
+// file in the reader's words), and the program ends with a failure status; each of two series of one
+// folder opens by one of its own files; an analysis that a full disk cannot take at the close is told,
+// kept whole, and stored once there is room again, or left as it was when the clinician closes without
+// it; a snapshot a full disk cannot take is told as not stored and leaves nothing.
+#include "DataSources/DicomReader.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -510,6 +511,76 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 1);
     }
+}
+
+// Two series of one patient in one folder, the second's files named SER2_*: each opened by one of its own
+// files shows its own slices (the axial view's picture of that series, the same whichever of its files
+// named it) with its own analysis (the one whose reference is that series), made at its first opening and
+// found again at the next. The first opening had registered every file of the folder as its volume's, so
+// that a file of the other series named later opened the first one, with its analysis.
+TEST_F(ProgramFailure, EachSeriesOfAFolderOpenedByOneOfItsOwnFilesShowsItsOwnSlicesAndAnalysis) {
+    const std::string first = WritePhantom(File("patient"), 32, 32, 8);
+    ASSERT_FALSE(first.empty());
+    const std::string folder = std::filesystem::path(first).parent_path().string();
+    ASSERT_FALSE(ViewerTest::WritePhantomSeries(File("second"), 40, 24, 6).empty());
+    for (int i = 1; i <= 6; ++i)
+        std::filesystem::copy_file(File("second") + "/ct" + std::to_string(i) + ".dcm",
+                                   folder + "/SER2_000" + std::to_string(i) + ".dcm");
+    const auto seriesOf = [](const std::string& file) {
+        IOWrapper::DicomReader reader;
+        return reader.LoadHeader(file) ? reader.GetSeriesInstanceUid() : std::string();
+    };
+    const std::string seriesOne = seriesOf(folder + "/ct1.dcm");
+    const std::string seriesTwo = seriesOf(folder + "/SER2_0001.dcm");
+    ASSERT_FALSE(seriesOne.empty());
+    ASSERT_NE(seriesOne, seriesTwo);
+    // The series the analyses of the folder refer to, sorted.
+    const auto analysed = [&] {
+        std::vector<std::string> references;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/Analyses", error)) {
+            const std::string text = OrvaneTest::ReadFile(entry.path().string());
+            const std::size_t at = text.find("<Reference>"), end = text.find("</Reference>");
+            if (at != std::string::npos && end != std::string::npos)
+                references.push_back(text.substr(at + 11, end - at - 11));
+        }
+        std::sort(references.begin(), references.end());
+        return references;
+    };
+    const struct {
+        const char* named;
+        const std::string& series;
+    } opens[] = {{"ct3.dcm", seriesOne},
+                 {"SER2_0002.dcm", seriesTwo},
+                 {"ct1.dcm", seriesOne},
+                 {"SER2_0005.dcm", seriesTwo}};
+    std::vector<ViewerTest::GreyPicture> shown;
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.named);
+        const ViewerTest::ShownVolume volume = ViewerTest::StartOnTheVolume(
+            ORVANE_VIEWER_PROGRAM, folder + "/" + open.named, m_Child,
+            std::string("program-two-series-") + std::to_string(&open - opens));
+        ASSERT_FALSE(volume.frame.IsEmpty()) << "the volume did not show";
+        const wxRect axial = ViewerTest::ViewAreas::View(volume.areas.Quarter(0, 0));
+        shown.push_back(ViewerTest::ShownSlice(volume.shot.GetSubImage(axial)));
+        ViewerTest::CloseAndExpectStatusZero(volume, m_Child);
+        std::vector<std::string> expected = {seriesOne};
+        if (&open - opens >= 1)
+            expected.push_back(seriesTwo);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(analysed(), expected) << "the analyses of the folder, by the series they refer to";
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    const auto aspect = [](const ViewerTest::GreyPicture& picture) {
+        return picture.box.height > 0 ? double(picture.box.width) / picture.box.height : 0.0;
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(shown[i].box, shown[i + 2].box)
+            << "a series shows another picture when another of its files names it";
+        EXPECT_NEAR(shown[i].middleMean, shown[i + 2].middleMean, 2.0);
+    }
+    EXPECT_NEAR(aspect(shown[0]), 1.0, 0.1) << "the first series' 32 x 32 slices";
+    EXPECT_NEAR(aspect(shown[1]), 40.0 / 24.0, 0.15) << "the second series' 40 x 24 slices";
 }
 
 // The help switch prints the options on the standard output and ends with status 0 before the toolkit
