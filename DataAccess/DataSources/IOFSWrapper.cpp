@@ -391,9 +391,29 @@ FileNameList IOFSWrapper::CollectVolumeFiles(const wxFileName& volumeFile) {
     if (!FileExists(volumeFile) || volumeFile.GetExt().Lower() != "dcm")
         return files;
     files.push_back(volumeFile);
-    for (const wxFileName& file : ListMatching(volumeFile.GetPath(), "*.dcm"))
-        if (file.GetFullPath() != volumeFile.GetFullPath())
-            files.push_back(file);
+    // The file named opens its own series: the patient's other series in the folder are volumes of
+    // their own (registered when one of their files is named). A file whose header does not read, or a
+    // file of another patient, stays, for the volume's reading to tell what is wrong with it where it
+    // breaks the series.
+    const auto seriesOf = [](const wxFileName& file, std::string& series, std::string& patient) {
+        DicomReader reader;
+        if (!reader.LoadHeader(Path(file)) || reader.GetSeriesInstanceUid().empty())
+            return false;
+        series = reader.GetSeriesInstanceUid();
+        patient = reader.GetPatientId();
+        return true;
+    };
+    std::string series, patient;
+    const bool named = seriesOf(volumeFile, series, patient);
+    for (const wxFileName& file : ListMatching(volumeFile.GetPath(), "*.dcm")) {
+        if (file.GetFullPath() == volumeFile.GetFullPath())
+            continue;
+        std::string otherSeries, otherPatient;
+        if (named && seriesOf(file, otherSeries, otherPatient) && otherSeries != series &&
+            otherPatient == patient)
+            continue;
+        files.push_back(file);
+    }
     return files;
 }
 

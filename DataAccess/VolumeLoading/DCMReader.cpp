@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 #include <sstream>
 
 namespace VeloCore {
@@ -63,13 +64,25 @@ bool DCMReader::ReadDicom(const VolumeReadCancel::ReadToken& start, VeloMedicalO
     const unsigned int frames = VeloSimpleVolumeDataSetHelper::CountFrames(files.front());
     if (frames == 0) {
         m_Status = StatusNoVolume;
+        m_Failure = VeloSimpleVolumeDataSetHelper::WhyNoFrames(files.front());
         return false;
     }
-    const bool result = read(helper, frames);
+    bool result = false;
+    try {
+        result = read(helper, frames);
+    } catch (const std::bad_alloc&) {
+        // Memory a load cannot have ends that load, not the program: the decoding threads have been let
+        // go, and the object gives back what it holds.
+        helper.OnLoadAborted();
+        m_Status = VeloSimpleVolumeDataSetHelper::StatusUnreadable;
+        m_Failure = NotEnoughMemory(helper.GetVolumeBytes());
+        return false;
+    }
     m_Status = helper.GetStatus();
-    // A file that could not be read while its frames were: the filtering's status for such a file.
+    // A file that could not be read while its frames were: the filtering's status for such a file. A
+    // filtering that failed keeps its own, its words naming where the series breaks.
     m_Failure = result ? std::string() : helper.GetFailure();
-    if (!m_Failure.empty())
+    if (!m_Failure.empty() && m_Status == 0)
         m_Status = VeloSimpleVolumeDataSetHelper::StatusUnreadable;
     return result;
 }
@@ -118,7 +131,16 @@ bool DCMReader::LoadVolFileStarted(VeloMedicalObject3DCallback* object, const st
     // same read, before the loader's own flag was reset.
     const bool result = m_VolLoader.Load(path, 2, false, object, &m_Cancelled);
     m_Status = result ? 0 : StatusNoVolume;
+    // What the DICOM attempt found wrong is no word about a ".vol" file.
+    m_Failure.clear();
     return result;
+}
+
+std::string DCMReader::NotEnoughMemory(int64_t volumeBytes) {
+    if (volumeBytes <= 0)
+        return "not enough memory for this volume";
+    const int64_t megabytes = (volumeBytes + (int64_t(1) << 20) - 1) >> 20;
+    return "not enough memory for this volume: " + std::to_string(megabytes) + " MB needed";
 }
 
 void DCMReader::Cancel() {

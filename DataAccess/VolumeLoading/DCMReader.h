@@ -5,6 +5,7 @@
 #include "VolumeLoading/VolumeReadCancel.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,9 +19,10 @@ namespace VeloCore {
 // file or a raw ".vol" file, delivered to a 3D object with progress messages. One read at a time on
 // the owner's thread; Cancel from any other thread stops the read running then (and, through the
 // process-wide read cancel, every other DICOM volume read running then), never a read started after
-// it. A failed read answers false and GetStatus tells why; the reader throws nothing of its own, but
-// an exception of the 3D object's callbacks leaves the read as it came, once the decoding threads
-// have been let go.
+// it. A failed read answers false and GetStatus tells why, GetFailure in words where a file is at
+// fault; the reader throws nothing of its own, but an exception of the 3D object's callbacks leaves the
+// read as it came, once the decoding threads have been let go. Memory the read cannot have, whether
+// the object or the decoders asked for it, fails the read (NotEnoughMemory).
 class DCMReader {
 public:
     // Status codes besides the filtering's (-1 to -7): no file, no frame, or a failed ".vol" read.
@@ -42,9 +44,14 @@ public:
     bool LoadVolFile(VeloMedicalObject3DCallback* object, const std::string& path);
     void Cancel();
     int GetStatus() const { return m_Status; }
-    // Why the last read failed when a file could not be read for a reason its reader names (pixel
-    // data cut short), the file named in it; the status is then -2. Empty otherwise.
+    // Why the last read failed, in words naming the file at fault and what is wrong with it: a file
+    // its reader could not read (pixel data cut short, a first file that holds no frame), pixels that
+    // make no volume, the file where the series breaks (with the filtering's status: -3 for the
+    // spacing), or the memory it could not have (NotEnoughMemory); the status is -2 unless the
+    // filtering or the first file tells another. Empty otherwise.
     const std::string& GetFailure() const { return m_Failure; }
+    // What a load that could not have its memory is told as: the volume's size, when it was known.
+    static std::string NotEnoughMemory(int64_t volumeBytes);
 
 private:
     // A read of this reader starts: a cancel given before it is forgotten, later ones stop it.

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
@@ -40,6 +41,9 @@ struct DecodedFrame {
     bool ok = false;
     // Why the frame is missing, when its reader said.
     std::string failure;
+    // Its decoding could not have the memory it asked for: the read ends as the load's own allocations
+    // end it, once the decoders have been let go.
+    bool outOfMemory = false;
 };
 
 // Keeps decoders at most `window` frames ahead of the hand-over, and lets them go when it stops. A
@@ -236,6 +240,9 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
         NxWorkMemory::Keep();
         try {
             decode(item, worker, slots[static_cast<size_t>(item)]);
+        } catch (const std::bad_alloc&) {
+            slots[static_cast<size_t>(item)].ok = false;
+            slots[static_cast<size_t>(item)].outOfMemory = true;
         } catch (...) {
             slots[static_cast<size_t>(item)].ok = false;
         }
@@ -248,6 +255,8 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
     // Hands one slot to the sink; false stops the read.
     const auto handOver = [&](int item) {
         DecodedFrame& slot = slots[static_cast<size_t>(item)];
+        if (slot.outOfMemory)
+            throw std::bad_alloc();
         if (!slot.ok && failure != nullptr)
             *failure = slot.failure;
         ok = slot.ok && sink(item, slot.data, slot.byteCount);

@@ -17,7 +17,8 @@
 // volume, and nobody waits for the hand-over: the caller's thread decodes frames too and hands over
 // what is finished between its own. Samples of fewer bits stored than their words reach the sink
 // with the word's upper bits cleared, or filled with the sign of a signed sample, whatever those held
-// in the file.
+// in the file. A frame whose decoding cannot have its memory ends the read with std::bad_alloc, once
+// every decoder has been let go.
 class ParallelFrameReader {
 public:
     // The frame's bytes, valid during the call; false stops the read.

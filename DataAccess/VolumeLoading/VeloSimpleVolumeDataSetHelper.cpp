@@ -9,9 +9,12 @@
 #include "DataSet/EquipmentDataRow.h"
 #include "DataSet/ImageDataRow.h"
 #include "DataSet/PatientDataRow.h"
+#include "DataSet/PatientDataSet.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "DicomFile/DicomFileDataAdapter.h"
+#include "DicomFile/DicomFileDataStream.h"
+#include "DicomFile/StoredFrameSource.h"
 
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
@@ -44,6 +47,91 @@ unsigned int VeloSimpleVolumeDataSetHelper::CountFrames(const std::string& path)
     return ReadNumberOfFrames(path);
 }
 
+std::string VeloSimpleVolumeDataSetHelper::WhyNoFrames(const std::string& path) {
+    // A file that is no DICOM file at all is told by what it is, where the input is checked.
+    if (!DicomCodecModule::IsDicomFile(path, false))
+        return std::string();
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+    if (!adapter)
+        return DicomCodecModule::DicomFileDataAdapter::DescribeUnreadableFile(path, "it cannot be opened");
+    PatientDataSet dataSet;
+    DataCollection<InstanceDataRow*> instances;
+    const int32_t flags = 0, frame = 0, option1 = 1, option2 = 0;
+    const SOPClass::Enum sopClass = SOPClass::Unknown;
+    if (!adapter->Fill(dataSet, instances, &flags, &frame, &option1, &option2, &sopClass)) {
+        const std::string& why = adapter->GetError().GetMessage();
+        return !why.empty() ? why
+                            : DicomCodecModule::DicomFileDataAdapter::DescribeUnreadableFile(
+                                  path, "its header does not read");
+    }
+    return "The DICOM file " + path + " holds no image";
+}
+
+std::string VeloSimpleVolumeDataSetHelper::WhyNoVolumeFrames(const std::string& path,
+                                                             const ImagePixelDataType& pixels,
+                                                             int64_t frames) {
+    const auto text = [](const NumberDataType<int>& value) {
+        return value.IsNull() ? std::string("none") : std::to_string(value.GetValue());
+    };
+    const std::string file = "The DICOM file " + path + " makes no volume: ";
+    const int allocated = pixels.m_BitsAllocated.IsNull() ? 0 : pixels.m_BitsAllocated.GetValue();
+    if (allocated != 8 && allocated != 16)
+        return file + "its Bits Allocated is " + text(pixels.m_BitsAllocated) +
+               ", where a volume's samples take 8 or 16 bits";
+    const int stored = pixels.m_BitsStored.IsNull() ? 0 : pixels.m_BitsStored.GetValue();
+    if (stored < 1 || stored > allocated)
+        return file + "its Bits Stored (" + text(pixels.m_BitsStored) + ") do not fit its Bits Allocated (" +
+               std::to_string(allocated) + ")";
+    if (!pixels.m_PhotometricInterpretation.IsNull() &&
+        pixels.m_PhotometricInterpretation.GetValue() == PhotometricInterpretation::Monochrome1)
+        return file + "it shows its lowest values white (MONOCHROME1), which the volume reader does not take";
+    const int64_t frameBytes = ParallelFrameReader::GreyFrameBytes(
+        pixels.m_Rows.IsNull() ? 0 : pixels.m_Rows.GetValue(),
+        pixels.m_Columns.IsNull() ? 0 : pixels.m_Columns.GetValue(), allocated);
+    if (frameBytes <= 0)
+        return file + "its frames hold no sample (" + text(pixels.m_Rows) + " rows, " +
+               text(pixels.m_Columns) + " columns)";
+    if (frames < 1)
+        return file + "it holds no frame";
+    // What the file's pixel data hold, as far as it tells without decoding them: the bytes of native
+    // frames, the number of compressed ones. A file that does not tell (its pixel data deflated or in
+    // a TIFF) has its frames judged as they are read.
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+    auto* dicom = dynamic_cast<DicomCodecModule::DicomFileDataAdapter*>(adapter.get());
+    if (dicom == nullptr || !dicom->OpenWithCharacterSet())
+        return std::string();
+    const std::unique_ptr<DicomCodecModule::StoredFrameSource> source = dicom->OpenStoredFrames();
+    dicom->Close(nullptr);
+    if (source == nullptr)
+        return std::string();
+    if (source->IsEncapsulated()) {
+        const int64_t held = static_cast<int64_t>(source->GetFragmentCount());
+        if (held >= frames)
+            return std::string();
+        return "The pixel data of " + path + " are cut short: they hold " + std::to_string(held) +
+               " of its " + std::to_string(frames) + " compressed frames";
+    }
+    const int64_t held = source->GetStoredBytes();
+    if (frames > held / frameBytes) {
+        const int64_t whole = held / frameBytes;
+        return DicomCodecModule::DicomFileDataAdapter::DescribeCutFrame(
+            path, static_cast<uint32_t>(std::min<int64_t>(whole, UINT32_MAX)), frameBytes,
+            (whole + 1) * frameBytes - held);
+    }
+    return std::string();
+}
+
+bool VeloSimpleVolumeDataSetHelper::RefuseFrames(const std::string& path, const ImagePixelDataType& pixels,
+                                                 int64_t frames, int64_t slices) {
+    const std::string why = WhyNoVolumeFrames(path, pixels, frames);
+    if (!why.empty())
+        return !FailRead(why);
+    m_VolumeBytes = ParallelFrameReader::GreyFrameBytes(pixels.m_Rows.GetValue(), pixels.m_Columns.GetValue(),
+                                                        pixels.m_BitsAllocated.GetValue()) *
+                    slices;
+    return false;
+}
+
 ParallelFrameReader::FrameTarget VeloSimpleVolumeDataSetHelper::FrameTarget(const ImagePixelDataType& pixels) {
     // The object is asked for its first slice at the size one grey frame of these pixels has: an
     // object that takes frames into place takes them all.
@@ -65,8 +153,13 @@ bool VeloSimpleVolumeDataSetHelper::FailRead(const std::string& failure) {
 
 bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
     m_Failure.clear();
+    m_VolumeBytes = 0;
     FileList sorted;
     if (!FilterFiles(files, sorted, flags)) {
+        // The filtering's words name the file where the series breaks; the status tells the kind.
+        m_Failure = GetStatusText();
+        if (!m_Failure.empty())
+            VolumeMessageChannel::PostStatus(m_Failure.c_str(), -1.0);
         OnLoadFailed(GetStatus());
         return false;
     }
@@ -76,6 +169,9 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
     const ImagePixelDataType& pixels = image->m_ImagePixel;
+    // Each slice holds one frame of the volume; every other slice must match the first's pixels.
+    if (RefuseFrames(sorted.front(), pixels, 1, static_cast<int64_t>(sorted.size())))
+        return false;
     if (!CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), static_cast<int32_t>(sorted.size()),
                       pixels.m_BitsStored.GetValue(), pixels.m_PixelRepresentation))
         return FailRead();
@@ -103,6 +199,7 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
 
 bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags) {
     m_Failure.clear();
+    m_VolumeBytes = 0;
     if (!ReadHeader(path, 0))
         return FailRead();
     ImageDataRow* image = nullptr;
@@ -116,6 +213,8 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
     }
     const int32_t frames = static_cast<int32_t>(GetNumberOfFrames());
     const ImagePixelDataType& pixels = image->m_ImagePixel;
+    if (RefuseFrames(path, pixels, frames, frames))
+        return false;
     if (image->m_FileMetaInformation.TransferSyntaxUID.IsNull() ||
         !CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
                       pixels.m_PixelRepresentation))

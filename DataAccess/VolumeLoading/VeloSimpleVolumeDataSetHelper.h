@@ -41,6 +41,19 @@ public:
 
     // The frame count of the single image a file holds; 0 when it holds none.
     static unsigned int CountFrames(const std::string& path);
+    // Why a DICOM file gives no frame, in words naming it (what its reader found wrong, or that it
+    // holds no image); empty for a file that is no DICOM file.
+    static std::string WhyNoFrames(const std::string& path);
+    // Why the pixels of a volume's file, whose header the rows describe, make no volume of `frames`
+    // frames, in words naming the file: samples of another size than 8 or 16 bits (or more bits stored
+    // than allocated), lowest values shown white (MONOCHROME1), no frame, or frames the file's pixel
+    // data cannot hold. Empty when they make one: nothing has been reserved for them yet, and a frame
+    // then takes no more than the volume holds for it.
+    static std::string WhyNoVolumeFrames(const std::string& path,
+                                         const Orvane::DataModule::ImagePixelDataType& pixels,
+                                         int64_t frames);
+    // The bytes of the volume being read once its size is known (0 before).
+    int64_t GetVolumeBytes() const { return m_VolumeBytes; }
     // The SOP class the file is read as (VeloCore::Dicom::GetEffectiveSopClass).
     static Orvane::DataModule::SOPClass::Enum GetSopClassOfFile(const std::string& path);
 
@@ -67,6 +80,13 @@ private:
     // Frames decoded into the object's own slices when it offers them.
     ParallelFrameReader::FrameTarget FrameTarget(const Orvane::DataModule::ImagePixelDataType& pixels);
 
+    // Whether the `frames` frames of the file make no volume (WhyNoVolumeFrames): the read then failed,
+    // told, before anything was made for them. Else the volume of `slices` such frames is the size
+    // a failed allocation tells.
+    bool RefuseFrames(const std::string& path, const Orvane::DataModule::ImagePixelDataType& pixels,
+                      int64_t frames, int64_t slices);
+
     VolumeReadReporter m_Reporter;
     std::string m_Failure;
+    int64_t m_VolumeBytes = 0;
 };

@@ -3,7 +3,8 @@
 pydicom, for the volume reader's tests: slices along the normal of a (possibly tilted) orientation, with
 gaps, duplicates, a second series, a sheared stack, a slice of another size, sign, bits stored or rescale,
 and windows or none, the stack starting at a given place, the device's serial number and the body part
-examined; the multi-frame file's frames with a gap or a shear too, from the last place to the first,
+examined, the photometric interpretation, an uneven step, a slice of another patient in the series or
+in its place; the multi-frame file's frames with a gap or a shear too, from the last place to the first,
 those of every second place first and the others after them, without positions of their own, with their
 orientations or pixel measures their own too (none shared), or with the first place shared; an enhanced
 CT keeps its rescale and window in its shared functional group, as such files do. Voxel (x, y, z) of
@@ -72,9 +73,9 @@ def noise(rows, cols, bits, signed, z):
 
 
 def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits=False, plain=False,
-           noisy=False):
+           noisy=False, photometric="MONOCHROME2"):
     ds.SamplesPerPixel = 1
-    ds.PhotometricInterpretation = "MONOCHROME2"
+    ds.PhotometricInterpretation = photometric
     ds.Rows = rows
     ds.Columns = cols
     ds.BitsAllocated = 16
@@ -198,6 +199,13 @@ def main():
     p.add_argument("--origin", type=float, nargs=3, default=[0.0, 0.0, 0.0], help="the first slice's place")
     p.add_argument("--serial", help="Device Serial Number")
     p.add_argument("--body-part", help="Body Part Examined")
+    p.add_argument("--photometric", default="MONOCHROME2", help="Photometric Interpretation of every slice")
+    p.add_argument("--uneven", type=float, nargs=2, metavar=("SLICE", "MM"),
+                   help="the slices from that one on lie that many mm further along the normal")
+    p.add_argument("--other-patient", type=int, default=-1,
+                   help="that slice of another patient, under the series' own UID")
+    p.add_argument("--stranger", type=int, default=-1,
+                   help="that slice replaced by one of another patient's series at its place")
     a = p.parse_args()
     os.makedirs(a.folder, exist_ok=True)
     t = math.radians(a.tilt)
@@ -208,7 +216,9 @@ def main():
     signed = not a.unsigned
 
     def place_of(z):
-        return [round(o + n * z * a.thickness + c * z * a.shear, 6) for o, n, c in zip(a.origin, normal, col_dir)]
+        on = a.uneven[1] if a.uneven and z >= a.uneven[0] else 0.0
+        return [round(o + n * (z * a.thickness + on) + c * z * a.shear, 6)
+                for o, n, c in zip(a.origin, normal, col_dir)]
 
     if a.multiframe:
         sop_class = ENHANCED_CT if a.enhanced_ct else X3D
@@ -219,7 +229,7 @@ def main():
         if a.interleave_frames:
             places = places[0::2] + places[1::2]
         frames = [pixels(ds, a.rows, a.cols, a.bits, a.signed_frames, z, not a.no_window, a.big_endian,
-                         a.upper_bits, a.plain, a.noise)
+                         a.upper_bits, a.plain, a.noise, a.photometric)
                   for z in places]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
@@ -284,14 +294,19 @@ def main():
         copies = 2 if a.duplicate and z == 1 else 1
         for _ in range(copies):
             for other in ([False, True] if a.other_series else [False]):
-                ds = base(CT, study, other_series if other else series, frame_of_reference, a.serial, a.body_part)
+                stranger = z == a.stranger
+                own = other_series if other else generate_uid() if stranger else series
+                ds = base(CT, generate_uid() if stranger else study, own, frame_of_reference, a.serial, a.body_part)
+                if stranger or z == a.other_patient:
+                    ds.PatientName = "Other^Patient"
+                    ds.PatientID = "PID-8"
                 rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
                 # 50 slices on is 5000 more in every voxel.
                 last = z == a.slices - 1
                 bits = a.last_bits if a.last_bits and last else a.bits
                 sign = signed != (a.last_sign_flipped and last)
                 data = pixels(ds, rows, a.cols, bits, sign, z + 50 if other else z, not a.no_window,
-                              a.big_endian, a.upper_bits, a.plain, a.noise)
+                              a.big_endian, a.upper_bits, a.plain, a.noise, a.photometric)
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
                 ds.PixelSpacing = [a.spacing, a.spacing]

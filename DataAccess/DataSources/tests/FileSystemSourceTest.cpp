@@ -108,23 +108,25 @@ TEST_F(FileSystemSource, OpeningRegistersTheVolumeGroupAndWritesTheTableOnce) {
     EXPECT_GT(static_cast<int>(capture.logger.lines.size()), lines);
 }
 
+// The names of the files, in their order.
+std::vector<std::string> NamesOf(const IOWrapper::FileNameList& files) {
+    std::vector<std::string> names;
+    for (const wxFileName& file : files)
+        names.push_back(file.GetFullName().utf8_string());
+    return names;
+}
+
 // A file of the folder that cannot be registered (an empty one, or another volume's when a second series
 // is put into a folder whose volume was registered before) is left out alone: the files listed after
 // it belong to the volume all the same, wherever the folder lists it.
 TEST_F(FileSystemSource, AFileThatCannotBeRegisteredIsLeftOutAloneNotTheFilesAfterIt) {
-    const auto names = [](const IOWrapper::FileNameList& files) {
-        std::vector<std::string> list;
-        for (const wxFileName& file : files)
-            list.push_back(file.GetFullName().utf8_string());
-        return list;
-    };
     for (const char* empty : {"0.dcm", "e.dcm", "z.dcm"})
         OrvaneTest::WriteFile(volumeFolder + "/" + empty, "");
     IOWrapper::FileNameList files;
     {
         IOFSWrapper first(Volume(), "Viewer", "2.0");
         ASSERT_TRUE(first.GetVolumeFileNames(files));
-        EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), names(files));
+        EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), NamesOf(files));
     }
     std::vector<std::string> added;
     for (int i = 0; i < 12; ++i) {
@@ -134,7 +136,7 @@ TEST_F(FileSystemSource, AFileThatCannotBeRegisteredIsLeftOutAloneNotTheFilesAft
     IOFSWrapper second(Volume("n0.dcm"), "Viewer", "2.0");
     EXPECT_NE("0", second.GetVolumeUID());
     ASSERT_TRUE(second.GetVolumeFileNames(files));
-    std::vector<std::string> found = names(files);
+    std::vector<std::string> found = NamesOf(files);
     ASSERT_FALSE(found.empty());
     EXPECT_EQ("n0.dcm", found.front()) << "the file opened comes first";
     std::sort(found.begin(), found.end());
@@ -142,7 +144,73 @@ TEST_F(FileSystemSource, AFileThatCannotBeRegisteredIsLeftOutAloneNotTheFilesAft
     EXPECT_EQ(added, found);
     IOFSWrapper again(Volume(), "Viewer", "2.0");
     ASSERT_TRUE(again.GetVolumeFileNames(files));
-    EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), names(files)) << "the first volume keeps its files";
+    EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), NamesOf(files)) << "the first volume keeps its files";
+}
+
+// Two series of one patient in one folder: the file named opens its own series, first in the list and
+// with only its series' files, and each series stays a volume of its own with its own analyses,
+// whichever is opened first and whichever of its files names it; a file of another patient stays in
+// the list, for the volume's reading to tell where it breaks the series. The first opening had
+// registered every file of the folder under one volume, so that a file of the other series named later
+// opened the first one, with its analysis.
+TEST_F(FileSystemSource, EachSeriesOfAFolderIsTheVolumeOneOfItsOwnFilesNames) {
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/SER2_000" + std::to_string(i) + ".dcm", CtClass,
+                              "1.2.3.5." + std::to_string(i), "5.5.5"));
+    const std::vector<std::string> second = {"SER2_0001.dcm", "SER2_0002.dcm", "SER2_0003.dcm"};
+    wxString secondVolume, secondAnalysis;
+    IOWrapper::FileNameList files;
+    {
+        IOFSWrapper source(Volume("SER2_0002.dcm"), "Viewer", "2.0");
+        secondVolume = source.GetVolumeUID();
+        ASSERT_FALSE(secondVolume.empty());
+        EXPECT_EQ("5.5.5", source.GetSeriesUid());
+        ASSERT_TRUE(source.GetVolumeFileNames(files));
+        std::vector<std::string> found = NamesOf(files);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ("SER2_0002.dcm", found.front()) << "the file named comes first";
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(second, found) << "only its series' files";
+        ExpectPathsOfTheFileNames(source);
+        ASSERT_TRUE(NewAnalysis(source, secondAnalysis));
+    }
+    // A slice of another patient put into the folder since.
+    ASSERT_TRUE(MakeDicom(volumeFolder + "/stranger.dcm", CtClass, "1.2.3.6.1", "6.6.6", "P2"));
+    wxString firstVolume;
+    {
+        IOFSWrapper source(Volume("b.DCM"), "Viewer", "2.0");
+        firstVolume = source.GetVolumeUID();
+        ASSERT_FALSE(firstVolume.empty());
+        EXPECT_NE(secondVolume, firstVolume) << "the other series opened";
+        EXPECT_EQ("9.8.7", source.GetSeriesUid());
+        ASSERT_TRUE(source.GetVolumeFileNames(files));
+        std::vector<std::string> found = NamesOf(files);
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ("b.DCM", found.front());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM", "stranger.dcm"}), found);
+        IOWrapper::UidList analyses;
+        source.GetAnalysis3DUIDList(analyses);
+        EXPECT_TRUE(analyses.empty()) << "the other series' analyses";
+        wxString analysis;
+        ASSERT_TRUE(NewAnalysis(source, analysis));
+    }
+    // Named again by another of its files, each series is the volume it was, with its analysis.
+    IOFSWrapper again(Volume("SER2_0003.dcm"), "Viewer", "2.0");
+    EXPECT_EQ(secondVolume, again.GetVolumeUID());
+    ASSERT_TRUE(again.GetVolumeFileNames(files));
+    std::vector<std::string> found = NamesOf(files);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(second, found);
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(again.GetAnalysis3DUIDList(analyses));
+    EXPECT_EQ(IOWrapper::UidList{secondAnalysis}, analyses);
+    IOFSWrapper firstAgain(Volume("a.dcm"), "Viewer", "2.0");
+    EXPECT_EQ(firstVolume, firstAgain.GetVolumeUID());
+    IOWrapper::UidList firstAnalyses;
+    ASSERT_TRUE(firstAgain.GetAnalysis3DUIDList(firstAnalyses));
+    EXPECT_EQ(1u, firstAnalyses.size());
+    EXPECT_NE(IOWrapper::UidList{secondAnalysis}, firstAnalyses);
 }
 
 // A slice of the series that is there but may not be read keeps the volume from opening, wherever it lies in

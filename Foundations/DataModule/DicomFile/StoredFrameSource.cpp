@@ -20,7 +20,18 @@ StoredFrameSource::StoredFrameSource(const std::string& path, std::vector<Place>
       m_Fragments(std::move(fragments)) {}
 
 bool StoredFrameSource::Open() {
-    return m_File.Open();
+    if (!m_File.Open()) {
+        return false;
+    }
+    m_FileSize = m_File.Size();
+    return true;
+}
+
+std::int64_t StoredFrameSource::GetStoredBytes() const {
+    if (m_Encapsulated) {
+        return 0;
+    }
+    return std::max<std::int64_t>(0, std::min(m_Value.length, m_FileSize - m_Value.offset));
 }
 
 bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t index,
@@ -45,6 +56,13 @@ bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t inde
         place = {m_Value.offset + start, frameLength};
     }
     if (place.length <= 0 || place.length > INT32_MAX) {
+        return false;
+    }
+    // A fragment the file ends inside is refused before memory is taken for it: its item may claim
+    // any length.
+    if (m_Encapsulated && place.offset + place.length > m_FileSize) {
+        failure = DicomFileDataAdapter::DescribeCutFrame(
+            m_Path, index, place.length, place.offset + place.length - std::max(m_FileSize, place.offset));
         return false;
     }
     // A native frame is read straight into the memory the caller holds out on this thread for a frame

@@ -34,6 +34,13 @@ public:
 
     bool Open();
 
+    // What the opened file holds of the frames, as a reader judges a header before it makes room for
+    // them: the bytes of a native value (up to where the file ends, when it ends inside the value), or
+    // the fragments of an encapsulated one.
+    bool IsEncapsulated() const { return m_Encapsulated; }
+    std::int64_t GetStoredBytes() const;
+    std::size_t GetFragmentCount() const { return m_Fragments.size(); }
+
     // Frame `index` of the image whose pixel module this is: the module's frame container described
     // as a read of that frame through the file adapter describes it, holding that one frame, whose
     // planes show the stored bytes kept in `scratch` (the caller's, one per thread, reused from frame
@@ -50,6 +57,7 @@ private:
     const Place m_Value;
     const bool m_SwapWords;
     const std::vector<Place> m_Fragments;
+    std::int64_t m_FileSize = 0;
 };
 
 } // namespace DicomCodecModule

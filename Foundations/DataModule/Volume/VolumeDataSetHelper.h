@@ -270,6 +270,10 @@ public:
     bool GetAreaDoseProduct(NumberDataType<double>& value) const;
     void SetProgressCallback(ProgressFunction function) { m_Progress = function; }
     int32_t GetStatus() const { return m_Status; }
+    // Why the last filtering refused its files, in words naming the file where the series breaks and
+    // the cause (a slice moved within its plane, an uneven spacing or a slice missing, a slice of
+    // another patient); empty when it did not, or for a cause the status alone tells.
+    const std::string& GetStatusText() const { return m_StatusText; }
 
     // ---- Writing ----
     // The row of one slice of a CT volume, under the volume's series, with its own UID, number,
@@ -393,6 +397,7 @@ private:
     NumberDataType<double> m_AreaDoseProduct;
     ProgressFunction m_Progress = nullptr;
     int32_t m_Status = StatusOk;
+    std::string m_StatusText;
     std::map<unsigned int, PositionList> m_FramePositions;
 };
 

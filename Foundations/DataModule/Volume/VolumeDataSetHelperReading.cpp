@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numeric>
 #include <system_error>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "DataSet/CtImageDataRow.h"
 #include "DataSet/DataAdapter.h"
 #include "DataSet/DataAdapterFactory.h"
+#include "DataSet/PatientDataRow.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DicomFile/DicomFileDataAdapter.h"
@@ -57,14 +60,88 @@ ImageDataRow* SingleImage(DataCollection<InstanceDataRow*>& instances) {
 }
 
 // The series of an instance, with its study and patient found too.
-SeriesDataRow* LinkedSeries(PatientDataSet& dataSet, InstanceDataRow* row) {
+SeriesDataRow* LinkedSeries(PatientDataSet& dataSet, InstanceDataRow* row,
+                            PatientDataRow** patientOut = nullptr) {
     PatientDataRow* patient = nullptr;
     StudyDataRow* study = nullptr;
     SeriesDataRow* series = nullptr;
     if (!dataSet.GetPatient(row, patient) || !dataSet.GetStudy(row, study) || !dataSet.GetSeries(row, series)) {
         return nullptr;
     }
+    if (patientOut != nullptr) {
+        *patientOut = patient;
+    }
     return series;
+}
+
+// Who a slice is of, as a series' slices must agree: by the Patient ID where both give one, by the name
+// where neither does; a slice that gives an ID beside one that gives none tells of no other patient. The
+// texts are kept as stored (a conversion of each slice's would load the character set converters into a
+// load that needs none), the name only where no ID is given.
+struct PatientOf {
+    PatientOf() = default;
+    explicit PatientOf(const PatientDataRow& row)
+        : hasId(!row.m_PatientID.IsNull()), id(hasId ? row.m_PatientID.ToString() : std::string()),
+          name(hasId ? std::string() : row.m_PatientName.ToString()) {}
+    bool operator==(const PatientOf& other) const {
+        if (hasId && other.hasId) {
+            return id == other.id;
+        }
+        return hasId || other.hasId || name == other.name;
+    }
+    bool hasId = false;
+    std::string id;
+    std::string name;
+};
+
+// A stored text as a message may show it whatever its character set: its bytes outside ASCII as "?".
+std::string Shown(std::string text) {
+    for (char& c : text) {
+        c = static_cast<unsigned char>(c) < 0x80 ? c : '?';
+    }
+    return text;
+}
+
+std::string DescribePatients(const PatientOf& slice, const PatientOf& series) {
+    if (slice.hasId || series.hasId) {
+        return "its Patient ID is '" + Shown(slice.id) + "', the series' '" + Shown(series.id) + "'";
+    }
+    return "its patient's name is '" + Shown(slice.name) + "', the series' '" + Shown(series.name) + "'";
+}
+
+// A length in millimetres as a clinician reads it: three significant digits, "." as the point.
+std::string Millimetres(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
+    return std::string(text, written.ptr) + " mm";
+}
+
+// Two neighbouring slices that are not one slice thickness apart: slices missing between them when the
+// gap is a whole number of thicknesses, else a spacing that changes there.
+std::string DescribeGap(const std::string& before, const std::string& after, double step, double thickness) {
+    const double slices = thickness > 0 ? std::round(step / thickness) : 0;
+    const std::string apart =
+        " (" + Millimetres(step) + " apart, where the slices are " + Millimetres(thickness) + " thick)";
+    if (slices >= 2 && std::fabs(step - slices * thickness) < Tolerance) {
+        const int missing = static_cast<int>(slices) - 1;
+        return (missing == 1 ? std::string("A slice is") : std::to_string(missing) + " slices are") +
+               " missing between " + before + " and " + after + apart;
+    }
+    return "The spacing between slices changes between " + before + " and " + after + apart;
+}
+
+// A slice one thickness on from the one before it, but moved within its plane too: a stack sheared, as
+// a tilted gantry's positions give it.
+std::string DescribeShift(const std::string& before, const std::string& after,
+                          const std::array<double, 3>& from, const std::array<double, 3>& to,
+                          const std::array<double, 3>& normal, double step) {
+    double offset = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double within = to[axis] - from[axis] - step * normal[axis];
+        offset += within * within;
+    }
+    return "The series is tilted: " + after + " lies " + Millimetres(std::sqrt(offset)) +
+           " within its plane off the slice before it, " + before;
 }
 
 double Spacing(const PixelSpacingDataType& spacing, int axis) {
@@ -170,6 +247,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     sorted.clear();
     // Each filtering judges its own files: a failure of an earlier one does not stop this one.
     m_Status = StatusOk;
+    m_StatusText.clear();
     if (files.empty()) {
         m_Status = StatusNoFile;
         return false;
@@ -180,15 +258,23 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     }
     std::array<double, 3> normal{};
     double thickness = 0;
-    // The first file's series, when it names one.
+    // The first file's series, when it names one, and its patient.
     std::string reference;
     bool hasReference = false;
+    PatientOf patient;
     bool isotropic = true;
     struct Slice {
         std::string path;
         std::array<double, 3> position;
     };
     std::map<double, Slice> slices;
+    // The files of other series, by their places along the normal: one found where the series has a
+    // gap is named as the slice that does not belong there.
+    struct Stranger {
+        std::string path;
+        PatientOf patient;
+    };
+    std::multimap<double, Stranger> strangers;
     const int32_t total = static_cast<int32_t>(files.size());
     // The headers are read on all cores, and each is reduced there to what the judging needs and
     // freed: the judging runs in file order on this thread, where the progress and the cancel are,
@@ -200,6 +286,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         // Its text only: a copy of the row's UID would make the default UID it carries.
         bool hasSeriesUid = false;
         std::string seriesUid;
+        PatientOf patient;
         std::array<double, 6> orientation{};
         double thickness = 0;
         double rowSpacing = 0;
@@ -209,6 +296,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     std::vector<Header> headers(static_cast<std::size_t>(total));
     const auto judge = [&](int32_t i) {
         const Header& header = headers[static_cast<std::size_t>(i)];
+        const std::string& path = files[static_cast<std::size_t>(i)];
         if (!header.read) {
             m_Status = StatusUnreadable;
             return false;
@@ -226,17 +314,28 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             thickness = header.thickness;
             reference = header.seriesUid;
             hasReference = header.hasSeriesUid;
+            patient = header.patient;
         }
+        const std::array<double, 3>& position = header.position;
+        const double distance = position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
         const bool sameSeries = header.hasSeriesUid && hasReference && header.seriesUid == reference;
         if (sameSeries) {
+            // A series names one patient: a slice of another one under its UID would be shown as this
+            // patient's.
+            if (!(header.patient == patient)) {
+                m_Status = StatusUnreadable;
+                m_StatusText = path + " is of another patient than the series: " +
+                               DescribePatients(header.patient, patient);
+                return false;
+            }
             // Every slice of the volume must be isotropic, not only the last file read.
             if ((flags & IsotropicVoxels) != 0 &&
                 !IsIsotropic(header.rowSpacing, header.columnSpacing, thickness, Tolerance)) {
                 isotropic = false;
             }
-            const std::array<double, 3>& position = header.position;
-            const double distance = position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
-            slices.emplace(distance, Slice{files[static_cast<std::size_t>(i)], position});
+            slices.emplace(distance, Slice{path, position});
+        } else if (std::isfinite(distance)) {
+            strangers.emplace(distance, Stranger{path, header.patient});
         }
         if (!OnFilterProgress(i + 1, total)) {
             m_Status = StatusCancelled;
@@ -261,7 +360,8 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             header.ct = row->GetRowType() == DataRowType::CtImage;
             if (!header.ct)
                 return;
-            const SeriesDataRow* series = LinkedSeries(dataSet, row);
+            PatientDataRow* patientRow = nullptr;
+            const SeriesDataRow* series = LinkedSeries(dataSet, row, &patientRow);
             header.linked = series != nullptr;
             if (!header.linked)
                 return;
@@ -269,6 +369,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             header.hasSeriesUid = !series->m_SeriesInstanceUID.IsNull();
             if (header.hasSeriesUid)
                 header.seriesUid = series->m_SeriesInstanceUID.GetValue();
+            header.patient = PatientOf(*patientRow);
             header.orientation = OrientationOf(slice.m_ImageOrientationPatient);
             header.thickness = slice.m_SliceThickness.GetValue();
             header.rowSpacing = Spacing(slice.m_PixelSpacing, 1);
@@ -286,13 +387,28 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     const int32_t count = static_cast<int32_t>(slices.size());
     int32_t j = 0;
     double previous = 0;
-    std::array<double, 3> previousPosition{};
+    const Slice* before = nullptr;
     for (const auto& [distance, slice] : slices) {
-        if ((flags & RegularSpacing) != 0 && j > 0 &&
-            (!(std::fabs(previous + thickness - distance) < Tolerance) ||
-             !AlongNormal(slice.position, previousPosition, normal, distance - previous))) {
-            m_Status = StatusIrregularSpacing;
-            return false;
+        if ((flags & RegularSpacing) != 0 && before != nullptr) {
+            const double step = distance - previous;
+            const bool even = std::fabs(previous + thickness - distance) < Tolerance;
+            if (!even || !AlongNormal(slice.position, before->position, normal, step)) {
+                m_Status = StatusIrregularSpacing;
+                m_StatusText = even ? DescribeShift(before->path, slice.path, before->position,
+                                                    slice.position, normal, step)
+                                    : DescribeGap(before->path, slice.path, step, thickness);
+                // A file of another series at the place of the missing slice is named, with why it is
+                // not one of these.
+                const auto stranger = strangers.upper_bound(previous + Tolerance);
+                if (!even && stranger != strangers.end() && stranger->first < distance - Tolerance) {
+                    m_StatusText += "; " + stranger->second.path + " lies there but " +
+                                    (stranger->second.patient == patient
+                                         ? std::string("is of another series")
+                                         : "is of another patient: " +
+                                               DescribePatients(stranger->second.patient, patient));
+                }
+                return false;
+            }
         }
         sorted.push_back(slice.path);
         if (!OnFilterProgress(j, count)) {
@@ -300,7 +416,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             return false;
         }
         previous = distance;
-        previousPosition = slice.position;
+        before = &slice;
         ++j;
     }
     return m_Status >= 0;

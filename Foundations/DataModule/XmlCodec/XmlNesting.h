@@ -25,6 +25,13 @@ bool IsNestingAcceptable(const std::string& text);
 // follows. Texts from outside are parsed from this copy.
 std::string TerminatedForTinyXml(const std::string& text);
 
+// The text as valid UTF-8, every byte that is no part of a UTF-8 character taken as the character the
+// Windows code page (1252) gives it, as a file written by a program of that code page means it (the
+// five bytes it leaves undefined as the control characters of their values); valid UTF-8 comes back as
+// it is. TinyXML steps over as many bytes as a first byte announces: a lone 0xE0 before a quote takes
+// the quote into its character, and a value written back with such a byte does not read again.
+std::string ToValidUtf8(const std::string& text);
+
 // TinyXML's printer: four blanks a level and "\n" after each line, or compact.
 std::string PrintIndented(const TiXmlNode& node);
 std::string PrintCompact(const TiXmlNode& node);

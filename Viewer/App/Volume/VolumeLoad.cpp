@@ -2,6 +2,8 @@
 
 #include "VolumeLoading/DCMReader.h"
 
+#include <exception>
+#include <new>
 #include <system_error>
 
 namespace Velo {
@@ -38,8 +40,18 @@ bool VolumeLoad::Start(VeloMedicalObject3DCallback* volume, std::vector<std::str
         return false;
     m_Done = false;
     m_Loaded = false;
+    m_Failure.clear();
     std::function<void()> work = [this, volume, files = std::move(files), ended = std::move(ended)] {
-        m_Loaded = m_Reader->Load(volume, files);
+        // Nothing a read throws leaves its thread, which would end the program: the read fails, told.
+        try {
+            m_Loaded = m_Reader->Load(volume, files);
+        } catch (const std::bad_alloc&) {
+            m_Loaded = false;
+            m_Failure = VeloCore::DCMReader::NotEnoughMemory(0);
+        } catch (const std::exception& error) {
+            m_Loaded = false;
+            m_Failure = error.what();
+        }
         m_Done = true;
         if (ended)
             ended();
@@ -71,7 +83,7 @@ int VolumeLoad::GetStatus() const {
 }
 
 std::string VolumeLoad::GetFailure() const {
-    return m_Reader->GetFailure();
+    return m_Failure.empty() ? m_Reader->GetFailure() : m_Failure;
 }
 
 } // namespace Velo

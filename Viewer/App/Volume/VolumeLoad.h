@@ -55,7 +55,8 @@ public:
     void Cancel();
     // The reader's status after the last joined read.
     int GetStatus() const;
-    // The reader's words for what was wrong with a file, after the last joined read that failed.
+    // The reader's words for what was wrong with a file, after the last joined read that failed, or
+    // what the read threw (a memory it could not have: DCMReader::NotEnoughMemory).
     std::string GetFailure() const;
 
 private:
@@ -65,6 +66,8 @@ private:
     std::atomic<bool> m_Done{false};
     // Written by the read's thread, read after the join.
     bool m_Loaded = false;
+    // What the read threw, in words, when it threw.
+    std::string m_Failure;
 };
 
 } // namespace Velo

@@ -144,7 +144,10 @@ bool ReadOverlayLayers(const std::string& text, Annotation::LayerSet& layers) {
     namespace Codec = Orvane::DataModule::DataAdapterModule::XmlCodecModule;
     if (!Codec::IsNestingAcceptable(text))
         return false;
-    const std::string terminated = Codec::TerminatedForTinyXml(text);
+    // An overlay written by a program of another code page holds bytes that are no UTF-8: each is taken
+    // as that code page's character, so that the value around it reads whole and is written back as
+    // the same text.
+    const std::string terminated = Codec::TerminatedForTinyXml(Codec::ToValidUtf8(text));
     TiXmlDocument document;
     document.Parse(terminated.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error() || document.RootElement() == nullptr)
@@ -165,7 +168,10 @@ void WriteOverlayLayers(const Annotation::LayerSet& layers, std::string& text) {
     document.InsertEndChild(*written);
     TiXmlPrinter printer;
     document.Accept(&printer);
-    text = printer.CStr();
+    // The objects' texts may hold bytes that are no UTF-8 (read from another program's files): the
+    // document says UTF-8 and is read as such, so they are written as the characters the reader takes
+    // them for.
+    text = Orvane::DataModule::DataAdapterModule::XmlCodecModule::ToValidUtf8(printer.CStr());
 }
 
 } // namespace Slicing

@@ -1,6 +1,8 @@
 // The fuzz entry of sliced images' overlay texts: labelling a slice, renumbering and merging the grids of
-// localizers and reading the grids back must survive any text, and a text the grids were written into
-// must read again.
+// localizers and reading the grids back must survive any text; a text the grids were written into must
+// read again, and whatever the reader takes is written as a text that reads back to the same objects and
+// texts.
+#include "Annotation/Containers/ObjectContainerTemplate.h"
 #include "VisuCore/Base/VisuExceptions.h"
 #include "Visualization/CutPlanes/SliceGridLayers.h"
 #include "Visualization/CutPlanes/SlicingData.h"
@@ -30,6 +32,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
     } catch (const Visualization::Exception&) {
         // The writer's failures are the library's own exceptions; nothing else may leave.
+    }
+    // What the reader takes, written and read again, is written alike: the same objects and texts.
+    try {
+        Annotation::LayerSet read(true);
+        if (!Slicing::ReadOverlayLayers(text, read))
+            return 0;
+        std::string written;
+        Slicing::WriteOverlayLayers(read, written);
+        Annotation::LayerSet again(true);
+        if (!Slicing::ReadOverlayLayers(written, again))
+            std::abort();
+        std::string rewritten;
+        Slicing::WriteOverlayLayers(again, rewritten);
+        if (rewritten != written)
+            std::abort();
+    } catch (const Visualization::Exception&) {
     }
     return 0;
 }

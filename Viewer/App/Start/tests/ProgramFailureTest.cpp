@@ -1,8 +1,10 @@
 // The real program on the test's own X server where its work meets a failure: a volume named on the
-// command line that cannot be read is told with the file and what is wrong with it, and the program ends
-// with a failure status; an analysis that a full disk cannot take at the close is told, kept whole, and
-// stored once there is room again, or left as it was when the clinician closes without it; a snapshot a
-// full disk cannot take is told as not stored and leaves nothing.
+// command line that cannot be read is told with the file and what is wrong with it (a refused volume's
+// file in the reader's words), and the program ends with a failure status; each of two series of one
+// folder opens by one of its own files; an analysis that a full disk cannot take at the close is told,
+// kept whole, and stored once there is room again, or left as it was when the clinician closes without
+// it; a snapshot a full disk cannot take is told as not stored and leaves nothing.
+#include "DataSources/DicomReader.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -11,6 +13,7 @@
 #include "UnreadableFile.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
+#include "VolumeFixtures.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -432,6 +435,152 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
             EXPECT_EQ(OrvaneTest::ReadFile(folder + "/FilesManager.xml"), table) << "the table was written again";
         }
     }
+}
+
+// Volumes the reader refuses, named on the command line: the patient dialog's warning under its own
+// line names the file at fault and what is wrong with it (logged as shown), its OK ends the program with
+// status 1, and no exception or signal ends it. A 4096 x 4096 header of 65535 bits allocated had ended the
+// viewer with "terminate called after throwing an instance of 'std::bad_alloc'" and status 134; the others
+// had been told by the first file given ("Invalid spacing between slices" with it), or by the cut file
+// without a cause.
+TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsWithStatusOne) {
+    if (VolumeLoadingTest::PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    const std::string crafted = File("crafted") + "/slice.dcm";
+    std::filesystem::create_directories(File("crafted"));
+    std::filesystem::copy_file(OrvaneTest::TestDataDir() +
+                                   "/volume-reader-corpus/crafted-4096-square-of-65535-bits-allocated.dcm",
+                               crafted);
+    const std::vector<std::string> tilted =
+        VolumeLoadingTest::MakeVolumeFixture(File("tilted"), {"--shear", "0.05"});
+    const std::vector<std::string> stranger =
+        VolumeLoadingTest::MakeVolumeFixture(File("stranger"), {"--slices", "5", "--stranger", "2"});
+    const std::vector<std::string> inverse =
+        VolumeLoadingTest::MakeVolumeFixture(File("inverse"), {"--photometric", "MONOCHROME1"});
+    ASSERT_EQ(tilted.size(), 4u);
+    ASSERT_EQ(stranger.size(), 5u);
+    ASSERT_FALSE(inverse.empty());
+    const std::string cut = WritePhantom(File("cut"), 32, 32, 8);
+    ASSERT_FALSE(cut.empty());
+    OrvaneTest::WriteFile(cut, OrvaneTest::ReadFile(cut).substr(0, 200));
+    const struct {
+        const char* name;
+        std::string input;
+        // The warning's words, from its first line on.
+        std::string told;
+    } cases[] = {
+        {"a 4096 x 4096 header of 65535 bits allocated", crafted,
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + crafted +
+             " makes no volume: its Bits Allocated is 65535, where a volume's samples take 8 or 16 bits"},
+        {"a tilted series", tilted[2],
+         "Invalid DICOM file : Invalid spacing between slices.\nThe series is tilted: " + tilted[1] +
+             " lies 0.05 mm within its plane off the slice before it, " + tilted[0]},
+        {"another patient's slice in the place of one", stranger[0],
+         "Invalid DICOM file : Invalid spacing between slices.\nA slice is missing between " + stranger[1] +
+             " and " + stranger[3] + " (0.6 mm apart, where the slices are 0.3 mm thick); " + stranger[2] +
+             " lies there but is of another patient: its Patient ID is 'PID-8', the series' ''PID-7''"},
+        {"MONOCHROME1", inverse[0],
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + inverse[0] +
+             " makes no volume: it shows its lowest values white (MONOCHROME1), which the volume reader does "
+             "not take"},
+        {"a first file cut to 200 bytes", cut,
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + cut +
+             " cannot be read: the length "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code error;
+        std::filesystem::remove_all(LogFolder(), error);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", c.input}, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        wxRect dialog;
+        ASSERT_TRUE(WaitForWindow("^Patient$", dialog)) << "no patient dialog; the program ended with status "
+                                                        << m_Status;
+        wxImage shot;
+        const wxRect whole(dialog.GetSize());
+        for (int i = 0; i < 150 && WarningRedPixels(shot = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
+            PumpEvents(200);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                   std::string("program-refused-volume-") + std::to_string(&c - cases));
+        EXPECT_GT(WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
+        const std::string log = LogText(LogFolder());
+        EXPECT_NE(log.find("PatientDialog: " + c.told), std::string::npos) << log;
+        ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height - 27));
+        const int status = WaitForEnd();
+        ASSERT_NE(status, -1) << "the program still runs after its warning's OK";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
+}
+
+// Two series of one patient in one folder, the second's files named SER2_*: each opened by one of its own
+// files shows its own slices (the axial view's picture of that series, the same whichever of its files
+// named it) with its own analysis (the one whose reference is that series), made at its first opening and
+// found again at the next. The first opening had registered every file of the folder as its volume's, so
+// that a file of the other series named later opened the first one, with its analysis.
+TEST_F(ProgramFailure, EachSeriesOfAFolderOpenedByOneOfItsOwnFilesShowsItsOwnSlicesAndAnalysis) {
+    const std::string first = WritePhantom(File("patient"), 32, 32, 8);
+    ASSERT_FALSE(first.empty());
+    const std::string folder = std::filesystem::path(first).parent_path().string();
+    ASSERT_FALSE(ViewerTest::WritePhantomSeries(File("second"), 40, 24, 6).empty());
+    for (int i = 1; i <= 6; ++i)
+        std::filesystem::copy_file(File("second") + "/ct" + std::to_string(i) + ".dcm",
+                                   folder + "/SER2_000" + std::to_string(i) + ".dcm");
+    const auto seriesOf = [](const std::string& file) {
+        IOWrapper::DicomReader reader;
+        return reader.LoadHeader(file) ? reader.GetSeriesInstanceUid() : std::string();
+    };
+    const std::string seriesOne = seriesOf(folder + "/ct1.dcm");
+    const std::string seriesTwo = seriesOf(folder + "/SER2_0001.dcm");
+    ASSERT_FALSE(seriesOne.empty());
+    ASSERT_NE(seriesOne, seriesTwo);
+    // The series the analyses of the folder refer to, sorted.
+    const auto analysed = [&] {
+        std::vector<std::string> references;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/Analyses", error)) {
+            const std::string text = OrvaneTest::ReadFile(entry.path().string());
+            const std::size_t at = text.find("<Reference>"), end = text.find("</Reference>");
+            if (at != std::string::npos && end != std::string::npos)
+                references.push_back(text.substr(at + 11, end - at - 11));
+        }
+        std::sort(references.begin(), references.end());
+        return references;
+    };
+    const struct {
+        const char* named;
+        const std::string& series;
+    } opens[] = {{"ct3.dcm", seriesOne},
+                 {"SER2_0002.dcm", seriesTwo},
+                 {"ct1.dcm", seriesOne},
+                 {"SER2_0005.dcm", seriesTwo}};
+    std::vector<ViewerTest::GreyPicture> shown;
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.named);
+        const ViewerTest::ShownVolume volume = ViewerTest::StartOnTheVolume(
+            ORVANE_VIEWER_PROGRAM, folder + "/" + open.named, m_Child,
+            std::string("program-two-series-") + std::to_string(&open - opens));
+        ASSERT_FALSE(volume.frame.IsEmpty()) << "the volume did not show";
+        const wxRect axial = ViewerTest::ViewAreas::View(volume.areas.Quarter(0, 0));
+        shown.push_back(ViewerTest::ShownSlice(volume.shot.GetSubImage(axial)));
+        ViewerTest::CloseAndExpectStatusZero(volume, m_Child);
+        std::vector<std::string> expected = {seriesOne};
+        if (&open - opens >= 1)
+            expected.push_back(seriesTwo);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(analysed(), expected) << "the analyses of the folder, by the series they refer to";
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    const auto aspect = [](const ViewerTest::GreyPicture& picture) {
+        return picture.box.height > 0 ? double(picture.box.width) / picture.box.height : 0.0;
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(shown[i].box, shown[i + 2].box)
+            << "a series shows another picture when another of its files names it";
+        EXPECT_NEAR(shown[i].middleMean, shown[i + 2].middleMean, 2.0);
+    }
+    EXPECT_NEAR(aspect(shown[0]), 1.0, 0.1) << "the first series' 32 x 32 slices";
+    EXPECT_NEAR(aspect(shown[1]), 40.0 / 24.0, 0.15) << "the second series' 40 x 24 slices";
 }
 
 // The help switch prints the options on the standard output and ends with status 0 before the toolkit

@@ -37,7 +37,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -392,6 +395,40 @@ TEST_F(Volume3D, ALoadOnItsOwnThreadFillsTheVolumeThatTheOwnerReadsOnceItFinishe
     load.Cancel();
     EXPECT_FALSE(load.Finish()) << "nothing left to join";
     ASSERT_TRUE(load.Start(&volume, files));
+}
+
+// A reader that throws on the load's thread, memory it could not have among it: the load fails, told
+// in words, and the thread ends as every load's does; the program is not ended by the exception.
+TEST_F(Volume3D, WhatAReadThrowsFailsTheLoadToldAndLeavesTheProgram) {
+    struct Throwing : Velo::IVolumeReader {
+        explicit Throwing(std::function<void()> fail) : fail(std::move(fail)) {}
+        bool Load(VeloMedicalObject3DCallback*, const std::vector<std::string>&) override {
+            fail();
+            return true;
+        }
+        void Cancel() override {}
+        int GetStatus() const override { return VeloCore::DCMReader::StatusNoVolume; }
+        std::function<void()> fail;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        const char* told;
+    } cases[] = {
+        {"memory", [] { throw std::bad_alloc(); }, "not enough memory for this volume"},
+        {"another failure", [] { throw std::runtime_error("the reader broke"); }, "the reader broke"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VeloMedicalObject3D volume;
+        Velo::VolumeLoad load(std::make_unique<Throwing>(c.fail));
+        bool ended = false;
+        ASSERT_TRUE(load.Start(&volume, {"slice.dcm"}, [&ended] { ended = true; }));
+        EXPECT_FALSE(load.Finish());
+        EXPECT_TRUE(ended) << "the load's end was not told";
+        EXPECT_EQ(load.GetFailure(), c.told);
+        EXPECT_EQ(load.GetStatus(), VeloCore::DCMReader::StatusNoVolume);
+    }
 }
 
 TEST_F(Volume3D, AReformatToVoxelSizeZeroWritesNoFile) {

@@ -2,6 +2,7 @@
 #include "Annotation/Scales/GraphicObjectGridCurved.h"
 #include "Annotation/Scales/GraphicObjectGridOrient.h"
 #include "Annotation/Shapes/GraphicObjectPoint.h"
+#include "Annotation/Texts/GraphicObjectNote.h"
 #include "Annotation/Texts/GraphicObjectText.h"
 #include "Annotation/Xml/GraphicObjectFactory.h"
 #include "VisuCore/Base/VisuExceptions.h"
@@ -10,6 +11,9 @@
 #include "Visualization/CutPlanes/SliceOverlayBuilders.h"
 #include "Visualization/CutPlanes/SlicingData.h"
 #include "Visualization/CutPlanes/SlicingGeometry.h"
+
+#include "ExternalTool.h"
+#include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -294,3 +298,109 @@ TEST(GridLayers, ReadsParallelThenCurvedGridsBackAsDescriptions) {
 }
 
 } // namespace
+
+namespace {
+
+// What xmllint finds wrong with the text as an XML document (its encoding among it); empty when nothing.
+std::string XmlLintErrors(const std::string& text) {
+    OrvaneTest::ScopedTempDir folder;
+    const std::string file = folder.File("overlay.xml");
+    OrvaneTest::WriteFile(file, text);
+    const OrvaneTest::ToolResult result =
+        OrvaneTest::RunTool({"xmllint", "--noout", file}, OrvaneTest::ToolErrors::Capture);
+    return result.Succeeded() ? std::string() : "xmllint: " + result.output;
+}
+
+// The texts of the text objects and note annotations of every layer, in order.
+std::vector<std::string> TextsOf(Annotation::LayerSet& layers) {
+    std::vector<std::string> texts;
+    for (GraphicObjectContainerSorted* layer : layers.GetObjects())
+        for (Annotation::GraphicObjectBase* object : layer->GetObjects()) {
+            if (const auto* text = dynamic_cast<const Annotation::GraphicObjectText*>(object))
+                texts.push_back(text->GetValue());
+            if (const auto* note = dynamic_cast<const Annotation::GraphicObjectNote*>(object))
+                texts.push_back(note->GetAnnotation());
+        }
+    return texts;
+}
+
+} // namespace
+
+// An overlay written by a program of the Windows code page holds bytes that are no UTF-8 in its texts:
+// it reads, each such byte taken as that code page's character, and what the viewer writes of it when it
+// renumbers or merges the grids (and what it writes of objects holding such bytes) is valid UTF-8 that
+// reads back to the same texts. A lone 0xE0 had been read as the start of a three-byte character that
+// took the closing quote in, and the text written back with it did not read again: the overlay and its
+// notes were lost at the next open.
+TEST(GridLayers, AnOverlayOfAnotherCodePageIsRewrittenAsUtf8ThatReadsBackToTheSameTexts) {
+    if (!OrvaneTest::HaveTool("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed";
+    const struct {
+        // As the file holds it, and the bytes it stands for.
+        const char* stored;
+        const char* bytes;
+        // What it reads as, in UTF-8.
+        const char* text;
+    } cases[] = {
+        {"\xE0", "\xE0", "\xC3\xA0"},
+        {"ab\xE0", "ab\xE0", "ab\xC3\xA0"},
+        {"\xE0&amp;", "\xE0&", "\xC3\xA0&"},
+        {"\xE9t\xE9", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
+        {"\x80 \x81 \x9F \xFF", "\x80 \x81 \x9F \xFF", "\xE2\x82\xAC \xC2\x81 \xC5\xB8 \xC3\xBF"},
+        {"d\xC3\xA9j\xC3\xA0 UTF-8", "d\xC3\xA9j\xC3\xA0 UTF-8", "d\xC3\xA9j\xC3\xA0 UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string overlay =
+            std::string("<Layers version=\"1.1\"><Layer id=\"1\" name=\"index\" treatmentfree=\"0\">"
+                        "<GraphicObjects><GraphicObject version=\"1\" type=\"text\" unit=\"display\" "
+                        "color=\"#ffffffff\" value=\"") +
+            c.stored +
+            "\"/><GraphicObject version=\"1\" type=\"note\" unit=\"pixel\" color=\"#ffffffff\" label=\"1\">"
+            "<Point x=\"1\" y=\"2\"/><Point x=\"3\" y=\"4\"/><Annotation>" +
+            c.stored +
+            "</Annotation></GraphicObject></GraphicObjects></Layer><Layer id=\"4\" name=\"grids\" "
+            "treatmentfree=\"0\"><GraphicObjects><GraphicObject version=\"1\" type=\"gridorient\" "
+            "unit=\"pixel\" color=\"#0a141eff\" tickstart=\"1\" tickcount=\"3\"/></GraphicObjects></Layer>"
+            "</Layers>";
+        const std::vector<std::string> texts = {c.text, c.text};
+        Annotation::LayerSet read(true);
+        ASSERT_TRUE(Slicing::ReadOverlayLayers(overlay, read));
+        EXPECT_EQ(TextsOf(read), texts);
+
+        Slicing::SlicingData shifted;
+        shifted.GetOverlay().SetText(overlay);
+        Slicing::ShiftGridNumbers(shifted, 2);
+        Slicing::SlicingData merged;
+        merged.GetOverlay().SetText(overlay);
+        Slicing::MergeGrids(merged, shifted);
+        for (const Slicing::SlicingData* rewritten : {&shifted, &merged}) {
+            const std::string& text = rewritten->GetOverlay().GetText();
+            ASSERT_NE(text, overlay) << "not rewritten";
+            EXPECT_EQ(XmlLintErrors(text), "");
+            Annotation::LayerSet again(true);
+            ASSERT_TRUE(Slicing::ReadOverlayLayers(text, again)) << text;
+            EXPECT_EQ(TextsOf(again), texts);
+            EXPECT_EQ(GridsOf(again, Slicing::GridsLayerId).size(), rewritten == &shifted ? 1u : 2u);
+        }
+
+        // Objects holding such bytes themselves, as another reader may have made them.
+        Annotation::LayerSet objects(true);
+        auto* layer = new GraphicObjectContainerSorted(1);
+        layer->SetOwner(true);
+        auto* object = dynamic_cast<Annotation::GraphicObjectText*>(Annotation::CreateGraphicObject(5));
+        ASSERT_NE(object, nullptr);
+        object->SetValue(c.bytes);
+        layer->Add(object);
+        objects.Add(layer);
+        std::string written;
+        Slicing::WriteOverlayLayers(objects, written);
+        EXPECT_EQ(XmlLintErrors(written), "");
+        Annotation::LayerSet back(true);
+        ASSERT_TRUE(Slicing::ReadOverlayLayers(written, back)) << written;
+        EXPECT_EQ(TextsOf(back), std::vector<std::string>{c.text});
+        std::string again;
+        Slicing::WriteOverlayLayers(back, again);
+        EXPECT_EQ(again, written) << "read back to other objects";
+    }
+}

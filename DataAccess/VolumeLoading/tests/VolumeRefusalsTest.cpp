@@ -1,0 +1,334 @@
+// What the volume reader refuses, told in the words the patient dialog shows under its own line: the
+// file at fault and what is wrong with it. Crafted headers whose pixels no volume can hold are refused
+// before anything is reserved for them, the test process's memory barely moving; a series that breaks
+// names the files where it breaks and why; a load that cannot have its memory fails, told, and throws
+// nothing.
+#include "VolumeFixtures.h"
+#include "VolumeLoadingTestSupport.h"
+
+#include "LargestAllocation.h"
+#include "StreamTestBytes.h"
+
+#include "VolumeLoading/DCMReader.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace VolumeLoadingTest;
+
+namespace {
+
+class VolumeRefusals : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    }
+    OrvaneTest::ScopedTempDir dir;
+};
+
+// A CT image's header as a crafted file gives it: the pixel module's values as given, Number of Frames
+// when above 0, and a pixel data element of that many bytes (or, encapsulated, that many fragments of
+// 16 bytes each behind an empty offset table).
+struct CraftedHeader {
+    std::uint32_t rows = 64;
+    std::uint32_t columns = 64;
+    std::uint32_t bitsAllocated = 16;
+    std::uint32_t bitsStored = 12;
+    int frames = 0;
+    std::uint32_t pixelBytes = 64 * 64 * 2;
+    int fragments = -1;
+};
+
+std::string Even(std::string text, char pad = ' ') {
+    if (text.size() % 2 != 0)
+        text += pad;
+    return text;
+}
+
+std::string CraftedFile(const CraftedHeader& h) {
+    const std::string ct = Even("1.2.840.10008.5.1.4.1.1.2", '\0');
+    const std::string instance = Even("1.2.826.0.1.3680043.9.7433.7.1", '\0');
+    const bool encapsulated = h.fragments >= 0;
+    // JPEG lossless, first-order prediction, or explicit VR little endian.
+    const std::string syntax = Even(encapsulated ? "1.2.840.10008.1.2.4.70" : "1.2.840.10008.1.2.1", '\0');
+    StreamTest::Bytes meta;
+    meta.Long(0x0002, 0x0001, "OB", 2).U16(0x0100);
+    meta.Short(0x0002, 0x0002, "UI", std::uint32_t(ct.size())).Text(ct);
+    meta.Short(0x0002, 0x0003, "UI", std::uint32_t(instance.size())).Text(instance);
+    meta.Short(0x0002, 0x0010, "UI", std::uint32_t(syntax.size())).Text(syntax);
+    StreamTest::Bytes file;
+    file.Text(std::string(128, '\0') + "DICM").Short(0x0002, 0x0000, "UL", 4).U32(std::uint32_t(meta.size()));
+    file.Text(meta.str());
+    const auto text = [&file](std::uint32_t group, std::uint32_t element, const char* vr,
+                              const std::string& value, char pad = ' ') {
+        const std::string even = Even(value, pad);
+        file.Short(group, element, vr, std::uint32_t(even.size())).Text(even);
+    };
+    text(0x0008, 0x0016, "UI", ct, '\0');
+    text(0x0008, 0x0018, "UI", instance, '\0');
+    text(0x0008, 0x0060, "CS", "CT");
+    text(0x0010, 0x0010, "PN", "Crafted^Header");
+    text(0x0010, 0x0020, "LO", "C-1");
+    text(0x0018, 0x0050, "DS", "0.3");
+    text(0x0020, 0x000D, "UI", "1.2.826.0.1.3680043.9.7433.7.2", '\0');
+    text(0x0020, 0x000E, "UI", "1.2.826.0.1.3680043.9.7433.7.3", '\0');
+    text(0x0020, 0x0032, "DS", "0\\0\\0");
+    text(0x0020, 0x0037, "DS", "1\\0\\0\\0\\1\\0");
+    file.Short(0x0028, 0x0002, "US", 2).U16(1);
+    text(0x0028, 0x0004, "CS", "MONOCHROME2");
+    if (h.frames > 0)
+        text(0x0028, 0x0008, "IS", std::to_string(h.frames));
+    file.Short(0x0028, 0x0010, "US", 2).U16(h.rows);
+    file.Short(0x0028, 0x0011, "US", 2).U16(h.columns);
+    text(0x0028, 0x0030, "DS", "0.3\\0.3");
+    file.Short(0x0028, 0x0100, "US", 2).U16(h.bitsAllocated);
+    file.Short(0x0028, 0x0101, "US", 2).U16(h.bitsStored);
+    file.Short(0x0028, 0x0102, "US", 2).U16(h.bitsStored > 0 ? h.bitsStored - 1 : 0);
+    file.Short(0x0028, 0x0103, "US", 2).U16(0);
+    if (encapsulated) {
+        file.Long(0x7FE0, 0x0010, "OB", 0xFFFFFFFF).Item(0);
+        for (int f = 0; f < h.fragments; ++f)
+            file.Item(16).Text(std::string(16, '\x55'));
+        file.SequenceEnd();
+    } else {
+        file.Long(0x7FE0, 0x0010, "OW", h.pixelBytes).Text(std::string(h.pixelBytes, '\0'));
+    }
+    return file.str();
+}
+
+std::string StatusLine(const char* name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(name, 0) == 0)
+            return line;
+    return std::string();
+}
+
+// The kilobytes of a line of the process's status ("VmHWM:   1234 kB").
+std::int64_t StatusKilobytes(const char* name) {
+    std::istringstream line(StatusLine(name).substr(std::string(name).size()));
+    std::int64_t kilobytes = -1;
+    line >> kilobytes;
+    return kilobytes;
+}
+
+// How far the process's peak resident memory rose above what it held when `run` started: the peak is
+// brought down to the memory held then (the kernel's clear_refs), so an earlier peak hides nothing.
+std::int64_t PeakGrowthKilobytes(const std::function<void()>& run) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t before = StatusKilobytes("VmRSS:");
+    run();
+    return StatusKilobytes("VmHWM:") - before;
+}
+
+constexpr std::int64_t HundredMegabytes = 100 << 20;
+
+} // namespace
+
+// Headers whose pixels no volume holds: samples of other sizes than 8 or 16 bits, more bits stored than
+// allocated, frames of 65535 x 65535 in a pixel data of 16 bytes, more frames than the pixel data hold.
+// Each is refused with the file and the reason before anything is reserved: nothing is asked of the
+// object, the process's peak memory rises by less than 100 MB, and its largest allocation (where the
+// build can watch them) stays below that. A 4096 x 4096 header of 65535 bits allocated had made each
+// decoding thread reserve 128 GiB and ended the viewer by an exception out of the load's thread.
+TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBeforeAnythingIsReserved) {
+    struct Case {
+        const char* name;
+        CraftedHeader header;
+        // What the message says after the file's name.
+        std::string why;
+    };
+    const auto header = [](auto change) {
+        CraftedHeader h;
+        change(h);
+        return h;
+    };
+    const Case cases[] = {
+        {"bits allocated 0", header([](CraftedHeader& h) { h.bitsAllocated = 0; }),
+         " makes no volume: its Bits Allocated is 0, where a volume's samples take 8 or 16 bits"},
+        {"bits allocated 1", header([](CraftedHeader& h) { h.bitsAllocated = h.bitsStored = 1; }),
+         " makes no volume: its Bits Allocated is 1, where a volume's samples take 8 or 16 bits"},
+        {"bits allocated 32", header([](CraftedHeader& h) { h.bitsAllocated = 32; }),
+         " makes no volume: its Bits Allocated is 32, where a volume's samples take 8 or 16 bits"},
+        {"4096 x 4096 of bits allocated 65535", header([](CraftedHeader& h) {
+             h.rows = h.columns = 4096;
+             h.bitsAllocated = 65535;
+             h.pixelBytes = 16;
+         }),
+         " makes no volume: its Bits Allocated is 65535, where a volume's samples take 8 or 16 bits"},
+        {"512 x 512 of bits allocated 65535", header([](CraftedHeader& h) {
+             h.rows = h.columns = 512;
+             h.bitsAllocated = 65535;
+             h.pixelBytes = 16;
+         }),
+         " makes no volume: its Bits Allocated is 65535, where a volume's samples take 8 or 16 bits"},
+        {"bits stored above bits allocated", header([](CraftedHeader& h) { h.bitsStored = 17; }),
+         " makes no volume: its Bits Stored (17) do not fit its Bits Allocated (16)"},
+        {"65535 x 65535 in 16 bytes", header([](CraftedHeader& h) {
+             h.rows = h.columns = 65535;
+             h.pixelBytes = 16;
+         }),
+         " are cut short: frame 0 lacks 8589672434 of its 8589672450 bytes"},
+        {"1000 frames in one", header([](CraftedHeader& h) { h.frames = 1000; }),
+         " are cut short: frame 1 lacks 8192 of its 8192 bytes"},
+        {"400 compressed frames in one", header([](CraftedHeader& h) {
+             h.rows = h.columns = 512;
+             h.frames = 400;
+             h.fragments = 1;
+         }),
+         " are cut short: they hold 1 of its 400 compressed frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(std::string(c.name) + ".dcm");
+        OrvaneTest::WriteFile(path, CraftedFile(c.header));
+        RecordingChannel channel;
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        bool loaded = true;
+        const std::int64_t growth = PeakGrowthKilobytes([&] {
+            const std::optional<std::size_t> largest = OrvaneTest::LargestAllocation(
+                [&] { EXPECT_NO_THROW(loaded = reader.Load(&object, {path})); });
+            if (largest)
+                EXPECT_LT(*largest, std::size_t(HundredMegabytes)) << "the largest allocation of the load";
+        });
+        EXPECT_LT(growth * 1024, HundredMegabytes) << "the process's peak memory rose by " << growth << " kB";
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(reader.GetStatus(), -2);
+        const bool cut = c.why.rfind(" are cut short", 0) == 0;
+        const std::string message = (cut ? "The pixel data of " : "The DICOM file ") + path + c.why;
+        EXPECT_EQ(reader.GetFailure(), message);
+        EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0)
+            << "nothing is made for pixels no volume holds";
+        bool posted = false;
+        for (const auto& e : channel.Take())
+            posted = posted || e.text == message;
+        EXPECT_TRUE(posted) << "the message reaches the user";
+    }
+}
+
+// A series that breaks is refused naming the files where it breaks and the cause: slices moved within
+// their plane (a gantry's tilt), a spacing that changes, a slice missing, a slice of another patient
+// under the series' UID or in the place of one of its slices; a series the reader does not show as its
+// files say (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is
+// wrong with it. The refusals had named the first file given ("Invalid spacing between slices" with
+// IMG0001 for all of them) or the cut file without a cause.
+TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        int status;
+        // The message, with $0, $1, ... standing for the fixture's files in name order.
+        std::string message;
+    };
+    const Case cases[] = {
+        {"tilted", {"--shear", "0.05"}, -3,
+         "The series is tilted: $1 lies 0.05 mm within its plane off the slice before it, $0"},
+        {"uneven", {"--slices", "5", "--uneven", "2", "0.15"}, -3,
+         "The spacing between slices changes between $1 and $2 (0.45 mm apart, where the slices are 0.3 mm "
+         "thick)"},
+        {"a slice missing", {"--slices", "5", "--skip", "2"}, -3,
+         "A slice is missing between $1 and $2 (0.6 mm apart, where the slices are 0.3 mm thick)"},
+        {"two slices missing", {"--slices", "6", "--skip", "2", "--uneven", "3", "0.3"}, -3,
+         "2 slices are missing between $1 and $2 (0.9 mm apart, where the slices are 0.3 mm thick)"},
+        {"another patient's slice in the series", {"--slices", "5", "--other-patient", "2"}, -2,
+         "$2 is of another patient than the series: its Patient ID is 'PID-8', the series' ''PID-7''"},
+        {"another patient's slice in the place of one", {"--slices", "5", "--stranger", "2"}, -3,
+         "A slice is missing between $1 and $3 (0.6 mm apart, where the slices are 0.3 mm thick); $2 lies "
+         "there but is of another patient: its Patient ID is 'PID-8', the series' ''PID-7''"},
+        {"MONOCHROME1", {"--photometric", "MONOCHROME1"}, -2,
+         "The DICOM file $0 makes no volume: it shows its lowest values white (MONOCHROME1), which the "
+         "volume reader does not take"},
+        {"MONOCHROME1 in one file", {"--multiframe", "--photometric", "MONOCHROME1"}, -2,
+         "The DICOM file $0 makes no volume: it shows its lowest values white (MONOCHROME1), which the "
+         "volume reader does not take"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> files = MakeVolumeFixture(dir.File(c.name), c.options);
+        ASSERT_FALSE(files.empty());
+        std::string message = c.message;
+        for (std::size_t i = files.size(); i-- > 0;)
+            for (std::size_t at; (at = message.find("$" + std::to_string(i))) != std::string::npos;)
+                message.replace(at, 1 + std::to_string(i).size(), files[i]);
+        RecordingChannel channel;
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, files));
+        EXPECT_EQ(reader.GetStatus(), c.status);
+        EXPECT_EQ(reader.GetFailure(), message);
+        EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0);
+        bool posted = false;
+        for (const auto& e : channel.Take())
+            posted = posted || e.text == message;
+        EXPECT_TRUE(posted) << "the message reaches the user";
+    }
+
+    // The first file cut to 200 bytes: its header ends before its pixel data.
+    std::vector<std::string> files = MakeVolumeFixture(dir.File("cut"), {});
+    ASSERT_FALSE(files.empty());
+    OrvaneTest::WriteFile(files.front(), OrvaneTest::ReadFile(files.front()).substr(0, 200));
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    EXPECT_FALSE(reader.Load(&object, files));
+    EXPECT_EQ(reader.GetStatus(), VeloCore::DCMReader::StatusNoVolume);
+    EXPECT_EQ(reader.GetFailure().rfind("The DICOM file " + files.front() + " cannot be read: ", 0), 0u)
+        << reader.GetFailure();
+    EXPECT_GT(reader.GetFailure().size(), ("The DICOM file " + files.front() + " cannot be read: ").size());
+    EXPECT_TRUE(object.calls.empty());
+}
+
+// Memory a load cannot have, whether the object asks for it as it makes the volume or as a frame is
+// decoded into place on a decoding thread, or as a slice is handed over: the load fails with the
+// volume's size in the user's words, the object gives back what it holds, and nothing leaves the load.
+TEST_F(VolumeRefusals, MemoryALoadCannotHaveFailsItToldWithTheVolumesSize) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    // 6 rows of 8 two-byte samples, 6 slices.
+    const std::vector<std::string> files = MakeVolumeFixture(dir.File("series"), {"--slices", "6"});
+    ASSERT_FALSE(files.empty());
+    struct Hungry : RecordingObject {
+        bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
+            if (where == 0)
+                throw std::bad_alloc();
+            return RecordingObject::AllocateVolume(width, height, depth, bits, isSigned);
+        }
+        void* GetSliceBuffer(int index, int64_t byteCount) override {
+            if (where == 1 && index == 3)
+                throw std::bad_alloc();
+            const std::size_t offset = std::size_t(index) * std::size_t(byteCount);
+            return offset + std::size_t(byteCount) <= voxels.size() ? voxels.data() + offset : nullptr;
+        }
+        int where = 0;
+    };
+    const char* const places[] = {"the volume", "a frame decoded into place", "a slice handed over"};
+    for (int where = 0; where < 3; ++where) {
+        SCOPED_TRACE(places[where]);
+        Hungry object;
+        object.where = where;
+        if (where == 2)
+            object.atSlice = [](int index) {
+                if (index == 2)
+                    throw std::bad_alloc();
+            };
+        VeloCore::DCMReader reader;
+        bool loaded = true;
+        EXPECT_NO_THROW(loaded = reader.Load(&object, files));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(reader.GetStatus(), -2);
+        EXPECT_EQ(reader.GetFailure(), "not enough memory for this volume: 1 MB needed");
+        ASSERT_FALSE(object.calls.empty());
+        EXPECT_EQ(object.calls.back(), "Reset");
+    }
+}
