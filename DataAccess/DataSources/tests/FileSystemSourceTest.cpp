@@ -318,10 +318,12 @@ TEST_F(FileSystemSource, AFileThatAppearsOrStopsReadingAfterTheOpenTakesNothingF
             ASSERT_FALSE(volume.empty());
             std::vector<std::string> before;
             ASSERT_TRUE(source.GetVolumeFilePaths(before));
-            if (c.copiedIn)
+            if (c.copiedIn) {
                 ASSERT_TRUE(MakeDicom(unreadable, CtClass, "1.2.6.1", "6.6.6"));
-            if (c.readableFirst)
+            }
+            if (c.readableFirst) {
                 ASSERT_TRUE(source.GetVolumeFilePaths(before));
+            }
             const OrvaneTest::UnreadableFile locked(unreadable);
             ASSERT_TRUE(locked.IsSet()) << locked.Failure();
 

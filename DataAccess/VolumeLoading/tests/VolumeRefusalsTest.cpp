@@ -198,8 +198,9 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
         const std::int64_t growth = PeakGrowthKilobytes([&] {
             const std::optional<std::size_t> largest = OrvaneTest::LargestAllocation(
                 [&] { EXPECT_NO_THROW(loaded = reader.Load(&object, {path})); });
-            if (largest)
+            if (largest) {
                 EXPECT_LT(*largest, std::size_t(HundredMegabytes)) << "the largest allocation of the load";
+            }
         });
         EXPECT_LT(growth * 1024, HundredMegabytes) << "the process's peak memory rose by " << growth << " kB";
         EXPECT_FALSE(loaded);
