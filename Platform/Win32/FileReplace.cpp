@@ -159,6 +159,15 @@ int MoveToFreeName(const char* from, const char* to) {
 
 unsigned NewFileMode() { return 0666 & ~CurrentUmask(); }
 
+void SyncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+
 void KeepExecutable(const std::string& source, const std::string& target) {
     struct stat from {}, to {};
     if (::stat(source.c_str(), &from) != 0 || (from.st_mode & 0111) == 0 || ::stat(target.c_str(), &to) != 0)

@@ -62,6 +62,10 @@ int MoveToFreeName(const char* from, const char* to);
 // other threads may be using.
 unsigned NewFileMode();
 
+// Flushes the folder's own entries (a file's name made, renamed or removed there) to the disk.
+void SyncFolder(const std::string& folder);
+
+
 // A copied program stays a program: the target gets the execute bits its source has, for whoever the
 // mode of a new file lets read it. Nothing for a source that nobody may run.
 void KeepExecutable(const std::string& source, const std::string& target);

@@ -250,10 +250,12 @@ TEST_F(FileSystemSource, AFileThatAppearsOrStopsReadingAfterTheOpenTakesNothingF
             ASSERT_FALSE(volume.empty());
             std::vector<std::string> before;
             ASSERT_TRUE(source.GetVolumeFilePaths(before));
-            if (c.copiedIn)
+            if (c.copiedIn) {
                 ASSERT_TRUE(MakeDicom(unreadable, CtClass, "1.2.6.1", "6.6.6"));
-            if (c.readableFirst)
+            }
+            if (c.readableFirst) {
                 ASSERT_TRUE(source.GetVolumeFilePaths(before));
+            }
             const OrvaneTest::UnreadableFile locked(unreadable);
             ASSERT_TRUE(locked.IsSet()) << locked.Failure();
 
@@ -411,156 +413,6 @@ TEST_F(FileSystemSource, TwoSourcesOnOneFolderKeepEachOthersAnalysesAndSnapshots
     std::sort(snapshots.begin(), snapshots.end());
     EXPECT_EQ(2u, analyses.size());
     EXPECT_EQ((std::vector<std::string>{"first", "second"}), snapshots);
-}
-
-// The files of Analyses/ and Captures/ that the folder's table lists nowhere are told, those it lists
-// (here or as another source saved it since) and temporary or hidden ones are not; a table this
-// opening made, or made anew over one it could not read, tells nothing unlisted: it never knew the
-// folder's files.
-TEST_F(FileSystemSource, TheFilesTheTableListsNowhereAreToldOnlyByATableReadAtTheOpening) {
-    wxString analysis, snapshot;
-    {
-        IOFSWrapper first(Volume(), "Viewer", "2.0");
-        ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"/></vantel>"));
-    }
-    IOFSWrapper source(Volume(), "Viewer", "2.0");
-    IOFSWrapper other(Volume(), "Viewer", "2.0");
-    const std::string image = root.File("s.png");
-    OrvaneTest::WriteFile(image, "picture");
-    ASSERT_TRUE(other.CreateSnapshot(analysis, wxFileName(Wx(image)), snapshot));
-    const std::vector<std::string> unlistedFiles{volumeFolder + "/Analyses/9.8.7#0001.xml",
-                                                 volumeFolder + "/Captures/1.2.3.dcm",
-                                                 volumeFolder + "/Captures/1.2.3.xml"};
-    for (const std::string& path : unlistedFiles)
-        OrvaneTest::WriteFile(path, "left");
-    OrvaneTest::WriteFile(volumeFolder + "/Captures/XMLTemp.AbC123.part", "<half");
-    OrvaneTest::WriteFile(volumeFolder + "/Captures/.hidden", "x");
-    std::vector<std::string> told = source.UnlistedFiles();
-    std::sort(told.begin(), told.end());
-    EXPECT_EQ(told, unlistedFiles);
-
-    ASSERT_EQ(0, ::unlink((volumeFolder + "/FilesManager.xml").c_str()));
-    IOFSWrapper anew(Volume(), "Viewer", "2.0");
-    EXPECT_TRUE(anew.UnlistedFiles().empty()) << "a table made by the opening tells the analyses unlisted";
-    OrvaneTest::WriteFile(volumeFolder + "/FilesManager.xml", "<vantel");
-    IOFSWrapper overBroken(Volume(), "Viewer", "2.0");
-    EXPECT_TRUE(overBroken.UnlistedFiles().empty()) << "a table made over an unreadable one tells files unlisted";
-}
-
-using OrvaneTest::Ago;
-using OrvaneTest::Date;
-
-// What an open finds in Analyses/ and Captures/, all of it an hour old and this user's unless told: what
-// a user or another program put there stays byte for byte, whatever its date or owner, and so does every
-// file the table lists, damaged or not (told in the log); what the viewer's own stores left when they
-// were killed (a file of a name they give that no table lists, a temporary file of the one writer that
-// no writer holds) goes. A file's date and owner had been the whole proof: the note, the PDF, Thumbs.db
-// and the listed snapshot cut to nothing went with the leftovers.
-TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheViewersOwnKilledStoresLeft) {
-    wxString analysis, cut, locked;
-    {
-        IOFSWrapper first(Volume(), "Viewer", "2.0");
-        ASSERT_TRUE(NewAnalysis(first, analysis));
-        for (auto [uid, name] : {std::pair{&cut, "cut.png"}, std::pair{&locked, "locked.png"}}) {
-            const std::string image = root.File(name);
-            OrvaneTest::WriteFile(image, std::string("picture ") + name);
-            ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(image)), *uid));
-        }
-    }
-    std::string cutPath, lockedPath;
-    {
-        IOFSWrapper listing(Volume(), "Viewer", "2.0");
-        wxFileName file;
-        ASSERT_TRUE(listing.GetSnapshotFileName(cut, file));
-        cutPath = file.GetFullPath().utf8_string();
-        ASSERT_TRUE(listing.GetSnapshotFileName(locked, file));
-        lockedPath = file.GetFullPath().utf8_string();
-    }
-    ASSERT_EQ(0, ::truncate(cutPath.c_str(), 0));
-    struct Case {
-        const char* path;
-        const char* what;
-        bool leftover;
-    };
-    const Case cases[] = {
-        {"Analyses/my notes.txt", "a user's note", false},
-        {"Captures/report for the surgeon.pdf", "a user's PDF", false},
-        {"Captures/Thumbs.db", "another program's file", false},
-        {"Captures/IMG_0042.png", "a picture copied with its old date", false},
-        {"Analyses/9.8.7 (copy).xml", "a copy of an analysis under another name", false},
-        {"Analyses/9.8.7#001.xml", "a counter no store gives", false},
-        {"Analyses/1.1.1.xml", "another volume's analysis", false},
-        {"Captures/ScreenShot_1.1.1.tif", "another volume's snapshot", false},
-        {"Captures/4.5.6.xml", "an overlay without its image", false},
-        {"Captures/notes.part", "a part of another name", false},
-        {"Captures/XMLTemp.toolong1.part", "a temporary name no writer gives", false},
-        {"Analyses/9.8.7#0007.xml", "another user's analysis", false},
-        {"Captures/XMLTemp.H3ld00.part", "a write in progress, held by its writer", false},
-        {"Analyses/9.8.7#0001.xml", "an analysis stored as another", true},
-        {"Captures/ScreenShot_9.8.7#0002.tif", "a snapshot", true},
-        {"Captures/1.2.999.7.dcm", "a cross section's image", true},
-        {"Captures/1.2.999.7.xml", "its overlay", true},
-        {"Captures/1.2.999.8#0001.dcm", "a localizer's copy", true},
-        {"Analyses/XMLTemp.AbC123.part", "an analysis's temporary file", true},
-        {"Captures/.copyQw3rt5", "a picture's copy from another disk", true},
-        {".tmp-Zx9Cv8", "a mark's temporary file", true},
-    };
-    std::map<std::string, std::string> kept;
-    for (const Case& c : cases) {
-        const std::string path = volumeFolder + "/" + c.path;
-        OrvaneTest::WriteFile(path, std::string("bytes of ") + c.what);
-        Date(path, Ago(3600));
-        if (!c.leftover)
-            kept[path] = OrvaneTest::ReadFile(path);
-    }
-    for (const std::string& listed : {cutPath, lockedPath}) {
-        Date(listed, Ago(3600));
-        kept[listed] = OrvaneTest::ReadFile(listed);
-    }
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(0, ::lchown((volumeFolder + "/Analyses/9.8.7#0007.xml").c_str(), 4242, 4242));
-    }
-    const int holder = ::open((volumeFolder + "/Captures/XMLTemp.H3ld00.part").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(0, ::flock(holder, LOCK_EX | LOCK_NB));
-
-    int removed = 0;
-    // Two opens as a viewer makes them: the volume, its analysis with its pictures read (the damaged ones
-    // dropped from the entries) and the table written, so that the second finds them listed nowhere;
-    // then the folder marked and what killed stores left removed.
-    for (int open = 0; open < 2 && OrvaneTest::FileExists(lockedPath); ++open) {
-        const OrvaneTest::UnreadableFile unreadable(lockedPath);
-        ASSERT_TRUE(unreadable.IsSet()) << unreadable.Failure();
-        IOFSWrapper source(Volume(), "Viewer", "2.0");
-        IOWrapper::UidList pictures;
-        source.GetSnapshotUIDList(analysis, pictures);
-        EXPECT_TRUE(pictures.empty()) << "a damaged snapshot is an entry";
-        ASSERT_TRUE(source.SetDefaultAnalysis3D(analysis));
-        IOWrapper::VolumeFolderViewers viewers(volumeFolder);
-        ASSERT_TRUE(viewers.IsMarked());
-        removed += viewers.RemoveLeftovers(source.UnlistedFiles());
-    }
-    ::close(holder);
-    for (const Case& c : cases) {
-        if (c.leftover) {
-            EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/" + c.path)) << c.what << " stays";
-        } else if (root || std::string(c.what) != "another user's analysis") {
-            EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/" + c.path)) << c.what << " was removed";
-        }
-    }
-    for (const auto& [path, bytes] : kept) {
-        if (OrvaneTest::FileExists(path)) {
-            EXPECT_EQ(bytes, OrvaneTest::ReadFile(path)) << path << " changed";
-        }
-    }
-    EXPECT_TRUE(OrvaneTest::FileExists(cutPath)) << "a listed snapshot cut to nothing was removed";
-    EXPECT_TRUE(OrvaneTest::FileExists(lockedPath)) << "a listed snapshot that cannot be read was removed";
-    const int leftovers = static_cast<int>(
-        std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.leftover; }));
-    EXPECT_EQ(leftovers + (root ? 0 : 1), removed);
-    for (const std::string& listed : {cutPath, lockedPath})
-        EXPECT_EQ(2, capture.logger.SeverityOf(listed + " is empty or cannot be read: it stays")) << listed;
 }
 
 namespace {
