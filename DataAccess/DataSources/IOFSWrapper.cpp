@@ -150,8 +150,19 @@ void IOFSWrapper::SetSystemError(const wxString& place, int error) {
     SetErrorText(place + wxS(": ") + wxString::FromUTF8(std::strerror(error)));
 }
 
+int32_t IOFSWrapper::ErrorCodeAt(const wxString& place, int error) {
+    // "Write access denied" is a folder that may not be written: an operation a drive does not allow in a
+    // folder that may be (a FAT drive's) is told by its own words.
+    if (error == EPERM && !place.empty()) {
+        const wxString folder = wxFileName::DirExists(place) ? place : wxFileName(place).GetPath();
+        if (!folder.empty() && ::access(U(folder).c_str(), W_OK) == 0)
+            return NoError;
+    }
+    return ErrorCodeOf(error, NoError);
+}
+
 bool IOFSWrapper::FailWith(const wxString& place, int error) {
-    const int32_t code = ErrorCodeOf(error, NoError);
+    const int32_t code = ErrorCodeAt(place, error);
     if (code != NoError)
         SetErrorCode(code);
     SetSystemError(place, error);

@@ -141,6 +141,9 @@ private:
     // The error code that stands for a system error number (a full drive, a medium that may not be
     // written, a name too long), `otherwise` for another.
     static int32_t ErrorCodeOf(int error, int32_t otherwise);
+    // The error code of an error met at a place (a file or a folder): as ErrorCodeOf, but an operation not
+    // permitted in a folder that may be written is no write access denied.
+    static int32_t ErrorCodeAt(const wxString& place, int error);
     // A failure met at the place: the error code of the error number (when it stands for one) and the
     // error text; false.
     bool FailWith(const wxString& place, int error);

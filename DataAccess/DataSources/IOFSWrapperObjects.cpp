@@ -180,7 +180,7 @@ bool IOFSWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& cont
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT)
             SetErrorCode(NotEnoughSpace);
-        else if (error == EACCES || error == EPERM || error == EROFS)
+        else if (ErrorCodeAt(file.GetFullPath(), error) == WriteAccessDenied)
             SetErrorCode(WriteAccessDenied);
         SetSystemError(file.GetFullPath(), error);
         ok = false;
@@ -249,7 +249,7 @@ bool IOFSWrapper::SaveStoredParts() {
 void IOFSWrapper::NoteFailedWrite(const wxFileName& file, int error) {
     if (GetErrorCode() != NoError || error == 0)
         return;
-    SetErrorCode(ErrorCodeOf(error, NoError));
+    SetErrorCode(ErrorCodeAt(file.GetFullPath(), error));
     SetSystemError(file.GetFullPath(), error);
 }
 

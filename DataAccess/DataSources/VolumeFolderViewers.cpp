@@ -160,42 +160,63 @@ VolumeFolderViewers::VolumeFolderViewers(std::string folder, int staleSeconds)
 }
 
 VolumeFolderViewers::~VolumeFolderViewers() {
-    if (!m_Mark.empty())
+    // Only the mark itself: a file put in its place since (a link, another viewer's file) stays.
+    struct stat status {};
+    if (!m_Mark.empty() && ::lstat(m_Mark.c_str(), &status) == 0 && IsOwnMark(status))
         ::unlink(m_Mark.c_str());
+}
+
+bool VolumeFolderViewers::IsOwnMark(const struct stat& status) const {
+    return S_ISREG(status.st_mode) && status.st_dev == m_MarkDevice && status.st_ino == m_MarkInode;
+}
+
+bool VolumeFolderViewers::TouchMark(struct stat& status) const {
+    // Through the mark opened without following a link, so that nothing a link put in its place names
+    // (a letter of the user's, a device) is given the time.
+    const int file = ::open(m_Mark.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const bool touched = ::fstat(file, &status) == 0 && IsOwnMark(status) && ::futimens(file, nullptr) == 0 &&
+                         ::fstat(file, &status) == 0;
+    ::close(file);
+    return touched;
 }
 
 void VolumeFolderViewers::MakeMark() {
     std::string path;
     // Made by the one maker of temporary files, so that no two viewers' marks share a name; readable by
-    // the other users of the folder as a new file of theirs is.
+    // the other users of the folder as a new file of theirs is (where the file system keeps modes).
     const int file = TemporaryFile::Create(m_Folder, MarkPrefix, MarkSuffix, path);
     if (file < 0)
         return;
     struct stat made {};
-    const bool dated = ::fchmod(file, Platform::Win32::NewFileMode()) == 0 && ::fstat(file, &made) == 0;
+    const bool dated = Platform::Win32::SetFileMode(file, Platform::Win32::NewFileMode()) && ::fstat(file, &made) == 0;
     ::close(file);
     // The folder's own clock: every time compared with it is the folder's too.
     if (dated && IsZero(m_Self.started))
         m_Self.started = made.st_mtim;
     unsigned long long start = 0;
     ProcessStart(m_Self.process, start);
-    if (!dated || !Platform::Win32::ReplaceFileContents(path, MarkText(m_Self, BootId(), start))) {
+    struct stat written {};
+    if (!dated || !Platform::Win32::ReplaceFileContents(path, MarkText(m_Self, BootId(), start)) ||
+        ::lstat(path.c_str(), &written) != 0 || !S_ISREG(written.st_mode)) {
         TemporaryFile::Remove(path);
         return;
     }
     // A mark is no unfinished work: it tells of itself who made it, and goes with its viewer.
     Platform::Win32::StoreRecord::DoneInForce(path);
+    m_MarkDevice = written.st_dev;
+    m_MarkInode = written.st_ino;
     m_Self.mark = NameOf(path);
     m_Mark = path;
 }
 
 void VolumeFolderViewers::Refresh() {
-    if (m_Mark.empty()) {
-        MakeMark();
-        return;
-    }
-    if (::utimensat(AT_FDCWD, m_Mark.c_str(), nullptr, 0) != 0 && errno == ENOENT) {
+    struct stat status {};
+    if (m_Mark.empty() || !TouchMark(status)) {
+        // Gone, or something else stands under its name: a new mark of its own.
         m_Mark.clear();
+        m_Self.mark.clear();
         MakeMark();
     }
 }
@@ -205,8 +226,7 @@ std::vector<VolumeFolderViewers::Seen> VolumeFolderViewers::Look() const {
     // Now in the folder's clock: this viewer's mark just refreshed, else this workstation's.
     std::timespec now{};
     struct stat own {};
-    if (!m_Mark.empty() && ::utimensat(AT_FDCWD, m_Mark.c_str(), nullptr, 0) == 0 &&
-        ::stat(m_Mark.c_str(), &own) == 0)
+    if (!m_Mark.empty() && TouchMark(own))
         now = own.st_mtim;
     else
         ::clock_gettime(CLOCK_REALTIME, &now);

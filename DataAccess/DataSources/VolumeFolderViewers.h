@@ -13,7 +13,7 @@ namespace IOWrapper {
 // (".Viewer.<six random characters>.open") telling who it is: the user, the workstation, its process
 // and the process's start, and when the viewer came, in the folder's own clock (the time the folder
 // gave its file as it was made). The file is written through the one writer and its time refreshed
-// while the viewer runs (Refresh).
+// while the viewer runs (Refresh), the mark itself and never what a link put in its place names.
 // Another viewer's mark counts as running while its process runs, for a mark of this workstation (the
 // process of that number and start), or, for one of another workstation, while the folder saw it
 // refreshed less than StaleSeconds ago (the time the folder's file system gave the mark's last change,
@@ -83,10 +83,17 @@ private:
     // before `now` (the folder's clock).
     bool Refreshed(const std::string& name, const struct stat& status, const std::timespec& now) const;
     void MakeMark();
+    // Whether the file of that status is the mark this viewer made.
+    bool IsOwnMark(const struct stat& status) const;
+    // Gives this viewer's mark (never what a link in its place names) the time of now; false when the
+    // mark is gone or something else stands under its name. `status` is the mark's after.
+    bool TouchMark(struct stat& status) const;
 
     std::string m_Folder;
-    // This viewer's mark (a full path), empty when the folder took none.
+    // This viewer's mark (a full path), empty when the folder took none, and the file it is.
     std::string m_Mark;
+    dev_t m_MarkDevice = 0;
+    ino_t m_MarkInode = 0;
     Viewer m_Self;
     std::vector<Viewer> m_OthersAtStart;
     int m_StaleSeconds = StaleSeconds;

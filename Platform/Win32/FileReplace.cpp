@@ -167,6 +167,17 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+bool SetFileMode(int descriptor, unsigned mode) {
+    if (::fchmod(descriptor, static_cast<mode_t>(mode)) == 0)
+        return true;
+    const int reason = errno;
+    struct stat status {};
+    const bool mine = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid();
+    if (reason == ENOSYS || reason == EOPNOTSUPP || (reason == EPERM && mine))
+        return true;
+    errno = reason;
+    return false;
+}
 
 void KeepExecutable(const std::string& source, const std::string& target) {
     struct stat from {}, to {};

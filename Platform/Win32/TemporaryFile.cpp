@@ -301,7 +301,7 @@ bool TemporaryFile::Commit(Flush flush, Placement placement) {
                                 ? (existing.st_mode & 07777)
                                 : static_cast<mode_t>(NewFileMode());
         struct stat written {};
-        if (::fchmod(m_Descriptor, mode) != 0 || (flush == Flush::ToDisk && ::fsync(m_Descriptor) != 0) ||
+        if (!SetFileMode(m_Descriptor, mode) || (flush == Flush::ToDisk && ::fsync(m_Descriptor) != 0) ||
             ::fstat(m_Descriptor, &written) != 0)
             reason = errno;
         else if (static_cast<size_t>(written.st_size) != m_Written)

@@ -13,6 +13,7 @@ namespace Platform::Win32 {
 // whose path is not valid UTF-8 opens nothing. The temporary file is locked (flock) by its writer from
 // its making until it is renamed or removed, and noted in the store record in force for its folder, so
 // that one a killed writer left is known for its writer's by that record (StoreRecord::RemoveLeftovers).
+// A file system that keeps no modes takes the file without one (SetFileMode).
 class TemporaryFile {
 public:
     // The name is <prefix><six random characters><suffix> in the target's folder.

@@ -157,6 +157,42 @@ TEST_F(FolderViewers, ARefreshKeepsTheMarkFreshAndMakesItAgainWhenItWent) {
     EXPECT_EQ(told.started.tv_nsec, again.started.tv_nsec);
 }
 
+// A mark replaced by a link (to a user's letter, to /dev/zero) is no longer the viewer's: its refresh
+// gives neither the link's target nor anything else a time, the viewer makes a mark of its own again, and
+// its end removes only that one, the link and the letter staying as they are. The refresh had followed
+// the link and dated the letter (and /dev/zero).
+TEST_F(FolderViewers, AMarkReplacedByALinkIsNeitherRefreshedThroughItNorRemoved) {
+    const std::string letter = root.File("letter to the surgeon.txt");
+    OrvaneTest::WriteFile(letter, "Dear colleague");
+    const std::timespec written = Ago(7200);
+    OrvaneTest::Date(letter, written);
+    for (const char* target : {"letter", "/dev/zero"}) {
+        const std::string linked = std::string(target) == "letter" ? letter : target;
+        struct stat before {};
+        ASSERT_EQ(0, ::stat(linked.c_str(), &before));
+        std::string link;
+        {
+            VolumeFolderViewers viewer(Folder());
+            ASSERT_TRUE(viewer.IsMarked());
+            link = Folder() + "/" + Marks()[0];
+            ASSERT_EQ(0, ::unlink(link.c_str()));
+            ASSERT_EQ(0, ::symlink(linked.c_str(), link.c_str()));
+            viewer.Refresh();
+            struct stat after {};
+            ASSERT_EQ(0, ::stat(linked.c_str(), &after));
+            EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec) << target << " was given the time";
+            EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec) << target << " was given the time";
+            ASSERT_EQ(2u, Marks().size()) << target << ": no mark of the viewer's own again";
+        }
+        struct stat left {};
+        EXPECT_EQ(0, ::lstat(link.c_str(), &left)) << target << ": the link went";
+        EXPECT_TRUE(S_ISLNK(left.st_mode));
+        EXPECT_EQ(1u, Marks().size()) << target << ": the viewer's own mark stays";
+        ASSERT_EQ(0, ::unlink(link.c_str()));
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(letter), "Dear colleague");
+}
+
 // A mark whose viewer is gone counts for nothing: one of this workstation whose process ended (or whose
 // number another process took since) at once, and goes at the next start of this user's; one of another
 // workstation once it was not refreshed for ten minutes. A refreshed one counts.

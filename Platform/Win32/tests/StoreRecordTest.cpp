@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -234,4 +235,36 @@ TEST(StoreRecord, ARecordNamesAFileBeforeItIsMadeAndGoesOnceAllIsDone) {
     }
     EXPECT_TRUE(Records(dir.Path()).empty());
     EXPECT_EQ(ReadFile(dir.File("undone.xml")), "<u/>");
+}
+
+namespace {
+
+// A file system that keeps no modes, as a FAT drive through FUSE is: fchmod answers ENOSYS while set.
+bool g_NoModes = false;
+
+} // namespace
+
+extern "C" int fchmod(int descriptor, mode_t mode) {
+    if (g_NoModes) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fchmod, descriptor, mode));
+}
+
+// On a drive that keeps no modes the whole file is put in place all the same, its bytes and the rename
+// being what must succeed; a temporary file's commit had required the mode and stored nothing there
+// ("Function not implemented").
+TEST(StoreRecord, AFileSystemWithoutModesTakesWholeFiles) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("a.txt"), "old");
+    g_NoModes = true;
+    const bool replaced = ReplaceFileContents(dir.File("a.txt"), "new");
+    const bool written = TemporaryFile::WriteWhole(dir.File("b.txt"), "fresh", 5);
+    std::string failure = std::strerror(errno);
+    g_NoModes = false;
+    EXPECT_TRUE(replaced) << failure;
+    EXPECT_TRUE(written) << failure;
+    EXPECT_EQ(ReadFile(dir.File("a.txt")), "new");
+    EXPECT_EQ(ReadFile(dir.File("b.txt")), "fresh");
 }

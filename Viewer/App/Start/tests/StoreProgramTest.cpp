@@ -13,6 +13,7 @@
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "NoFileModes.h"
 #include "UnreadableFile.h"
 #include "UnwritablePath.h"
 #include "ViewerScreen.h"
@@ -420,6 +421,33 @@ TEST_F(StoreProgram, AListedAnalysisAndSnapshotThatCannotBeReadAreToldOnceAndSho
     OrvaneTest::SaveScreenshot(shot, "store-unreadable-again");
     EXPECT_TRUE(drawn(shot)) << "the analysis readable again does not show its length";
     ViewerTest::CloseAndExpectStatusZero(again, m_Child);
+}
+
+// The volume's folder on a drive that keeps no modes (chmod answers ENOSYS, as on a FAT drive through
+// FUSE): a snapshot is stored and listed, the close stores the analysis with its length, and a second
+// viewer is told of the first. Every snapshot and every close had failed there with "Function not
+// implemented", and the first viewer's mark had not been made.
+TEST_F(StoreProgram, AFolderOnADriveWithoutModesTakesStoresAndMarks) {
+    const OrvaneTest::NoFileModes noModes(Patient());
+    const Lit first = Start("no-modes-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const pid_t firstChild = m_Child;
+    const std::string snapshot =
+        ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), Patient() + "/Captures");
+    EXPECT_FALSE(snapshot.empty()) << "no snapshot stored";
+    ASSERT_TRUE(DrawLength(first));
+    const Lit second = StartTheOther("no-modes");
+    ASSERT_FALSE(second.frame.IsEmpty());
+    ViewerTest::RaiseFrameOf(firstChild);
+    ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+    ViewerTest::StopProgram(m_Other);
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_EQ(Count(OrvaneTest::ReadFile(analysis), StoredLength), 1) << "the length is not stored";
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+    wxString uid;
+    EXPECT_TRUE(source.GetFileTable().FindUidByPath(wxFileName(wxString::FromUTF8(snapshot)), uid))
+        << "the snapshot is not listed";
 }
 
 } // namespace
