@@ -66,6 +66,7 @@ PresetFilesFuzzTarget $root/testdata/preset-files-corpus
 SlicePresetsFuzzTarget $root/testdata/slice-presets-corpus
 DataDefinitionsFuzzTarget $root/testdata/data-definitions-corpus
 FileVersionFuzzTarget $root/testdata/file-version-corpus
+StoreRecordFuzzTarget $root/testdata/store-record-corpus
 CopyCommandFuzzTarget $root/testdata/copy-command-corpus
 FolderListingFuzzTarget $root/testdata/folder-listing-corpus
 PrintCommandFuzzTarget $root/testdata/print-command-corpus

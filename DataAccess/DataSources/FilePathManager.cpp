@@ -83,6 +83,28 @@ bool IsReadableNonEmptyFile(const std::string& file, int folder, const char* nam
            ::faccessat(at, path, R_OK, AT_EACCESS) == 0;
 }
 
+// What the file a loaded entry names is now, asked as IsReadableNonEmptyFile asks: gone (not there, no
+// plain file, or empty), there and not readable by this process (its mode, a share that does not answer
+// now: `reason` tells why), or fit.
+signed char StoredFileState(const std::string& file, int folder, const char* name, int& reason) {
+    if (file.empty())
+        return FilePathManager::FileGone;
+    const int at = folder >= 0 ? folder : AT_FDCWD;
+    const char* path = folder >= 0 ? name : file.c_str();
+    struct stat info {};
+    if (::fstatat(at, path, &info, 0) != 0) {
+        reason = errno;
+        return reason == ENOENT || reason == ENOTDIR ? FilePathManager::FileGone : FilePathManager::FileUnreadable;
+    }
+    if (!S_ISREG(info.st_mode) || info.st_size == 0)
+        return FilePathManager::FileGone;
+    if (::faccessat(at, path, R_OK, AT_EACCESS) != 0) {
+        reason = errno;
+        return FilePathManager::FileUnreadable;
+    }
+    return FilePathManager::FileFit;
+}
+
 wxString FolderOf(const wxFileName& file) {
     return FilePathManager::FullPath(file).GetPath();
 }
@@ -145,6 +167,17 @@ wxString RelativeBelow(const wxString& folder, const wxString& full) {
     if (full.length() <= root.length() || !full.StartsWith(root))
         return wxString();
     return full.Mid(root.length());
+}
+
+// A path as a save writes it: relative to the table's folder (full forms both).
+wxString StoredPath(const wxString& folder, const wxString& full) {
+    wxString below = RelativeBelow(folder, full);
+    if (below.empty()) {
+        wxFileName relative(full);
+        relative.MakeRelativeTo(folder);
+        below = relative.GetFullPath(wxPATH_UNIX);
+    }
+    return below;
 }
 
 // Whether the stored pairs (elements of the name, the two attributes each) are the table's, in its
@@ -211,8 +244,9 @@ struct FilePathManager::StoredFile {
     // Left out whatever its file: a path outside the volume's folders, no path, UID or type, or a path
     // an entry before it names.
     bool refused = false;
-    // -1 not asked yet, else whether the file exists, reads and is not empty.
+    // -1 not asked yet, else the file's state (FileGone, FileFit, FileUnreadable) and why it did not read.
     signed char fit = -1;
+    int reason = 0;
     // Taken in or dropped.
     bool resolved = false;
 };
@@ -276,8 +310,15 @@ bool IsPlainAsciiRelative(const char* text) {
 
 bool FilePathManager::IsFit(StoredFile& entry) {
     if (entry.fit < 0)
-        entry.fit = IsReadableNonEmptyFile(entry.file, -1, nullptr) ? 1 : 0;
-    return entry.fit == 1;
+        entry.fit = StoredFileState(entry.file, -1, nullptr, entry.reason);
+    return entry.fit != FileGone;
+}
+
+void FilePathManager::NoteState(const StoredFile& entry, const wxString& full) const {
+    if (entry.fit == FileGone)
+        m_NamedUnfit.insert(full);
+    else if (entry.fit == FileUnreadable)
+        m_Unreadable[full] = entry.reason;
 }
 
 void FilePathManager::ReadStoredFiles(const StoredTable& table, std::vector<StoredFile>& entries,
@@ -295,7 +336,7 @@ void FilePathManager::ReadStoredFiles(const StoredTable& table, std::vector<Stor
             const std::size_t slash = entry.file.rfind('/');
             const int handle = slash != std::string::npos && slash > 0 ? folders.Handle(entry.file, slash) : -1;
             const char* name = entry.file.c_str() + (slash != std::string::npos ? slash + 1 : 0);
-            entry.fit = IsReadableNonEmptyFile(entry.file, handle, name) ? 1 : 0;
+            entry.fit = StoredFileState(entry.file, handle, name, entry.reason);
         }
     };
     // A volume's table names hundreds of files, each asked of the file system twice: runs of them are
@@ -331,9 +372,8 @@ void FilePathManager::Settle() const {
             if (entry.resolved)
                 continue;
             entry.resolved = true;
-            if (entry.fit != 1)
-                m_NamedUnfit.insert(entry.full);
-            if (entry.fit != 1 ||
+            NoteState(entry, entry.full);
+            if (entry.fit == FileGone ||
                 !Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
                 m_Changed = true;
         }
@@ -357,8 +397,7 @@ void FilePathManager::SettleUid(const wxString& uid) const {
         entry.resolved = true;
         MakeFull(table.folder, entry.storedPath, entry.plain, entry.full);
         const bool fit = IsFit(entry);
-        if (!fit)
-            m_NamedUnfit.insert(entry.full);
+        NoteState(entry, entry.full);
         if (fit && Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
             return;
         table.dropped = true;
@@ -378,7 +417,7 @@ bool FilePathManager::FindStored(const wxString& full, wxString& uid) const {
         return false;
     if (!IsFit(entry)) {
         // Dropped when its UID's entries are taken in.
-        m_NamedUnfit.insert(full);
+        NoteState(entry, full);
         m_Changed = true;
         return false;
     }
@@ -521,6 +560,15 @@ bool FilePathManager::FindUidByPath(const wxFileName& path, wxString& uid) const
         return true;
     uid.clear();
     return false;
+}
+
+std::map<wxString, int> FilePathManager::GetUnreadable() const {
+    Settle();
+    std::map<wxString, int> unreadable;
+    for (const auto& [path, reason] : m_Unreadable)
+        if (m_ByPath.find(PathKey{&path}) != m_ByPath.end())
+            unreadable.emplace(path, reason);
+    return unreadable;
 }
 
 bool FilePathManager::GetFile(const wxString& uid, wxFileName& path, wxString& type) const {
@@ -732,6 +780,7 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
 
 bool FilePathManager::Load(const wxFileName& file) {
     Clear();
+    m_Unreadable.clear();
     m_SyncKnown = false;
     auto table = std::make_unique<StoredTable>(m_ApplicationName, m_ApplicationVersion);
     FilePathManagerXmlDoc& document = table->document;
@@ -846,6 +895,7 @@ bool FilePathManager::Load(const wxFileName& file) {
     }
     if (loaded)
         Synced(bytes.GetText());
+    m_SyncWritten = false;
     m_RemovedSinceSync.clear();
     m_DefaultsSetSinceSync.clear();
     m_RelationsMovedSinceSync.clear();
@@ -894,15 +944,9 @@ bool FilePathManager::Save(const wxFileName& file) {
     ReplaceChild(manager, "Files", files);
     const wxString folder = FolderOf(file);
     for (const auto& [uid, entry] : m_Files) {
-        wxString below = RelativeBelow(folder, entry.FullPath);
-        if (below.empty()) {
-            wxFileName relative(entry.FullPath);
-            relative.MakeRelativeTo(folder);
-            below = relative.GetFullPath(wxPATH_UNIX);
-        }
         pugi::xml_node element = files.append_child("File");
         element.append_attribute("Uid") = Utf8(uid).c_str();
-        element.append_attribute("Path") = Utf8(below).c_str();
+        element.append_attribute("Path") = Utf8(StoredPath(folder, entry.FullPath)).c_str();
         element.append_attribute("Type") = Utf8(entry.Type).c_str();
     }
     IOWRAPPER_LOG_OUTCOME(bool(files), "%successfull serialization of file table relatives : %s, file table size :%d ",
@@ -933,13 +977,16 @@ bool FilePathManager::Save(const wxFileName& file) {
     const bool written = document.Save(file, text);
     if (written) {
         Synced(text);
+        m_SyncWritten = true;
         m_RemovedSinceSync.clear();
         m_DefaultsSetSinceSync.clear();
         m_RelationsMovedSinceSync.clear();
     }
     wxDateTime latest;
+    // The date of the access-log entry just written counts only once it is in the file: a write that
+    // failed left the file with its earlier date, which the next save must not take for another writer's.
     const bool dated = document.GetLatestAccessDate(latest);
-    if (dated && (!m_LastKnownDate.IsValid() || m_LastKnownDate.IsEarlierThan(latest)))
+    if (written && dated && (!m_LastKnownDate.IsValid() || m_LastKnownDate.IsEarlierThan(latest)))
         m_LastKnownDate = latest;
     if (files && relations && defaults && written)
         m_Changed = false;
@@ -954,18 +1001,80 @@ void FilePathManager::Synced(const std::string& bytes) {
     m_SyncedDigest = std::hash<std::string_view>()(std::string_view(bytes));
 }
 
+bool FilePathManager::HoldsWhatThisWrote(const wxFileName& file) const {
+    Portability::XmlStream bytes;
+    return m_SyncWritten && FileSystemAccess::Read(file, bytes) && IsSynced(bytes.GetText());
+}
+
+bool FilePathManager::NamesBelow(const wxString& folder) const {
+    Settle();
+    const wxString root = FullPath(wxFileName::DirName(folder)).GetPath(wxPATH_GET_SEPARATOR);
+    for (const auto& [uid, entry] : m_Files)
+        if (entry.FullPath.StartsWith(root))
+            return true;
+    for (const wxString& named : m_NamedUnfit)
+        if (named.StartsWith(root))
+            return true;
+    return false;
+}
+
+bool FilePathManager::RemoveRelation(const wxString& parent, const wxString& child) {
+    const auto range = m_Relations.equal_range(parent);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == child) {
+            m_Relations.erase(it);
+            m_RelationsMovedSinceSync.emplace(parent, child);
+            m_Changed = true;
+            // A default that stood on the relation goes with it.
+            DefaultTable defaults;
+            defaults.swap(m_Defaults);
+            const std::set<wxString> setHere = m_DefaultsSetSinceSync;
+            for (const auto& [from, to] : defaults)
+                if (!SetDefault(from, to))
+                    m_Changed = true;
+            m_DefaultsSetSinceSync = setHere;
+            return true;
+        }
+    return false;
+}
+
 bool FilePathManager::IsSynced(const std::string& bytes) const {
     return m_SyncKnown && bytes.size() == m_SyncedSize &&
            std::hash<std::string_view>()(std::string_view(bytes)) == m_SyncedDigest;
 }
 
+bool FilePathManager::HoldsTables(const pugi::xml_node& manager, const wxString& folder) const {
+    Settle();
+    auto entry = m_Files.begin();
+    const pugi::xml_node files = manager.child("Files");
+    for (pugi::xml_node element = files.child("File"); element; element = element.next_sibling("File"), ++entry)
+        if (entry == m_Files.end() || Utf8(entry->first) != element.attribute("Uid").value() ||
+            Utf8(StoredPath(folder, entry->second.FullPath)) != element.attribute("Path").value() ||
+            Utf8(entry->second.Type) != element.attribute("Type").value())
+            return false;
+    return files && entry == m_Files.end() && SamePairs(manager.child("FilesRelations"), "FilesRelation", m_Relations) &&
+           SamePairs(manager.child("DefaultFiles"), "DefaultFile", m_Defaults) && manager.child("FilesRelations") &&
+           manager.child("DefaultFiles");
+}
+
 bool FilePathManager::Keep(const wxFileName& file) {
-    if (m_Changed)
-        return Save(file);
     if (!m_SyncKnown)
-        return true;
+        return !m_Changed || Save(file);
     Portability::XmlStream bytes;
     const bool read = FileSystemAccess::Read(file, bytes);
+    if (m_Changed) {
+        // Changed and changed back (an entry a store added and took back): the file as this manager last
+        // read or wrote it holds the tables still, and is not written again.
+        FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
+        const pugi::xml_node manager = read && IsSynced(bytes.GetText()) && document.LoadText(bytes.GetText())
+                                           ? document.GetFilesManagerNode()
+                                           : pugi::xml_node();
+        if (manager && HoldsTables(manager, FolderOf(file))) {
+            m_Changed = false;
+            return true;
+        }
+        return Save(file);
+    }
     if (read && IsSynced(bytes.GetText()))
         return true;
     FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
@@ -1024,10 +1133,11 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
         if (m_RemovedSinceSync.count(entry.full) != 0)
             continue;
         std::string file = Utf8(entry.full);
-        if (!IsReadableNonEmptyFile(file, -1, nullptr)) {
-            m_NamedUnfit.insert(entry.full);
+        StoredFile state;
+        state.fit = StoredFileState(file, -1, nullptr, state.reason);
+        NoteState(state, entry.full);
+        if (state.fit == FileGone)
             continue;
-        }
         const auto named = mine.find(entry.uid);
         const wxString key = named != mine.end()
                                  ? named->second
@@ -1041,7 +1151,10 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
     // (a deleted snapshot); it goes here too, so that no save writes it back.
     std::vector<std::pair<wxString, wxString>> gone;
     for (const auto& [uid, entry] : m_Files)
-        if (theirPaths.count(entry.FullPath) == 0 && !IsReadableNonEmptyFile(entry.Utf8Path, -1, nullptr))
+        if (theirPaths.count(entry.FullPath) == 0 && [&entry] {
+                int reason = 0;
+                return StoredFileState(entry.Utf8Path, -1, nullptr, reason) == FileGone;
+            }())
             gone.emplace_back(uid, entry.FullPath);
     for (const auto& [uid, full] : gone) {
         const auto range = m_Files.equal_range(uid);

@@ -47,6 +47,11 @@ public:
     FilePathManager(const FilePathManager&) = delete;
     FilePathManager& operator=(const FilePathManager&) = delete;
 
+    // What a listed file is when a table is read: gone (not there, no plain file, or empty: its entry is
+    // dropped), fit, or there and not readable by this process now (its mode, a share that does not
+    // answer): its entry stays, its file untouched, and is told (GetUnreadable).
+    enum FileState : signed char { FileGone = 0, FileFit = 1, FileUnreadable = 2 };
+
     // Adds the entry when the file exists, reads and is not empty, its path is not registered yet and UID and
     // type are both given. A registered UID receives a further entry.
     bool AddFile(const wxFileName& path, const wxString& type, const wxString& uid);
@@ -63,6 +68,9 @@ public:
     // file that nobody listed.
     bool IsNamed(const wxFileName& path) const;
     bool FindUidByPath(const wxFileName& path, wxString& uid) const;
+    // The listed files that a table read or taken in here named and that could not be read as they were
+    // looked at (full paths, with the system's reason), every entry looked at first.
+    std::map<wxString, int> GetUnreadable() const;
     bool GetFile(const wxString& uid, wxFileName& path, wxString& type) const;
     bool GetPath(const wxString& uid, wxFileName& path) const;
     bool GetType(const wxString& uid, wxString& type) const;
@@ -76,6 +84,9 @@ public:
     // The child goes from below one parent to below another; another writer's table that still names
     // it below the first does not bring that back. False, nothing changed, when one is not registered.
     bool MoveChild(const wxString& child, const wxString& from, const wxString& to);
+    // The child is no longer below the parent (and another writer's table that still names it there does
+    // not bring that back); a default that stood on it goes. False when there was no such relation.
+    bool RemoveRelation(const wxString& parent, const wxString& child);
     bool GetChildrenOfType(const wxString& uid, const wxString& type, std::vector<wxString>& children) const;
     // Depth first, each once; cycles end.
     bool CollectDescendants(const wxString& uid, std::vector<wxString>& descendants) const;
@@ -108,9 +119,17 @@ public:
     // its own. So no viewer's save drops a file another one listed; a UID handed out here stays.
     bool Save(const wxFileName& file);
     // Writes the tables only when the file lacks something of them: a change made here since the last
-    // read or write, or what another writer's save left out (an entry added here that it did not know
-    // of). A file that holds all of it is left as it is, its other writer's changes with it.
+    // read or write (not one made and taken back: the file as last read or written holding the tables as
+    // they are is not written again), or what another writer's save left out (an entry added here that
+    // it did not know of). A file that holds all of it is left as it is, its other writer's changes with
+    // it.
     bool Keep(const wxFileName& file);
+
+    // Whether the file holds the bytes this manager last wrote to it, unchanged since (another writer's
+    // save, or a read of this manager's since, answers false).
+    bool HoldsWhatThisWrote(const wxFileName& file) const;
+    // Whether the table names a file in the folder's tree (listed, or named with its file gone).
+    bool NamesBelow(const wxString& folder) const;
 
     const FileTable& GetFileTable() const;
     const RelationTable& GetRelations() const { return m_Relations; }
@@ -138,8 +157,10 @@ private:
     void SettleUid(const wxString& uid) const;
     // A loaded entry not taken in yet that names the path (in full form) and whose file is fit.
     bool FindStored(const wxString& full, wxString& uid) const;
-    // Whether the entry's file is fit, asked of the file system once.
+    // Whether the entry's file is there (fit, or not readable now), asked of the file system once.
     static bool IsFit(StoredFile& entry);
+    // The entry's state kept: a file gone as named, one that did not read with its reason.
+    void NoteState(const StoredFile& entry, const wxString& full) const;
     // Drops the look-up of an entry's own full path (before the entry goes or its path changes).
     void ForgetPath(const wxString& full);
     // What each stored entry names and whether its file exists, reads and is not empty, the entries
@@ -152,6 +173,8 @@ private:
     // folder): see Save. `taken` counts the entries taken in; `lacking` tells whether that table lacks
     // an entry, relation or default of this one.
     void TakeIn(const pugi::xml_node& manager, const wxString& folder, int& taken, bool& lacking);
+    // Whether a stored FilesManager element holds these tables as a save would write them.
+    bool HoldsTables(const pugi::xml_node& manager, const wxString& folder) const;
     // The file's bytes as last read or written here.
     void Synced(const std::string& bytes);
     bool IsSynced(const std::string& bytes) const;
@@ -190,6 +213,8 @@ private:
     // What the file held when this manager last read or wrote it: its size and a digest of its bytes;
     // none known before a load or a save succeeded.
     bool m_SyncKnown = false;
+    // Those bytes are what this manager wrote (not what it read).
+    bool m_SyncWritten = false;
     std::size_t m_SyncedSize = 0;
     std::size_t m_SyncedDigest = 0;
     // Since then: the paths whose entries were removed here, and the parents whose default was set
@@ -200,6 +225,8 @@ private:
     std::set<std::pair<wxString, wxString>> m_RelationsMovedSinceSync;
     // The full paths that a table read or taken in here named and whose files were not fit to be entries.
     mutable std::set<wxString> m_NamedUnfit;
+    // Those it named whose files were there and did not read, with the reason.
+    mutable std::map<wxString, int> m_Unreadable;
 };
 
 } // namespace IOWrapper

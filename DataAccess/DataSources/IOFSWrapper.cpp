@@ -12,6 +12,9 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Security/Data.h"
 #include "Volume/VolumeParallel.h"
+#include "Win32/FileReplace.h"
+#include "Win32/StoreRecord.h"
+#include "Win32/TemporaryFile.h"
 
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -21,8 +24,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -147,8 +150,19 @@ void IOFSWrapper::SetSystemError(const wxString& place, int error) {
     SetErrorText(place + wxS(": ") + wxString::FromUTF8(std::strerror(error)));
 }
 
+int32_t IOFSWrapper::ErrorCodeAt(const wxString& place, int error) {
+    // "Write access denied" is a folder that may not be written: an operation a drive does not allow in a
+    // folder that may be (a FAT drive's) is told by its own words.
+    if (error == EPERM && !place.empty()) {
+        const wxString folder = wxFileName::DirExists(place) ? place : wxFileName(place).GetPath();
+        if (!folder.empty() && ::access(U(folder).c_str(), W_OK) == 0)
+            return NoError;
+    }
+    return ErrorCodeOf(error, NoError);
+}
+
 bool IOFSWrapper::FailWith(const wxString& place, int error) {
-    const int32_t code = ErrorCodeOf(error, NoError);
+    const int32_t code = ErrorCodeAt(place, error);
     if (code != NoError)
         SetErrorCode(code);
     SetSystemError(place, error);
@@ -214,7 +228,10 @@ bool IOFSWrapper::SaveRegistry() {
         return true;
     // A table that holds nothing new is not written again: an open and a close with nothing done write
     // nothing (what another viewer listed since is still taken in).
-    return m_Files->Keep(m_Registry);
+    if (!m_Files->Keep(m_Registry))
+        return false;
+    SettleRecord();
+    return true;
 }
 
 bool IOFSWrapper::VolumeFile(wxFileName& file) {
@@ -261,117 +278,119 @@ bool IOFSWrapper::WriteHeldTable(bool write) {
     return FailWith(m_Registry.GetFullPath(), error != 0 ? error : EIO);
 }
 
-namespace {
-
-// A DICOM UID: digits in groups parted by single dots, at most 64 characters.
-bool IsUidForm(const std::string& text) {
-    if (text.empty() || text.size() > 64 || text.front() == '.' || text.back() == '.' ||
-        text.find("..") != std::string::npos)
-        return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+bool IOFSWrapper::NoteMade(const wxFileName& file, bool folder) {
+    if (!m_Record || !InsideVolumeTree(file))
+        return true;
+    using Kind = Platform::Win32::StoreRecord::Kind;
+    errno = 0;
+    if (m_Record->Note(Path(FilePathManager::FullPath(file)), folder ? Kind::Folder : Kind::File))
+        return true;
+    const int error = errno != 0 ? errno : EIO;
+    // The record lies beside the table: it is the folder that refused it.
+    return FailWith(m_Registry.GetPath(), error);
 }
 
-// Whether this process may read the file, as it is now asked (by opening it, which nothing can block).
-bool OpensForReading(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0)
-        return false;
-    ::close(file);
+void IOFSWrapper::SettleRecord() {
+    if (!m_Record)
+        return;
+    using Kind = Platform::Win32::StoreRecord::Kind;
+    // Listed counts once the table on disk lists it: with changes not written yet (a held write, a write
+    // that failed), only what is gone is finished.
+    const bool written = !m_Files->IsChanged() && m_HeldTableWrites == 0;
+    for (const Platform::Win32::StoreRecord::Entry& entry : m_Record->Pending()) {
+        const wxFileName file(W(entry.path));
+        bool finished = false;
+        switch (entry.kind) {
+        case Kind::File:
+            finished = !FileUtilsUTF8::Exists(entry.path) || (written && m_Files->HasPath(file));
+            break;
+        case Kind::Folder:
+            finished = !FileUtilsUTF8::Exists(entry.path) || (written && m_Files->NamesBelow(W(entry.path)));
+            break;
+        case Kind::Move:
+            // The store that moved its pictures ended: stored with them, or taken back.
+            finished = m_HeldTableWrites == 0 && !m_Files->IsChanged();
+            break;
+        }
+        if (finished)
+            m_Record->Done(entry.path);
+    }
+}
+
+bool IOFSWrapper::NoteLeaving(const std::vector<wxString>& pictures, const wxString& from) {
+    wxFileName analysis;
+    if (!m_Record || !m_Files->GetPath(from, analysis))
+        return true;
+    for (const wxString& picture : pictures) {
+        wxFileName file;
+        std::vector<wxString> below;
+        if (!m_Files->GetPath(picture, file))
+            continue;
+        m_Files->GetChildrenOfType(from, GetTypeName(SnapshotType), below);
+        m_Files->GetChildrenOfType(from, GetTypeName(CrossectionType), below);
+        if (std::find(below.begin(), below.end(), picture) == below.end())
+            continue;
+        errno = 0;
+        if (!m_Record->Note(Path(file), Platform::Win32::StoreRecord::Kind::Move, Path(analysis)))
+            return FailWith(m_Registry.GetPath(), errno != 0 ? errno : EIO);
+    }
     return true;
 }
 
-// The name without the counter "#0001" to "#9999" that MakeUniqueFileName gives a name taken.
-std::string WithoutCounter(const std::string& stem) {
-    if (stem.size() < 5 || stem[stem.size() - 5] != '#')
-        return stem;
-    for (std::size_t i = stem.size() - 4; i < stem.size(); ++i)
-        if (stem[i] < '0' || stem[i] > '9')
-            return stem;
-    return stem.substr(0, stem.size() - 5);
-}
-
-} // namespace
-
-IOFSWrapper::StoredName IOFSWrapper::KindOfStoredName(const std::string& folder, const std::string& name,
-                                                      const std::string& series,
-                                                      const std::string& volumeExtension) {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        return StoredName::None;
-    const std::string stem = WithoutCounter(name.substr(0, dot));
-    const std::string extension = name.substr(dot + 1);
-    if (folder == "Analyses")
-        return !series.empty() && stem == series && extension == "xml" ? StoredName::Analysis
-                                                                       : StoredName::None;
-    if (folder != "Captures")
-        return StoredName::None;
-    const std::string shot = "ScreenShot_";
-    if (!series.empty() && stem == shot + series && !extension.empty() && extension.size() <= 8 &&
-        std::all_of(extension.begin(), extension.end(),
-                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-        return StoredName::Snapshot;
-    if (!IsUidForm(stem))
-        return StoredName::None;
-    if (!volumeExtension.empty() && extension == volumeExtension)
-        return StoredName::Image;
-    return extension == "xml" ? StoredName::Overlay : StoredName::None;
-}
-
-std::vector<std::string> IOFSWrapper::UnlistedFiles() {
-    std::vector<std::string> unlisted;
-    // A table made or made anew by this opening (none there, or one that could not be read) lists what
-    // it never knew of: nothing is known to be unlisted then.
-    FilePathManager stored(GetApplicationName(), GetApplicationVersion());
+int IOFSWrapper::RemoveLeftovers() {
     wxFileName volume;
-    if (!m_TableReadAtOpening || !m_Registry.IsOk() || !stored.Load(m_Registry) || !VolumeFile(volume))
-        return unlisted;
-    const std::string series = U(GetSeriesUid());
-    const std::string extension = U(volume.GetExt());
-    PersistenceLog& log = PersistenceLog::Instance();
-    for (const char* below : {"Analyses", "Captures"}) {
-        const std::string folder = U(m_Registry.GetPath()) + "/" + below;
-        // The images unlisted, by name, and the overlays, told only beside an image unlisted.
-        std::unordered_set<std::string> images;
-        std::vector<std::string> overlays;
-        std::error_code error;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::u8path(folder), error)) {
-            const std::string name = entry.path().filename().u8string();
-            const std::string path = folder + "/" + name;
-            struct stat status {};
-            if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-                continue;
-            const wxFileName file(W(path));
-            const StoredName kind = KindOfStoredName(below, name, series, extension);
-            const bool listed = m_Files->IsNamed(file) || stored.IsNamed(file);
-            // A store puts its files in place whole: one empty or unreadable is none of its leftovers,
-            // whether a table lists it or lists it no longer (a save writes no entry whose file is so).
-            if ((listed || kind != StoredName::None) && (status.st_size == 0 || !OpensForReading(path))) {
-                log.Print(2, "%s is empty or cannot be read: it stays", path.c_str());
-                continue;
+    if (!m_Record || !m_Registry.IsOk() || !VolumeFile(volume))
+        return 0;
+    // What another viewer listed since this one read the table counts as listed too.
+    FilePathManager stored(GetApplicationName(), GetApplicationVersion());
+    const bool read = stored.Load(m_Registry);
+    if (!read && FileExists(m_Registry))
+        return 0;
+    using Entry = Platform::Win32::StoreRecord::Entry;
+    using Kind = Platform::Win32::StoreRecord::Kind;
+    bool unfiled = false;
+    const auto leftOver = [&](const Entry& entry) {
+        const wxFileName file(W(entry.path));
+        switch (entry.kind) {
+        case Kind::File:
+            return !m_Files->IsNamed(file) && !stored.IsNamed(file);
+        case Kind::Folder:
+            return !m_Files->NamesBelow(file.GetFullPath()) && !stored.NamesBelow(file.GetFullPath());
+        case Kind::Move: {
+            // Killed before the table listed the new analysis: the picture still below the one it left
+            // shows what no analysis holds, and goes from below it.
+            wxString picture, analysis;
+            if (m_Files->FindUidByPath(file, picture) && m_Files->FindUidByPath(wxFileName(W(entry.to)), analysis) &&
+                m_Files->RemoveRelation(analysis, picture)) {
+                PersistenceLog::Instance().Print(2, "%s goes from below %s: it was leaving it for an analysis "
+                                                    "a killed store did not list",
+                                                 entry.path.c_str(), entry.to.c_str());
+                unfiled = true;
             }
-            if (listed)
-                continue;
-            switch (kind) {
-            case StoredName::None:
-                break;
-            case StoredName::Overlay:
-                overlays.push_back(name);
-                break;
-            case StoredName::Image:
-                images.insert(name.substr(0, name.rfind('.')));
-                unlisted.push_back(path);
-                break;
-            default:
-                unlisted.push_back(path);
-                break;
-            }
+            return false;
         }
-        for (const std::string& name : overlays)
-            if (images.count(name.substr(0, name.rfind('.'))) != 0)
-                unlisted.push_back(folder + "/" + name);
-    }
-    return unlisted;
+        }
+        return false;
+    };
+    int removed = Platform::Win32::StoreRecord::RemoveLeftovers(U(m_Registry.GetPath()), "files", leftOver);
+    const wxString parent = ParentFolder(volume.GetPath());
+    if (!parent.empty())
+        removed += Platform::Win32::StoreRecord::RemoveLeftovers(U(parent), "volume");
+    if (unfiled)
+        SaveRegistry();
+    return removed;
+}
+
+std::vector<std::pair<wxString, wxString>> IOFSWrapper::TakeUnreadable() {
+    std::vector<std::pair<wxString, wxString>> unreadable;
+    for (const auto& [path, reason] : m_Files->GetUnreadable())
+        if (m_ToldUnreadable.insert(path).second)
+            unreadable.emplace_back(path, wxString::FromUTF8(std::strerror(reason)));
+    return unreadable;
+}
+
+void IOFSWrapper::NoteToldUnreadable(const wxFileName& file) {
+    m_ToldUnreadable.insert(FilePathManager::FullPath(file).GetFullPath());
 }
 
 bool IOFSWrapper::GetMeshesFolder(wxString& folder) {
@@ -444,6 +463,9 @@ void IOFSWrapper::Open(const wxFileName& input) {
     if (!volumeFile.IsOk())
         return;
     m_Registry = wxFileName(volumeFile.GetPath(), "FilesManager", "xml");
+    if (!m_Copying && !m_Record)
+        m_Record = std::make_unique<Platform::Win32::StoreRecord>(U(FilePathManager::FullPath(m_Registry).GetPath()),
+                                                                  "files");
     const bool registryExisted = FileExists(m_Registry);
     m_TableMadeByOpening = !registryExisted;
     const bool loaded = m_Files->Load(m_Registry);
@@ -501,6 +523,7 @@ bool IOFSWrapper::RefuseUnreadable(const wxFileName& file) {
     // What the opening registered goes unsaved: the folder is left as it was.
     m_Files = std::make_unique<FilePathManager>(GetApplicationName(), GetApplicationVersion());
     m_Registry.Clear();
+    m_Record.reset();
     m_TableMadeByOpening = false;
     m_TableReadAtOpening = false;
     SetVolumeUID(wxString());
@@ -517,6 +540,10 @@ bool IOFSWrapper::FindUnreadableSlice(const std::vector<std::string>& paths) {
         return false;
     m_SlicesChecked = true;
     const std::unordered_set<std::string> listed(paths.begin(), paths.end());
+    // A slice the table lists that does not read now stays listed: the volume is not opened without it.
+    for (const auto& [path, reason] : m_Files->GetUnreadable())
+        if (listed.count(U(path)) != 0 && RefuseUnreadable(wxFileName(path)))
+            return true;
     for (const wxFileName& file : ListMatching(volume.GetPath(), "*.dcm"))
         if (listed.count(Path(file)) == 0 && RefuseUnreadable(file))
             return true;
@@ -527,10 +554,29 @@ void IOFSWrapper::ForgetFailedOpening() {
     if (!m_Registry.IsOk())
         return;
     // A table the opening made and wrote (older contexts taken in) goes; one that was there before stays
-    // as it is, what the opening registered in it unwritten.
-    if (m_TableMadeByOpening && FileExists(m_Registry))
-        FileUtilsUTF8::RemoveFile(Path(m_Registry));
+    // as it is, what the opening registered in it unwritten. Another viewer may have put its own table
+    // there since: the file is first moved aside, so that the one looked at is the one removed, and goes
+    // only when it holds what this opening wrote; another's goes back.
+    if (m_TableMadeByOpening && FileExists(m_Registry)) {
+        const std::string table = Path(m_Registry);
+        std::string aside;
+        const int held = Platform::Win32::TemporaryFile::Create(U(m_Registry.GetPath()), ".tmp.", ".part", aside);
+        if (held >= 0) {
+            if (std::rename(table.c_str(), aside.c_str()) != 0 || m_Files->HoldsWhatThisWrote(wxFileName(W(aside)))) {
+                Platform::Win32::TemporaryFile::Remove(aside);
+            } else if (Platform::Win32::MoveToFreeName(aside.c_str(), table.c_str()) == 0) {
+                Platform::Win32::StoreRecord::DoneInForce(aside);
+            } else {
+                // A third table put in place meanwhile: the one moved aside stays beside it, no one's lost.
+                PersistenceLog::Instance().Print(2, "Another viewer's table stays as %s beside the one put in "
+                                                    "place since", aside.c_str());
+                Platform::Win32::StoreRecord::DoneInForce(aside);
+            }
+            ::close(held);
+        }
+    }
     m_Registry.Clear();
+    m_Record.reset();
 }
 
 void IOFSWrapper::ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile) {
@@ -639,7 +685,7 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
     if (!FolderExists(parent) || CheckFreeSpace(wxFileName(parent, "x"), 0))
         return false;
     MakeUniqueFolderName(targetFolder);
-    if (!FileUtilsUTF8::CreateFolder(U(targetFolder)))
+    if (!NoteMade(wxFileName(targetFolder), true) || !FileUtilsUTF8::CreateFolder(U(targetFolder)))
         return false;
     bool ok = true;
     if (m_Copying && !rename) {
@@ -748,19 +794,83 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
 bool IOFSWrapper::CreateVolume(const wxString&, const FileNameList& files, const ObjectDescription& description,
                                wxString& reference) {
     SetErrorCode(NoError);
+    SetErrorText(wxString());
     wxFileName volume;
     if (files.empty() || !VolumeFile(volume) || !FolderExists(volume.GetPath()) ||
         wxFileName::DirName(volume.GetPath()).GetDirCount() < 2)
         return false;
-    const wxString parent = ParentFolder(volume.GetPath());
+    const wxString parent = FilePathManager::FullPath(wxFileName::DirName(ParentFolder(volume.GetPath()))).GetPath();
     const wxFileName inParent(parent, "x");
     if (CheckFolderWritable(inParent) || CheckFreeSpace(inParent, 0))
         return false;
+    // What a reformat killed before its end left here goes first: its new volume's folder, never put in
+    // place, as its record names it.
+    Platform::Win32::StoreRecord::RemoveLeftovers(U(parent), "volume");
+    // The new volume is made whole in a folder of its own beside the first, noted before it is made in a
+    // record of its own there, and put in place under its name by one rename: a reformat killed on the way
+    // leaves no part of a volume under that name (the next one took "#1"), and its folder goes by that
+    // record at the next run.
+    Platform::Win32::StoreRecord record(U(parent), "volume");
     wxString target = wxFileName(parent, "").GetPathWithSep() + "VOL_" + description.Name;
+    MakeUniqueFolderName(target);
+    std::string staging;
+    const int held = Platform::Win32::TemporaryFile::CreateFolder(U(parent), ".VOL_", staging);
+    if (held < 0)
+        return FailWith(parent, errno != 0 ? errno : EIO);
     FileNameList stored;
-    const bool created = TransferFilesToNewFolder(files, target, stored, false) && !stored.empty();
-    if (created)
-        reference = stored.front().GetFullPath();
+    bool created = true;
+    for (const wxFileName& file : files) {
+        const wxFileName placed(target, file.GetFullName());
+        const wxFileName staged(W(staging), file.GetFullName());
+        if (CheckPathLength(placed) || CheckFreeSpace(staged, static_cast<int32_t>(file.GetSize().GetLo()))) {
+            created = false;
+            break;
+        }
+        errno = 0;
+        if (!TransferFile(file, staged)) {
+            created = FailWith(staged.GetFullPath(), errno != 0 ? errno : EIO);
+            break;
+        }
+        stored.push_back(placed);
+    }
+    // The record tells where the folder goes; what it names under that name once there is the new volume,
+    // whole, which no sweep removes.
+    if (created && !record.Note(staging, Platform::Win32::StoreRecord::Kind::Move, U(target)))
+        created = FailWith(parent, errno != 0 ? errno : EIO);
+    // Under a name nothing takes: one that another program took meanwhile leaves the next free one.
+    for (int attempt = 0; created && attempt < 100; ++attempt) {
+        const std::string name = U(target);
+        if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+            break;
+        int error = errno;
+        // A file system without that rename: the name taken first by an empty folder of this store's, which
+        // the rename then replaces.
+        if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+            if (::mkdir(name.c_str(), 0700) == 0) {
+                if (std::rename(staging.c_str(), name.c_str()) == 0)
+                    break;
+                error = errno;
+                ::rmdir(name.c_str());
+            } else {
+                error = errno;
+            }
+        }
+        if ((error != EEXIST && error != ENOTEMPTY) || attempt == 99) {
+            created = FailWith(target, error);
+            break;
+        }
+        target = wxFileName(parent, "").GetPathWithSep() + "VOL_" + description.Name;
+        MakeUniqueFolderName(target);
+    }
+    if (created) {
+        Platform::Win32::StoreRecord::DoneInForce(staging);
+        reference = wxFileName(target, stored.front().GetFullName()).GetFullPath();
+    } else {
+        // Nothing of it stays: the files the reformat wrote for it are gone with its folder.
+        RemoveCopy(W(staging));
+        Platform::Win32::StoreRecord::DoneInForce(staging);
+    }
+    ::close(held);
     IOWRAPPER_LOG_OUTCOME(created, "%successfull volume creation (volume path : %s)", U(reference).c_str());
     IOWRAPPER_LOG_OUTCOME(created, "%successfull volume creation UID : %s", U(reference).c_str());
     return created;

@@ -5,8 +5,13 @@
 #include "FileUtils/XmlStream.h"
 
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
+
+namespace Platform::Win32 {
+class StoreRecord;
+}
 
 namespace IOWrapper {
 
@@ -79,25 +84,28 @@ public:
     // that write fails, with the error code and text (the table's path and the system's words) set.
     void HoldTableWrites() { ++m_HeldTableWrites; }
     bool WriteHeldTable(bool write = true);
-    // What a store of this source killed before it listed its files leaves in the volume folder's
-    // "Analyses" and "Captures" (full paths): the plain files of the names its stores give
-    // (KindOfStoredName) that the file table names nowhere, neither as this source holds it nor as
-    // FilesManager.xml holds it now, nor as either read it, and that are whole (not empty, readable): a
-    // store puts its files in place whole. A file of any other name is never one; a listed or
-    // store-named file that is empty or may not be read is told in the log and left. An overlay is one
-    // only beside its image that is one. None when FilesManager.xml cannot be read now or could not be
-    // at the opening (a table made anew lists nothing of what was there), for then nothing is known to
-    // be unlisted.
-    std::vector<std::string> UnlistedFiles();
-    // Whether a file of the name is one a store gives in the volume folder's "Analyses" or "Captures"
-    // (`folder`), and which, for a volume of that series and file extension: an analysis "<series>.xml"; a
-    // snapshot "ScreenShot_<series>.<the picture's extension>"; a cross section's image or localizer
-    // "<its series, a DICOM UID>.<the volume's extension>" (`image`) and its overlay "<the same>.xml"
-    // (`overlay`, whose image is the same name with the volume's extension). Each name may carry the
-    // counter "#0001" to "#9999" that a name taken gets before its extension.
-    enum class StoredName { None, Analysis, Snapshot, Image, Overlay };
-    static StoredName KindOfStoredName(const std::string& folder, const std::string& name,
-                                       const std::string& series, const std::string& volumeExtension);
+    // Removes what this source's stores that were killed before their end left in the volume folder's
+    // tree, as their records tell it (StoreRecord.h: each store notes a file, before it makes it under its
+    // final name, in a record of its own beside FilesManager.xml, and marks it done once the table lists it
+    // or the store took it back), for each record of this user's whose viewer no longer runs: the files and
+    // folders it names that FilesManager.xml lists nowhere (neither as this source holds it nor as the
+    // file holds it now), whatever else a viewer still running names; and a picture a killed "store as
+    // another analysis" was taking to its new analysis goes from below the analysis it was leaving (the
+    // objects it shows are in no analysis then). The same for what a killed reformat left beside the
+    // volume folder (its new volume's folder, before it was put in place). Nothing else is removed, of any
+    // name or date. Nothing when FilesManager.xml is there and cannot be read: what it lists is not known.
+    // Answers how many files and folders went.
+    int RemoveLeftovers();
+    // Before a "store as another analysis" makes its new analysis: each picture (UID) that goes with it is
+    // noted as leaving the analysis `from`, so that a viewer killed before the table listed the new
+    // analysis leaves none of them below `from` (RemoveLeftovers). False, the error set, when the record
+    // cannot be written.
+    bool NoteLeaving(const std::vector<wxString>& pictures, const wxString& from);
+    // The listed files that cannot be read now (their mode, a share that does not answer), each with the
+    // system's reason, each once: the ones given out before are not given again. They stay listed.
+    std::vector<std::pair<wxString, wxString>> TakeUnreadable();
+    // The file was told to the user as one that cannot be read: TakeUnreadable does not give it again.
+    void NoteToldUnreadable(const wxFileName& file);
     bool GetMeshesFolder(wxString& folder);
 
     static wxString GetTypeName(int32_t type);
@@ -122,7 +130,8 @@ public:
     FilePathManager& GetFileTable() { return *m_Files; }
     // The volume opened could not be read after all: nothing of the opening is written in the volume's
     // folder (the opening writes its registration only with the first change made or as the source
-    // goes), a file table the opening wrote there goes, and nothing more is written (the folder is left
+    // goes), the file table the opening made and wrote there goes when the file is still the one it
+    // wrote (never one another viewer wrote there since), and nothing more is written (the folder is left
     // as it was). A table that was there before stays as it is.
     void ForgetFailedOpening();
 
@@ -132,10 +141,21 @@ private:
     // The error code that stands for a system error number (a full drive, a medium that may not be
     // written, a name too long), `otherwise` for another.
     static int32_t ErrorCodeOf(int error, int32_t otherwise);
+    // The error code of an error met at a place (a file or a folder): as ErrorCodeOf, but an operation not
+    // permitted in a folder that may be written is no write access denied.
+    static int32_t ErrorCodeAt(const wxString& place, int error);
     // A failure met at the place: the error code of the error number (when it stands for one) and the
     // error text; false.
     bool FailWith(const wxString& place, int error);
     void Open(const wxFileName& file);
+    // Before a file (or folder) is made under its final name in the volume folder's tree: noted in this
+    // source's record. False, the error set, when the record cannot be written; true for a place outside
+    // the tree (an x-ray guide's folder), which no record of this source names.
+    bool NoteMade(const wxFileName& file, bool folder = false);
+    // What the record names that is finished by now: each file the table on disk lists (or gone: taken
+    // back, never made), each folder a listed file lies in (or gone), and the pictures noted leaving
+    // their analysis once no held write is open.
+    void SettleRecord();
     // When the file is there with content that may not be read: the failure logged and told (the file
     // and the system's reason), and the source left without a volume and with nothing to write, as a
     // failed opening leaves it. Whether it was refused.
@@ -199,6 +219,11 @@ private:
     // Whether the opening read a table that listed the volume (not one it made, or made anew).
     bool m_TableReadAtOpening = false;
     std::unique_ptr<FilePathManager> m_Files;
+    // The record of this source's stores in the volume folder, in force while the source lives (none for
+    // a copy, whose new folder goes whole when it fails).
+    std::unique_ptr<Platform::Win32::StoreRecord> m_Record;
+    // The listed files told as unreadable.
+    std::set<wxString> m_ToldUnreadable;
     mutable wxString m_SeriesUid;
     // The volume file whose series UID is still to be read; none once it was read or dropped.
     mutable wxFileName m_SeriesUidOf;

@@ -15,6 +15,7 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,11 +111,13 @@ bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescripti
     if (CheckFreeSpace(file, StreamSize(content)))
         return false;
     std::string text;
-    bool ok = ReadWhole(content, text);
-    if (ok && !FileSystemAccess::Write(file, Portability::XmlStream(text))) {
+    bool ok = ReadWhole(content, text) && NoteMade(file);
+    bool written = false;
+    if (ok && !(written = FileSystemAccess::Write(file, Portability::XmlStream(text)))) {
         const int error = errno;
         ok = FailWith(file.GetFullPath(), error != 0 ? error : EIO);
     }
+    const bool listed = ok && m_Files->HasPath(file);
     if (ok && !RegisterObject(file, TypeText(Analysis3DType), GetVolumeUID(), uid))
         ok = FailWith(file.GetFullPath(), EEXIST);
     if (ok) {
@@ -125,6 +128,14 @@ bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescripti
             ok = FailWith(RegistryFile(table) ? table.GetFullPath() : folder.GetPath(), error != 0 ? error : EIO);
         }
     }
+    if (!ok && written) {
+        // Not stored: neither the file nor its entry stays, which a later save would write.
+        if (!listed && m_Files->HasFile(uid))
+            m_Files->RemoveFile(uid);
+        FileUtilsUTF8::RemoveFile(Path(file));
+        uid.clear();
+    }
+    SettleRecord();
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull analyse 3D creation : %s ", Path(file).c_str());
     return ok;
 }
@@ -138,7 +149,8 @@ bool IOFSWrapper::GetAnalysis3DContents(const wxString& uid, wxOutputStream& con
     SetErrorText(wxString());
     wxFileName file;
     bool ok = m_Files->GetPath(uid, file);
-    if (ok && ::access(Path(file).c_str(), R_OK) != 0) {
+    // Asked with the process's own rights, as the table asks; a file that stopped reading is told by it.
+    if (ok && ::faccessat(AT_FDCWD, Path(file).c_str(), R_OK, AT_EACCESS) != 0) {
         SetSystemError(file.GetFullPath(), errno);
         ok = false;
     }
@@ -168,7 +180,7 @@ bool IOFSWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& cont
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT)
             SetErrorCode(NotEnoughSpace);
-        else if (error == EACCES || error == EPERM || error == EROFS)
+        else if (ErrorCodeAt(file.GetFullPath(), error) == WriteAccessDenied)
             SetErrorCode(WriteAccessDenied);
         SetSystemError(file.GetFullPath(), error);
         ok = false;
@@ -223,6 +235,7 @@ void IOFSWrapper::TakeBack(StoredParts& parts) {
             FileUtilsUTF8::RemoveFile(Path(target));
     }
     parts = StoredParts();
+    SettleRecord();
 }
 
 bool IOFSWrapper::SaveStoredParts() {
@@ -236,7 +249,7 @@ bool IOFSWrapper::SaveStoredParts() {
 void IOFSWrapper::NoteFailedWrite(const wxFileName& file, int error) {
     if (GetErrorCode() != NoError || error == 0)
         return;
-    SetErrorCode(ErrorCodeOf(error, NoError));
+    SetErrorCode(ErrorCodeAt(file.GetFullPath(), error));
     SetSystemError(file.GetFullPath(), error);
 }
 
@@ -254,12 +267,14 @@ bool IOFSWrapper::StoreImageWithOverlay(const wxFileName& image, const Portabili
     wxFileName overlayTarget = imageTarget;
     overlayTarget.SetExt("xml");
     if (CheckPathLength(imageTarget) || CheckPathLength(overlayTarget) ||
-        CheckFreeSpace(imageTarget, static_cast<int32_t>(image.GetSize().GetLo())) ||
+        CheckFreeSpace(imageTarget, static_cast<int32_t>(image.GetSize().GetLo())) || !NoteMade(imageTarget) ||
         !TransferPart(image, imageTarget, parts))
         return false;
     storedImage = imageTarget;
     // Only a file this store made is taken back.
     const bool existed = FileExists(overlayTarget);
+    if (!existed && !NoteMade(overlayTarget))
+        return false;
     errno = 0;
     const bool written = WriteOverlay(overlayTarget, overlay, false);
     IOWRAPPER_LOG_OUTCOME(written, "%successfull xml file save : %s", Path(overlayTarget).c_str());
@@ -371,6 +386,7 @@ bool IOFSWrapper::CreateCrossSection(const wxString& analysisUid, const ClientDa
     // captures' folder, no entry of it in the table that a later save would write.
     if (!stored)
         TakeBack(parts);
+    SettleRecord();
     return stored;
 }
 
@@ -520,7 +536,9 @@ bool IOFSWrapper::UpdateCrossSection(const wxString& uid, ClientData* payload) {
         return xray != nullptr && UpdateCrossSectionXray3D(uid, *xray);
     }
     DataCrossSectionSC* sc = dynamic_cast<DataCrossSectionSC*>(payload);
-    return sc != nullptr && UpdateCrossSectionSC(uid, *sc);
+    const bool updated = sc != nullptr && UpdateCrossSectionSC(uid, *sc);
+    SettleRecord();
+    return updated;
 }
 
 bool IOFSWrapper::RemoveCrossSection(const wxString& uid, FileNameList& removedFiles) {
@@ -658,7 +676,7 @@ bool IOFSWrapper::CreateSnapshot(const wxString& analysisUid, const wxFileName& 
         MakeUniqueFileName(target);
         StoredParts parts;
         ok = !FileExists(target) && !CheckPathLength(target) &&
-             !CheckFreeSpace(target, static_cast<int32_t>(image.GetSize().GetLo())) &&
+             !CheckFreeSpace(target, static_cast<int32_t>(image.GetSize().GetLo())) && NoteMade(target) &&
              TransferPart(image, target, parts);
         ok = ok && RegisterPart(target, TypeText(SnapshotType), analysisUid, uid, parts) && SaveStoredParts();
         // A snapshot not stored leaves no picture the table does not list, nor an entry a later save writes.
@@ -725,8 +743,10 @@ bool IOFSWrapper::CreateMesh(const wxString&, const wxString& parentUid, const i
     ok = ok && FileUtilsUTF8::CreateFolder(U(folder.GetPath()));
     const wxFileName target(folder.GetPath(), baseName, volume.GetExt());
     ok = ok && !CheckPathLength(target) &&
-         !CheckFreeSpace(target, static_cast<int32_t>(meshFile.GetSize().GetLo())) && TransferFile(meshFile, target);
+         !CheckFreeSpace(target, static_cast<int32_t>(meshFile.GetSize().GetLo())) && NoteMade(target) &&
+         TransferFile(meshFile, target);
     ok = ok && RegisterObject(target, TypeText(MeshKindToType(meshKind)), parentUid, uid) && SaveRegistry();
+    SettleRecord();
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull mesh creation %s ", Path(meshFile).c_str());
     return ok;
 }

@@ -1,12 +1,12 @@
 #include "DataSources/VolumeFolderViewers.h"
 
 #include "Win32/FileReplace.h"
+#include "Win32/ProcessIdentity.h"
+#include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,83 +26,12 @@ constexpr const char* MarkPrefix = ".Viewer.";
 constexpr const char* MarkSuffix = ".open";
 // A mark is a few lines: anything larger is no mark of a viewer's.
 constexpr std::size_t MaxMarkSize = 4096;
-// The folders below a volume folder that its writes go to.
-const char* const WrittenFolders[] = {"", "/Analyses", "/Captures", "/Meshes"};
-// The names the one writer's temporary files take there (a prefix, six random characters, a suffix):
-// XML documents (analyses, overlays, the file table), whole files and streams, DICOM files, the marks,
-// and the copies of pictures and meshes moved in from another file system.
-const std::pair<const char*, const char*> TemporaryNames[] = {
-    {"XMLTemp.", ".part"}, {".tmp.", ".part"}, {".dcm.", ".part"}, {".tmp-", ""}, {".copy", ""}};
 
-// A text as a mark may hold it: one line of printable characters, not too long.
-std::string OneLine(const std::string& text) {
-    std::string line;
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && line.size() < 256)
-            line += c;
-    return line;
-}
-
-std::string HostName() {
-    char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0)
-        return std::string();
-    return OneLine(name);
-}
-
-std::string UserName() {
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(::geteuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
-        found->pw_name != nullptr)
-        return OneLine(found->pw_name);
-    return std::to_string(::geteuid());
-}
-
-// A file of the system's process information, which tells no size: read to its end, 4 KiB at most.
-std::string ReadSystemFile(const std::string& path) {
-    std::string text;
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return text;
-    char block[4096];
-    ssize_t read = 0;
-    while (text.size() < sizeof block && (read = ::read(file, block, sizeof block - text.size())) != 0) {
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            break;
-        text.append(block, static_cast<std::size_t>(read));
-    }
-    ::close(file);
-    return text;
-}
-
-// The identity of this boot of the workstation: a process number means the same process only within it.
-std::string BootId() {
-    return OneLine(ReadSystemFile("/proc/sys/kernel/random/boot_id"));
-}
-
-// When the process started, in clock ticks since the boot; false when there is no such process.
-bool ProcessStart(long process, unsigned long long& start) {
-    if (process <= 0)
-        return false;
-    const std::string stat = ReadSystemFile("/proc/" + std::to_string(process) + "/stat");
-    // The command's name stands in parentheses and may hold anything: the fields follow its last one.
-    const std::size_t end = stat.rfind(')');
-    if (end == std::string::npos)
-        return false;
-    std::istringstream fields(stat.substr(end + 1));
-    std::string field;
-    // The start is the twentieth field after the name (the process's 22nd).
-    for (int i = 0; i < 20; ++i)
-        if (!(fields >> field))
-            return false;
-    char* rest = nullptr;
-    start = std::strtoull(field.c_str(), &rest, 10);
-    return rest != nullptr && *rest == '\0';
-}
+using Platform::Win32::BootId;
+using Platform::Win32::HostName;
+using Platform::Win32::OneLine;
+using Platform::Win32::ProcessStart;
+using Platform::Win32::UserName;
 
 bool Earlier(const std::timespec& one, const std::timespec& other) {
     return one.tv_sec < other.tv_sec || (one.tv_sec == other.tv_sec && one.tv_nsec < other.tv_nsec);
@@ -122,16 +51,6 @@ std::vector<std::string> Names(const std::string& folder) {
         names.emplace_back(entry->d_name);
     ::closedir(listing);
     return names;
-}
-
-// Whether a writer holds the temporary file (its writer locks it until it is renamed or removed).
-bool IsHeld(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0)
-        return errno != ENOENT;
-    const bool held = ::flock(file, LOCK_SH | LOCK_NB) != 0;
-    ::close(file);
-    return held;
 }
 
 std::string NameOf(const std::string& path) {
@@ -241,40 +160,63 @@ VolumeFolderViewers::VolumeFolderViewers(std::string folder, int staleSeconds)
 }
 
 VolumeFolderViewers::~VolumeFolderViewers() {
-    if (!m_Mark.empty())
+    // Only the mark itself: a file put in its place since (a link, another viewer's file) stays.
+    struct stat status {};
+    if (!m_Mark.empty() && ::lstat(m_Mark.c_str(), &status) == 0 && IsOwnMark(status))
         ::unlink(m_Mark.c_str());
+}
+
+bool VolumeFolderViewers::IsOwnMark(const struct stat& status) const {
+    return S_ISREG(status.st_mode) && status.st_dev == m_MarkDevice && status.st_ino == m_MarkInode;
+}
+
+bool VolumeFolderViewers::TouchMark(struct stat& status) const {
+    // Through the mark opened without following a link, so that nothing a link put in its place names
+    // (a letter of the user's, a device) is given the time.
+    const int file = ::open(m_Mark.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const bool touched = ::fstat(file, &status) == 0 && IsOwnMark(status) && ::futimens(file, nullptr) == 0 &&
+                         ::fstat(file, &status) == 0;
+    ::close(file);
+    return touched;
 }
 
 void VolumeFolderViewers::MakeMark() {
     std::string path;
     // Made by the one maker of temporary files, so that no two viewers' marks share a name; readable by
-    // the other users of the folder as a new file of theirs is.
+    // the other users of the folder as a new file of theirs is (where the file system keeps modes).
     const int file = TemporaryFile::Create(m_Folder, MarkPrefix, MarkSuffix, path);
     if (file < 0)
         return;
     struct stat made {};
-    const bool dated = ::fchmod(file, Platform::Win32::NewFileMode()) == 0 && ::fstat(file, &made) == 0;
+    const bool dated = Platform::Win32::SetFileMode(file, Platform::Win32::NewFileMode()) && ::fstat(file, &made) == 0;
     ::close(file);
     // The folder's own clock: every time compared with it is the folder's too.
     if (dated && IsZero(m_Self.started))
         m_Self.started = made.st_mtim;
     unsigned long long start = 0;
     ProcessStart(m_Self.process, start);
-    if (!dated || !Platform::Win32::ReplaceFileContents(path, MarkText(m_Self, BootId(), start))) {
-        ::unlink(path.c_str());
+    struct stat written {};
+    if (!dated || !Platform::Win32::ReplaceFileContents(path, MarkText(m_Self, BootId(), start)) ||
+        ::lstat(path.c_str(), &written) != 0 || !S_ISREG(written.st_mode)) {
+        TemporaryFile::Remove(path);
         return;
     }
+    // A mark is no unfinished work: it tells of itself who made it, and goes with its viewer.
+    Platform::Win32::StoreRecord::DoneInForce(path);
+    m_MarkDevice = written.st_dev;
+    m_MarkInode = written.st_ino;
     m_Self.mark = NameOf(path);
     m_Mark = path;
 }
 
 void VolumeFolderViewers::Refresh() {
-    if (m_Mark.empty()) {
-        MakeMark();
-        return;
-    }
-    if (::utimensat(AT_FDCWD, m_Mark.c_str(), nullptr, 0) != 0 && errno == ENOENT) {
+    struct stat status {};
+    if (m_Mark.empty() || !TouchMark(status)) {
+        // Gone, or something else stands under its name: a new mark of its own.
         m_Mark.clear();
+        m_Self.mark.clear();
         MakeMark();
     }
 }
@@ -284,8 +226,7 @@ std::vector<VolumeFolderViewers::Seen> VolumeFolderViewers::Look() const {
     // Now in the folder's clock: this viewer's mark just refreshed, else this workstation's.
     std::timespec now{};
     struct stat own {};
-    if (!m_Mark.empty() && ::utimensat(AT_FDCWD, m_Mark.c_str(), nullptr, 0) == 0 &&
-        ::stat(m_Mark.c_str(), &own) == 0)
+    if (!m_Mark.empty() && TouchMark(own))
         now = own.st_mtim;
     else
         ::clock_gettime(CLOCK_REALTIME, &now);
@@ -353,44 +294,10 @@ std::vector<VolumeFolderViewers::Viewer> VolumeFolderViewers::RunningOthers() co
     return running;
 }
 
-int VolumeFolderViewers::RemoveLeftovers(const std::vector<std::string>& unlisted) const {
-    if (m_Mark.empty())
-        return 0;
+int VolumeFolderViewers::RemoveGoneMarks() const {
     int removed = 0;
-    // Whatever a running viewer writes is newer than its coming.
-    std::timespec before = m_Self.started;
-    for (const Seen& seen : Look()) {
-        if (seen.gone) {
-            if (seen.mine && ::unlink((m_Folder + "/" + seen.viewer.mark).c_str()) == 0)
-                ++removed;
-            continue;
-        }
-        if (!seen.running)
-            continue;
-        if (IsZero(seen.viewer.started))
-            return removed;
-        if (Earlier(seen.viewer.started, before))
-            before = seen.viewer.started;
-    }
-    const auto removable = [&before](const std::string& path) {
-        struct stat status {};
-        return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
-               Earlier(status.st_mtim, before);
-    };
-    for (const char* below : WrittenFolders) {
-        const std::string folder = m_Folder + below;
-        for (const std::string& name : Names(folder)) {
-            bool temporary = false;
-            for (const auto& [prefix, suffix] : TemporaryNames)
-                temporary = temporary || TemporaryFile::IsTemporaryName(name, prefix, suffix);
-            const std::string path = folder + "/" + name;
-            if (temporary && removable(path) && !IsHeld(path) && ::unlink(path.c_str()) == 0)
-                ++removed;
-        }
-    }
-    for (const std::string& path : unlisted)
-        if (path.compare(0, m_Folder.size() + 1, m_Folder + "/") == 0 && removable(path) &&
-            ::unlink(path.c_str()) == 0)
+    for (const Seen& seen : Look())
+        if (seen.gone && seen.mine && ::unlink((m_Folder + "/" + seen.viewer.mark).c_str()) == 0)
             ++removed;
     return removed;
 }

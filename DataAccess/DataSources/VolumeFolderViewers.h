@@ -13,13 +13,15 @@ namespace IOWrapper {
 // (".Viewer.<six random characters>.open") telling who it is: the user, the workstation, its process
 // and the process's start, and when the viewer came, in the folder's own clock (the time the folder
 // gave its file as it was made). The file is written through the one writer and its time refreshed
-// while the viewer runs (Refresh). Another viewer's mark counts as running while its process runs, for a
-// mark of this workstation (the process of that number and start), or, for one of another workstation,
-// while the folder saw it refreshed less than StaleSeconds ago (the time the folder's file system gave
-// the mark's last change, which no writer sets) and its own time is not that far behind either: a viewer
-// that crashed is never counted for long, whatever dates its workstation's clock gave its mark. The marks only tell who else works on the folder; they lock nothing, so that a mark
-// left behind blocks nobody, and a folder this user may not write (one the other users share) takes no
-// mark of this viewer's while the others' are still read. One object per opened folder. GUI thread.
+// while the viewer runs (Refresh), the mark itself and never what a link put in its place names.
+// Another viewer's mark counts as running while its process runs, for a mark of this workstation (the
+// process of that number and start), or, for one of another workstation, while the folder saw it
+// refreshed less than StaleSeconds ago (the time the folder's file system gave the mark's last change,
+// which no writer sets) and its own time is not that far behind either: a viewer that crashed is never
+// counted for long, whatever dates its workstation's clock gave its mark. The marks only tell who else
+// works on the folder; they lock nothing, so that a mark left behind blocks nobody, and a folder this
+// user may not write (one the other users share) takes no mark of this viewer's while the others' are
+// still read. One object per opened folder. GUI thread.
 class VolumeFolderViewers {
 public:
     static constexpr int RefreshSeconds = 60;
@@ -52,15 +54,9 @@ public:
     std::vector<Viewer> RunningOthers() const;
     // Gives this viewer's mark the folder's time of now (making it again when it went).
     void Refresh();
-    // Removes what writes of this user's that were killed before their end left in the folder and in its
-    // "Analyses", "Captures" and "Meshes": the one writer's temporary files (the names it gives them, no
-    // other) that no writer holds and that are older than the coming of every viewer running on the
-    // folder, this one included, so that none of them can be being written; and the marks of this
-    // user's viewers of this workstation whose process is gone. Of the files given (those a store
-    // killed before it listed them leaves, as the data source tells them), those of this user's older
-    // than that coming go too. Nothing when this viewer could not mark the folder or a running viewer's
-    // mark does not tell when it came. Answers how many files went.
-    int RemoveLeftovers(const std::vector<std::string>& unlisted = {}) const;
+    // Removes the marks of this user's viewers of this workstation whose process is gone (a mark tells who
+    // made it). Answers how many went.
+    int RemoveGoneMarks() const;
 
     // A mark's text, and the viewer read back from one (false when it tells no user, workstation and
     // process): lines "key=value".
@@ -87,10 +83,17 @@ private:
     // before `now` (the folder's clock).
     bool Refreshed(const std::string& name, const struct stat& status, const std::timespec& now) const;
     void MakeMark();
+    // Whether the file of that status is the mark this viewer made.
+    bool IsOwnMark(const struct stat& status) const;
+    // Gives this viewer's mark (never what a link in its place names) the time of now; false when the
+    // mark is gone or something else stands under its name. `status` is the mark's after.
+    bool TouchMark(struct stat& status) const;
 
     std::string m_Folder;
-    // This viewer's mark (a full path), empty when the folder took none.
+    // This viewer's mark (a full path), empty when the folder took none, and the file it is.
     std::string m_Mark;
+    dev_t m_MarkDevice = 0;
+    ino_t m_MarkInode = 0;
     Viewer m_Self;
     std::vector<Viewer> m_OthersAtStart;
     int m_StaleSeconds = StaleSeconds;

@@ -57,15 +57,15 @@ bool MakeFolders(const std::string& folder) {
     return folder.empty() || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
-// Whether the folder takes a temporary file: one is made and removed again, held from its making until
-// it is gone as every temporary file of the one maker is, so that one a viewer killed in between left is
-// told by nobody holding it and removed at a later start.
+// Whether the folder takes a temporary file: one is made and removed again by the one maker, which notes
+// it first in the record of the settings' writes in force there, so that one a viewer killed in between
+// left is known for its by that record and removed at a later start.
 bool TakesTemporaryFile(const std::string& folder) {
     std::string probe;
     const int descriptor = Platform::Win32::TemporaryFile::Create(folder, "INI", "", probe);
     if (descriptor < 0)
         return false;
-    ::unlink(probe.c_str());
+    Platform::Win32::TemporaryFile::Remove(probe);
     ::close(descriptor);
     return true;
 }

@@ -6,7 +6,7 @@
 // Every file is first copied whole beside its place (a staging folder of the installation's own in the
 // folder installed into), then all are renamed into place; no link is followed, neither on the medium
 // nor in the folder installed into; the staging folder that a setup killed before its end left there
-// goes at the next setup into that folder. Settings files already in that folder are the user's own and
+// goes at the next setup into that folder, by the record that setup wrote beside it. Settings files already in that folder are the user's own and
 // stay.
 // Exit code 0 when the viewer was installed; 1 when it could not be (what failed on the standard error:
 // the file, where it went and why), nothing of the installation then left in the folder when a copy
@@ -14,6 +14,7 @@
 // other arguments.
 #include "Win32/FileReplace.h"
 #include "Win32/ShellFolders.h"
+#include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
 #include <fcntl.h>
@@ -79,8 +80,10 @@ struct Made {
 
     void TakeBack() const {
         std::error_code error;
-        if (!staging.empty())
+        if (!staging.empty()) {
             fs::remove_all(staging, error);
+            Platform::Win32::StoreRecord::DoneInForce(staging.string());
+        }
         for (auto file = files.rbegin(); file != files.rend(); ++file)
             fs::remove(*file, error);
         for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
@@ -139,8 +142,6 @@ struct Entry {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::timespec started{};
-    ::clock_gettime(CLOCK_REALTIME, &started);
     if (argc > 2 || (argc == 2 && (argv[1][0] == '\0' || argv[1][0] == '-'))) {
         std::fprintf(stderr, "usage: %s [folder]\n", argc > 0 ? argv[0] : "setup");
         return 2;
@@ -175,10 +176,11 @@ int main(int argc, char** argv) {
         made.TakeBack();
         return Fail("The folder " + folder.string() + " cannot be made", reason);
     }
-    // What a setup killed before its end left there: its staging folder with the copies it held, which
-    // no running setup holds.
-    Platform::Win32::TemporaryFile::RemoveAbandoned(folder.string(), StagingPrefix, "", started,
-                                                    Platform::Win32::TemporaryFile::Kind::Folders);
+    // What a setup killed before its end left there: its staging folder with the copies it held, as the
+    // record that setup wrote beside it names it; nothing else of the folder's, of any name or date.
+    Platform::Win32::StoreRecord::RemoveLeftovers(folder.string(), "setup");
+    // This setup's own record: its staging folder is noted in it before it is made.
+    const Platform::Win32::StoreRecord record(folder.string(), "setup");
     const auto failed = [&made](const std::string& what, int why) {
         made.TakeBack();
         return Fail(what, why);
@@ -253,6 +255,7 @@ int main(int argc, char** argv) {
         return failed("Cannot copy " + installed[i].source.string() + " to " + target.string(), why);
     }
     fs::remove_all(made.staging, error);
+    Platform::Win32::StoreRecord::DoneInForce(made.staging.string());
     for (const std::string& settings : kept)
         std::printf("Kept the settings already in %s\n", settings.c_str());
     std::printf("The viewer is installed in %s: %s\n", folder.string().c_str(), (folder / ViewerName).string().c_str());

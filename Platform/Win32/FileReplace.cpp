@@ -159,6 +159,26 @@ int MoveToFreeName(const char* from, const char* to) {
 
 unsigned NewFileMode() { return 0666 & ~CurrentUmask(); }
 
+void SyncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+bool SetFileMode(int descriptor, unsigned mode) {
+    if (::fchmod(descriptor, static_cast<mode_t>(mode)) == 0)
+        return true;
+    const int reason = errno;
+    struct stat status {};
+    const bool mine = ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid();
+    if (reason == ENOSYS || reason == EOPNOTSUPP || (reason == EPERM && mine))
+        return true;
+    errno = reason;
+    return false;
+}
+
 void KeepExecutable(const std::string& source, const std::string& target) {
     struct stat from {}, to {};
     if (::stat(source.c_str(), &from) != 0 || (from.st_mode & 0111) == 0 || ::stat(target.c_str(), &to) != 0)

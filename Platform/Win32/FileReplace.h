@@ -62,6 +62,14 @@ int MoveToFreeName(const char* from, const char* to);
 // other threads may be using.
 unsigned NewFileMode();
 
+// Flushes the folder's own entries (a file's name made, renamed or removed there) to the disk.
+void SyncFolder(const std::string& folder);
+
+// Gives an open file of this user's the mode (fchmod). A file system that keeps no modes (a FAT drive:
+// the call answers ENOSYS or EOPNOTSUPP, or EPERM on a file of this user) takes the file as it is: true.
+// False, errno telling why, for any other refusal.
+bool SetFileMode(int descriptor, unsigned mode);
+
 // A copied program stays a program: the target gets the execute bits its source has, for whoever the
 // mode of a new file lets read it. Nothing for a source that nobody may run.
 void KeepExecutable(const std::string& source, const std::string& target);

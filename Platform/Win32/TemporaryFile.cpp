@@ -2,10 +2,11 @@
 
 #include "Win32/CodePage.h"
 #include "Win32/FileReplace.h"
+#include "Win32/StoreRecord.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +14,8 @@
 #include <cstdlib>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -50,14 +51,6 @@ std::string ResolveLink(const std::string& target) {
     return resolved;
 }
 
-void SyncFolder(const std::string& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
 } // namespace
 
 TemporaryFile::WriteCapacity TemporaryFile::SetWriteCapacity(WriteCapacity capacity) {
@@ -79,19 +72,89 @@ TemporaryFile::TemporaryFile(const std::string& target, const std::string& prefi
         m_Held = ::fcntl(m_Descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
+namespace {
+
+// Six letters or digits nobody can guess, as mkstemp gives them.
+std::string RandomCharacters() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[6] = {};
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t read = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    if (got < sizeof bytes) {
+        std::random_device device;
+        for (unsigned char& byte : bytes)
+            byte = static_cast<unsigned char>(device());
+    }
+    std::string text;
+    for (const unsigned char byte : bytes)
+        text += letters[byte % (sizeof letters - 1)];
+    return text;
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    return (base == "/" ? std::string() : base) + "/" + name;
+}
+
+// A new file or folder of a name nobody can guess in the folder, noted first in the record in force for
+// it when asked: the descriptor that holds it (locked), -1 with errno when the folder refuses it.
+int MakeNew(const std::string& folder, const std::string& prefix, const std::string& suffix, bool asFolder,
+            bool noted, std::string& path) {
+    const StoreRecord::Kind kind = asFolder ? StoreRecord::Kind::Folder : StoreRecord::Kind::File;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = InFolder(folder, prefix + RandomCharacters() + suffix);
+        if (noted && !StoreRecord::NoteInForce(candidate, kind))
+            return -1;
+        int descriptor = -1;
+        if (!asFolder) {
+            descriptor = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        } else if (::mkdir(candidate.c_str(), 0700) == 0) {
+            descriptor = ::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor < 0) {
+                const int reason = errno;
+                ::rmdir(candidate.c_str());
+                errno = reason;
+            }
+        }
+        if (descriptor >= 0) {
+            // Held while its maker lives: one nobody holds was left by a maker that is gone.
+            ::flock(descriptor, LOCK_EX | LOCK_NB);
+            path = candidate;
+            return descriptor;
+        }
+        const int reason = errno;
+        if (noted)
+            StoreRecord::DoneInForce(candidate);
+        errno = reason;
+        if (reason != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
 int TemporaryFile::Create(const std::string& folder, const std::string& prefix, const std::string& suffix,
                           std::string& path) {
-    const std::string base = folder.empty() ? std::string(".") : folder;
-    std::string pattern = (base == "/" ? std::string() : base) + "/" + prefix + "XXXXXX" + suffix;
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int descriptor = ::mkostemps(buffer.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
-    if (descriptor >= 0) {
-        path = buffer.data();
-        // Held while its writer lives: a file nobody holds was left by a writer that is gone.
-        ::flock(descriptor, LOCK_EX | LOCK_NB);
-    }
-    return descriptor;
+    return MakeNew(folder, prefix, suffix, false, true, path);
+}
+
+int TemporaryFile::CreateUnrecorded(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                                    std::string& path) {
+    return MakeNew(folder, prefix, suffix, false, false, path);
+}
+
+void TemporaryFile::Remove(const std::string& path) {
+    ::unlink(path.c_str());
+    StoreRecord::DoneInForce(path);
 }
 
 bool TemporaryFile::IsTemporaryName(const std::string& name, const std::string& prefix,
@@ -119,7 +182,7 @@ void TemporaryFile::Discard() {
         m_Descriptor = -1;
     }
     if (!m_Path.empty()) {
-        ::unlink(m_Path.c_str());
+        Remove(m_Path);
         m_Path.clear();
     }
     m_Finished = false;
@@ -134,63 +197,7 @@ void TemporaryFile::Release() {
 }
 
 int TemporaryFile::CreateFolder(const std::string& folder, const std::string& prefix, std::string& path) {
-    const std::string base = folder.empty() ? std::string(".") : folder;
-    std::string pattern = (base == "/" ? std::string() : base) + "/" + prefix + "XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr)
-        return -1;
-    const int descriptor = ::open(buffer.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int reason = errno;
-        ::rmdir(buffer.data());
-        errno = reason;
-        return -1;
-    }
-    // Held as the files are: a folder nobody holds was left by a maker that is gone.
-    ::flock(descriptor, LOCK_EX | LOCK_NB);
-    path = buffer.data();
-    return descriptor;
-}
-
-int TemporaryFile::RemoveAbandoned(const std::string& folder, const std::string& prefix, const std::string& suffix,
-                                   const std::timespec& madeBefore, Kind kind) {
-    const bool folders = kind == Kind::Folders;
-    const std::string base = folder.empty() ? std::string(".") : folder;
-    std::vector<std::string> names;
-    if (DIR* listing = ::opendir(base.c_str())) {
-        while (const dirent* entry = ::readdir(listing))
-            if (IsTemporaryName(entry->d_name, prefix, suffix))
-                names.emplace_back(entry->d_name);
-        ::closedir(listing);
-    }
-    int removed = 0;
-    for (const std::string& name : names) {
-        const std::string path = (base == "/" ? std::string() : base) + "/" + name;
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !(folders ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) ||
-            status.st_uid != ::geteuid())
-            continue;
-        const int held = ::open(path.c_str(), folders ? O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC
-                                                      : O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (held < 0)
-            continue;
-        // Nobody holds it, and it is no file made a moment ago whose maker is about to take it (written
-        // to, or made before the one who asks came; a folder, whose size tells nothing, by its time
-        // alone): its writer is gone. Taken here, it stays taken while it goes.
-        const bool before = status.st_mtim.tv_sec < madeBefore.tv_sec ||
-                            (status.st_mtim.tv_sec == madeBefore.tv_sec && status.st_mtim.tv_nsec < madeBefore.tv_nsec);
-        const bool made = before || (!folders && status.st_size > 0);
-        struct stat opened {};
-        if (made && ::flock(held, LOCK_EX | LOCK_NB) == 0 && ::fstat(held, &opened) == 0 &&
-            opened.st_dev == status.st_dev && opened.st_ino == status.st_ino) {
-            std::error_code error;
-            if (folders ? std::filesystem::remove_all(path, error) > 0 && !error : ::unlink(path.c_str()) == 0)
-                ++removed;
-        }
-        ::close(held);
-    }
-    return removed;
+    return MakeNew(folder, prefix, "", true, true, path);
 }
 
 bool TemporaryFile::Write(const void* data, size_t size) {
@@ -294,7 +301,7 @@ bool TemporaryFile::Commit(Flush flush, Placement placement) {
                                 ? (existing.st_mode & 07777)
                                 : static_cast<mode_t>(NewFileMode());
         struct stat written {};
-        if (::fchmod(m_Descriptor, mode) != 0 || (flush == Flush::ToDisk && ::fsync(m_Descriptor) != 0) ||
+        if (!SetFileMode(m_Descriptor, mode) || (flush == Flush::ToDisk && ::fsync(m_Descriptor) != 0) ||
             ::fstat(m_Descriptor, &written) != 0)
             reason = errno;
         else if (static_cast<size_t>(written.st_size) != m_Written)
@@ -314,6 +321,7 @@ bool TemporaryFile::Commit(Flush flush, Placement placement) {
         const int moved = placement == Placement::Replace ? RenameIntoPlace(m_Path.c_str(), m_Target.c_str())
                                                           : MoveToFreeName(m_Path.c_str(), m_Target.c_str());
         if (moved == 0) {
+            StoreRecord::DoneInForce(m_Path);
             m_Path.clear();
             m_Finished = false;
             Release();

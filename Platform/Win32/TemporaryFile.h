@@ -11,8 +11,9 @@ namespace Platform::Win32 {
 // a symbolic link is written where the link points and stays a link. Until Commit succeeds the target
 // is untouched; a temporary file that was not committed is removed when the object goes. A target
 // whose path is not valid UTF-8 opens nothing. The temporary file is locked (flock) by its writer from
-// its making until it is renamed or removed, so that one a killed writer left is told by nobody holding
-// it (RemoveAbandoned).
+// its making until it is renamed or removed, and noted in the store record in force for its folder, so
+// that one a killed writer left is known for its writer's by that record (StoreRecord::RemoveLeftovers).
+// A file system that keeps no modes takes the file without one (SetFileMode).
 class TemporaryFile {
 public:
     // The name is <prefix><six random characters><suffix> in the target's folder.
@@ -63,28 +64,26 @@ public:
                            const std::string& prefix = ".tmp.", const std::string& suffix = ".part");
 
     // The one maker of temporary files: a new, empty file <prefix><six random characters><suffix> in
-    // the folder ("" is the current folder), open for writing. Answers its descriptor, -1 when the
-    // folder refuses it.
+    // the folder ("" is the current folder), open for writing and locked (flock) while it is open. The
+    // name is noted first in the store record in force for the folder (StoreRecord.h), if any, and done
+    // when the file is renamed into place or removed through this class. Answers its descriptor, -1 when
+    // the folder (or the record) refuses it.
     static int Create(const std::string& folder, const std::string& prefix, const std::string& suffix,
                       std::string& path);
+    // The same without any record: the records' own files.
+    static int CreateUnrecorded(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                                std::string& path);
+    // Removes a file Create made (done in its record).
+    static void Remove(const std::string& path);
     // Whether a file's name (without its folder) is one Create makes with that prefix and suffix: the
-    // prefix, six letters or digits, the suffix. What a writer killed before its commit leaves.
+    // prefix, six letters or digits, the suffix.
     static bool IsTemporaryName(const std::string& name, const std::string& prefix,
                                 const std::string& suffix);
     // The one maker of temporary folders, for work staged as a whole before it is put in place: a new
-    // folder <prefix><six random characters> in the folder, held as Create holds its files. Answers the
-    // descriptor that holds it, to be closed once the folder is gone (or at the holder's end), -1 when
-    // the folder refuses it.
+    // folder <prefix><six random characters> in the folder, noted as a folder in the record in force
+    // (what it holds is its own) and held as Create holds its files. Answers the descriptor that holds
+    // it, to be closed once the folder is gone (or at the holder's end), -1 when the folder refuses it.
     static int CreateFolder(const std::string& folder, const std::string& prefix, std::string& path);
-    // What RemoveAbandoned looks for: the files Create makes, or the folders CreateFolder makes.
-    enum class Kind { Files, Folders };
-    // Removes from the folder the temporary files of that prefix and suffix, of this user's, that no
-    // running writer holds: written to, or made before the time given (the asker's start; a file made
-    // at this moment may not be held yet). With Folders, the temporary folders of that prefix (the
-    // suffix empty) made before that time that nobody holds, each with all it holds. Answers how many
-    // went.
-    static int RemoveAbandoned(const std::string& folder, const std::string& prefix, const std::string& suffix,
-                               const std::timespec& madeBefore, Kind kind = Kind::Files);
 
 private:
     void Release();

@@ -1,6 +1,7 @@
 #include "DataSourceTestSupport.h"
 #include "DataSources/FilePathManager.h"
 #include "ScopedTempDir.h"
+#include "UnreadableFile.h"
 #include "UnwritablePath.h"
 #include "Win32/LocalTime.h"
 
@@ -288,7 +289,10 @@ TEST_F(FileTable, UidsAreOrderedByTheirUtf16CodeUnits) {
         EXPECT_EQ(c.less, less(c.left, c.right)) << c.left.utf8_string() << " < " << c.right.utf8_string();
 }
 
-TEST_F(FileTable, EntriesOfFilesGoneEmptiedOrUnreadableDropOutAtTheNextLoadAndSave) {
+// The entries of files gone, emptied or turned into something else drop out at the next load and save,
+// as the table's rule has it; the entry of a file that is there and cannot be read now (its mode, as a
+// share that does not answer) stays, with the reason, and is written back. It had dropped out as if gone.
+TEST_F(FileTable, EntriesOfFilesGoneOrEmptiedDropOutAndOneThatCannotBeReadStays) {
     const wxString volume = Add("v.dcm", "Volume");
     const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
     manager.AddRelation(volume, analysis);
@@ -302,17 +306,23 @@ TEST_F(FileTable, EntriesOfFilesGoneEmptiedOrUnreadableDropOutAtTheNextLoadAndSa
     Pipe("piped.png");
     ::unlink(folder.File("folder.png").c_str());
     ASSERT_EQ(0, ::mkdir(folder.File("folder.png").c_str(), 0700));
-    // The superuser reads any file: the locked one stays for it.
-    ASSERT_EQ(0, ::chmod(folder.File("locked.png").c_str(), 0200));
-    const size_t kept = ::geteuid() == 0 ? 2u : 1u;
     FilePathManager reader("Viewer", "2.0");
-    ASSERT_TRUE(reader.Load(Registry()));
-    EXPECT_EQ(kept, reader.GetFileTable().size());
-    EXPECT_TRUE(reader.GetRelations().empty());
-    ASSERT_TRUE(reader.Save(Registry()));
+    {
+        const OrvaneTest::UnreadableFile locked(folder.File("locked.png"));
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+        ASSERT_TRUE(reader.Load(Registry()));
+        EXPECT_EQ(2u, reader.GetFileTable().size());
+        EXPECT_TRUE(reader.GetRelations().empty());
+        const std::map<wxString, int> unreadable = reader.GetUnreadable();
+        ASSERT_EQ(1u, unreadable.size());
+        EXPECT_EQ(unreadable.begin()->first.utf8_string(), folder.File("locked.png"));
+        EXPECT_EQ(unreadable.begin()->second, EACCES);
+        ASSERT_TRUE(reader.Save(Registry()));
+    }
     const std::string text = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
     for (const char* gone : {"a.xml", "emptied.png", "piped.png", "folder.png"})
         EXPECT_EQ(std::string::npos, text.find(gone)) << gone;
+    EXPECT_NE(std::string::npos, text.find("locked.png")) << "the file that could not be read left the table";
 }
 
 // A volume's table names hundreds of files, read in runs at once: each file is judged as its own, and

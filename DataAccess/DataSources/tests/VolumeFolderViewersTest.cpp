@@ -61,13 +61,6 @@ protected:
         OrvaneTest::WriteFile(path, VolumeFolderViewers::MarkText(viewer, boot, processStart));
         return path;
     }
-    std::string Part(const std::string& relative, const std::timespec& written) const {
-        const std::string path = Folder() + "/" + relative;
-        OrvaneTest::WriteFile(path, "<partial");
-        OrvaneTest::Date(path, written);
-        return path;
-    }
-
     OrvaneTest::ScopedTempDir root;
 };
 
@@ -164,6 +157,42 @@ TEST_F(FolderViewers, ARefreshKeepsTheMarkFreshAndMakesItAgainWhenItWent) {
     EXPECT_EQ(told.started.tv_nsec, again.started.tv_nsec);
 }
 
+// A mark replaced by a link (to a user's letter, to /dev/zero) is no longer the viewer's: its refresh
+// gives neither the link's target nor anything else a time, the viewer makes a mark of its own again, and
+// its end removes only that one, the link and the letter staying as they are. The refresh had followed
+// the link and dated the letter (and /dev/zero).
+TEST_F(FolderViewers, AMarkReplacedByALinkIsNeitherRefreshedThroughItNorRemoved) {
+    const std::string letter = root.File("letter to the surgeon.txt");
+    OrvaneTest::WriteFile(letter, "Dear colleague");
+    const std::timespec written = Ago(7200);
+    OrvaneTest::Date(letter, written);
+    for (const char* target : {"letter", "/dev/zero"}) {
+        const std::string linked = std::string(target) == "letter" ? letter : target;
+        struct stat before {};
+        ASSERT_EQ(0, ::stat(linked.c_str(), &before));
+        std::string link;
+        {
+            VolumeFolderViewers viewer(Folder());
+            ASSERT_TRUE(viewer.IsMarked());
+            link = Folder() + "/" + Marks()[0];
+            ASSERT_EQ(0, ::unlink(link.c_str()));
+            ASSERT_EQ(0, ::symlink(linked.c_str(), link.c_str()));
+            viewer.Refresh();
+            struct stat after {};
+            ASSERT_EQ(0, ::stat(linked.c_str(), &after));
+            EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec) << target << " was given the time";
+            EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec) << target << " was given the time";
+            ASSERT_EQ(2u, Marks().size()) << target << ": no mark of the viewer's own again";
+        }
+        struct stat left {};
+        EXPECT_EQ(0, ::lstat(link.c_str(), &left)) << target << ": the link went";
+        EXPECT_TRUE(S_ISLNK(left.st_mode));
+        EXPECT_EQ(1u, Marks().size()) << target << ": the viewer's own mark stays";
+        ASSERT_EQ(0, ::unlink(link.c_str()));
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(letter), "Dear colleague");
+}
+
 // A mark whose viewer is gone counts for nothing: one of this workstation whose process ended (or whose
 // number another process took since) at once, and goes at the next start of this user's; one of another
 // workstation once it was not refreshed for ten minutes. A refreshed one counts.
@@ -188,58 +217,11 @@ TEST_F(FolderViewers, AMarkOfAViewerThatCrashedNeitherCountsNorBlocks) {
     OrvaneTest::Date(fresh, Ago(VolumeFolderViewers::StaleSeconds + 60));
     EXPECT_TRUE(viewer.RunningOthers().empty());
 
-    viewer.RemoveLeftovers();
+    viewer.RemoveGoneMarks();
     EXPECT_FALSE(OrvaneTest::FileExists(ended));
     EXPECT_FALSE(OrvaneTest::FileExists(taken));
     // Another workstation's viewer is not proven gone: its mark stays.
     EXPECT_TRUE(OrvaneTest::FileExists(away));
-}
-
-// What writes killed before their end left (the one writer's ".part" files in the folder, "Analyses",
-// "Captures" and "Meshes") goes when it is older than the coming of every viewer running on the folder;
-// a newer one may be a running viewer's write and stays, as does another user's, a file of another name
-// and everything while a running viewer's mark does not tell when it came.
-TEST_F(FolderViewers, LeftoversOlderThanEveryRunningViewerGoAndNothingAViewerMayBeWriting) {
-    const std::string old1 = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
-    const std::string old2 = Part(".tmp.q1W2e3.part", Ago(7200));
-    const std::string old3 = Part("Captures/.dcm.Zz9Yy8.part", Ago(7200));
-    const std::string old4 = Part("Meshes/XMLTemp.m0m0m0.part", Ago(7200));
-    // Written after the other viewer came: it may still be writing it.
-    const std::string recent = Part("Captures/XMLTemp.r3c3nt.part", Ago(600));
-    const std::string named = Part("Analyses/XMLTemp.toolong1.part", Ago(7200));
-    const std::string kept = Part("Analyses/notes.part", Ago(7200));
-    const std::string foreign = Part("Analyses/XMLTemp.f0r31g.part", Ago(7200));
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(0, ::lchown(foreign.c_str(), 4242, 4242));
-    }
-    const std::string other = Mark(".Viewer.Other1.open", "elsewhere", 12, Ago(1800), "x", 5);
-
-    // A running viewer whose mark does not tell its coming (one being made): nothing goes.
-    const std::string making = Folder() + "/.Viewer.Making.open";
-    OrvaneTest::WriteFile(making, "");
-    {
-        VolumeFolderViewers viewer(Folder());
-        EXPECT_EQ(0, viewer.RemoveLeftovers());
-        EXPECT_TRUE(OrvaneTest::FileExists(old1));
-    }
-    ASSERT_EQ(0, ::unlink(making.c_str()));
-
-    VolumeFolderViewers viewer(Folder());
-    EXPECT_EQ(4, viewer.RemoveLeftovers());
-    for (const std::string& gone : {old1, old2, old3, old4})
-        EXPECT_FALSE(OrvaneTest::FileExists(gone)) << gone;
-    for (const std::string& stays : {recent, named, kept, other})
-        EXPECT_TRUE(OrvaneTest::FileExists(stays)) << stays;
-    if (root) {
-        EXPECT_TRUE(OrvaneTest::FileExists(foreign)) << "another user's file was removed";
-    }
-
-    // Once the other viewer is gone, what it may have been writing is older than every viewer running.
-    ASSERT_EQ(0, ::unlink(other.c_str()));
-    VolumeFolderViewers later(Folder());
-    EXPECT_GE(later.RemoveLeftovers(), 1);
-    EXPECT_FALSE(OrvaneTest::FileExists(recent));
 }
 
 // A pipe with no writer or a link in a mark's place, as another program may put one there between the look
@@ -295,39 +277,31 @@ TEST_F(FolderViewers, APipeOrALinkInAMarksPlaceIsReadAtOnceAndIsNoViewer) {
     EXPECT_NE(std::string::npos, text.find("host=elsewhere"));
 }
 
-// A folder this user may not write takes no mark: the viewer still reads the others' and removes
-// nothing there.
+// A folder this user may not write takes no mark: the viewer still reads the others'.
 TEST_F(FolderViewers, AFolderThatCannotBeWrittenTakesNoMarkAndStillTellsTheOthers) {
     Mark(".Viewer.Other1.open", "elsewhere", 12, Ago(60), "x", 5);
-    const std::string old = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
     OrvaneTest::UnwritablePath locked(Folder());
     if (!locked.IsSet())
         GTEST_SKIP() << locked.Failure();
     VolumeFolderViewers viewer(Folder());
     EXPECT_FALSE(viewer.IsMarked());
     EXPECT_EQ(1u, viewer.GetOthersAtStart().size());
-    EXPECT_EQ(0, viewer.RemoveLeftovers());
-    EXPECT_TRUE(OrvaneTest::FileExists(old));
 }
 
 // Another workstation's mark dated in the future (its clock ahead of the folder's), with its coming told or
 // not, counts while the folder sees it refreshed and stops counting the stale time after its last refresh,
-// whatever its dates say: then it no longer keeps what killed writes left from going. It had counted until
-// its date, and one that tells no coming had kept every viewer from removing anything until then.
+// whatever its dates say. It had counted until its date.
 TEST_F(FolderViewers, AMarkDatedInTheFutureStopsCountingTheStaleTimeAfterItWasLastRefreshed) {
     std::timespec tomorrow = Ago(0);
     tomorrow.tv_sec += 86400;
     const std::string told = Mark(".Viewer.Ahead1.open", "elsewhere", 31, tomorrow, "x", 5);
     const std::string untold = Mark(".Viewer.Ahead2.open", "elsewhere", 32, std::timespec{}, "x", 5);
-    const std::string old = Part("Analyses/XMLTemp.AbC123.part", Ago(7200));
     for (const std::string& mark : {told, untold})
         OrvaneTest::Date(mark, tomorrow);
     constexpr int Stale = 3;
     VolumeFolderViewers viewer(Folder(), Stale);
     ASSERT_TRUE(viewer.IsMarked());
     EXPECT_EQ(2u, viewer.GetOthersAtStart().size()) << "a mark just refreshed does not count";
-    EXPECT_EQ(0, viewer.RemoveLeftovers());
-    EXPECT_TRUE(OrvaneTest::FileExists(old));
 
     // Waited for with a bound far beyond the stale time.
     const auto waitUntilNoneRuns = [&] {
@@ -336,8 +310,6 @@ TEST_F(FolderViewers, AMarkDatedInTheFutureStopsCountingTheStaleTimeAfterItWasLa
         return viewer.RunningOthers().empty();
     };
     EXPECT_TRUE(waitUntilNoneRuns()) << "a mark dated in the future counts until its date";
-    EXPECT_EQ(1, viewer.RemoveLeftovers());
-    EXPECT_FALSE(OrvaneTest::FileExists(old));
 
     // Refreshed again, still in the future: it counts again, for the stale time.
     std::timespec later = tomorrow;

@@ -8,6 +8,8 @@
 #include "UnwritablePath.h"
 
 #include "Win32/ShellFolders.h"
+#include "Win32/StoreRecord.h"
+#include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using OrvaneTest::FileExists;
@@ -224,27 +227,47 @@ void StagedAnHourAgo(const std::string& folder, const std::vector<std::string>& 
     OrvaneTest::Date(folder, OrvaneTest::Ago(3600));
 }
 
-// A setup killed once it had made its staging folder, some copies in it, one half written: the next
-// setup into that folder removes that folder with what it holds. A staging folder that a setup still
-// running holds stays, and so does a folder of another name that a user put there.
-TEST_F(Setup, TheNextSetupRemovesTheStagingFolderAKilledOneLeftAndNothingARunningOneHolds) {
+// A setup killed once it had made its staging folder and some copies in it, one half written, as it
+// leaves it: its record names that folder. The next setup into that folder removes that folder with what
+// it holds, and nothing else of the folder's: a staging folder whose setup still runs stays, and so do a
+// user's ".setup.backup/" and a folder of a staging folder's name that no record names, whatever their
+// dates. Any ".setup." folder older than the setup had gone, the user's backup with it.
+TEST_F(Setup, TheNextSetupRemovesOnlyTheStagingFolderAKilledSetupsRecordNames) {
     const std::string folder = m_Folder.File("programs/viewer");
-    const std::string killed = folder + "/.setup.Kil123";
-    StagedAnHourAgo(killed, {"0", "1", ".setupAb12Cd"});
-    const std::string running = folder + "/.setup.Run456";
-    StagedAnHourAgo(running, {"0"});
-    const std::string users = folder + "/.setup.notes";
-    StagedAnHourAgo(users, {"notes.txt"});
-    const int holder = ::open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fs::create_directories(folder);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const Platform::Win32::StoreRecord record(folder, "setup");
+        std::string staged;
+        Platform::Win32::TemporaryFile::CreateFolder(folder, ".setup.", staged);
+        WriteFile(staged + "/0", "a whole copy");
+        WriteFile(staged + "/.setupAb12Cd", "a half");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::string killed;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (Platform::Win32::TemporaryFile::IsTemporaryName(entry.path().filename().string(), ".setup.", ""))
+            killed = entry.path().string();
+    ASSERT_FALSE(killed.empty()) << "the killed setup left no staging folder";
+    const Platform::Win32::StoreRecord running(folder, "setup");
+    std::string held;
+    const int holder = Platform::Win32::TemporaryFile::CreateFolder(folder, ".setup.", held);
     ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    WriteFile(held + "/0", "being copied");
+    const std::string backup = folder + "/.setup.backup";
+    StagedAnHourAgo(backup, {"LocalConfig.ini"});
+    const std::string unnamed = folder + "/.setup.Kil123";
+    StagedAnHourAgo(unnamed, {"0"});
 
     const OrvaneTest::ToolResult run = Run({folder});
     ::close(holder);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_FALSE(fs::exists(fs::symlink_status(killed))) << "the killed setup's staging folder stays";
-    EXPECT_EQ(FolderTree(running), "0\n") << "the running setup's staging folder was touched";
-    EXPECT_EQ(ReadFile(users + "/notes.txt"), "a whole copy") << "a user's folder was touched";
+    EXPECT_EQ(FolderTree(held), "0\n") << "the running setup's staging folder was touched";
+    EXPECT_EQ(ReadFile(backup + "/LocalConfig.ini"), "a whole copy") << "the user's backup was touched";
+    EXPECT_EQ(ReadFile(unnamed + "/0"), "a whole copy") << "a folder no record names was touched";
     EXPECT_EQ(ReadFile(folder + "/" + ORVANE_VIEWER_PROGRAM), "the viewer");
 }
 

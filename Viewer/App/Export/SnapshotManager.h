@@ -91,6 +91,8 @@ public:
     // (another viewer's stored the one loaded meanwhile), and so do the pictures stored from now on.
     // True when each went (a data source that cannot file them anew keeps them where they are).
     bool MoveStoredHereTo(const wxString& analysisUid);
+    // The pictures stored here since the analysis was loaded.
+    const std::vector<wxString>& GetStoredHere() const { return m_StoredHere; }
 
     // "Links" (version 1.0) with a "Link" per link; the caller owns it.
     std::unique_ptr<wxXmlNode> GetLinksXml() const;

@@ -396,9 +396,11 @@ void AppManager::MarkVolumeFolder() {
         return;
     m_FolderViewers.reset();
     m_FolderViewers = std::make_unique<IOWrapper::VolumeFolderViewers>(folder);
-    // What a killed store left unlisted goes with what killed writes left half written.
-    if (const int removed = m_FolderViewers->RemoveLeftovers(source->UnlistedFiles()))
+    // What stores of this user's that were killed left there, as their own records name it, and the marks
+    // of viewers gone.
+    if (const int removed = source->RemoveLeftovers() + m_FolderViewers->RemoveGoneMarks())
         Log(3, "%d leftovers of writes that were killed removed from %s", removed, folder.c_str());
+    TellUnreadableFiles(*source);
     if (!m_FolderViewersRefresh) {
         m_FolderViewersRefresh = std::make_unique<wxTimer>();
         m_FolderViewersRefresh->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
@@ -429,6 +431,23 @@ void AppManager::MarkVolumeFolder() {
                                         "stored meanwhile asks first; the snapshots and analyses of both are "
                                         "kept."),
                          Translated("Volume open in another viewer"), wxICON_INFORMATION);
+}
+
+void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
+    const std::vector<std::pair<wxString, wxString>> unreadable = source.TakeUnreadable();
+    if (unreadable.empty())
+        return;
+    wxString list;
+    for (const auto& [path, reason] : unreadable) {
+        list += "\n" + path + ": " + reason;
+        Log(2, "The listed file %s cannot be read: %s; it stays listed", path.utf8_str().data(),
+            reason.utf8_str().data());
+    }
+    Velo::ShowMessageBox(m_MainFrame,
+                         Translated("These files of the volume cannot be read now:") + list + "\n\n" +
+                             Translated("They stay as they are, listed with the volume, and show again once they "
+                                        "can be read."),
+                         Translated("Files that cannot be read"), wxICON_WARNING);
 }
 
 bool AppManager::CloseAnalysis() {

@@ -15,6 +15,7 @@ namespace VeloCore {
 struct PatientInfoRecord;
 }
 namespace IOWrapper {
+class IOFSWrapper;
 class VolumeFolderViewers;
 }
 class wxTimer;
@@ -193,10 +194,14 @@ private:
     bool CopyPatientData(const wxString& target, const wxString& place, wxString& failure,
                          wxString* copiedFolder = nullptr);
     // The volume opened lies in a folder (the file-system data source's): this viewer's mark goes there
-    // (leaving the previous folder's), the leftovers of this user's writes killed there are removed, and
-    // the clinician is told of the other viewers that have it open. Nothing for the folder marked
-    // already (another analysis of the same volume).
+    // (leaving the previous folder's), the leftovers of this user's stores killed there are removed (as
+    // their records name them), the listed files that cannot be read are told, and the clinician is told
+    // of the other viewers that have it open. Nothing for the folder marked already (another analysis of
+    // the same volume).
     void MarkVolumeFolder();
+    // The listed files of the volume's folder that cannot be read now, each with its reason, told once in
+    // a box: they stay as they are, listed.
+    void TellUnreadableFiles(IOWrapper::IOFSWrapper& source);
     // The patient dialog on the volume and analysis; on the volume loaded already when `previous` (the
     // analysis left) is given.
     int RunPatientDialog(const wxString& volumePath, const wxString& analysis, const wxString* previous);

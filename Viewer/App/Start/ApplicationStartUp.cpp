@@ -76,7 +76,7 @@
 #include "VolumeLoading/DCMWriter.h"
 #include "Win32/FileReplace.h"
 #include "Win32/RegistryKey.h"
-#include "Win32/TemporaryFile.h"
+#include "Win32/StoreRecord.h"
 #include "Windows/MessageDialog.h"
 
 #include <algorithm>
@@ -221,8 +221,6 @@ void ApplicationStartUp::InstallProgramServices() {
 }
 
 bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
-    std::timespec started{};
-    ::clock_gettime(CLOCK_REALTIME, &started);
     InstallProgramServices();
     if (!ParseCommandLine(arguments)) {
         wxLogMessage("Velo::Application::OnInit : Error while parsing the command line");
@@ -245,29 +243,32 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     if (const int removed = TarvosHelper::PrivateTempFolder::RemoveDeadFolders())
         AppManager::GetInstance().Log(3, "%d temporary folders of processes that were killed removed",
                                       removed);
-    // What writes of settings that were killed before their end left beside the settings: in the folders
-    // of the user's and of the workstation's settings, in those of the configuration files the
-    // preferences write (the presets under the configuration root), and in the program's, where an
-    // installation may keep its settings files and their store makes its writability probe.
+    // The folders the settings' writes go to: the user's and the workstation's settings, the configuration
+    // files the preferences write (the presets under the configuration root), and the program's, where
+    // an installation may keep its settings files and their store makes its writability probe. Each
+    // write there is noted first in a record of this run's in that folder; what a run killed before its
+    // end left there, as its record names it, goes now, and nothing else.
     const std::string program(m_ProgramFolder.utf8_str());
     using Platform::Win32::FolderOf;
     using Platform::Win32::RegistryKey;
-    std::vector<std::pair<std::string, const char*>> settingsFolders{
-        {FolderOf(RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::CurrentUser)), ".tmp-"},
-        {FolderOf(RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::LocalMachine)), ".tmp-"},
-        {program, ".tmp-"},
-        {program, "INI"}};
+    std::vector<std::string> settingsFolders{
+        FolderOf(RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::CurrentUser)),
+        FolderOf(RegistryKey::HiveFilePath(Platform::Win32::RegistryRoot::LocalMachine)), program};
     for (const auto& [folder, file] :
          {std::pair<const char*, const char*>{"RenderingParameters", "RenderingConfigParameters.xml"},
           {"WindowingPresets", "WindowingPresetsConfig.xml"},
           {"AnnotationPresets", "AnnotationPresets.xml"}})
-        settingsFolders.emplace_back(FolderOf(Utf8(VeloConfigPaths::GetInstance().GetConfigFilePath(folder, file))),
-                                     ".tmp-");
-    for (const auto& [folder, prefix] : settingsFolders)
-        if (!folder.empty())
-            if (const int removed = Platform::Win32::TemporaryFile::RemoveAbandoned(folder, prefix, "", started))
-                AppManager::GetInstance().Log(3, "%d leftovers of settings writes that were killed removed from %s",
-                                              removed, folder.c_str());
+        settingsFolders.push_back(FolderOf(Utf8(VeloConfigPaths::GetInstance().GetConfigFilePath(folder, file))));
+    for (const std::string& folder : settingsFolders) {
+        if (folder.empty() || folder.front() != '/' ||
+            std::any_of(m_SettingsRecords.begin(), m_SettingsRecords.end(),
+                        [&folder](const auto& record) { return record->GetFolder() == folder; }))
+            continue;
+        if (const int removed = Platform::Win32::StoreRecord::RemoveLeftovers(folder, "settings"))
+            AppManager::GetInstance().Log(3, "%d leftovers of settings writes that were killed removed from %s",
+                                          removed, folder.c_str());
+        m_SettingsRecords.push_back(std::make_unique<Platform::Win32::StoreRecord>(folder, "settings"));
+    }
 
     VeloLocalisation::GetInstance().Init(m_ProgramFolder);
     VeloHelpManager::GetInstance().Reset();
@@ -710,6 +711,8 @@ void ApplicationStartUp::Release() {
     m_LengthDisplay.reset();
     m_WindowSystem.reset();
     m_MessageBoxes.reset();
+    // Every settings write is done by now.
+    m_SettingsRecords.clear();
 }
 
 } // namespace Velo

@@ -3,6 +3,7 @@
 #include "App/Start/CommandLine.h"
 #include "App/Windows/MainFrame.h"
 #include "Services/ServiceSlot.h"
+#include "Win32/StoreRecord.h"
 
 #include <wx/string.h>
 #include <wx/weakref.h>
@@ -118,6 +119,8 @@ private:
     std::unique_ptr<VeloVisuListeners> m_VisuListeners;
     std::unique_ptr<VeloMedicalObjectRegistry> m_MedicalObjects;
     std::unique_ptr<VeloViewHandlerRegistry> m_ViewHandlers;
+    // The records of the settings' writes of this run, one in each folder they go to.
+    std::vector<std::unique_ptr<Platform::Win32::StoreRecord>> m_SettingsRecords;
     // The program's services, dropped newest first at the end of Release.
     Orvane::ServiceTokens m_Services;
     // The services that reach the file logger, dropped before it is destroyed.

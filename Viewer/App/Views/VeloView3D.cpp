@@ -1176,7 +1176,7 @@ void VeloView3D::OnReformatVolume(const VeloParamReformat* parameter, bool own) 
         if (done) {
             MedicalObjectRegistry::Rename(parameter->m_SourceName, volumeId);
         } else {
-            manager.Log(1, "OnReformatVolume: Can't apply reformat.");
+            manager.Log(1, "OnReformatVolume: Can't apply reformat: %s", message.utf8_str().data());
         }
         // Whatever the outcome, the view keeps a working canvas: its layout is built again for the volume
         // now in the library.

@@ -345,6 +345,9 @@ bool VeloMedicalObject3D::Reformat(double voxelSize, const wxString& volumeName,
         default:
             break;
         }
+        // Where and why: the folder the new volume was to go to and the system's words.
+        if (source != nullptr && !source->GetErrorText().empty())
+            message += wxS("\n") + source->GetErrorText();
         return false;
     }
     // Copies: switching deletes the source that holds them.

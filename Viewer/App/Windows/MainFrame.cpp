@@ -633,8 +633,19 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
     // killed between two writes had left the new analysis listed without its pictures, which stayed
     // under the other viewer's analysis.
     auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
-    if (files != nullptr)
+    VeloCore::SnapshotManager& pictures = VeloCore::SnapshotManager::GetInstance();
+    const wxString picturesWere = pictures.GetAnalysisUid();
+    if (files != nullptr) {
         files->HoldTableWrites();
+        // Noted before the new analysis is made: a viewer killed before the table lists it leaves these
+        // pictures, whose work the new analysis holds, below the other viewer's analysis no longer.
+        if (!files->NoteLeaving(pictures.GetStoredHere(), picturesWere)) {
+            why = DataSourceFailure();
+            files->WriteHeldTable(false);
+            TellStoreFailure(m_ContextPath, why);
+            return StoreOutcome::Failed;
+        }
+    }
     wxString created;
     std::string stored;
     if (!StoreAsNewAnalysis(mine, created, why, stored)) {
@@ -643,8 +654,6 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         TellStoreFailure(m_ContextPath, why);
         return StoreOutcome::Failed;
     }
-    VeloCore::SnapshotManager& pictures = VeloCore::SnapshotManager::GetInstance();
-    const wxString picturesWere = pictures.GetAnalysisUid();
     // This viewer's pictures are its work too: they go with it.
     pictures.MoveStoredHereTo(created);
     if (files != nullptr && !files->WriteHeldTable()) {

@@ -8,6 +8,7 @@
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "Win32/StoreRecord.h"
 
 #include <chrono>
 
@@ -23,6 +24,37 @@
 #include <wx/msgdlg.h>
 
 namespace ViewerTest {
+
+void LeftByAKilledStore(const std::string& folder, const std::string& kind,
+                        const std::map<std::string, std::string>& files) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Platform::Win32::StoreRecord record(folder, kind);
+        for (const auto& [path, text] : files) {
+            if (!record.Note(path))
+                ::_exit(2);
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            OrvaneTest::WriteFile(path, text);
+        }
+        // Killed: nothing done, the record stays.
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the store could not note its files";
+}
+
+std::string OtherWorkstationsRecord(const std::string& folder, const std::string& kind,
+                                    const std::vector<std::string>& files) {
+    std::string text = "Orvane store record 1\nkind=" + kind +
+                       "\nuser=anna\nhost=desk-2\nboot=other\nprocess=4711\nprocessstart=5\n";
+    for (const std::string& file : files)
+        text += "file " + file.substr(folder.size() + 1) + "\n";
+    const std::string path = folder + "/.Store.Desk02.record";
+    OrvaneTest::WriteFile(path, text);
+    return path;
+}
+
 
 bool WaitForProgramEnd(pid_t child, int& status, int seconds) {
     for (int i = 0; i < 10 * seconds; ++i) {

@@ -4,6 +4,7 @@
 #include "PhantomVolume.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,16 @@ int Count(const std::string& text, const std::string& piece);
 // a home, a state folder and settings of its own (a copy of the caller's user settings), each in the
 // folder given (made when missing); the child, -1 (with a failure) when it did not start.
 pid_t StartAsAnotherUser(const std::string& program, const std::string& file, const std::string& folder);
+
+// What a store of that kind ("files" the volume folder's, "settings") killed at its end leaves in the
+// folder: each file (a full path inside the folder's tree) made with its text after it was named in the
+// store's record, the record left as a process gone leaves it.
+void LeftByAKilledStore(const std::string& folder, const std::string& kind,
+                        const std::map<std::string, std::string>& files);
+// The record of a store of that kind of another workstation, which may still run, naming the files (full
+// paths inside the folder's tree); its path.
+std::string OtherWorkstationsRecord(const std::string& folder, const std::string& kind,
+                                    const std::vector<std::string>& files);
 
 // A small CT series written by the suite's own writer into the folder (made when missing): the head
 // phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on, as the scanner's; its first

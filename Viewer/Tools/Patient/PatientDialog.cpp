@@ -10,6 +10,7 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Context/VeloAnalyses.h"
+#include "Core/Context/VeloContext.h"
 #include "Core/Images/InputFileCheck.h"
 #include "Core/MedicalObjects/MakerEquipmentTables.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
@@ -18,6 +19,7 @@
 #include "Core/Parameters/VeloParamContext.h"
 #include "Core/Parameters/VeloParamMPR.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
+#include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/MedicalObjectInfo.h"
@@ -450,18 +452,26 @@ void PatientDialog::ShowReformat() {
         m_Column->Insert(ReformatRow, m_ReformatPanel, 1, wxEXPAND | wxALL, 5);
     }
     SetMode(Reformat);
-    if (m_ReformatPanel != nullptr)
-        m_ReformatPanel->SetMedicalObject(VeloParamMedicalObject(m_VolumeName));
+    if (m_ReformatPanel == nullptr)
+        return;
+    m_ReformatPanel->SetMedicalObject(VeloParamMedicalObject(m_VolumeName));
+    // After a reformat that failed, the volume read again: the name typed for it stays.
+    if (!m_ReformatName.empty()) {
+        m_ReformatPanel->GetManager().SetVolumeName(m_ReformatName);
+        m_ReformatPanel->UpdateControls();
+    }
 }
 
 bool PatientDialog::ApplyReformat() {
     if (m_ReformatPanel == nullptr)
         return false;
     SetMode(Reformatting);
+    m_ReformatName = m_ReformatPanel->GetManager().GetVolumeName();
     wxString volume;
     const bool done = m_ReformatPanel->Apply(volume);
     if (done) {
         m_VolumeName = volume;
+        m_ReformatName.clear();
     } else {
         ClearNames();
         m_ReformatPanel->Destroy();
@@ -484,10 +494,26 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
         case -4:
             ShowError(T("Unable to retrieve series identifier from DICOM volume."));
             return false;
-        case -3:
+        case -3: {
+            // Which file and why: the analysis stays as it is, listed, and opens again once it reads.
+            VeloContext context;
+            wxString why;
+            LoadAnalysis(name, context, why);
+            auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
+            wxFileName file;
+            if (files != nullptr && files->GetObjectFileName(name, file))
+                files->NoteToldUnreadable(file);
+            wxString current;
+            m_KeepDefault = GetDefaultAnalysis(current) && current == name;
+            // The source tells the file and the system's words; a document that is no analysis, its file.
+            const wxString unread = T("Unable to read analysis.");
+            if (why.empty() || why == unread)
+                why = file.IsOk() ? file.GetFullPath() : wxString();
             m_Answer = true;
-            ShowQuestion(T("Unable to read analysis. Would you like to create a new one?"));
+            ShowQuestion(unread + (why.empty() ? wxString() : wxS("\n") + why) + wxS("\n") +
+                         T("It stays as it is. Would you like to create a new one?"));
             return false;
+        }
         case -2:
             m_Answer = false;
             ShowQuestion(T("Correspondence between volume and analysis can not be guaranteed. Would you like to "
@@ -509,7 +535,9 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
     if (m_ReformatPanel != nullptr)
         m_ReformatPanel->ReleasePreview();
     PostStatus(preparing, 0.2);
-    SetDefaultAnalysis(name);
+    if (!m_KeepDefault)
+        SetDefaultAnalysis(name);
+    m_KeepDefault = false;
     PostStatus(preparing, 0.5);
     AppManager& manager = AppManager::GetInstance();
     wxString why;
@@ -585,6 +613,7 @@ void PatientDialog::ShowError(const wxString& text) {
 }
 
 void PatientDialog::ShowQuestion(const wxString& text) {
+    AppManager::GetInstance().Log(2, "PatientDialog: %s", Utf8(text).c_str());
     m_QuestionBox->SetValue(text);
     SetMode(Question);
 }

@@ -150,6 +150,12 @@ private:
     // What "yes" means for the question shown: true a new analysis, false the analysis despite the
     // warning.
     bool m_Answer = false;
+    // The analysis the volume would open with could not be read: it stays the volume's default, so that
+    // it opens again once it can be read, whichever analysis opens now.
+    bool m_KeepDefault = false;
+    // The name the clinician typed for a reformatted volume, given again to the reformat shown after one
+    // that failed.
+    wxString m_ReformatName;
     Mode m_Mode = None;
     // Set once the dialog ended, shown or not.
     bool m_Ended = false;

@@ -639,10 +639,15 @@ TEST_F(PatientDialogOnScreen, AnAnalysisWithoutItsSeriesIsOpenedAnywayWithOkOrRe
 TEST_F(PatientDialogOnScreen, AnUnreadableAnalysisOrAVolumeWithoutSeriesGiveTheirTexts) {
     OfferReformat(false);
     const std::string phantom = Phantom();
-    MakeDefaultAnalysis(phantom, "not a context");
+    const std::string crafted = MakeDefaultAnalysis(phantom, "not a context");
     WaitForMode(PatientDialog::Question);
-    Check("question", [](PatientDialog& dialog) {
-        EXPECT_EQ(U(dialog.GetQuestionText()), "Unable to read analysis. Would you like to create a new one?");
+    Check("question", [&crafted](PatientDialog& dialog) {
+        // The document that is no analysis, by its file.
+        wxFileName file;
+        ASSERT_NE(IOWrapperManager::Instance().GetWrapper(), nullptr);
+        ASSERT_TRUE(IOWrapperManager::Instance().GetWrapper()->GetObjectFileName(wxString::FromUTF8(crafted), file));
+        EXPECT_EQ(U(dialog.GetQuestionText()), "Unable to read analysis.\n" + U(file.GetFullPath()) +
+                                                   "\nIt stays as it is. Would you like to create a new one?");
     });
     Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
     ASSERT_TRUE(StartOn(phantom));

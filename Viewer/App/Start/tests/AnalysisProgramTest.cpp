@@ -828,9 +828,10 @@ TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSn
 }
 
 // What a viewer killed in the middle of its stores left (the one writer's ".part" files in the volume's
-// folder, its "Analyses" and "Captures", its private temporary folder, its mark in the folder) goes when
-// a viewer of the same user opens the volume again; what a viewer still running on the folder may be
-// writing stays: a ".part" file written after that viewer came. No start had removed any of it.
+// folder, its "Analyses" and "Captures", as its record names them, its private temporary folder, its mark
+// in the folder) goes when a viewer of the same user opens the volume again; what a viewer still running
+// on the folder may be writing stays (its record names it), and so does a file of the same form that no
+// record names. No start had removed any of it.
 TEST_F(AnalysisProgram, AViewerOpeningAVolumeRemovesWhatAKilledViewerLeftAndNothingARunningOneWrites) {
     Phantom();
     const std::string patient = File("patient");
@@ -850,9 +851,13 @@ TEST_F(AnalysisProgram, AViewerOpeningAVolumeRemovesWhatAKilledViewerLeftAndNoth
         EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
         return path;
     };
-    const std::vector<std::string> left{written(patient + "/XMLTemp.AbC123.part", ago(3600)),
-                                        written(patient + "/Analyses/XMLTemp.Def456.part", ago(3600)),
-                                        written(patient + "/Captures/XMLTemp.Ghi789.part", ago(3600))};
+    // The killed viewer's writes, named in its record before they were made.
+    const std::vector<std::string> left{patient + "/XMLTemp.AbC123.part", patient + "/Analyses/XMLTemp.Def456.part",
+                                        patient + "/Captures/XMLTemp.Ghi789.part"};
+    ViewerTest::LeftByAKilledStore(patient, "files",
+                                   {{left[0], "<partial"}, {left[1], "<partial"}, {left[2], "<partial"}});
+    // A file of the user's of the same form, which no record names.
+    const std::string users = written(patient + "/Captures/XMLTemp.MyOwn1.part", ago(3600));
     // The killed viewer's private folder, held once, and its mark: its process is gone.
     const std::string deadFolder = temporary + "/orvane-Dead12";
     std::filesystem::create_directories(deadFolder);
@@ -883,6 +888,7 @@ TEST_F(AnalysisProgram, AViewerOpeningAVolumeRemovesWhatAKilledViewerLeftAndNoth
     const std::string otherMark = patient + "/.Viewer.Other1.open";
     OrvaneTest::WriteFile(otherMark, VolumeFolderViewers::MarkText(running, "other", 5));
     const std::string recent = written(patient + "/Captures/XMLTemp.Rec012.part", ago(600));
+    ViewerTest::OtherWorkstationsRecord(patient, "files", {recent});
 
     Put(true, "Tessaly/Advance/Unique Instance", "1");
     OfferReformat(false);
@@ -898,6 +904,7 @@ TEST_F(AnalysisProgram, AViewerOpeningAVolumeRemovesWhatAKilledViewerLeftAndNoth
     EXPECT_FALSE(OrvaneTest::FileExists(deadFolder)) << "the killed viewer's temporary folder stays";
     EXPECT_FALSE(OrvaneTest::FileExists(deadMark)) << "the killed viewer's mark stays";
     EXPECT_TRUE(OrvaneTest::FileExists(recent)) << "a running viewer's write was removed";
+    EXPECT_EQ(OrvaneTest::ReadFile(users), "<partial") << "a file no record names was removed";
     EXPECT_TRUE(OrvaneTest::FileExists(otherMark)) << "a running viewer's mark was removed";
     CloseAndExpectStatusZero(lit);
 }

@@ -23,6 +23,7 @@
 
 #include "GuiTest.h"
 #include "SpawnChild.h"
+#include "UnwritablePath.h"
 #include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
@@ -359,6 +360,79 @@ TEST_F(Program, AReformatThroughThePatientDialogStoresTheNewVolumeAndTheViewsSho
     EXPECT_LT(grey, viewArea / 3);
     const std::string log = LogText(LogFolder());
     EXPECT_EQ(log.find("OnReformatVolume"), std::string::npos) << "the reformat failed:\n" << log;
+}
+
+// A reformat into a folder the user may not write (the folder the new volume would go to beside the
+// first): the box says which folder and why, the first volume is read again, and its reformat step keeps
+// the name typed for the new volume. The box had said "Write access denied" alone, the log "Can't apply
+// reformat." without a cause, and the name was lost.
+TEST_F(Program, AReformatRefusedTellsTheFolderAndWhyAndKeepsTheTypedName) {
+    constexpr int Side = 64;
+    const std::string clinic = File("clinic");
+    const std::string phantom = WritePhantom(clinic + "/patient", Side, Side, Side);
+    ASSERT_FALSE(phantom.empty());
+    OfferReformat(true);
+    const OrvaneTest::UnwritablePath locked(clinic);
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    // The patient dialog is larger than its other steps at the reformat step.
+    const auto reformatStep = [this](wxRect& dialog) {
+        for (int i = 0; i < 600; ++i) {
+            if (FindWindow("^Patient$", dialog) && dialog.width > 432)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+    wxRect dialog;
+    ASSERT_TRUE(reformatStep(dialog)) << "no reformat step within a minute";
+    PumpEvents(2000);
+    wxUIActionSimulator input;
+    const wxPoint name(160, dialog.height - 91);
+    ClickAt(dialog, name);
+    input.Text("Half");
+    PumpEvents(500);
+    // The text of the name, inside the field's frame (which the focus draws).
+    const wxRect text(name.x - 56, name.y - 5, 30, 10);
+    const auto letters = [&text](const wxImage& shot) {
+        int light = 0;
+        for (int y = text.y; y < text.GetBottom(); ++y)
+            for (int x = text.x; x < text.GetRight(); ++x)
+                light += shot.GetRed(x, y) > 180 && shot.GetGreen(x, y) > 180 && shot.GetBlue(x, y) > 180 ? 1 : 0;
+        return light;
+    };
+    const wxImage filled = OrvaneTest::GrabScreen(dialog);
+    OrvaneTest::SaveScreenshot(filled, "viewer-reformat-refused-filled");
+    ClickAt(dialog, wxPoint(dialog.width / 2 + 29, dialog.height - 28));
+
+    const wxRect box = ViewerTest::WaitForWindow("^Error while reformating volume$", 60, m_Child);
+    ASSERT_FALSE(box.IsEmpty()) << "the refusal is not told";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), "viewer-reformat-refused-told");
+    const std::string told = "Can't apply reformat: Write access denied\n" + clinic + ": ";
+    std::string log;
+    for (int i = 0; i < 100 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
+        PumpEvents(100);
+    EXPECT_NE(log.find(told), std::string::npos) << "the refusal does not name the folder and why:\n" << log;
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Error while reformating volume$", box,
+                                           wxPoint(box.width - 50, box.height - 25)));
+    // The first volume read again, its reformat step shows the name typed.
+    PumpEvents(1000);
+    ASSERT_TRUE(reformatStep(dialog)) << "the reformat step does not come back";
+    const int typed = letters(filled);
+    ASSERT_GT(typed, 15) << "the name was not typed";
+    wxImage again;
+    for (int i = 0; i < 100; ++i) {
+        PumpEvents(200);
+        again = OrvaneTest::GrabScreen(dialog);
+        if (std::abs(letters(again) - typed) < typed / 3)
+            break;
+    }
+    OrvaneTest::SaveScreenshot(again, "viewer-reformat-refused-again");
+    EXPECT_LT(std::abs(letters(again) - typed), typed / 3) << "the volume name typed is not kept";
+    EXPECT_FALSE(std::filesystem::exists(clinic + "/VOL_Half"));
+    ViewerTest::StopProgram(m_Child);
 }
 
 TEST(ProgramVersion, TheBuiltViewerCarriesTheVersionTheManagerReports) {

@@ -7,6 +7,7 @@
 #include "SpawnChild.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
+#include "Win32/StoreRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -146,32 +147,39 @@ TEST_F(SettingsProgram, OpensAndClosesWithNothingDoneLeaveEverySettingsFileAsItW
 
 // What viewers killed before the end of a settings write left, made as they leave it: the temporary
 // file of the annotation presets written whole, killed at its rename after the preferences' OK, and the
-// settings store's writability probe, empty, killed at its unlink; the next start removes both. The same
-// files of a viewer still running, which holds them, stay, and so does a file of another name.
+// settings store's writability probe, killed at its unlink, each named in the killed viewer's record; the
+// next start removes both. The same files of a viewer still running, named in its record, stay, and so
+// do the user's own files named as the writes name theirs ("INIFILE01", a ".tmp-" file), whatever their
+// dates: any non-empty "INI" file of the probe's form had gone.
 TEST_F(SettingsProgram, TheNextStartRemovesWhatKilledSettingsWritesLeftAndNothingARunningViewerHolds) {
     const std::string presets = ConfigRoot() + "/Tessaly/AnnotationPresets";
     const std::string presetsText = OrvaneTest::ReadFile(presets + "/AnnotationPresets.xml");
-    const std::vector<std::string> killed{Written(presets + "/.tmp-Kil123", presetsText, Ago(3600)),
-                                          Written(ProgramFolder() + "/INIKil456", "", Ago(3600))};
-    const std::vector<std::string> running{Written(presets + "/.tmp-Run789", presetsText, Ago(3600)),
-                                           Written(ProgramFolder() + "/INIRun012", "", Ago(3600))};
-    const std::string users = Written(ProgramFolder() + "/INI notes.txt", "the user's", Ago(3600));
-    std::vector<int> holders;
-    for (const std::string& path : running) {
-        holders.push_back(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        ASSERT_GE(holders.back(), 0) << path;
-        ASSERT_EQ(::flock(holders.back(), LOCK_EX | LOCK_NB), 0) << path;
-    }
+    const std::vector<std::string> killed{presets + "/.tmp-Kil123", ProgramFolder() + "/INIKil456"};
+    ViewerTest::LeftByAKilledStore(presets, "settings", {{killed[0], presetsText}});
+    ViewerTest::LeftByAKilledStore(ProgramFolder(), "settings", {{killed[1], ""}});
+    for (const std::string& path : killed)
+        OrvaneTest::Date(path, Ago(3600));
+    // A viewer still running: its record names what it writes.
+    Platform::Win32::StoreRecord presetsWrites(presets, "settings");
+    Platform::Win32::StoreRecord programWrites(ProgramFolder(), "settings");
+    const std::vector<std::string> running{presets + "/.tmp-Run789", ProgramFolder() + "/INIRun012"};
+    ASSERT_TRUE(presetsWrites.Note(running[0]));
+    ASSERT_TRUE(programWrites.Note(running[1]));
+    Written(running[0], presetsText, Ago(3600));
+    Written(running[1], "", Ago(3600));
+    const std::map<std::string, std::string> users{
+        {Written(ProgramFolder() + "/INIFILE01", "[the user's]", Ago(7200)), "[the user's]"},
+        {Written(ProgramFolder() + "/INI notes.txt", "the user's", Ago(3600)), "the user's"},
+        {Written(presets + "/.tmp-User12", "a user's file", Ago(7200)), "a user's file"}};
 
     const ViewerTest::ShownVolume shown = Start();
-    for (const int holder : holders)
-        ::close(holder);
     ASSERT_FALSE(shown.frame.IsEmpty());
     for (const std::string& path : killed)
         EXPECT_FALSE(FileExists(path)) << "a killed settings write's file stays: " << path;
     for (const std::string& path : running)
         EXPECT_TRUE(FileExists(path)) << "a running viewer's settings write was removed: " << path;
-    EXPECT_EQ(OrvaneTest::ReadFile(users), "the user's");
+    for (const auto& [path, bytes] : users)
+        EXPECT_EQ(OrvaneTest::ReadFile(path), bytes) << "a file of the user's was removed or changed: " << path;
     EXPECT_EQ(OrvaneTest::ReadFile(presets + "/AnnotationPresets.xml"), presetsText);
     ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
 }

@@ -4,6 +4,7 @@
 // back; a viewer with nothing of its own closes without asking about another viewer's work, and one whose
 // work is stored as another analysis takes its snapshots along; what killed stores and settings writes
 // left unlisted goes at the next start.
+#include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/VolumeFolderViewers.h"
 #include "PhantomVolume.h"
@@ -12,9 +13,12 @@
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "NoFileModes.h"
+#include "UnreadableFile.h"
 #include "UnwritablePath.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
+#include "Win32/StoreRecord.h"
 
 #include <algorithm>
 #include <chrono>
@@ -74,8 +78,29 @@ protected:
 
     std::string Patient() { return File("patient"); }
 
+    // The log's text once it holds the piece, within a minute; what it holds then.
+    std::string LogOnceItHolds(const std::string& piece) const {
+        std::string log;
+        for (int i = 0; i < 600 && (log = LogText(LogFolder())).find(piece) == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return log;
+    }
+
     Lit Start(const std::string& shotName) {
         return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
+    }
+
+    // A second viewer on the volume, as another user of this workstation (its home and settings in the
+    // test's folder of that name), once it told of the first; its pictures go under the name followed by
+    // "-told" and "-second".
+    Lit StartTheOther(const std::string& shotName, const std::string& folder = "second") {
+        m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom, File(folder));
+        EXPECT_GT(m_Other, 0);
+        if (m_Other <= 0)
+            return Lit();
+        ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), shotName + "-told",
+                                          "the second viewer does not tell of the first", m_Other);
+        return ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), shotName + "-second");
     }
 
     // The one analysis of the volume's folder; empty (with a failure) when there is not exactly one.
@@ -302,6 +327,129 @@ struct SecondViewerWork {
 };
 const SecondViewerWork SecondViewerWorks[] = {{"nothing", false}, {"only a snapshot", true}};
 
+
+// Every plain file below the folder, with its bytes (the viewers' marks and the stores' records left out).
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.rfind(".Viewer.", 0) != 0 && name.rfind(".Store.", 0) != 0)
+            files[entry.path().string()] = OrvaneTest::ReadFile(entry.path().string());
+    }
+    return files;
+}
+
+
+// A listed analysis with a length and a listed snapshot of it made unreadable (the viewer run as a user
+// who may read only what the modes allow): the open asks, naming the analysis and why, whether to open
+// with a new analysis, and tells the snapshot once in a box of its own, with its reason; the analysis is
+// not told a second time. Opened with a new analysis and closed, every file the folder held is byte for
+// byte as it was and still listed; readable again, the volume opens with its analysis and its length.
+// The open had replaced the analysis in silence (its entry pointed at a new file), dropped the snapshot
+// from the table, and a later open had deleted both as killed stores' leftovers.
+TEST_F(StoreProgram, AListedAnalysisAndSnapshotThatCannotBeReadAreToldOnceAndShowAgainOnceTheyRead) {
+    const Lit first = Start("unreadable-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    ASSERT_TRUE(DrawLength(first));
+    const std::string snapshot =
+        ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), Patient() + "/Captures");
+    ASSERT_FALSE(snapshot.empty()) << "no snapshot stored";
+    ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::map<std::string, std::string> before = FilesBelow(Patient());
+    {
+        const OrvaneTest::UnreadableFile lockedAnalysis(analysis);
+        const OrvaneTest::UnreadableFile lockedSnapshot(snapshot);
+        ASSERT_TRUE(lockedAnalysis.IsSet()) << lockedAnalysis.Failure();
+        ASSERT_TRUE(lockedSnapshot.IsSet()) << lockedSnapshot.Failure();
+        std::vector<std::string> command = OrvaneTest::UnreadableFile::ProgramPrefix();
+        command.insert(command.end(), {ORVANE_VIEWER_PROGRAM, "-v", m_Phantom});
+        m_Child = OrvaneTest::SpawnChild(command, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        const wxRect dialog = ViewerTest::WaitForWindow("^Patient$", 60, m_Child);
+        ASSERT_FALSE(dialog.IsEmpty()) << "no patient dialog";
+        const std::string asked = "Unable to read analysis.\n" + analysis + ": Permission denied\n";
+        std::string log = LogOnceItHolds(asked);
+        EXPECT_NE(log.find(asked + "It stays as it is. Would you like to create a new one?"), std::string::npos)
+            << "the open does not ask, naming the analysis and why:\n"
+            << log;
+        OrvaneTest::PumpEvents(500);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "store-unreadable-asked");
+        // OK, the second of the two buttons centred in the last row.
+        ClickAt(dialog, wxPoint(dialog.width / 2 + 45, dialog.height - 28));
+        const std::string told = "The listed file " + snapshot + " cannot be read: Permission denied";
+        const wxRect box = ViewerTest::WaitForWindow("^Files that cannot be read$", 60, m_Child);
+        ASSERT_FALSE(box.IsEmpty()) << "the snapshot that cannot be read is not told";
+        // Once the frame behind it is drawn.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), "store-unreadable-told");
+        EXPECT_TRUE(ViewerTest::ClickUntilGone("^Files that cannot be read$", box, wxPoint(box.width - 50, box.height - 25)));
+        log = LogOnceItHolds(told);
+        EXPECT_NE(log.find(told), std::string::npos) << log;
+        EXPECT_EQ(log.find("The listed file " + analysis), std::string::npos) << "the analysis was told twice";
+        const Lit opened = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "store-unreadable-open");
+        ASSERT_FALSE(opened.frame.IsEmpty());
+        ViewerTest::CloseAndExpectStatusZero(opened, m_Child);
+    }
+    // Every file as it was (a new analysis beside them), each still listed.
+    for (const auto& [path, bytes] : before) {
+        if (path.size() > 16 && path.compare(path.size() - 16, 16, "FilesManager.xml") == 0)
+            continue;
+        EXPECT_EQ(OrvaneTest::ReadFile(path), bytes) << path << " changed or went";
+    }
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+    for (const std::string& listed : {analysis, snapshot}) {
+        wxString uid;
+        EXPECT_TRUE(source.GetFileTable().FindUidByPath(wxFileName(wxString::FromUTF8(listed)), uid))
+            << listed << " is no longer listed";
+    }
+    wxString current;
+    ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+    wxFileName currentFile;
+    source.GetObjectFileName(current, currentFile);
+    EXPECT_EQ(currentFile.GetFullPath().utf8_string(), analysis) << "the volume's analysis is another now";
+
+    // Readable again: the analysis opens with its length.
+    const Lit again = Start("unreadable-again");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(again.areas.Quarter(0, 0));
+    const int row = axial.y + axial.height / 3;
+    const wxRect line(axial.x + axial.width * 4 / 10, row - 3, axial.width / 5, 7);
+    const auto drawn = [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, line) > line.width / 2; };
+    const wxImage shot = WaitForPicture(again.frame, drawn);
+    OrvaneTest::SaveScreenshot(shot, "store-unreadable-again");
+    EXPECT_TRUE(drawn(shot)) << "the analysis readable again does not show its length";
+    ViewerTest::CloseAndExpectStatusZero(again, m_Child);
+}
+
+// The volume's folder on a drive that keeps no modes (chmod answers ENOSYS, as on a FAT drive through
+// FUSE): a snapshot is stored and listed, the close stores the analysis with its length, and a second
+// viewer is told of the first. Every snapshot and every close had failed there with "Function not
+// implemented", and the first viewer's mark had not been made.
+TEST_F(StoreProgram, AFolderOnADriveWithoutModesTakesStoresAndMarks) {
+    const OrvaneTest::NoFileModes noModes(Patient());
+    const Lit first = Start("no-modes-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const pid_t firstChild = m_Child;
+    const std::string snapshot =
+        ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), Patient() + "/Captures");
+    EXPECT_FALSE(snapshot.empty()) << "no snapshot stored";
+    ASSERT_TRUE(DrawLength(first));
+    const Lit second = StartTheOther("no-modes");
+    ASSERT_FALSE(second.frame.IsEmpty());
+    ViewerTest::RaiseFrameOf(firstChild);
+    ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+    ViewerTest::StopProgram(m_Other);
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_EQ(Count(OrvaneTest::ReadFile(analysis), StoredLength), 1) << "the length is not stored";
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+    wxString uid;
+    EXPECT_TRUE(source.GetFileTable().FindUidByPath(wxFileName(wxString::FromUTF8(snapshot)), uid))
+        << "the snapshot is not listed";
+}
+
 } // namespace
 
 // Two viewers (two users' homes) on one volume folder; the first draws a length and closes, storing it;
@@ -314,12 +462,7 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
         const Lit first = Start("store-two-first");
         ASSERT_FALSE(first.frame.IsEmpty());
         const pid_t firstChild = m_Child;
-        m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom,
-                                                 File(std::string("second-") + (work.snapshot ? "snapshot" : "plain")));
-        ASSERT_GT(m_Other, 0);
-        ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-two-told",
-                                          "the second viewer does not tell of the first", m_Other);
-        const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), "store-two-second");
+        const Lit second = StartTheOther("store-two", std::string("second-") + (work.snapshot ? "snapshot" : "plain"));
         ASSERT_FALSE(second.frame.IsEmpty());
         std::string snapshot;
         if (work.snapshot) {
@@ -364,13 +507,15 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
 using OrvaneTest::Ago;
 using OrvaneTest::Written;
 
-// What viewers killed in the middle of a store left, fabricated as they leave it: a snapshot's image and
+// What viewers killed in the middle of a store left, made as they leave it: a snapshot's image and
 // overlay in Captures/ and an analysis stored as another one in Analyses/, none of them listed in
-// FilesManager.xml, and a settings write's temporary file beside the user's settings: the next start
-// removes them, and nothing else: a PDF and a note the user put there, however old, stay. What a viewer
-// still running may be writing stays: a file not yet listed that was written after that viewer of another
-// workstation came to the folder, and a settings write's temporary file its writer holds; and so does
-// every listed file. Each had stayed for ever.
+// FilesManager.xml, each named in the killed viewer's record, and a settings write's temporary file beside
+// the user's settings, named in its record: the next start removes them, and nothing else. What the user
+// put there stays, however old: a PDF, a note, and files named as the stores name theirs (a DICOM file
+// named by its UID, an analysis restored alone from a backup, a picture copied in), which had gone by
+// their names and dates. What a viewer still running may be writing stays: a file not yet listed that a
+// viewer of another workstation names in its record, and a settings write's temporary file that a running
+// viewer names and holds; and so does every listed file.
 TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOfARunningViewer) {
     StoreALength();
     const std::string analysis = Analysis();
@@ -379,17 +524,24 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     const std::string captures = Patient() + "/Captures";
     std::filesystem::create_directories(captures);
     const std::string analysisName = std::filesystem::path(analysis).stem().string();
-    const std::vector<std::string> left{
-        Written(captures + "/1.2.999.1.7.1234.dcm", "DICM", Ago(3600)),
-        Written(captures + "/1.2.999.1.7.1234.xml", "<overlay/>", Ago(3600)),
-        Written(Patient() + "/Analyses/" + analysisName + "#0001.xml", "<vantel/>", Ago(3600))};
+    const std::vector<std::string> left{captures + "/1.2.999.1.7.1234.dcm", captures + "/1.2.999.1.7.1234.xml",
+                                        Patient() + "/Analyses/" + analysisName + "#0001.xml"};
+    ViewerTest::LeftByAKilledStore(Patient(), "files",
+                                   {{left[0], "DICM"}, {left[1], "<overlay/>"}, {left[2], "<vantel/>"}});
+    for (const std::string& path : left)
+        OrvaneTest::Date(path, Ago(3600));
     // What the user put there, dated two hours back as a copy keeping its date is: no store's.
     const std::map<std::string, std::string> users{
         {Written(captures + "/report for the surgeon.pdf", "%PDF-1.4 report", Ago(7200)), "%PDF-1.4 report"},
-        {Written(Patient() + "/Analyses/my notes.txt", "implant 4.1 x 10", Ago(7200)), "implant 4.1 x 10"}};
+        {Written(Patient() + "/Analyses/my notes.txt", "implant 4.1 x 10", Ago(7200)), "implant 4.1 x 10"},
+        {Written(captures + "/1.2.999.1.9.42.dcm", "DICM copied in", Ago(7200)), "DICM copied in"},
+        {Written(Patient() + "/Analyses/" + analysisName + "#0004.xml", "<vantel>restored</vantel>", Ago(7200)),
+         "<vantel>restored</vantel>"},
+        {Written(captures + "/ScreenShot_" + analysisName + "#0009.png", "a picture copied in", Ago(7200)),
+         "a picture copied in"}};
 
-    // A viewer of another workstation works on the folder since half an hour: what was written since may
-    // be its, listed or not.
+    // A viewer of another workstation works on the folder since half an hour: what its record names may be
+    // its store on the way, listed or not.
     IOWrapper::VolumeFolderViewers::Viewer running;
     running.user = "anna";
     running.host = "desk-2";
@@ -398,12 +550,17 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     const std::string otherMark = Patient() + "/.Viewer.Other1.open";
     OrvaneTest::WriteFile(otherMark, IOWrapper::VolumeFolderViewers::MarkText(running, "other", 5));
     const std::string recent = Written(captures + "/1.2.999.1.7.5678.dcm", "DICM", Ago(600));
+    ViewerTest::OtherWorkstationsRecord(Patient(), "files", {recent});
 
-    // The settings' folder: a write killed before its rename, and one whose writer still holds it.
+    // The settings' folder: a write killed before its rename, and one whose writer still runs and holds it.
     const char* settings = std::getenv("ORVANE_REGISTRY_USER_DIR");
     ASSERT_NE(settings, nullptr);
-    const std::string killedWrite = Written(std::string(settings) + "/.tmp-Kil123", "[half", Ago(3600));
-    const std::string heldWrite = Written(std::string(settings) + "/.tmp-Hel456", "[being written", Ago(3600));
+    const std::string killedWrite = std::string(settings) + "/.tmp-Kil123";
+    ViewerTest::LeftByAKilledStore(settings, "settings", {{killedWrite, "[half"}});
+    Platform::Win32::StoreRecord settingsWrites(settings, "settings");
+    const std::string heldWrite = std::string(settings) + "/.tmp-Hel456";
+    ASSERT_TRUE(settingsWrites.Note(heldWrite));
+    Written(heldWrite, "[being written", Ago(3600));
     const int holder = ::open(heldWrite.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
@@ -439,11 +596,7 @@ TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
     const Lit first = Start("store-another-first");
     ASSERT_FALSE(first.frame.IsEmpty());
     const pid_t firstChild = m_Child;
-    m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom, File("second"));
-    ASSERT_GT(m_Other, 0);
-    ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-another-told",
-                                      "the second viewer does not tell of the first", m_Other);
-    const Lit second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), "store-another-second");
+    const Lit second = StartTheOther("store-another");
     ASSERT_FALSE(second.frame.IsEmpty());
     const std::string snapshot =
         ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Patient() + "/Captures");

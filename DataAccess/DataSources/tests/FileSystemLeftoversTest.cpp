@@ -1,0 +1,525 @@
+// What the file-system source's stores leave when they are killed, what an open removes of it and what it
+// keeps: the listed files whatever their state, the user's files whatever their names, the table of
+// another viewer.
+#include "FileSystemSourceFixture.h"
+#include "DataSources/DataCrossSectionXray3D.h"
+#include "DataSources/FilePathManager.h"
+#include "DataSources/IOFSWrapper.h"
+#include "DataSources/IOWrapperText.h"
+#include "ScopedTempDir.h"
+#include "UnreadableFile.h"
+#include "UnwritablePath.h"
+#include "Win32/FileReplace.h"
+#include "Win32/StoreRecord.h"
+#include "Win32/TemporaryFile.h"
+
+#include <gtest/gtest.h>
+#include <wx/mstream.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+using DataSourceTest::Wx;
+using IOWrapper::IOFSWrapper;
+using Platform::Win32::StoreRecord;
+
+namespace {
+
+using namespace FileSystemTest;
+namespace fs = std::filesystem;
+
+// Every plain file below the folder, with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+        if (entry->is_regular_file() && !entry->is_symlink())
+            files[entry->path().string()] = OrvaneTest::ReadFile(entry->path().string());
+    return files;
+}
+
+// The files a fresh source of the folder finds listed.
+std::set<std::string> Listed(const wxFileName& volume) {
+    IOFSWrapper source(volume, "Viewer", "2.0");
+    std::set<std::string> listed;
+    for (const auto& [uid, entry] : source.GetFileTable().GetFileTable())
+        listed.insert(entry.Utf8Path);
+    return listed;
+}
+
+// The pictures below each analysis, by the analysis's file.
+std::map<std::string, std::set<std::string>> PicturesByAnalysis(const wxFileName& volume) {
+    IOFSWrapper source(volume, "Viewer", "2.0");
+    std::map<std::string, std::set<std::string>> below;
+    IOWrapper::UidList analyses;
+    source.GetAnalysis3DUIDList(analyses);
+    for (const wxString& analysis : analyses) {
+        wxFileName file;
+        source.GetObjectFileName(analysis, file);
+        std::set<std::string>& pictures = below[file.GetFullPath().utf8_string()];
+        IOWrapper::UidList uids;
+        source.GetSnapshotUIDList(analysis, uids);
+        for (const wxString& uid : uids) {
+            wxFileName picture;
+            source.GetObjectFileName(uid, picture);
+            pictures.insert(picture.GetFullPath().utf8_string());
+        }
+    }
+    return below;
+}
+
+// The store killed at its n-th step: a line reaching its record, or a file renamed into place.
+int g_Steps = 0;
+int g_KillAt = -1;
+
+void Step() {
+    if (++g_Steps == g_KillAt)
+        ::_exit(9);
+}
+
+int KillingRename(const char* from, const char* to) {
+    Step();
+    return std::rename(from, to);
+}
+
+enum class Outcome { Killed, Finished, Failed };
+
+// Runs the store in a child process killed at that step, as a viewer killed there ends: nothing of it is
+// taken back or written after.
+Outcome RunKilledAt(int step, const std::function<bool()>& store) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        g_Steps = 0;
+        g_KillAt = step;
+        StoreRecord::SetStepHook(&Step);
+        Platform::Win32::SetRenameFunction(&KillingRename);
+        ::_exit(store() ? 0 : 3);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return Outcome::Failed;
+    return WEXITSTATUS(status) == 9 ? Outcome::Killed : WEXITSTATUS(status) == 0 ? Outcome::Finished : Outcome::Failed;
+}
+
+bool IsRecordOrTemporary(const std::string& path) {
+    const std::string name = fs::path(path).filename().string();
+    using Platform::Win32::TemporaryFile;
+    return TemporaryFile::IsTemporaryName(name, ".Store.", ".record") ||
+           TemporaryFile::IsTemporaryName(name, ".tmp-", "") || TemporaryFile::IsTemporaryName(name, "XMLTemp.", ".part") ||
+           TemporaryFile::IsTemporaryName(name, ".tmp.", ".part");
+}
+
+// A listed snapshot and a listed analysis that cannot be read at an open (their mode, as a share's hiccup
+// would) stay listed and untouched through opens and closes and the removal of leftovers, are told once,
+// each with its reason, and read again once they can: every file byte for byte as it was. They had been
+// dropped from the table as if gone, left out of the table the close wrote, and deleted once readable
+// again as killed stores' leftovers. A listed picture cut to nothing leaves the table as the table's rule
+// has it, and is still on disk when it is put back (with its old date, as a copy keeping it is).
+TEST_F(FileSystemSource, AListedFileThatCannotBeReadStaysListedUntouchedAndIsToldOnce) {
+    wxString analysis;
+    std::vector<wxString> pictures(3);
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const std::string image = root.File("shot" + std::to_string(i) + ".png");
+            OrvaneTest::WriteFile(image, "picture " + std::to_string(i));
+            ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(image)), pictures[i]));
+        }
+        ASSERT_TRUE(first.SetDefaultAnalysis3D(analysis));
+    }
+    std::string analysisFile, unreadablePicture, cutPicture;
+    {
+        IOFSWrapper listing(Volume(), "Viewer", "2.0");
+        wxFileName file;
+        ASSERT_TRUE(listing.GetObjectFileName(analysis, file));
+        analysisFile = file.GetFullPath().utf8_string();
+        ASSERT_TRUE(listing.GetObjectFileName(pictures[0], file));
+        unreadablePicture = file.GetFullPath().utf8_string();
+        ASSERT_TRUE(listing.GetObjectFileName(pictures[1], file));
+        cutPicture = file.GetFullPath().utf8_string();
+    }
+    const std::map<std::string, std::string> before = FilesBelow(volumeFolder);
+    {
+        const OrvaneTest::UnreadableFile lockedAnalysis(analysisFile);
+        const OrvaneTest::UnreadableFile lockedPicture(unreadablePicture);
+        ASSERT_TRUE(lockedAnalysis.IsSet()) << lockedAnalysis.Failure();
+        ASSERT_TRUE(lockedPicture.IsSet()) << lockedPicture.Failure();
+        for (int open = 0; open < 2; ++open) {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            wxString current;
+            ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+            EXPECT_EQ(current, analysis) << "the analysis that cannot be read is no longer the default";
+            IOWrapper::UidList listed;
+            source.GetSnapshotUIDList(analysis, listed);
+            EXPECT_EQ(listed.size(), 3u) << "a picture that cannot be read left its analysis";
+            wxMemoryOutputStream content;
+            IOWrapper::ObjectDescription description;
+            EXPECT_FALSE(source.GetAnalysis3DContents(analysis, content, description));
+            EXPECT_EQ(source.GetErrorText().utf8_string(), analysisFile + ": " + std::strerror(EACCES));
+            const std::vector<std::pair<wxString, wxString>> told = source.TakeUnreadable();
+            std::map<std::string, std::string> byFile;
+            for (const auto& [path, reason] : told)
+                byFile[path.utf8_string()] = reason.utf8_string();
+            EXPECT_EQ(byFile, (std::map<std::string, std::string>{{analysisFile, std::strerror(EACCES)},
+                                                                   {unreadablePicture, std::strerror(EACCES)}}));
+            EXPECT_TRUE(source.TakeUnreadable().empty()) << "a file that cannot be read was told twice";
+            EXPECT_EQ(source.RemoveLeftovers(), 0);
+        }
+    }
+    EXPECT_EQ(FilesBelow(volumeFolder), before) << "a file changed, went, or the table was written";
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        ASSERT_TRUE(source.GetAnalysis3DContents(analysis, content, description));
+        EXPECT_NE(IOWrapper::MemoryText(content).find("<Measure/>"), std::string::npos);
+        EXPECT_TRUE(source.TakeUnreadable().empty());
+        IOWrapper::UidList listed;
+        source.GetSnapshotUIDList(analysis, listed);
+        EXPECT_EQ(listed.size(), 3u);
+    }
+    EXPECT_EQ(FilesBelow(volumeFolder), before);
+
+    // Cut to nothing, the picture leaves the table at the next open; put back, it stays on disk.
+    const std::string bytes = OrvaneTest::ReadFile(cutPicture);
+    ASSERT_EQ(0, ::truncate(cutPicture.c_str(), 0));
+    for (int open = 0; open < 2; ++open) {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOWrapper::UidList listed;
+        source.GetSnapshotUIDList(analysis, listed);
+        EXPECT_EQ(listed.size(), 2u);
+        source.RemoveLeftovers();
+        if (open == 0) {
+            OrvaneTest::WriteFile(cutPicture, bytes);
+            OrvaneTest::Date(cutPicture, OrvaneTest::Ago(7200));
+        }
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(cutPicture), bytes) << "a picture put back was removed";
+}
+
+// A viewer whose opening is refused removes the file table only when it is still the one this opening
+// wrote: the table another viewer wrote there meanwhile, with its analysis, stays, and so does that
+// analysis at a later open. It had removed any table that was not there when the opening began.
+TEST_F(FileSystemSource, ARefusedOpeningRemovesOnlyTheTableItWrote) {
+    const std::string table = volumeFolder + "/FilesManager.xml";
+    IOFSWrapper refused(Volume(), "Viewer", "2.0");
+    wxString theirs;
+    {
+        IOFSWrapper other(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(other, theirs, "<vantel><VeloContext Uid=\"theirs\"/></vantel>"));
+    }
+    const std::string written = OrvaneTest::ReadFile(table);
+    refused.ForgetFailedOpening();
+    EXPECT_EQ(OrvaneTest::ReadFile(table), written) << "the other viewer's table was removed or changed";
+    {
+        IOFSWrapper later(Volume(), "Viewer", "2.0");
+        later.RemoveLeftovers();
+        IOWrapper::UidList analyses;
+        ASSERT_TRUE(later.GetAnalysis3DUIDList(analyses));
+        EXPECT_EQ(analyses, IOWrapper::UidList{theirs}) << "the other viewer's analysis went";
+    }
+    // The table an opening wrote itself (its analysis stored), unchanged since, goes with the opening.
+    fs::remove_all(volumeFolder + "/Analyses");
+    fs::remove(table);
+    IOFSWrapper own(Volume(), "Viewer", "2.0");
+    wxString mine;
+    ASSERT_TRUE(NewAnalysis(own, mine));
+    ASSERT_TRUE(OrvaneTest::FileExists(table));
+    own.ForgetFailedOpening();
+    EXPECT_FALSE(OrvaneTest::FileExists(table));
+    EXPECT_TRUE(std::none_of(fs::directory_iterator(volumeFolder), fs::directory_iterator(),
+                             [](const fs::directory_entry& entry) { return IsRecordOrTemporary(entry.path().string()); }));
+}
+
+// Files in Analyses/ and Captures/ named as the stores name theirs but made by the user (a DICOM file named
+// by its UID put in, an analysis restored alone from a backup, a picture copied in), old as copies keeping
+// their dates are, and a store of each kind killed at each of its steps: after the next open only what the
+// killed store's record named is gone, every listed file is there as it was, the user's files are byte for
+// byte as they were, and nothing unlisted of the stores' is left. Such files of the user's had gone by
+// their names and dates.
+TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheRecordsOfKilledStoresName) {
+    wxString analysis, picture;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis));
+        const std::string image = root.File("first.png");
+        OrvaneTest::WriteFile(image, "the first picture");
+        ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(image)), picture));
+    }
+    std::map<std::string, std::string> users;
+    for (const auto& [name, bytes] :
+         {std::pair<const char*, const char*>{"Captures/1.2.999.42.dcm", "DICM a file named by its UID"},
+          {"Captures/1.2.999.42.xml", "<an overlay of the user's/>"},
+          {"Analyses/9.8.7#0003.xml", "<vantel>an analysis restored from a backup</vantel>"},
+          {"Captures/ScreenShot_9.8.7#0007.png", "a picture copied in"}}) {
+        const std::string path = volumeFolder + "/" + name;
+        OrvaneTest::WriteFile(path, bytes);
+        OrvaneTest::Date(path, OrvaneTest::Ago(7200));
+        users[path] = bytes;
+    }
+    struct Store {
+        const char* what;
+        // Made before each try, then stored by the try.
+        std::function<void()> prepare;
+        std::function<bool(IOFSWrapper&)> run;
+    };
+    const std::string shot = root.File("shot.png");
+    std::string cut;
+    const Store stores[] = {
+        {"a snapshot", [&] { OrvaneTest::WriteFile(shot, "a new picture"); },
+         [&](IOFSWrapper& source) {
+             wxString uid;
+             return source.CreateSnapshot(analysis, wxFileName(Wx(shot)), uid);
+         }},
+        {"an analysis", [] {},
+         [this](IOFSWrapper& source) {
+             wxString uid;
+             return NewAnalysis(source, uid);
+         }},
+        {"a cross section", [&, this] { cut = Image("cut.dcm", "1.2.5.1", "1.2.5.2"); },
+         [&](IOFSWrapper& source) {
+             auto* payload = new IOWrapper::DataCrossSectionXray3D();
+             IOWrapper::ClientDataPtr handle(payload);
+             payload->SetImageFileName(wxFileName(Wx(cut)));
+             payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
+             wxString uid;
+             return source.CreateCrossSection(analysis, handle, uid);
+         }},
+    };
+    for (const Store& store : stores) {
+        for (int step = 1;; ++step) {
+            ASSERT_LT(step, 60) << store.what << " never ends";
+            const std::set<std::string> listedBefore = Listed(Volume());
+            store.prepare();
+            const Outcome outcome = RunKilledAt(step, [&] {
+                IOFSWrapper source(Volume(), "Viewer", "2.0");
+                return store.run(source);
+            });
+            ASSERT_NE(outcome, Outcome::Failed) << store.what << " failed at step " << step;
+            int removed = 0;
+            {
+                IOFSWrapper next(Volume(), "Viewer", "2.0");
+                removed = next.RemoveLeftovers();
+            }
+            const std::set<std::string> listed = Listed(Volume());
+            for (const std::string& path : listedBefore)
+                EXPECT_TRUE(listed.count(path) != 0 && OrvaneTest::FileExists(path))
+                    << store.what << " killed at step " << step << ": " << path << " no longer listed";
+            for (const auto& [path, bytes] : users)
+                EXPECT_EQ(OrvaneTest::ReadFile(path), bytes)
+                    << store.what << " killed at step " << step << ": the user's file went or changed";
+            for (const auto& [path, bytes] : FilesBelow(volumeFolder)) {
+                const bool ours = path.find("/Analyses/") != std::string::npos ||
+                                  path.find("/Captures/") != std::string::npos || IsRecordOrTemporary(path);
+                EXPECT_TRUE(!ours || listed.count(path) != 0 || users.count(path) != 0)
+                    << store.what << " killed at step " << step << ": left behind " << path << " (" << removed
+                    << " removed)";
+            }
+            if (outcome == Outcome::Finished)
+                break;
+        }
+    }
+}
+
+// "Store as another analysis" killed at each step: after the next open each picture it took along is
+// listed below the analysis that holds its work (the new one, once the table listed it), or below none,
+// never still below the analysis it was leaving, whose work shows no part of it. It had stayed there, in
+// the other viewer's gallery, with a measure no analysis holds.
+TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsAnalysisOrNone) {
+    wxString theirs, picture;
+    std::string theirsFile, pictureFile;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, theirs, "<vantel><VeloContext Uid=\"theirs\"/></vantel>"));
+        const std::string image = root.File("mine.png");
+        OrvaneTest::WriteFile(image, "a picture with my measure");
+        ASSERT_TRUE(first.CreateSnapshot(theirs, wxFileName(Wx(image)), picture));
+        wxFileName file;
+        first.GetObjectFileName(theirs, file);
+        theirsFile = file.GetFullPath().utf8_string();
+        first.GetObjectFileName(picture, file);
+        pictureFile = file.GetFullPath().utf8_string();
+    }
+    const std::string table = OrvaneTest::ReadFile(volumeFolder + "/FilesManager.xml");
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 60);
+        // Each round from the same start: the picture below the other viewer's analysis.
+        OrvaneTest::WriteFile(volumeFolder + "/FilesManager.xml", table);
+        for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
+            if (entry.path().string() != theirsFile)
+                fs::remove(entry.path());
+        const Outcome outcome = RunKilledAt(step, [&] {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            source.HoldTableWrites();
+            wxString mine;
+            return source.NoteLeaving({picture}, theirs) &&
+                   NewAnalysis(source, mine, "<vantel><VeloContext Uid=\"mine\"><Measure/></VeloContext></vantel>") &&
+                   source.MoveToAnalysis(picture, theirs, mine) && source.WriteHeldTable();
+        });
+        ASSERT_NE(outcome, Outcome::Failed) << "step " << step;
+        {
+            IOFSWrapper next(Volume(), "Viewer", "2.0");
+            next.RemoveLeftovers();
+        }
+        const std::map<std::string, std::set<std::string>> below = PicturesByAnalysis(Volume());
+        EXPECT_EQ(below.at(theirsFile).count(pictureFile), 0u)
+            << "killed at step " << step << ": the picture stays below the analysis it was leaving";
+        const std::set<std::string> listed = Listed(Volume());
+        EXPECT_EQ(listed.count(pictureFile), 1u) << "killed at step " << step << ": the picture is no longer listed";
+        for (const auto& [file, pictures] : below)
+            if (file != theirsFile) {
+                EXPECT_EQ(pictures, std::set<std::string>{pictureFile}) << "killed at step " << step;
+                EXPECT_NE(OrvaneTest::ReadFile(file).find("<Measure/>"), std::string::npos);
+            }
+        for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
+            EXPECT_EQ(listed.count(entry.path().string()), 1u)
+                << "killed at step " << step << ": an unlisted analysis is left: " << entry.path();
+        if (outcome == Outcome::Finished) {
+            EXPECT_EQ(below.size(), 2u) << "the store that ran to its end lost its analysis";
+            break;
+        }
+    }
+}
+
+// An untouched close after a snapshot that failed (the disk full as the table was written, the picture
+// and its entry taken back) writes nothing: the table is byte for byte as it was, and no write of it is
+// told as another writer's. The close had written it again, warning that it was "modified elsewhere with
+// an earlier date".
+TEST_F(FileSystemSource, AnUntouchedCloseAfterAFailedSnapshotWritesNothing) {
+    wxString analysis;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis));
+    }
+    const std::string tablePath = volumeFolder + "/FilesManager.xml";
+    // Written a while ago, as a table is that a viewer finds: its access log's dates a year back.
+    {
+        std::string text = OrvaneTest::ReadFile(tablePath);
+        for (std::size_t at = 0; (at = text.find("datetime=\"", at)) != std::string::npos; at += 14)
+            text.replace(at + 10, 4, "2001");
+        OrvaneTest::WriteFile(tablePath, text);
+    }
+    const std::string table = OrvaneTest::ReadFile(tablePath);
+    struct stat written {};
+    ASSERT_EQ(0, ::stat(tablePath.c_str(), &written));
+    const std::string image = root.File("shot.png");
+    OrvaneTest::WriteFile(image, "a picture");
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        const auto previous = Platform::Win32::TemporaryFile::SetWriteCapacity(
+            [](const std::string& path, size_t size) -> size_t {
+                return path.size() >= 16 && path.compare(path.size() - 16, 16, "FilesManager.xml") == 0 ? 0 : size;
+            });
+        wxString uid;
+        const bool stored = source.CreateSnapshot(analysis, wxFileName(Wx(image)), uid);
+        Platform::Win32::TemporaryFile::SetWriteCapacity(previous);
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(OrvaneTest::ReadFile(image), "a picture") << "the picture was not given back";
+    }
+    struct stat after {};
+    ASSERT_EQ(0, ::stat(tablePath.c_str(), &after));
+    EXPECT_EQ(OrvaneTest::ReadFile(tablePath), table);
+    EXPECT_EQ(after.st_ino, written.st_ino) << "the table was written again";
+    // A store that follows a failed one writes the table as its own, no other writer's.
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        const auto previous = Platform::Win32::TemporaryFile::SetWriteCapacity(
+            [](const std::string& path, size_t size) -> size_t {
+                return path.size() >= 16 && path.compare(path.size() - 16, 16, "FilesManager.xml") == 0 ? 0 : size;
+            });
+        wxString uid;
+        EXPECT_FALSE(source.CreateSnapshot(analysis, wxFileName(Wx(image)), uid));
+        Platform::Win32::TemporaryFile::SetWriteCapacity(previous);
+        ASSERT_TRUE(source.CreateSnapshot(analysis, wxFileName(Wx(image)), uid));
+    }
+    EXPECT_EQ(capture.logger.SeverityOf("FilesManager.xml has been modified elsewhere with an earlier date !"), -1);
+    EXPECT_EQ(capture.logger.SeverityOf("FilesManager.xml has been modified elsewhere !!!"), -1);
+}
+
+// A reformat killed at each step of its writing leaves, after the next run, either no new volume or the
+// whole of it under its name: never a part of one (the slices moved one by one had stopped part way,
+// without a table, and stayed), never a folder of it under another name, and the first volume byte for
+// byte as it was. A reformat into a folder the user may not write says which folder and why.
+TEST_F(FileSystemSource, ANewVolumeAppearsWholeOrNotAtAllWhateverStepKillsItsReformat) {
+    const std::string parent = root.File("Patient");
+    // Opened once: its table written, as a volume opened before its reformat has it.
+    { IOFSWrapper opened(Volume(), "Viewer", "2.0"); }
+    const std::map<std::string, std::string> first = FilesBelow(volumeFolder);
+    // The slices as the reformat writes them, on another file system where there is one (each then is
+    // copied, a step of its own).
+    OrvaneTest::ScopedTempDir elsewhere;
+    const std::string shm = "/dev/shm";
+    struct stat here {}, there {};
+    const bool otherDrive = ::stat(shm.c_str(), &there) == 0 && ::stat(root.Path().c_str(), &here) == 0 &&
+                            here.st_dev != there.st_dev && ::access(shm.c_str(), W_OK) == 0;
+    const std::string slices = otherDrive ? shm + "/orvane-reformat-" + std::to_string(::getpid())
+                                          : elsewhere.File("slices");
+    constexpr int Count = 4;
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 60);
+        fs::remove_all(slices);
+        fs::create_directories(slices);
+        IOWrapper::FileNameList files;
+        for (int i = 0; i < Count; ++i) {
+            const std::string slice = slices + "/slice" + std::to_string(i) + ".dcm";
+            ASSERT_TRUE(DataSourceTest::MakeDicom(slice, CtClass, "5.5." + std::to_string(i), "5.5"));
+            files.push_back(wxFileName(Wx(slice)));
+        }
+        const Outcome outcome = RunKilledAt(step, [&] {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            IOWrapper::ObjectDescription description;
+            description.Name = "Reformat";
+            wxString reference;
+            return source.CreateVolume(wxString(), files, description, reference);
+        });
+        ASSERT_NE(outcome, Outcome::Failed) << "step " << step;
+        {
+            IOFSWrapper next(Volume(), "Viewer", "2.0");
+            next.RemoveLeftovers();
+        }
+        std::vector<std::string> beside;
+        for (const auto& entry : fs::directory_iterator(parent))
+            if (entry.path() != fs::path(volumeFolder))
+                beside.push_back(entry.path().filename().string());
+        if (beside.empty()) {
+            EXPECT_EQ(outcome, Outcome::Killed) << "a reformat that ran to its end left no volume";
+        } else {
+            EXPECT_EQ(beside, std::vector<std::string>{"VOL_Reformat"}) << "killed at step " << step;
+            EXPECT_EQ(OrvaneTest::FileNames(parent + "/VOL_Reformat").size(), static_cast<std::size_t>(Count))
+                << "killed at step " << step << ": a part of a volume";
+        }
+        EXPECT_EQ(FilesBelow(volumeFolder), first) << "killed at step " << step << ": the first volume changed";
+        if (outcome == Outcome::Finished)
+            break;
+        fs::remove_all(parent + "/VOL_Reformat");
+    }
+    fs::remove_all(slices);
+
+    // Refused: the folder and the system's reason.
+    fs::remove_all(parent + "/VOL_Reformat");
+    const std::string slice = elsewhere.File("slice.dcm");
+    ASSERT_TRUE(DataSourceTest::MakeDicom(slice, CtClass, "5.6.1", "5.6"));
+    IOFSWrapper source(Volume(), "Viewer", "2.0");
+    const OrvaneTest::UnwritablePath locked(parent);
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+    IOWrapper::ObjectDescription description;
+    description.Name = "Reformat";
+    wxString reference;
+    EXPECT_FALSE(source.CreateVolume(wxString(), {wxFileName(Wx(slice))}, description, reference));
+    EXPECT_EQ(source.GetErrorCode(), IOWrapper::IOWrapperBase::WriteAccessDenied);
+    EXPECT_EQ(source.GetErrorText().utf8_string().rfind(parent + ": ", 0), 0u) << source.GetErrorText();
+    EXPECT_TRUE(OrvaneTest::FileExists(slice));
+}
+
+} // namespace
