@@ -268,8 +268,21 @@ private:
 };
 
 // The Tools panel's length measure on the 4 Views tab, from the side bar's top left corner: the second
-// button of its first row.
+// button of its first row; on the slicing tabs, where the Display panel's fourth button pushes the row
+// 58 pixels down.
 inline const wxPoint LengthMeasureTool{105, 158};
+inline const wxPoint SlicingLengthMeasureTool{105, 216};
+
+// A length measured with the Tools panel's tool (the side bar's top left corner on the screen) across the
+// middle half of the slice the view shows, at that height (a fraction of the slice's); the frame's
+// picture once the view draws it, a minute at most.
+wxImage MeasureAcrossTheView(const wxRect& frame, const wxPoint& side, const wxRect& view, double height,
+                             const wxPoint& tool = SlicingLengthMeasureTool);
+
+// The question the Tools panel asks in a box without a title as the tool (on the screen) is chosen over
+// the object it replaces, answered by its button: No at the left of its bottom row, Yes at the right. Its
+// picture goes under the name. False, with a failure, when no box came or it stayed.
+bool AnswerTheQuestion(const wxPoint& tool, bool yes, const std::string& shotName);
 
 // The view at fractions of the canvas, as the layout descriptions place them, under its strip.
 wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height);
