@@ -2,8 +2,8 @@
 // holds a nerve canal and an implant: each 2D view draws the cuts of the slice it shows once its slice
 // moves (a wheel step, a click in another view, the slider, a centring on the implant), as the same view
 // shows them reached afresh through a tab switch, and so after a windowing preset change; a length
-// measure shows on the slice it was drawn on only; and a new arch asks naming the measures that go with
-// the old one.
+// measure shows on the slice it was drawn on only; a new arch asks naming the measures that go with the
+// old one; and a thick panoramic slab of many implants is prepared in its view while the window answers.
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -621,4 +622,90 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
     const std::string analysis = CheckedAnalysis();
     ASSERT_FALSE(analysis.empty());
     EXPECT_EQ(StoredMeasureViews(OrvaneTest::ReadFile(analysis)), std::vector<std::string>{"PL_Z"});
+}
+
+namespace {
+
+// The implants of a planning along the phantom's arch, at the height z: that many upright at even steps.
+std::string ImplantsAlongTheArch(int count, double z) {
+    std::string implants;
+    for (int k = 0; k < count; ++k) {
+        const double turn = std::acos(-1.0) * (k + 0.5) / count;
+        implants += ViewerTest::ImplantElement(64 + 45 * std::cos(turn), 83 - 40 * std::sin(turn), z);
+    }
+    return implants;
+}
+
+// The text the panoramic view shows while the objects' cuts by its slab are prepared: the annotations'
+// orange above the middle of the view's bottom, away from its letters and its zoom text.
+int PreparationTextPixels(const wxImage& shot, const wxRect& panoramic) {
+    return ViewerTest::LetterPixels(
+        shot, wxRect(panoramic.x + panoramic.width / 2 - 120, panoramic.GetBottom() - 80, 240, 50));
+}
+
+} // namespace
+
+// The analysis of the arch scanner's phantom reopened with forty implants along its arch and a panoramic
+// slab of 101 slices (20.2 mm), its Curved Slicing tab shown: the panoramic view shows the slab's image
+// and says that it prepares the objects' slab, with its progress, while the Tools panel takes a click
+// meanwhile (the length measure drawn pressed while the text still shows); then the implants are drawn
+// through the whole slab and the text goes. The tab had stayed black until every slice of every object
+// was cut, the window answering nothing, the status bar alone saying "Processing Thick cut of objects".
+TEST_F(Program, AThickPanoramicSlabIsPreparedInItsViewWhileTheWindowAnswers) {
+    m_Phantom = WritePhantom(File("patient"), 128, 128, 128, ViewerTest::ArchScanner());
+    ASSERT_FALSE(m_Phantom.empty());
+    {
+        const ViewerTest::LitPhantom first = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-slab-first");
+        ASSERT_FALSE(first.frame.IsEmpty());
+        const ViewerTest::CurvedViews views = ViewerTest::CurvedSlicingViews(first.areas);
+        ClickTab(first.frame, first.geometry.SizerRect(), 1);
+        WaitForPicture(first.frame, [&views](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
+        CloseAndExpectStatusZero(first.frame, first.geometry);
+    }
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    std::string text = OrvaneTest::ReadFile(analysis);
+    const std::string implants = "<Implants version=\"1.5\">";
+    const std::string thin = "<PLInfo pipeline=\"PL_PANO\" format=\"LYT_FMT_1x1\" step=\"1\" thickness=\"1\"";
+    ASSERT_NE(text.find(implants), std::string::npos);
+    ASSERT_NE(text.find(thin), std::string::npos) << "no panoramic view of one slice in the analysis";
+    text.insert(text.find(implants) + implants.size(), ImplantsAlongTheArch(40, 64));
+    text.replace(text.find(thin), thin.size(),
+                 "<PLInfo pipeline=\"PL_PANO\" format=\"LYT_FMT_1x1\" step=\"1\" thickness=\"101\"");
+    OrvaneTest::WriteFile(analysis, text);
+
+    const ViewerTest::LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-slab-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const ViewerTest::CurvedViews views = ViewerTest::CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    const auto preparing = [&](const wxImage& shot) {
+        return ViewerTest::ShowsACut(shot, views.panoramic) && PreparationTextPixels(shot, views.panoramic) > 40;
+    };
+    const wxImage prepared = WaitForPicture(frame, preparing);
+    OrvaneTest::SaveScreenshot(prepared, "viewer-slab-preparing");
+    ASSERT_TRUE(preparing(prepared)) << "the panoramic view does not say that it prepares its slab";
+
+    const wxPoint tool = side + ViewerTest::SlicingLengthMeasureTool;
+    ClickAt(tool);
+    const wxImage answered =
+        WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsToolPressed(shot, frame, side, ViewerTest::SlicingLengthMeasureTool); });
+    OrvaneTest::SaveScreenshot(answered, "viewer-slab-answered");
+    ASSERT_TRUE(ViewerTest::ShowsToolPressed(answered, frame, side, ViewerTest::SlicingLengthMeasureTool))
+        << "the Tools panel took no click";
+    EXPECT_TRUE(preparing(answered)) << "the slab was prepared before the click was answered";
+
+    const auto done = [&](const wxImage& shot) {
+        return PreparationTextPixels(shot, views.panoramic) == 0 &&
+               ViewerTest::ImplantBluePixels(shot, views.panoramic).count > 2000;
+    };
+    wxImage drawn;
+    for (int minute = 0; minute < 5 && !done(drawn = WaitForPicture(frame, done)); ++minute) {
+    }
+    OrvaneTest::SaveScreenshot(drawn, "viewer-slab-prepared");
+    EXPECT_EQ(PreparationTextPixels(drawn, views.panoramic), 0) << "the preparation's text stays";
+    EXPECT_GT(ViewerTest::ImplantBluePixels(drawn, views.panoramic).count, 2000) << "no implants through the slab";
+    CloseAndExpectStatusZero(frame, lit.geometry);
 }
