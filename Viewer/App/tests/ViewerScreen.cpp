@@ -209,7 +209,8 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int ste
     PointerAway(frame);
 }
 
-bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot) {
+bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot,
+                    const std::function<void()>& type) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
     ClickAt(camera);
     wxRect dialog;
@@ -220,6 +221,10 @@ bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::strin
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (type) {
+        type();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     if (!dialogShot.empty())
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
     // OK, the first of the two buttons under the dialog's text.
@@ -457,7 +462,7 @@ void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
 }
 
 std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
-                         const std::string& dialogShot) {
+                         const std::string& dialogShot, const std::function<void()>& type) {
     const auto stored = [&captures] {
         std::vector<std::string> files;
         std::error_code error;
@@ -467,7 +472,7 @@ std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::
         return files;
     };
     const std::vector<std::string> before = stored();
-    if (!AskForSnapshot(frame, quarter, dialogShot))
+    if (!AskForSnapshot(frame, quarter, dialogShot, type))
         return std::string();
     for (int i = 0; i < 600; ++i) {
         for (const std::string& file : stored())

@@ -140,10 +140,11 @@ void ClickThrough(const wxRect& frame, const wxPoint& into, const std::vector<wx
 void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int steps = 12);
 
 // Asks the view in the quarter (frame-relative) for its snapshot as the user does: the strip's first
-// control, then OK in the description dialog that asks for the snapshot's text, the dialog's picture kept
-// under `dialogShot` when that is not empty. False, with a failure, when no description dialog came.
-bool AskForSnapshot(const wxRect& frame, const wxRect& quarter,
-                    const std::string& dialogShot = std::string());
+// control, then what `type` types into the description dialog that asks for the snapshot's text (its
+// field has the focus, its text selected), then OK, the dialog's picture kept under `dialogShot` when
+// that is not empty. False, with a failure, when no description dialog came.
+bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot = std::string(),
+                    const std::function<void()>& type = {});
 
 // The pixels of the rectangle whose colours differ between the two pictures by more than the threshold,
 // the differences of the three channels added.
@@ -228,9 +229,9 @@ wxImage Settled(const wxRect& frame);
 // control, then OK in the description dialog that asks for the snapshot's text; the stored file that
 // then comes into the folder (one it did not hold before), empty when none came within a minute. The
 // viewer renames the file into the folder once written, so it is whole as soon as it is there. The
-// dialog's picture is kept under `dialogShot` when that is not empty.
+// dialog's picture is kept under `dialogShot` when that is not empty; `type` types the description.
 std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
-                         const std::string& dialogShot = std::string());
+                         const std::string& dialogShot = std::string(), const std::function<void()>& type = {});
 
 // Whether the header's tab of that index (0 the 4 Views tab) is drawn as the selected one: blue beside
 // its label.
