@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/gdicmn.h>
 #include <wx/image.h>
@@ -57,5 +58,11 @@ std::string SaveScreenshot(const wxImage& image, const std::string& name);
 // The place on the screen of the first shown window whose title matches the pattern, asked of the X
 // server (xdotool); false when none shows.
 bool FindShownWindow(const std::string& name, wxRect& rect);
+// The X ids of the windows shown now, titled or not (xdotool).
+std::vector<std::string> ShownWindows();
+// The place on the screen of the largest window shown now that is not among `before`, waited for a
+// minute at most: a box without a title (the toolkit gives none to a message box of the default
+// caption); false when none shows.
+bool FindNewShownWindow(const std::vector<std::string>& before, wxRect& rect);
 
 } // namespace OrvaneTest

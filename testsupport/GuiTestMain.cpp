@@ -10,6 +10,7 @@
 #include "ExternalTool.h"
 #include "PrivateXServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -256,11 +257,10 @@ std::string FirstShownWindow(const std::string& name) {
 
 } // namespace
 
-bool FindShownWindow(const std::string& name, wxRect& rect) {
-    const std::string first = FirstShownWindow(name);
-    if (first.empty())
-        return false;
-    std::istringstream geometry(ToolOutput({"xdotool", "getwindowgeometry", "--shell", first}));
+namespace {
+
+bool WindowGeometry(const std::string& window, wxRect& rect) {
+    std::istringstream geometry(ToolOutput({"xdotool", "getwindowgeometry", "--shell", window}));
     std::string line;
     int values = 0;
     while (std::getline(geometry, line)) {
@@ -279,6 +279,42 @@ bool FindShownWindow(const std::string& name, wxRect& rect) {
             rect.height = value, ++values;
     }
     return values == 4;
+}
+
+} // namespace
+
+bool FindShownWindow(const std::string& name, wxRect& rect) {
+    const std::string first = FirstShownWindow(name);
+    return !first.empty() && WindowGeometry(first, rect);
+}
+
+std::vector<std::string> ShownWindows() {
+    std::vector<std::string> windows;
+    const ToolResult result = RunTool({"xdotool", "search", "--onlyvisible", "--name", ""}, ToolErrors::Capture);
+    std::istringstream lines(result.output);
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+            windows.push_back(line);
+    return windows;
+}
+
+bool FindNewShownWindow(const std::vector<std::string>& before, wxRect& rect) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < end) {
+        // The largest of those that came: a tooltip shown meanwhile is a window too.
+        rect = wxRect();
+        for (const std::string& window : ShownWindows()) {
+            wxRect shown;
+            if (std::find(before.begin(), before.end(), window) == before.end() && WindowGeometry(window, shown) &&
+                shown.width * shown.height > rect.width * rect.height)
+                rect = shown;
+        }
+        if (!rect.IsEmpty())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 } // namespace OrvaneTest

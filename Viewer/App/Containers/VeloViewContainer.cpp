@@ -38,7 +38,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <set>
 
@@ -52,6 +54,9 @@ namespace {
 wxString Tr(const char* text) {
     return wxGetTranslation(wxString::FromUTF8(text));
 }
+
+// The characters a snapshot's description may have: those of the stored series' description.
+constexpr std::size_t DescriptionLength = 64;
 
 // The nearest odd int at or above the whole part.
 int ToOdd(double value) {
@@ -799,16 +804,38 @@ void VeloViewContainer::OnSnapshot() {
         };
         sizer->Add(separator(), 0, wxEXPAND | wxALL, 0);
         // One line high: a vertical scroll bar would get less than no room (the toolkit complains at
-        // every layout), and the field holds 64 characters.
+        // every layout), and the field holds one line.
         auto* text = new TextCtrl(&dialog, wxID_ANY, description, wxDefaultPosition, wxSize(-1, 15),
                                   wxTE_MULTILINE | wxTE_NO_VSCROLL, wxDefaultValidator, "TextCtrl");
-        // The toolkit keeps no length limit on a multi-line field: cut the text back ourselves.
+        // The description becomes the stored series' description, a long string: 64 characters on one
+        // line. The toolkit keeps no length limit on a multi-line field, so the field holds what the value
+        // can: a line break becomes a space, and what goes past the limit is not taken. The caret stays
+        // where the typing left it: set back to the start, it had put what came next there.
         text->Bind(wxEVT_TEXT, [text](wxCommandEvent& event) {
             event.Skip();
-            if (text->GetValue().length() > 64)
-                text->ChangeValue(text->GetValue().Left(64));
+            const wxString typed = text->GetValue();
+            wxString kept = typed;
+            kept.Replace("\r\n", " ");
+            kept.Replace("\n", " ");
+            kept.Replace("\r", " ");
+            if (kept.length() > DescriptionLength)
+                kept.Truncate(DescriptionLength);
+            if (kept == typed)
+                return;
+            const long at = text->GetInsertionPoint();
+            text->ChangeValue(kept);
+            text->SetInsertionPoint(std::min(at, static_cast<long>(kept.length())));
         });
+        // Wide enough for the whole description on its one line: a longer one wrapped, the line shown
+        // being its last.
+        text->SetMinSize(wxSize(text->GetTextExtent(wxString('D', DescriptionLength)).GetWidth() + 10, 15));
         sizer->Add(text, 1, wxEXPAND | wxALL, 5);
+        auto* limit = new StaticText(&dialog, wxID_ANY,
+                                     wxString::Format(Tr("At most %u characters, on one line."),
+                                                      static_cast<unsigned>(DescriptionLength)),
+                                     wxDefaultPosition, wxDefaultSize, 0, "StaticText");
+        VeloDesign::Arts::GetInstance().ApplyTextStyle(limit);
+        sizer->Add(limit, 0, wxLEFT | wxRIGHT, 5);
         auto* check = new CheckBox(&dialog, wxID_ANY, Tr("Don't ask this message again"), wxDefaultPosition,
                                    wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
         sizer->Add(check, 0, wxALL, 5);

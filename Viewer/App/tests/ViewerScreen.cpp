@@ -209,7 +209,8 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int ste
     PointerAway(frame);
 }
 
-bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot) {
+bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot,
+                    const std::function<void()>& type) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
     ClickAt(camera);
     wxRect dialog;
@@ -220,6 +221,10 @@ bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::strin
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (type) {
+        type();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     if (!dialogShot.empty())
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), dialogShot);
     // OK, the first of the two buttons under the dialog's text.
@@ -457,7 +462,7 @@ void ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
 }
 
 std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
-                         const std::string& dialogShot) {
+                         const std::string& dialogShot, const std::function<void()>& type) {
     const auto stored = [&captures] {
         std::vector<std::string> files;
         std::error_code error;
@@ -467,7 +472,7 @@ std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::
         return files;
     };
     const std::vector<std::string> before = stored();
-    if (!AskForSnapshot(frame, quarter, dialogShot))
+    if (!AskForSnapshot(frame, quarter, dialogShot, type))
         return std::string();
     for (int i = 0; i < 600; ++i) {
         for (const std::string& file : stored())
@@ -540,6 +545,45 @@ std::vector<std::string> StoredPicturesWithOverlays(const std::filesystem::path&
 
 bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
     return ShowsPressed(shot, side + tool - frame.GetPosition());
+}
+
+wxImage MeasureAcrossTheView(const wxRect& frame, const wxPoint& side, const wxRect& view, double height,
+                             const wxPoint& tool) {
+    const auto green = [&view](const wxImage& shot) { return MeasureGreenPixels(shot, view); };
+    const wxImage shown = Settled(frame);
+    const int before = green(shown);
+    wxRect slice = ShownSlice(shown.GetSubImage(view)).box;
+    slice.Offset(view.GetPosition());
+    ChooseTool(frame, side, tool);
+    const int row = slice.y + static_cast<int>(slice.height * height);
+    ClickThrough(frame, wxPoint(slice.x + slice.width / 2, row),
+                 {wxPoint(slice.x + slice.width / 4, row), wxPoint(slice.x + slice.width * 3 / 4, row)}, 450);
+    return WaitForPicture(frame, [&](const wxImage& shot) { return green(shot) > before + slice.width / 4; });
+}
+
+bool AnswerTheQuestion(const wxPoint& tool, bool yes, const std::string& shotName) {
+    const std::vector<std::string> before = OrvaneTest::ShownWindows();
+    ClickAt(tool);
+    wxRect box;
+    if (!OrvaneTest::FindNewShownWindow(before, box)) {
+        ADD_FAILURE() << "no question before the tool replaces what it drew";
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), shotName);
+    const wxPoint button(box.x + box.width * (yes ? 3 : 1) / 4, box.GetBottom() - 15);
+    // A click that reaches the button before it knows the pointer is over it is lost: again while the box
+    // stays.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickAt(button);
+        for (int i = 0; i < 50; ++i) {
+            if (OrvaneTest::ShownWindows().size() <= before.size())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    ADD_FAILURE() << "the question stays after its answer";
+    return false;
 }
 
 void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool) {

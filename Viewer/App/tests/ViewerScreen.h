@@ -140,10 +140,11 @@ void ClickThrough(const wxRect& frame, const wxPoint& into, const std::vector<wx
 void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int steps = 12);
 
 // Asks the view in the quarter (frame-relative) for its snapshot as the user does: the strip's first
-// control, then OK in the description dialog that asks for the snapshot's text, the dialog's picture kept
-// under `dialogShot` when that is not empty. False, with a failure, when no description dialog came.
-bool AskForSnapshot(const wxRect& frame, const wxRect& quarter,
-                    const std::string& dialogShot = std::string());
+// control, then what `type` types into the description dialog that asks for the snapshot's text (its
+// field has the focus, its text selected), then OK, the dialog's picture kept under `dialogShot` when
+// that is not empty. False, with a failure, when no description dialog came.
+bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot = std::string(),
+                    const std::function<void()>& type = {});
 
 // The pixels of the rectangle whose colours differ between the two pictures by more than the threshold,
 // the differences of the three channels added.
@@ -231,9 +232,9 @@ wxImage Settled(const wxRect& frame);
 // control, then OK in the description dialog that asks for the snapshot's text; the stored file that
 // then comes into the folder (one it did not hold before), empty when none came within a minute. The
 // viewer renames the file into the folder once written, so it is whole as soon as it is there. The
-// dialog's picture is kept under `dialogShot` when that is not empty.
+// dialog's picture is kept under `dialogShot` when that is not empty; `type` types the description.
 std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
-                         const std::string& dialogShot = std::string());
+                         const std::string& dialogShot = std::string(), const std::function<void()>& type = {});
 
 // Whether the header's tab of that index (0 the 4 Views tab) is drawn as the selected one: blue beside
 // its label.
@@ -271,8 +272,21 @@ private:
 };
 
 // The Tools panel's length measure on the 4 Views tab, from the side bar's top left corner: the second
-// button of its first row.
+// button of its first row; on the slicing tabs, where the Display panel's fourth button pushes the row
+// 58 pixels down.
 inline const wxPoint LengthMeasureTool{105, 158};
+inline const wxPoint SlicingLengthMeasureTool{105, 216};
+
+// A length measured with the Tools panel's tool (the side bar's top left corner on the screen) across the
+// middle half of the slice the view shows, at that height (a fraction of the slice's); the frame's
+// picture once the view draws it, a minute at most.
+wxImage MeasureAcrossTheView(const wxRect& frame, const wxPoint& side, const wxRect& view, double height,
+                             const wxPoint& tool = SlicingLengthMeasureTool);
+
+// The question the Tools panel asks in a box without a title as the tool (on the screen) is chosen over
+// the object it replaces, answered by its button: No at the left of its bottom row, Yes at the right. Its
+// picture goes under the name. False, with a failure, when no box came or it stayed.
+bool AnswerTheQuestion(const wxPoint& tool, bool yes, const std::string& shotName);
 
 // The view at fractions of the canvas, as the layout descriptions place them, under its strip.
 wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height);

@@ -35,6 +35,8 @@
 #include "Core/Vocabulary/ModeKeywords.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
+#include "VisuCore/Application/CVisuInterfaceNotification.h"
+#include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
 #include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
 #include "VisuCore/Layouts/VisuViewInfo.h"
@@ -88,6 +90,15 @@ VeloParamGraphicObject Describe(const CGraphicObjectContainer& description) {
     VeloParamGraphicObject parameter;
     ContainerToGraphicObjectParameter(description, parameter);
     return parameter;
+}
+
+// What the box of a creation that ended without its object says.
+wxString CreationFailure(int objectType, int reason) {
+    if (reason != CVisuInterfaceNotification::CurveOutsideVolume)
+        return wxGetTranslation(wxS("Creation fails"));
+    return objectType == ObjectType::e_Resample_TemporalBone
+               ? wxGetTranslation(wxS("No temporal bone was drawn: every point lies outside the volume."))
+               : wxGetTranslation(wxS("No arch was drawn: every point lies outside the volume."));
 }
 
 void Log(int severity, const char* format, const std::string& text) {
@@ -159,7 +170,7 @@ void VeloVisuNotificationHandler::OnCreation(int state, const CGraphicObjectCont
     const VeloParamGraphicObject parameter = Describe(*description);
     if (state == 2 && reason != 0) {
         Request(requester, VeloNotificationId::CreationStep, parameter);
-        VeloCore::AppManager::GetInstance().ShowMessageBox(wxGetTranslation(wxS("Creation fails")),
+        VeloCore::AppManager::GetInstance().ShowMessageBox(CreationFailure(description->objectType, reason),
                                                            wxGetTranslation(wxS("Warning")),
                                                            wxOK | wxCENTRE | wxICON_EXCLAMATION, false);
     } else if (state == 2) {

@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 namespace Velo {
@@ -218,6 +219,17 @@ bool PressedState(wxWindow* control) {
     if (auto* toggle = dynamic_cast<ToggleButton*>(control))
         return toggle->GetValue();
     return false;
+}
+
+// The replacement question's first sentence with the measures that go too: the views lose their
+// measures with the curve or the segments they cut along (the library deletes them then).
+wxString WithMeasures(const wxString& message, int count, const wxString& measures) {
+    if (count == 0)
+        return message;
+    wxString sentence = message;
+    if (sentence.EndsWith("."))
+        sentence.RemoveLast();
+    return sentence + " " + wxString::Format(measures, count) + ".";
 }
 
 } // namespace
@@ -474,22 +486,26 @@ void ToolFunction::ActivateMode(int mode, bool multi) {
     case Modes::AutoArch: {
         const wxString message = imagingCenter ? _("This will delete previous arch/temporal bone.")
                                                : _("This will delete previous arch.");
-        if (ConfirmReplace(Modes::Arch, message, multi) && mode == Modes::AutoArch)
+        if (ConfirmReplace(Modes::Arch, WithCurveMeasures(message), multi) && mode == Modes::AutoArch)
             RequestAutoPanoramicLine(this);
         break;
     }
     case Modes::TemporalBone:
         ConfirmReplace(mode,
-                       imagingCenter ? _("This will delete previous arch/temporal bone.")
-                                     : _("This will delete previous temporal bone."),
+                       WithCurveMeasures(imagingCenter ? _("This will delete previous arch/temporal bone.")
+                                                       : _("This will delete previous temporal bone.")),
                        multi);
         break;
     case Modes::Tmj:
-        ConfirmReplace(mode, imagingCenter ? _("This will delete previous ear/TMJ.") : _("This will delete previous TMJ."),
+        ConfirmReplace(mode,
+                       WithSegmentMeasures(imagingCenter ? _("This will delete previous ear/TMJ.")
+                                                         : _("This will delete previous TMJ.")),
                        multi);
         break;
     case Modes::Ear:
-        ConfirmReplace(mode, imagingCenter ? _("This will delete previous ear/TMJ.") : _("This will delete previous ear."),
+        ConfirmReplace(mode,
+                       WithSegmentMeasures(imagingCenter ? _("This will delete previous ear/TMJ.")
+                                                         : _("This will delete previous ear.")),
                        multi);
         break;
     case Modes::Canal:
@@ -542,9 +558,34 @@ bool ToolFunction::ConfirmReplace(int mode, const wxString& message, bool multi)
         wxMessageDialog box(this, wxString::Format("%s\n%s", message, _("Do you want to continue?")), "Message",
                             wxYES_NO | wxCENTRE);
         kept = box.ShowModal() == wxID_YES;
+        // The log keeps what the user was asked to delete and the answer.
+        AppManager::GetInstance().Log(3, "Asked \"%s\": %s", static_cast<const char*>(message.utf8_str()),
+                                      kept ? "Yes" : "No");
     }
     PostInteraction(kept ? mode : Modes::Select, multi, true);
     return kept;
+}
+
+int ToolFunction::CountMeasuresOn(std::initializer_list<int> viewTypes) const {
+    const std::vector<ListItem*> rows = Items(1);
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&viewTypes](const ListItem* row) {
+        return std::find(viewTypes.begin(), viewTypes.end(), row->GetOwnerViewType()) != viewTypes.end();
+    }));
+}
+
+wxString ToolFunction::WithCurveMeasures(const wxString& message) const {
+    const int count = CountMeasuresOn({VeloViewType::Panoramic, VeloViewType::Oblique});
+    return WithMeasures(message, count,
+                        wxPLURAL("and the %d measure drawn on its panoramic view and cross-sections",
+                                 "and the %d measures drawn on its panoramic view and cross-sections", count));
+}
+
+wxString ToolFunction::WithSegmentMeasures(const wxString& message) const {
+    const int count = CountMeasuresOn(
+        {VeloViewType::Segment1, VeloViewType::Segment2, VeloViewType::Oblique1, VeloViewType::Oblique2});
+    return WithMeasures(message, count,
+                        wxPLURAL("and the %d measure drawn on its PA and lateral views",
+                                 "and the %d measures drawn on its PA and lateral views", count));
 }
 
 bool ToolFunction::CheckObjectLimit(int mode, unsigned limit) {

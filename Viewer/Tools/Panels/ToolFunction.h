@@ -3,6 +3,7 @@
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
 #include "Tools/Panels/ToolBase.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -112,6 +113,12 @@ private:
     void OnCropBox(wxCommandEvent& event);
     void PostInteraction(int mode, bool multi, bool active);
     bool ConfirmReplace(int mode, const wxString& message, bool multi);
+    // The measures listed whose view is one of the types.
+    int CountMeasuresOn(std::initializer_list<int> viewTypes) const;
+    // The replacement question of an arch (or temporal bone) and of a TMJ (or ear) with the measures
+    // drawn on the views that cut along it, which go with it.
+    wxString WithCurveMeasures(const wxString& message) const;
+    wxString WithSegmentMeasures(const wxString& message) const;
     bool CheckObjectLimit(int mode, unsigned limit);
     void EnableModeButton(int mode, bool enable);
     bool IsCropBoxLayout() const;

@@ -25,6 +25,7 @@
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParamUnits.h"
 #include "Core/Vocabulary/LengthUnits.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Parameters/VeloParamViewSplit.h"
 
 #include "Controls/Button.h"
@@ -46,6 +47,7 @@
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -301,6 +303,56 @@ TEST_F(FunctionPanelOnScreen, AutoArchOverAnArchAsksFirstAndTheArchButtonFollows
     ChooseFromList(arch, 1);
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"34 0x401 1 active", "57"}));
     EXPECT_EQ(panel->GetCurrentMode(), Modes::Arch) << "the interaction that came back is the arch's";
+}
+
+// The library deletes the measures drawn on the views that cut along an arch (the panoramic view and its
+// cross-sections) or a TMJ (its PA and lateral views) with it: the question names how many go with it,
+// those of other views not counted, and No keeps them.
+TEST_F(FunctionPanelOnScreen, AReplacementQuestionNamesTheMeasuresThatGoWithTheArchOrTheTmj) {
+    namespace View = VeloViewType;
+    const struct {
+        int tab;
+        int application;
+        int mode;
+        int existing;
+        std::vector<int> measureViews;
+        const char* question;
+    } cases[] = {
+        {1, 0, Modes::Arch, 0x401,
+         {View::Panoramic, View::Oblique, View::Panoramic, View::Axial, View::Segment1, View::View3DPano},
+         "This will delete previous arch and the 3 measures drawn on its panoramic view and cross-sections."},
+        {1, 0, Modes::Arch, 0x401, {View::Oblique, View::Axial},
+         "This will delete previous arch and the 1 measure drawn on its panoramic view and cross-sections."},
+        {1, 0, Modes::Arch, 0x401, {View::Axial, View::Oblique1}, "This will delete previous arch."},
+        {1, 2, Modes::TemporalBone, 0x402, {View::Panoramic, View::Panoramic},
+         "This will delete previous arch/temporal bone and the 2 measures drawn on its panoramic view and "
+         "cross-sections."},
+        {2, 0, Modes::Tmj, 0x8001,
+         {View::Segment1, View::Oblique2, View::Panoramic, View::Segment2, View::Oblique1, View::Axial},
+         "This will delete previous TMJ and the 4 measures drawn on its PA and lateral views."},
+        {2, 2, Modes::Ear, 0x8002, {View::Oblique1}, "This will delete previous ear/TMJ and the 1 measure drawn on "
+                                                     "its PA and lateral views."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        m_Frame->GetSizer()->Clear(true);
+        Put(false, "Tessaly/Application/Business Mode", c.application == 2 ? "Imaging Center" : "Dental");
+        Velo::ToolFunction* panel = MakePanel(c.tab, true, c.application);
+        ShowFrame();
+        Create(1, c.existing);
+        for (std::size_t i = 0; i < c.measureViews.size(); ++i)
+            Create(10 + static_cast<int>(i), 0x101, 0, "", c.measureViews[i]);
+        ASSERT_EQ(Rows(1), static_cast<int>(c.measureViews.size()));
+        m_Dialogs.shown.clear();
+        m_Recorder.heard.clear();
+        m_Dialogs.answer = [](wxDialog*) { return wxID_NO; };
+        panel->SelectMode(c.mode, true);
+        EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{std::string(c.question) + "\nDo you want to continue?"});
+        EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"34 0x101 0 active"}) << "No posts the selection";
+        const std::vector<std::string> logged = Logged();
+        EXPECT_NE(std::find(logged.begin(), logged.end(), "Asked \"" + std::string(c.question) + "\": No"),
+                  logged.end());
+    }
 }
 
 TEST_F(FunctionPanelOnScreen, RegionsAreNamedByTheFirstFreeNumberAndTheCropBoxShowsInTheOrientLayout) {

@@ -87,6 +87,7 @@ void PolyDataProxy::RemoveEntry(int objectId, int key) {
 }
 
 void PolyDataProxy::Remove(int objectId) {
+    ++m_Generation;
     const auto object = m_Entries.find(objectId);
     if (object == m_Entries.end())
         return;
@@ -95,8 +96,13 @@ void PolyDataProxy::Remove(int objectId) {
 }
 
 void PolyDataProxy::Clear() {
+    ++m_Generation;
     m_Entries.clear();
     m_TotalSize = 0;
+}
+
+std::uint64_t PolyDataProxy::GetGeneration() const {
+    return m_Generation;
 }
 
 const PolyDataProxy::Entries& PolyDataProxy::GetEntries() const {

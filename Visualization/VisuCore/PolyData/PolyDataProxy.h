@@ -36,6 +36,9 @@ public:
     // Drops the object's entries; the object stays known.
     void Remove(int objectId);
     void Clear();
+    // Counts the removals and clears (the cut geometry or an object changed): poly data computed
+    // elsewhere for the cache may be stored only while it has not moved since.
+    std::uint64_t GetGeneration() const;
 
 protected:
     using Entries = std::map<int, std::map<int, vtkSmartPointer<vtkPolyData>>>;
@@ -44,5 +47,6 @@ protected:
 private:
     Entries m_Entries;
     std::int32_t m_TotalSize = 0;
+    std::uint64_t m_Generation = 0;
     bool m_Enabled = true;
 };

@@ -103,9 +103,9 @@ std::shared_ptr<ObjectIntersectorInfo> GraphicObjectPimpl::GetIntersectorInfo() 
 }
 
 void GraphicObjectPimpl::Cut(int id, const Visualization::Processing::IntersectorInfo& request,
-                             vtkPolyDataMapper* mapper) {
+                             vtkPolyDataMapper* mapper, bool background) {
     const std::shared_ptr<ObjectIntersectorInfo> description = GetIntersectorInfo();
-    CutObjectSurface(description.get(), id, request, mapper);
+    CutObjectSurface(description.get(), id, request, mapper, background);
 }
 
 void GraphicObjectPimpl::InvalidateCache(int id) {

@@ -57,9 +57,10 @@ public:
     // The description of the object's surface for its cuts; none in the base (nothing to cut).
     virtual std::shared_ptr<ObjectIntersectorInfo> GetIntersectorInfo();
     // The cut of the object's surface (GetIntersectorInfo) by a view's request, into the mapper
-    // (CutObjectSurface); nothing for an object without a surface.
+    // (CutObjectSurface, a curved slab's slices in the background for a view that shows it);
+    // nothing for an object without a surface.
     virtual void Cut(int id, const Visualization::Processing::IntersectorInfo& request,
-                     vtkPolyDataMapper* mapper);
+                     vtkPolyDataMapper* mapper, bool background = false);
     // Drops every cached cut of the id.
     virtual void InvalidateCache(int id);
     // Reaction to a change of the object's or the kind's state: emits Changed.

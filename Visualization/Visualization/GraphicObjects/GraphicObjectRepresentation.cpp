@@ -5,6 +5,7 @@
 #include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
 #include "Visualization/GraphicObjects/GraphicObjectRef.h"
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
+#include "Visualization/GraphicObjects/SlabCuts.h"
 #include "Visualization/GraphicObjects/TypeState.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
@@ -53,6 +54,7 @@ GraphicObjectRepresentation::GraphicObjectRepresentation(const GraphicObjectRef&
     signals.GeometryChanged.Connect(this, &GraphicObjectRepresentation::OnObjectGeometryChanged);
     signals.Changed.Connect(this, &GraphicObjectRepresentation::Modified);
     signals.Destroyed.Connect(this, &GraphicObjectRepresentation::OnObjectDestroyed);
+    SlabCuts::Instance().Ready.Connect(this, &GraphicObjectRepresentation::OnSlabReady);
     CVisuPreferences& preferences = CVisuPreferences::Instance();
     preferences.FrontToBackChanged.Connect(this, &GraphicObjectRepresentation::Modified);
     preferences.HeadToFeetChanged.Connect(this, &GraphicObjectRepresentation::Modified);
@@ -113,6 +115,11 @@ void GraphicObjectRepresentation::OnLabelScaleChanged(float scale) {
 
 void GraphicObjectRepresentation::OnCameraChanged() {
     Modified();
+}
+
+void GraphicObjectRepresentation::OnSlabReady(int objectId) {
+    if (objectId == m_Pimpl->objectId && m_Pimpl->view.slabSliceCount > 1)
+        Modified();
 }
 
 void GraphicObjectRepresentation::DoUpdate() {

@@ -41,6 +41,9 @@ public:
     void OnZoomChanged();
     void OnLabelScaleChanged(float scale);
     void OnCameraChanged();
+    // The panoramic worker's slab of an object is cut: the object's own marks for a rebuild in a view
+    // of a slab.
+    void OnSlabReady(int objectId);
 
     // The object is gone (its props removed): the owner deletes the representation. This object is the
     // sender.

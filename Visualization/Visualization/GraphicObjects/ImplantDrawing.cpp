@@ -186,7 +186,7 @@ std::map<int, vtkSmartPointer<vtkProp>> Implant::Pimpl::Build2D(const ObjectView
     const ViewCutRequest asked =
         FillViewCut(view, single, displayable, cut,
                     [this](const Visualization::Processing::IntersectorInfo& request, vtkPolyDataMapper* mapper) {
-                        Cut(GetId(), request, mapper);
+                        Cut(GetId(), request, mapper, true);
                     });
     if (asked.method != 0)
         lastCut = {asked.depth, asked.method};

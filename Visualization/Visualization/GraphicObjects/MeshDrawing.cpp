@@ -97,7 +97,7 @@ void Mesh::Pimpl::Build2D(const ObjectViewDescription& view) {
     auto cut = vtkSmartPointer<vtkActor>::New();
     FillViewCut(view, thin, IsShown(), cut,
                 [this](const Visualization::Processing::IntersectorInfo& request, vtkPolyDataMapper* mapper) {
-                    Cut(GetId(), request, mapper);
+                    Cut(GetId(), request, mapper, true);
                 });
     if (auto* mapper = vtkPolyDataMapper::SafeDownCast(cut->GetMapper())) {
         vtkPolyData* input = mapper->GetInput();

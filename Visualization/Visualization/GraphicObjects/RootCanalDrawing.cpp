@@ -137,7 +137,7 @@ std::map<int, vtkSmartPointer<vtkProp>> RootCanal::Pimpl::Build2D(const ObjectVi
     auto cut = vtkSmartPointer<vtkActor>::New();
     lastCut = FillViewCut(view, thin, IsShown(), cut,
                           [this](const Visualization::Processing::IntersectorInfo& request,
-                                 vtkPolyDataMapper* mapper) { Cut(GetId(), request, mapper); });
+                                 vtkPolyDataMapper* mapper) { Cut(GetId(), request, mapper, true); });
     cut->PickableOff();
     cut->GetProperty()->SetInterpolationToFlat();
     if (view.slabSliceCount >= 2)

@@ -1,7 +1,6 @@
 #include "Visualization/GraphicObjects/SurfaceCutting.h"
 
 #include "VisuCore/CutPlanes/CurvedCut.h"
-#include "VisuCore/CutPlanes/CurvedCutToVtk.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/PolyData/PolyDataProxyScalable.h"
@@ -13,6 +12,7 @@
 #include "Visualization/GraphicObjects/CachedIntersections.h"
 #include "Visualization/GraphicObjects/IntersectionCaches.h"
 #include "Visualization/GraphicObjects/ObjectIntersectorInfo.h"
+#include "Visualization/GraphicObjects/SlabCuts.h"
 #include "Visualization/Processing/IntersectorInfoPointsThreadSafe.h"
 #include "Visualization/Processing/IntersectorInfo_BoundedPlane.h"
 #include "Visualization/Processing/IntersectorInfo_Curve.h"
@@ -54,20 +54,6 @@ double CurvedSurfaceLowerHeight() {
     return height;
 }
 
-// The curve's normals point to the right of increasing sample index; the panoramic cut takes them
-// pointing to the left (its caps face backward along the curve).
-IntersectorInfo_Points PointsRequest(const CurvedCut& curve, double height, int method) {
-    IntersectorInfo_Points request;
-    request.Method = method;
-    request.CurvePoints = Core::CurvedCutToVtk::BuildSamplePoints(curve, height);
-    request.CurveNormals = Core::CurvedCutToVtk::BuildSampleNormals(curve);
-    for (vtkIdType i = 0; i < request.CurveNormals->GetNumberOfTuples(); ++i) {
-        double* n = request.CurveNormals->GetTuple3(i);
-        request.CurveNormals->SetTuple3(i, -n[0], -n[1], 0.0);
-    }
-    return request;
-}
-
 vtkPolyData* InputOf(vtkPolyDataMapper* mapper) {
     return vtkPolyData::SafeDownCast(mapper->GetInput());
 }
@@ -101,8 +87,8 @@ void CutSingle(ObjectIntersectorInfo& description, int objectId, const Intersect
     if (const auto* curve = dynamic_cast<const IntersectorInfo_Curve*>(&request)) {
         CurvedCut offsetCurve;
         if (GetIntersectorInfoPoints().GetCurvedCut(curve->CurveOffset, offsetCurve))
-            CutInto(PointsRequest(offsetCurve, CurvedSurfaceLowerHeight(), request.Method), input, objectId,
-                    mapper);
+            CutInto(IntersectorInfo_Points::Along(offsetCurve, CurvedSurfaceLowerHeight(), request.Method), input,
+                    objectId, mapper);
         else
             mapper->SetInputData(nullptr);
     } else {
@@ -115,8 +101,46 @@ void CutSingle(ObjectIntersectorInfo& description, int objectId, const Intersect
             scalars->SetLookupTable(table);
 }
 
+// The slices of a curved slab: every period-th and the last, each with its curve's offset and its key and
+// record in the point-set cache.
+std::vector<SlabCuts::Slice> CurvedSlabSlices(const IntersectorInfo_Curve& curve, int count, int period) {
+    const int h = (count - 1) / 2;
+    std::vector<SlabCuts::Slice> slices;
+    for (int i = 0; i < count; ++i) {
+        if (i % period != 0 && i != count - 1)
+            continue;
+        SlabCuts::Slice slice;
+        slice.index = i;
+        slice.offset = curve.CurveOffset + curve.Direction * (h - i);
+        slice.key = curve.CurveOffset + 1000 * slice.offset + 100100 + (curve.Method == 2 ? 1000000 : 0);
+        slice.record = IntersectionRecord{3, curve.CurveOffset, slice.offset, curve.Method};
+        slices.push_back(slice);
+    }
+    return slices;
+}
+
+// Has the worker cut the slab's slices that the cache lacks, the object drawn by its cut at the slab's
+// middle meanwhile; false when every slice is in the cache or they are to be cut here.
+bool CutInBackground(ObjectIntersectorInfo& description, int objectId, const IntersectorInfo_Curve& curve,
+                     const CurvedCut& baseCurve, int period, vtkPolyDataMapper* mapper) {
+    const int count = static_cast<int>(curve.Depth);
+    std::vector<SlabCuts::Slice> missing;
+    for (const SlabCuts::Slice& slice : CurvedSlabSlices(curve, count, period)) {
+        if (!HasRecordedIntersection(GetPointSetIntersectionCache(), objectId, slice.key, slice.record))
+            missing.push_back(slice);
+    }
+    if (missing.empty())
+        return false;
+    const SlabCuts::Slab slab{objectId, curve.CurveOffset, curve.Direction, curve.Method, count, period};
+    if (!SlabCuts::Instance().Ask(slab, description.GetInputConnection(), CurvedSurfaceLowerHeight(), baseCurve,
+                                  missing))
+        return false;
+    CutSingle(description, objectId, curve, mapper);
+    return true;
+}
+
 void CutSlab(ObjectIntersectorInfo& description, int objectId, const IntersectorInfo& request,
-             vtkPolyDataMapper* mapper) {
+             vtkPolyDataMapper* mapper, bool background) {
     vtkAlgorithmOutput* input = description.GetInputConnection();
     const int count = static_cast<int>(request.Depth);
     const int h = (count - 1) / 2;
@@ -124,13 +148,15 @@ void CutSlab(ObjectIntersectorInfo& description, int objectId, const Intersector
     const std::array<double, 4> fade = SliceFadeRecord(request.Step);
     vtkSmartPointer<VisuAppendPolyData> append = vtkSmartPointer<VisuAppendPolyData>::New();
     vtkSmartPointer<vtkPolyDataMapper> working = vtkSmartPointer<vtkPolyDataMapper>::New();
-    SlabProgress progress;
 
     const auto* curve = dynamic_cast<const IntersectorInfo_Curve*>(&request);
     const auto* bounded = dynamic_cast<const IntersectorInfo_BoundedPlane*>(&request);
     CurvedCut baseCurve;
     const bool hasBase =
         curve != nullptr && GetIntersectorInfoPoints().GetCurvedCut(curve->CurveOffset, baseCurve);
+    if (hasBase && background && CutInBackground(description, objectId, *curve, baseCurve, period, mapper))
+        return;
+    SlabProgress progress;
     const double height = curve != nullptr ? CurvedSurfaceLowerHeight() : 0.0;
     const bool regionTouches = bounded != nullptr && BoundedPlaneMayIntersect(bounded, input);
     std::optional<IntersectorInfo_BoundedPlane> slice;
@@ -150,32 +176,37 @@ void CutSlab(ObjectIntersectorInfo& description, int objectId, const Intersector
         slice->Plane->SetNormal(normal);
     }
 
+    std::vector<SlabCuts::Slice> curveSlices;
+    if (hasBase)
+        curveSlices = CurvedSlabSlices(*curve, count, period);
+    auto nextCurveSlice = curveSlices.begin();
     for (int i = 0; i < count; ++i) {
         if (i % period != 0 && i != count - 1)
             continue;
         if (hasBase) {
+            const SlabCuts::Slice& at = *nextCurveSlice++;
             PolyDataProxyScalable& cache = GetPointSetIntersectionCache();
-            const int offset = curve->CurveOffset + curve->Direction * (h - i);
-            const int key = curve->CurveOffset + 1000 * offset + 100100 + (request.Method == 2 ? 1000000 : 0);
-            const IntersectionRecord record{3, curve->CurveOffset, offset, request.Method};
             auto cached = vtkSmartPointer<vtkPolyData>::New();
-            if (FetchRecordedIntersection(cache, objectId, key, record, cached)) {
-                working->SetInputData(cached);
+            if (FetchRecordedIntersection(cache, objectId, at.key, at.record, cached)) {
+                // A slice known to miss the surface is kept as an empty cut.
+                working->SetInputData(cached->GetNumberOfPoints() > 0 ? cached.Get() : nullptr);
             } else {
                 CurvedCut offsetCurve;
-                if (!GetIntersectorInfoPoints().GetCurvedCut(offset, offsetCurve)) {
+                if (!GetIntersectorInfoPoints().GetCurvedCut(at.offset, offsetCurve)) {
                     working->SetInputData(nullptr);
                 } else {
-                    const IntersectorInfo_Points points = PointsRequest(offsetCurve, height, request.Method);
+                    const IntersectorInfo_Points points =
+                        IntersectorInfo_Points::Along(offsetCurve, height, request.Method);
                     if (!IsIntersectionCached(&points, objectId))
                         progress.Report(i, count);
                     CutInto(points, input, objectId, working);
                     if (InputOf(working) != nullptr && i != h)
                         RealignOffsetCut(InputOf(working), offsetCurve, baseCurve,
                                          static_cast<double>(curve->Direction) * (i - h));
+                    const auto none = vtkSmartPointer<vtkPolyData>::New();
+                    vtkPolyData* cut = InputOf(working);
+                    StoreRecordedIntersection(cache, objectId, at.key, at.record, cut != nullptr ? cut : none.Get());
                 }
-                if (vtkPolyData* cut = InputOf(working))
-                    StoreRecordedIntersection(cache, objectId, key, record, cut);
             }
         } else if (slice) {
             slice->Plane->SetOrigin(origin[0] + (i - h) * normal[0], origin[1] + (i - h) * normal[1],
@@ -206,7 +237,7 @@ void CutSlab(ObjectIntersectorInfo& description, int objectId, const Intersector
 } // namespace
 
 void CutObjectSurface(ObjectIntersectorInfo* description, int objectId, const IntersectorInfo& request,
-                      vtkPolyDataMapper* mapper) {
+                      vtkPolyDataMapper* mapper, bool background) {
     if (description == nullptr || mapper == nullptr || description->GetInputConnection() == nullptr)
         return;
     if (!request.IsValid() || !IsCutKind(description->objectType, request.Depth))
@@ -214,7 +245,7 @@ void CutObjectSurface(ObjectIntersectorInfo* description, int objectId, const In
     if (request.Depth < 2)
         CutSingle(*description, objectId, request, mapper);
     else
-        CutSlab(*description, objectId, request, mapper);
+        CutSlab(*description, objectId, request, mapper, background);
     mapper->SetScalarModeToUseCellData();
 }
 

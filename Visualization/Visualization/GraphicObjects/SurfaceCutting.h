@@ -25,9 +25,13 @@ class ObjectIntersectorInfo;
 // from the panoramic arch, at the curved surface's lower height); a slab (depth 2 or more) cuts every
 // period-th slice and the last one, the period being the whole part of 0.3 / x spacing + 0.5 (at least
 // 1) times the request's step, and appends them with their fade; slices not cached yet report their
-// progress (PROGRESS_GOTHICKCUT), and 1 at the end after any such report.
+// progress (PROGRESS_GOTHICKCUT), and 1 at the end after any such report. In the background, a curved
+// slab's slices that the cache lacks are cut by the panoramic worker (SlabCuts) and the mapper gets the
+// cut at the slab's middle meanwhile; the slicing tool, which stores what it is given, waits for the
+// whole slab.
 void CutObjectSurface(ObjectIntersectorInfo* description, int objectId,
-                      const Visualization::Processing::IntersectorInfo& request, vtkPolyDataMapper* mapper);
+                      const Visualization::Processing::IntersectorInfo& request, vtkPolyDataMapper* mapper,
+                      bool background = false);
 
 // The number of slices between two cut slices of a slab.
 int SlabSamplingPeriod(double xSpacing, int step);

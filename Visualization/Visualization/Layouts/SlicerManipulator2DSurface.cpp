@@ -984,7 +984,9 @@ bool SlicerManipulator2DSurface::OnDoubleClick(int button, int x, int y) {
     }
     if (IsOtherCreationOwner() || p->renderer == nullptr || p->renderer->IsInViewport(x, y) == 0)
         return false;
-    if (!manager.IsInsideImage(x, y))
+    // Off the image a curve with points goes on; one without any, every click of it off the image,
+    // ends there, so that its receivers can say why no curve came.
+    if (!manager.IsInsideImage(x, y) && !p->creationCurve.IsEmpty())
         return true;
     s_CreationOwner = nullptr;
     CurveCreated.Emit(this, p->creationCurve, p->creationHeight);

@@ -4,6 +4,7 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Layouts/LayoutImagesSource.h"
 #include "Visualization/Context/CVisuManager.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
 #include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
@@ -13,6 +14,7 @@
 #include "Visualization/Layouts/Mask2D.h"
 #include "Visualization/Layouts/Orientations2D.h"
 #include "Visualization/Layouts/OriginMarker.h"
+#include "Visualization/Layouts/SlabPreparation2D.h"
 #include "Visualization/Layouts/Slice2D.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
@@ -133,6 +135,7 @@ public:
         std::unique_ptr<OriginMarker> marker;
         std::unique_ptr<Annotations2D> annotations;
         std::unique_ptr<Orientations2D> orientations;
+        std::unique_ptr<SlabPreparation2D> slabPreparation;
         std::array<const char*, 4> letters = {nullptr, nullptr, nullptr, nullptr};
     };
 
@@ -458,7 +461,16 @@ void View2DRepresentations::Pimpl::Build(View2DListItem* item) {
     item->SideCodesChanged.Connect(this, &Pimpl::OnSideCodes);
     item->CellSizeChanged.Connect(&orientations, &Orientations2D::SetSize);
 
-    // 10. The layers go with the item.
+    // 10. What the panoramic worker prepares of a curved slab, over the middle slice of a curved cut.
+    if (item->GetOffset() == 0 && dynamic_cast<CurvedCutSlicesManager*>(item->GetSlicer()) != nullptr) {
+        layer.slabPreparation = std::make_unique<SlabPreparation2D>();
+        owner.AddDependency(layer.slabPreparation.get());
+        layer.slabPreparation->SetRenderer(item->GetLayerRenderer(3));
+        layer.slabPreparation->SetSize(item->GetWidth(), item->GetHeight());
+        item->CellSizeChanged.Connect(layer.slabPreparation.get(), &SlabPreparation2D::SetSize);
+    }
+
+    // 11. The layers go with the item.
     item->ItemDestroyed.Connect(this, &Pimpl::OnItemDestroyed);
 }
 
@@ -514,6 +526,9 @@ Annotations2D* View2DRepresentations::GetAnnotations(int index) const {
 }
 Orientations2D* View2DRepresentations::GetOrientations(int index) const {
     return LayerOf(m_Pimpl->layers, index, &Pimpl::Layers::orientations);
+}
+SlabPreparation2D* View2DRepresentations::GetSlabPreparation(int index) const {
+    return LayerOf(m_Pimpl->layers, index, &Pimpl::Layers::slabPreparation);
 }
 int View2DRepresentations::GetLayeredItemCount() const {
     return static_cast<int>(m_Pimpl->layers.size());

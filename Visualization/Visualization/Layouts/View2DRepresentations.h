@@ -11,13 +11,15 @@ class ImageMask;
 class Mask2D;
 class Orientations2D;
 class OriginMarker;
+class SlabPreparation2D;
 class Slice2D;
 class View2DList;
 
 // The layers every image of a 2D view list is drawn with: the slice (layer 0), the clip contour's image
 // mask of the centre slice (layer 1), the black frame around the image, the colour triangle and the
-// origin marker (layer 2, the last two on layer 0 while the item has no image), the texts and the
-// orientation letters (layer 3). It builds them for every item the list has or shows later, keeps them
+// origin marker (layer 2, the last two on layer 0 while the item has no image), the texts, the
+// orientation letters and, over the middle image of a curved cut, the panoramic worker's preparation of
+// its slab (layer 3). It builds them for every item the list has or shows later, keeps them
 // in step with the item, the list and the library's display element masks (normal or capture set by
 // the list's display mode), and deletes an item's layers when the item goes. Its owner deletes it when
 // the list announces its destruction. GUI thread only.
@@ -39,6 +41,8 @@ public:
     OriginMarker* GetOriginMarker(int index) const;
     Annotations2D* GetAnnotations(int index) const;
     Orientations2D* GetOrientations(int index) const;
+    // Only the middle item of a curved cut has one.
+    SlabPreparation2D* GetSlabPreparation(int index) const;
     // How many items have layers.
     int GetLayeredItemCount() const;
 

@@ -1,5 +1,6 @@
 #include "Visualization/Layouts/View2DSlicerManipulatorSurface.h"
 
+#include "VisuCore/Application/CVisuInterfaceNotification.h"
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/CutPlanes/CurvedSurface.h"
 #include "VisuCore/CutPlanes/CutPlane.h"
@@ -498,6 +499,14 @@ void View2DSlicerManipulatorSurface::Pimpl::OnCurveCreated(CurvedCut curve, doub
         }
     }
     pano->RestoreCurve();
+    if (curve.IsEmpty()) {
+        // Every point was clicked off the image: the user is told that no curve was made, and why.
+        CGraphicObjectContainer refused;
+        refused.objectSet = 0;
+        refused.objectType = CutPlanesPanoManager::ToObjectType(pano->GetToolKind());
+        VisuObserver::Instance().NotifyCreation(2, &refused, CVisuInterfaceNotification::CurveOutsideVolume);
+        return;
+    }
     Tell(1);
 }
 

@@ -54,8 +54,30 @@ vtkSmartPointer<vtkPolyData> JoinPolylinesByLabel(vtkPolyData* cut) {
 vtkSmartPointer<vtkPolyData> FillSections(vtkPolyData* polylines) {
     vtkNew<vtkPolyData> polygons;
     polygons->SetPoints(polylines->GetPoints());
-    polygons->SetPolys(polylines->GetLines());
-    polygons->GetCellData()->SetScalars(polylines->GetCellData()->GetScalars());
+    // A polygon takes three points at least: a shorter piece of line (the joining leaves one where
+    // sections of overlapping parts meet) fills nothing, and the toolkit builds no cells at all for a
+    // set that holds one, which its next cell query does not survive.
+    vtkNew<vtkCellArray> sections;
+    vtkDataArray* labels = polylines->GetCellData()->GetScalars();
+    vtkSmartPointer<vtkDataArray> sectionLabels;
+    if (labels != nullptr) {
+        sectionLabels.TakeReference(labels->NewInstance());
+        sectionLabels->SetNumberOfComponents(labels->GetNumberOfComponents());
+        sectionLabels->SetName(labels->GetName());
+    }
+    vtkCellArray* lines = polylines->GetLines();
+    const vtkIdType firstLine = polylines->GetNumberOfVerts();
+    vtkNew<vtkIdList> ids;
+    for (vtkIdType line = 0; line < lines->GetNumberOfCells(); ++line) {
+        lines->GetCellAtId(line, ids);
+        if (ids->GetNumberOfIds() < 3)
+            continue;
+        sections->InsertNextCell(ids);
+        if (sectionLabels != nullptr)
+            sectionLabels->InsertNextTuple(firstLine + line, labels);
+    }
+    polygons->SetPolys(sections);
+    polygons->GetCellData()->SetScalars(sectionLabels);
     vtkSmartPointer<vtkPolyData> simplified = VtkExtensionsAPI::SimplifyPolygons(polygons);
     vtkSmartPointer<vtkPolyData> merged = VtkExtensionsAPI::MergeHoles(simplified);
     vtkNew<vtkTriangleFilter> triangles;

@@ -7,6 +7,10 @@
 class vtkDoubleArray;
 class vtkPoints;
 
+namespace Visualization::Core {
+class CurvedCut;
+}
+
 namespace Visualization::Processing {
 
 // A panoramic cut given explicitly: the curve's samples in order (all at the cut's height) and, one
@@ -20,6 +24,11 @@ public:
     ~IntersectorInfo_Points() override;
 
     bool IsValid() const override;
+
+    // The cut along the curve's samples at the height, by the method: the curve's own normals point to
+    // the right of increasing sample index, the request's are turned to the left. Any thread: it reads
+    // the curve alone.
+    static IntersectorInfo_Points Along(const Visualization::Core::CurvedCut& curve, double height, int method);
 
     vtkSmartPointer<vtkPoints> CurvePoints;
     vtkSmartPointer<vtkDoubleArray> CurveNormals;

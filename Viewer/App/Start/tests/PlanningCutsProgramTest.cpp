@@ -1,17 +1,20 @@
 // The real program on the test's own X server, driven with xdotool, on a 128^3 phantom whose analysis
 // holds a nerve canal and an implant: each 2D view draws the cuts of the slice it shows once its slice
 // moves (a wheel step, a click in another view, the slider, a centring on the implant), as the same view
-// shows them reached afresh through a tab switch, and so after a windowing preset change; and a length
-// measure shows on the slice it was drawn on only.
+// shows them reached afresh through a tab switch, and so after a windowing preset change; a length
+// measure shows on the slice it was drawn on only; a new arch asks naming the measures that go with the
+// old one; and a thick panoramic slab of many implants is prepared in its view while the window answers.
 #include "PhantomVolume.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -517,4 +520,192 @@ TEST_F(PlanningCuts, ALengthMeasureShowsOnTheSliceItWasDrawnOnOnly) {
     OrvaneTest::SaveScreenshot(back, "viewer-measure-slice-back");
     EXPECT_GT(green(back), axial.width / 4) << "the measure does not show on its own slice again";
     Close(lit);
+}
+
+using ViewerTest::Program;
+
+namespace {
+
+// The measures an analysis stores, by the view each was drawn on (its "pipelinetype").
+std::vector<std::string> StoredMeasureViews(const std::string& analysis) {
+    std::vector<std::string> views;
+    for (std::size_t at = analysis.find("<Measure "); at != std::string::npos; at = analysis.find("<Measure ", at + 1)) {
+        const std::string tag = analysis.substr(at, analysis.find('>', at) - at);
+        const std::size_t type = tag.find("pipelinetype=\"");
+        views.push_back(type == std::string::npos ? std::string("?") : tag.substr(type + 14, tag.find('"', type + 14) - type - 14));
+    }
+    return views;
+}
+
+} // namespace
+
+// On the Curved Slicing tab, an arch drawn around the head with three lengths measured on the views that
+// cut along it (two on the panoramic view, one on the cross-section) and one on the axial view: the arch
+// tool chosen again asks whether the arch and the three measures may go (it had said "This will delete
+// previous arch." alone, and took the three with it), the log keeping the question and its answer. No
+// keeps the arch and the four measures; Yes takes the arch and the three, the axial one stays. An arch
+// whose every point is clicked off the volume's slice is then told as none drawn (nothing had been
+// drawn or said), a new one drawn over the head takes its place, and the analysis keeps the axial
+// measure alone with it.
+TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
+    const ViewerTest::CurvedStart start = StartOnTheCurvedSlicingTab("viewer-arch-question-start");
+    ASSERT_FALSE(start.lit.frame.IsEmpty());
+    const wxRect& frame = start.lit.frame;
+    const wxRect notebook = start.lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const ViewerTest::CurvedViews& views = start.views;
+    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
+                                         ViewerTest::Ending::DoubleClickOnTheLastPoint);
+    const wxImage arched = WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
+    ASSERT_TRUE(ViewerTest::ShowsACut(arched, views.panoramic)) << "no panoramic image along the drawn arch";
+    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.3);
+    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.7);
+    ViewerTest::MeasureAcrossTheView(frame, side, views.crossSection, 0.5);
+    ViewerTest::MeasureAcrossTheView(frame, side, views.axial, 0.6);
+    const wxImage measured = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(measured, "viewer-arch-question-measured");
+    const auto green = [](const wxImage& shot, const wxRect& view) { return ViewerTest::MeasureGreenPixels(shot, view); };
+    const int panoramicGreen = green(measured, views.panoramic), crossGreen = green(measured, views.crossSection),
+              axialGreen = green(measured, views.axial);
+    ASSERT_GT(panoramicGreen, 40) << "no measures on the panoramic view";
+    ASSERT_GT(crossGreen, 20) << "no measure on the cross-section";
+    ASSERT_GT(axialGreen, 20) << "no measure on the axial view";
+    const int archLine = ViewerTest::RedLinePixels(measured, views.axial);
+    ASSERT_GT(archLine, 20) << "no arch in the axial view";
+
+    const std::string question =
+        "This will delete previous arch and the 3 measures drawn on its panoramic view and cross-sections.";
+    const wxPoint archTool = side + ViewerTest::SecondRowFirstTool;
+    ASSERT_TRUE(ViewerTest::AnswerTheQuestion(archTool, false, "viewer-arch-question-asked"));
+    PointerAway(frame);
+    const wxImage kept = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(kept, "viewer-arch-question-no");
+    EXPECT_TRUE(SameCount(green(kept, views.panoramic), panoramicGreen)) << "No took measures of the panoramic view";
+    EXPECT_TRUE(SameCount(green(kept, views.crossSection), crossGreen)) << "No took the cross-section's measure";
+    EXPECT_TRUE(SameCount(green(kept, views.axial), axialGreen)) << "No took the axial view's measure";
+    EXPECT_TRUE(SameCount(ViewerTest::RedLinePixels(kept, views.axial), archLine)) << "No took the arch";
+
+    ASSERT_TRUE(ViewerTest::AnswerTheQuestion(archTool, true, "viewer-arch-question-asked-again"));
+    PointerAway(frame);
+    const wxImage replaced = WaitForPicture(frame, [&](const wxImage& shot) {
+        return green(shot, views.panoramic) == 0 && ViewerTest::RedLinePixels(shot, views.axial) == 0;
+    });
+    OrvaneTest::SaveScreenshot(replaced, "viewer-arch-question-yes");
+    EXPECT_EQ(green(replaced, views.panoramic), 0) << "measures of the panoramic view stay after Yes";
+    EXPECT_EQ(green(replaced, views.crossSection), 0) << "the cross-section's measure stays after Yes";
+    EXPECT_EQ(ViewerTest::RedLinePixels(replaced, views.axial), 0) << "the arch stays after Yes";
+    // The axial view lays the slice out anew without an arch: its measure shows, elsewhere.
+    EXPECT_GT(green(replaced, views.axial), axialGreen / 2) << "Yes took the axial view's measure too";
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find("Asked \"" + question + "\": No"), std::string::npos) << log;
+    EXPECT_NE(log.find("Asked \"" + question + "\": Yes"), std::string::npos) << log;
+
+    // Every point off the slice: above the head's image, in the view's black band.
+    const wxPoint middle(views.axial.x + views.axial.width / 2, views.axial.y + views.axial.height / 2);
+    const int unit = views.axial.width / 2;
+    std::vector<wxPoint> outside;
+    for (const wxRealPoint& p : {wxRealPoint(-0.6, -1.22), wxRealPoint(0.0, -1.25), wxRealPoint(0.6, -1.22)})
+        outside.push_back(middle + wxPoint(static_cast<int>(p.x * unit), static_cast<int>(p.y * unit)));
+    ASSERT_TRUE(ViewerTest::ShownSlice(replaced.GetSubImage(wxRect(views.axial.x, outside[1].y - 5, views.axial.width, 10)))
+                    .box.IsEmpty())
+        << "the points clicked lie on the slice";
+    ViewerTest::ClickThrough(frame, middle, outside, 450, ViewerTest::LastClick::Double);
+    ViewerTest::ExpectShownAndDismiss("^Warning$", wxPoint(-60, -15), "viewer-arch-outside-told",
+                                      "no word of an arch clicked off the volume", m_Child);
+
+    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
+                                         ViewerTest::Ending::DoubleClickOnTheLastPoint, false, false);
+    const wxImage redrawn = WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
+    OrvaneTest::SaveScreenshot(redrawn, "viewer-arch-question-redrawn");
+    EXPECT_TRUE(ViewerTest::ShowsACut(redrawn, views.panoramic)) << "no new arch after the one off the volume";
+    ViewerTest::CloseAndExpectStatusZero(start.lit, m_Child);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_EQ(StoredMeasureViews(OrvaneTest::ReadFile(analysis)), std::vector<std::string>{"PL_Z"});
+}
+
+namespace {
+
+// The implants of a planning along the phantom's arch, at the height z: that many upright at even steps.
+std::string ImplantsAlongTheArch(int count, double z) {
+    std::string implants;
+    for (int k = 0; k < count; ++k) {
+        const double turn = std::acos(-1.0) * (k + 0.5) / count;
+        implants += ViewerTest::ImplantElement(64 + 45 * std::cos(turn), 83 - 40 * std::sin(turn), z);
+    }
+    return implants;
+}
+
+// The text the panoramic view shows while the objects' cuts by its slab are prepared: the annotations'
+// orange above the middle of the view's bottom, away from its letters and its zoom text.
+int PreparationTextPixels(const wxImage& shot, const wxRect& panoramic) {
+    return ViewerTest::LetterPixels(
+        shot, wxRect(panoramic.x + panoramic.width / 2 - 120, panoramic.GetBottom() - 80, 240, 50));
+}
+
+} // namespace
+
+// The analysis of the arch scanner's phantom reopened with forty implants along its arch and a panoramic
+// slab of 101 slices (20.2 mm), its Curved Slicing tab shown: the panoramic view shows the slab's image
+// and says that it prepares the objects' slab, with its progress, while the Tools panel takes a click
+// meanwhile (the length measure drawn pressed while the text still shows); then the implants are drawn
+// through the whole slab and the text goes. The tab had stayed black until every slice of every object
+// was cut, the window answering nothing, the status bar alone saying "Processing Thick cut of objects".
+TEST_F(Program, AThickPanoramicSlabIsPreparedInItsViewWhileTheWindowAnswers) {
+    m_Phantom = WritePhantom(File("patient"), 128, 128, 128, ViewerTest::ArchScanner());
+    ASSERT_FALSE(m_Phantom.empty());
+    {
+        const ViewerTest::LitPhantom first = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-slab-first");
+        ASSERT_FALSE(first.frame.IsEmpty());
+        const ViewerTest::CurvedViews views = ViewerTest::CurvedSlicingViews(first.areas);
+        ClickTab(first.frame, first.geometry.SizerRect(), 1);
+        WaitForPicture(first.frame, [&views](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
+        CloseAndExpectStatusZero(first.frame, first.geometry);
+    }
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    std::string text = OrvaneTest::ReadFile(analysis);
+    const std::string implants = "<Implants version=\"1.5\">";
+    const std::string thin = "<PLInfo pipeline=\"PL_PANO\" format=\"LYT_FMT_1x1\" step=\"1\" thickness=\"1\"";
+    ASSERT_NE(text.find(implants), std::string::npos);
+    ASSERT_NE(text.find(thin), std::string::npos) << "no panoramic view of one slice in the analysis";
+    text.insert(text.find(implants) + implants.size(), ImplantsAlongTheArch(40, 64));
+    text.replace(text.find(thin), thin.size(),
+                 "<PLInfo pipeline=\"PL_PANO\" format=\"LYT_FMT_1x1\" step=\"1\" thickness=\"101\"");
+    OrvaneTest::WriteFile(analysis, text);
+
+    const ViewerTest::LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-slab-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const ViewerTest::CurvedViews views = ViewerTest::CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    const auto preparing = [&](const wxImage& shot) {
+        return ViewerTest::ShowsACut(shot, views.panoramic) && PreparationTextPixels(shot, views.panoramic) > 40;
+    };
+    const wxImage prepared = WaitForPicture(frame, preparing);
+    OrvaneTest::SaveScreenshot(prepared, "viewer-slab-preparing");
+    ASSERT_TRUE(preparing(prepared)) << "the panoramic view does not say that it prepares its slab";
+
+    const wxPoint tool = side + ViewerTest::SlicingLengthMeasureTool;
+    ClickAt(tool);
+    const wxImage answered =
+        WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsToolPressed(shot, frame, side, ViewerTest::SlicingLengthMeasureTool); });
+    OrvaneTest::SaveScreenshot(answered, "viewer-slab-answered");
+    ASSERT_TRUE(ViewerTest::ShowsToolPressed(answered, frame, side, ViewerTest::SlicingLengthMeasureTool))
+        << "the Tools panel took no click";
+    EXPECT_TRUE(preparing(answered)) << "the slab was prepared before the click was answered";
+
+    const auto done = [&](const wxImage& shot) {
+        return PreparationTextPixels(shot, views.panoramic) == 0 &&
+               ViewerTest::ImplantBluePixels(shot, views.panoramic).count > 2000;
+    };
+    wxImage drawn;
+    for (int minute = 0; minute < 5 && !done(drawn = WaitForPicture(frame, done)); ++minute) {
+    }
+    OrvaneTest::SaveScreenshot(drawn, "viewer-slab-prepared");
+    EXPECT_EQ(PreparationTextPixels(drawn, views.panoramic), 0) << "the preparation's text stays";
+    EXPECT_GT(ViewerTest::ImplantBluePixels(drawn, views.panoramic).count, 2000) << "no implants through the slab";
+    CloseAndExpectStatusZero(frame, lit.geometry);
 }

@@ -130,6 +130,31 @@ TEST_F(Program, TheFirstSnapshotLeavesNoToolkitComplaintOnTheStandardError) {
     EXPECT_EQ(written.find("Gtk-CRITICAL"), std::string::npos) << written;
 }
 
+// A description typed past the 64 characters the stored Series Description (a long string) holds, with
+// a line break (Shift+Return), which it may not hold: the field keeps the first 64 characters in the
+// order typed, the break as a space, and says it holds no more, and so the stored file says (read by
+// dcmdump). From the 65th character on, each had gone in at the field's start, the text reversed there
+// and its end lost; the break had been stored as such.
+TEST_F(Program, ADescriptionTypedPastItsLimitIsStoredAsTheFieldShowsIt) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-snapshot-description-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::string first = "ABCDEFGHIJ0123456789abcdefghij0123456789", second = "KLMNOPQRST9876543210uvwxyzUVWX";
+    const std::string stored = TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Captures(),
+                                            "viewer-snapshot-description-typed", [&] {
+                                                XDoTool({"type", "--delay", "40", first});
+                                                XDoTool({"key", "shift+Return"});
+                                                XDoTool({"type", "--delay", "40", second});
+                                            });
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << Captures();
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+P", "0008,103e", stored});
+    const std::size_t open = dump.find('['), close = dump.rfind(']');
+    ASSERT_TRUE(open != std::string::npos && close != std::string::npos && close > open) << dump;
+    EXPECT_EQ(dump.substr(open + 1, close - open - 1), (first + " " + second).substr(0, 64)) << dump;
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+}
+
 namespace {
 
 std::string RewriteStoredSlice(const std::string& stored, const std::string& folder, bool rows);

@@ -294,6 +294,68 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
         EXPECT_FALSE(ShowsACut(settled, view.view)) << "the " << view.name << " view of the reopened volume cuts along the deleted TMJ";
 }
 
+// A TMJ drawn on the Custom Slicing tab, a length measured on its first segment's view, one on the second
+// segment's cross-sections and one on the axial view: the TMJ tool chosen again asks whether the TMJ and
+// the two measures of its views may go (it had said "This will delete previous TMJ." alone, and took
+// them with it), the log keeping the question and its answer. No keeps the segments and the three
+// measures; Yes takes the segments and the two, the axial one stays, in the views and in the analysis.
+TEST_F(Program, ANewTmjAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-question-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    std::vector<wxRect> cuts;
+    for (const NamedView& view : views)
+        cuts.push_back(view.view);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    ShowTheCustomSlicingTab(lit);
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
+    const auto segmentShown = [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; };
+    ASSERT_TRUE(segmentShown(WaitForPicture(frame, segmentShown))) << "no segment drawn";
+    const wxRect& firstSegment = views[0].view;
+    const wxRect& secondCrossSections = views[3].view;
+    ViewerTest::MeasureAcrossTheView(frame, side, firstSegment, 0.5);
+    ViewerTest::MeasureAcrossTheView(frame, side, secondCrossSections, 0.5);
+    ViewerTest::MeasureAcrossTheView(frame, side, axial, 0.6);
+    const wxImage measured = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(measured, "viewer-tmj-question-measured");
+    const auto green = [](const wxImage& shot, const wxRect& view) { return ViewerTest::MeasureGreenPixels(shot, view); };
+    std::vector<int> drawn;
+    for (const wxRect& view : {firstSegment, secondCrossSections, axial}) {
+        drawn.push_back(green(measured, view));
+        ASSERT_GT(drawn.back(), 10) << "a measure is not drawn";
+    }
+
+    const std::string question = "This will delete previous TMJ and the 2 measures drawn on its PA and lateral views.";
+    const wxPoint tmjTool = side + SecondRowFirstTool;
+    ASSERT_TRUE(ViewerTest::AnswerTheQuestion(tmjTool, false, "viewer-tmj-question-asked"));
+    PointerAway(frame);
+    const wxImage kept = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(kept, "viewer-tmj-question-no");
+    EXPECT_TRUE(segmentShown(kept)) << "No took the TMJ";
+    EXPECT_GT(green(kept, firstSegment), drawn[0] / 2) << "No took the first segment's measure";
+    EXPECT_GT(green(kept, secondCrossSections), drawn[1] / 2) << "No took the cross-section's measure";
+    EXPECT_GT(green(kept, axial), drawn[2] / 2) << "No took the axial view's measure";
+
+    ASSERT_TRUE(ViewerTest::AnswerTheQuestion(tmjTool, true, "viewer-tmj-question-asked-again"));
+    PointerAway(frame);
+    const wxImage replaced = WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) == 0; });
+    OrvaneTest::SaveScreenshot(replaced, "viewer-tmj-question-yes");
+    EXPECT_EQ(RedLinePixels(replaced, axial), 0) << "the TMJ stays after Yes";
+    EXPECT_EQ(green(replaced, firstSegment), 0) << "the first segment's measure stays after Yes";
+    EXPECT_EQ(green(replaced, secondCrossSections), 0) << "the cross-section's measure stays after Yes";
+    EXPECT_GT(green(replaced, axial), drawn[2] / 2) << "Yes took the axial view's measure too";
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find("Asked \"" + question + "\": No"), std::string::npos) << log;
+    EXPECT_NE(log.find("Asked \"" + question + "\": Yes"), std::string::npos) << log;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    const std::string analysis = OrvaneTest::ReadFile(CheckedAnalysis());
+    EXPECT_EQ(ViewerTest::Count(analysis, "<Measure "), 1) << "the axial view's measure alone is kept";
+    EXPECT_EQ(SegmentObjects(analysis), 0) << "the TMJ object is kept";
+}
+
 // The real program on a phantom outside the easy mode (the slicing tool is offered there), its Custom
 // Slicing tab showing a TMJ segment drawn with xdotool in the axial view, and the tab's slicing dialog
 // opened by the Export panel's slicing tool button.

@@ -15,6 +15,7 @@
 #include "Core/Parameters/VeloParamViewSlicing.h"
 #include "Core/Parameters/VeloParamViewSplit.h"
 #include "Core/Parameters/VeloParamZoom.h"
+#include "VisuCore/Application/CVisuInterfaceNotification.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
@@ -175,6 +176,28 @@ TEST_F(VisuHandler, AFailedCreationSendsTheStepThenTheBoxThenReady) {
     EXPECT_EQ(manager.lastText, "Creation fails");
     EXPECT_EQ(manager.lastStyle, wxOK | wxCENTRE | wxICON_EXCLAMATION);
     EXPECT_FALSE(manager.lastOverTopWindow);
+}
+
+// An arch (or temporal bone) whose every point was clicked off the slice's image is told as none drawn,
+// with the cause; it had gone without a word.
+TEST_F(VisuHandler, ACurveClickedOutsideTheVolumeIsToldAsNoneDrawn) {
+    const struct {
+        int objectType;
+        const char* text;
+    } cases[] = {
+        {ObjectType::e_Resample_Arch, "No arch was drawn: every point lies outside the volume."},
+        {ObjectType::e_Resample_TemporalBone, "No temporal bone was drawn: every point lies outside the volume."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        events.clear();
+        CGraphicObjectContainer curve;
+        curve.objectSet = 0;
+        curve.objectType = c.objectType;
+        Handler().OnCreation(2, &curve, CVisuInterfaceNotification::CurveOutsideVolume);
+        EXPECT_EQ(events, (Events{"primary:51", "box:Warning", "mode:off:Ready"}));
+        EXPECT_EQ(manager.lastText, c.text);
+    }
 }
 
 TEST_F(VisuHandler, CreationStatesAndTheirRequests) {

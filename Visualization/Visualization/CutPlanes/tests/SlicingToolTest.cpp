@@ -1004,8 +1004,9 @@ public:
     class Pimpl : public TestObject<CutTag>::Pimpl {
     public:
         using TestObject<CutTag>::Pimpl::Pimpl;
-        void Cut(int, const Visualization::Processing::IntersectorInfo& request,
-                 vtkPolyDataMapper* mapper) override {
+        void Cut(int, const Visualization::Processing::IntersectorInfo& request, vtkPolyDataMapper* mapper,
+                 bool background) override {
+            EXPECT_FALSE(background) << "the slicing tool waits for the whole slab";
             requests.push_back({static_cast<int>(request.Depth), request.Method, request.Step});
             auto line = vtkSmartPointer<vtkLineSource>::New();
             line->SetPoint1(5, 5, 10);

@@ -1,5 +1,7 @@
 // The cutting of object surfaces by the slices of the 2D views: which kinds and slices are cut, the
-// progress of slab cuts and their caching, the fade of slab slices, and the realignment of offset cuts.
+// progress of slab cuts and their caching, the fade of slab slices, the realignment of offset cuts, and
+// the curved slabs cut by the panoramic worker while the views draw the slab's middle slice and say so.
+#include "QueuedWindowSystem.h"
 #include "TestRecorders.h"
 
 #include "VisuCore/CutPlanes/CurvedCut.h"
@@ -7,8 +9,11 @@
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/PolyData/VisuAppendPolyData.h"
 #include "Visualization/GraphicObjects/IntersectionCaches.h"
+#include "VisuCore/PolyData/PolyDataProxyScalable.h"
 #include "Visualization/GraphicObjects/ObjectIntersectorInfo.h"
+#include "Visualization/GraphicObjects/SlabCuts.h"
 #include "Visualization/GraphicObjects/SurfaceCutting.h"
+#include "Visualization/Layouts/SlabPreparation2D.h"
 #include "Visualization/Processing/IntersectorInfoPointsThreadSafe.h"
 #include "Visualization/Processing/IntersectorInfo_BoundedPlane.h"
 #include "Visualization/Processing/IntersectorInfo_Curve.h"
@@ -24,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -224,4 +230,113 @@ TEST_F(SurfaceCutting, AnOffsetCutIsMovedOntoTheBaseCurve) {
         EXPECT_NEAR(std::hypot(across.x - onBase.x, across.y - onBase.y), 5.0, 0.05) << k;
         EXPECT_NE(p[0], positions[k]);
     }
+}
+
+namespace {
+
+// Hears the worker's news as the views do.
+class SlabListener : public VisuObject {
+public:
+    SlabListener() {
+        SlabCuts::Instance().Ready.Connect(this, &SlabListener::OnReady);
+        SlabCuts::Instance().Progressed.Connect(this, &SlabListener::OnProgress);
+    }
+    void OnReady(int objectId) { ready.push_back(objectId); }
+    void OnProgress(double fraction) { progress.push_back(fraction); }
+    std::vector<int> ready;
+    std::vector<double> progress;
+};
+
+// A slab of nine slices, filled, by a straight arch through the sphere, the process's curve cache given
+// that arch.
+IntersectorInfo_Curve AcrossTheSphere() {
+    CurvedCut arch;
+    arch.SetPoints({{-30.0, 0.0}, {30.0, 0.0}});
+    Visualization::Processing::GetIntersectorInfoPoints().SetCurvedCut(arch);
+    IntersectorInfo_Curve slab;
+    slab.Depth = 9;
+    slab.Method = 2;
+    return slab;
+}
+
+// Delivers what the worker posts until it is idle (a minute at most); false when it is not by then.
+bool DeliverUntilIdle(QueuedWindowSystem& windows) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (SlabCuts::Instance().IsPreparing() && std::chrono::steady_clock::now() < end) {
+        windows.WaitForPending(1, std::chrono::milliseconds(100));
+        windows.DeliverPending();
+    }
+    return !SlabCuts::Instance().IsPreparing();
+}
+
+} // namespace
+
+// A curved slab whose slices the cache lacks, cut for a view: the mapper gets the cut at the slab's
+// middle at once and the worker cuts the slices, its progress heard up to 1; the object is then ready
+// and the same cut comes whole from the cache, slice by slice as the synchronous cut makes it. The view
+// had waited for every slice of every object.
+TEST_F(SurfaceCutting, AViewsCurvedSlabIsCutInTheBackgroundAndItsMiddleSliceDrawnMeanwhile) {
+    QueuedWindowSystem windows;
+    const IntersectorInfo_Curve slab = AcrossTheSphere();
+
+    RecordingSurface waited(ObjectType::e_Mesh);
+    vtkNew<vtkPolyDataMapper> whole;
+    CutObjectSurface(&waited, ObjectId, slab, whole);
+    ASSERT_NE(whole->GetInput(), nullptr);
+    const vtkIdType wholeCells = whole->GetInput()->GetNumberOfCells();
+    Visualization::RemoveFromIntersectionCaches(ObjectId);
+
+    SlabListener listener;
+    SlabPreparation2D preparation;
+    EXPECT_EQ(preparation.GetText(), "");
+    RecordingSurface surface(ObjectType::e_Mesh);
+    vtkNew<vtkPolyDataMapper> middle;
+    CutObjectSurface(&surface, ObjectId, slab, middle, true);
+    EXPECT_TRUE(surface.slices.empty()) << "no slab appended before the worker cut it";
+    ASSERT_NE(middle->GetInput(), nullptr) << "no cut at the slab's middle meanwhile";
+    EXPECT_GT(middle->GetInput()->GetNumberOfCells(), 0);
+    EXPECT_TRUE(SlabCuts::Instance().IsPreparing());
+    EXPECT_EQ(preparation.GetText(), "Preparing the slab: 0 %") << "the view does not say it prepares its slab";
+    vtkNew<vtkPolyDataMapper> again;
+    CutObjectSurface(&surface, ObjectId, slab, again, true);
+    ASSERT_TRUE(DeliverUntilIdle(windows)) << "the worker did not finish";
+    EXPECT_EQ(preparation.GetText(), "");
+    EXPECT_EQ(listener.ready, std::vector<int>{ObjectId}) << "asked twice, cut once";
+    ASSERT_GE(listener.progress.size(), 2u);
+    EXPECT_EQ(listener.progress.back(), 1.0);
+    EXPECT_LT(listener.progress[listener.progress.size() - 2], 1.0) << "done before the slab was in the cache";
+    EXPECT_TRUE(std::is_sorted(listener.progress.begin(), listener.progress.end()));
+
+    vtkNew<vtkPolyDataMapper> ready;
+    CutObjectSurface(&surface, ObjectId, slab, ready, true);
+    EXPECT_EQ(surface.slices, (std::vector<int>{0, 3, 6, 8}));
+    ASSERT_NE(ready->GetInput(), nullptr);
+    EXPECT_EQ(ready->GetInput()->GetNumberOfCells(), wholeCells);
+    EXPECT_FALSE(SlabCuts::Instance().IsPreparing());
+    Visualization::Processing::GetIntersectorInfoPoints().SetCurvedCut(CurvedCut());
+}
+
+// Slices cut for a curve or an object that changed meanwhile (the cache cleared of them) are dropped,
+// the object not announced; without a window system to hear the worker through, the slab is cut at once.
+TEST_F(SurfaceCutting, ACurvedSlabOutdatedMeanwhileIsDroppedAndWithoutAWindowSystemCutAtOnce) {
+    const IntersectorInfo_Curve slab = AcrossTheSphere();
+    SlabListener listener;
+    {
+        QueuedWindowSystem windows;
+        RecordingSurface surface(ObjectType::e_Mesh);
+        vtkNew<vtkPolyDataMapper> mapper;
+        CutObjectSurface(&surface, ObjectId, slab, mapper, true);
+        ASSERT_TRUE(SlabCuts::Instance().IsPreparing());
+        Visualization::RemoveFromIntersectionCaches(ObjectId);
+        ASSERT_TRUE(DeliverUntilIdle(windows));
+        EXPECT_TRUE(listener.ready.empty()) << "cuts of an object changed meanwhile were kept";
+        EXPECT_FALSE(Visualization::GetPointSetIntersectionCache().Contains(ObjectId) &&
+                     Visualization::GetPointSetIntersectionCache().GetMemorySize(ObjectId) > 0);
+    }
+    RecordingSurface surface(ObjectType::e_Mesh);
+    vtkNew<vtkPolyDataMapper> mapper;
+    CutObjectSurface(&surface, ObjectId, slab, mapper, true);
+    EXPECT_EQ(surface.slices, (std::vector<int>{0, 3, 6, 8})) << "no window system: cut at once";
+    EXPECT_FALSE(SlabCuts::Instance().IsPreparing());
+    Visualization::Processing::GetIntersectorInfoPoints().SetCurvedCut(CurvedCut());
 }

@@ -219,6 +219,9 @@ TEST(SurfaceManipulatorInteraction, ADoubleClickAfterOnePointReportsAOnePointCur
     EXPECT_FALSE(SlicerManipulator2DSurface::IsCreationOwned());
 }
 
+// Outside the image a click places no point; a double click there goes on with a curve that has
+// points, and ends one that has none, which its receivers report as made of no point (it had been
+// dropped unsaid, the creation still running).
 TEST(SurfaceManipulatorInteraction, OutsideTheImageDuringACreationTheCursorIsNoEntryAndClicksDoNothing) {
     Rig rig;
     rig.manager.state = 1;
@@ -228,12 +231,24 @@ TEST(SurfaceManipulatorInteraction, OutsideTheImageDuringACreationTheCursorIsNoE
     EXPECT_EQ(rig.dispatcher.GetCursorShape(), 1000);
     rig.Up(170, 30);
     EXPECT_TRUE(rig.dispatcher.IsEventConsumed());
+    rig.Up(180, 60);
+    EXPECT_TRUE(journal.entries.empty());
+    EXPECT_FALSE(SlicerManipulator2DSurface::IsCreationOwned());
     rig.DoubleClick(170, 30);
     EXPECT_TRUE(rig.dispatcher.IsEventConsumed());
-    EXPECT_TRUE(journal.entries.empty());
+    EXPECT_EQ(journal.entries, Entries{"created 0"});
     EXPECT_FALSE(SlicerManipulator2DSurface::IsCreationOwned());
     rig.Move(100, 30);
     EXPECT_EQ(rig.dispatcher.GetCursorShape(), 0);
+
+    journal.entries.clear();
+    rig.Click(20, 30);
+    rig.DoubleClick(170, 30);
+    EXPECT_TRUE(rig.dispatcher.IsEventConsumed());
+    EXPECT_EQ(journal.entries, Entries{"added 1 at 0"}) << "a curve with a point goes on";
+    EXPECT_TRUE(SlicerManipulator2DSurface::IsCreationOwned());
+    rig.DoubleClick(60, 40);
+    EXPECT_EQ(journal.entries, (Entries{"added 1 at 0", "created 1"}));
 }
 
 TEST(SurfaceManipulatorInteraction, EscapeCancelsACreationOnlyWhileOneRuns) {

@@ -3,6 +3,7 @@
 // the handles stand, and the edits and creations written back.
 #include "Visualization/Layouts/View2DSlicerManipulatorSurface.h"
 
+#include "VisuCore/Application/CVisuInterfaceNotification.h"
 #include "VisuCore/CutPlanes/CurvedSurface.h"
 #include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/ObjectType.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -297,7 +299,7 @@ TEST_F(SurfaceBinding, ACurveDrawnPointByPointBecomesThePanoramicCurveAndTheView
     EXPECT_EQ(notes.calls.size(), 1u) << "a created curve is reported by its object, not as abandoned";
 }
 
-TEST_F(SurfaceBinding, AnAbandonedOrOnePointCurveGivesBackTheCurveBeforeItAndIsReportedAbandoned) {
+TEST_F(SurfaceBinding, AnAbandonedOrOnePointCurveGivesBackTheCurveBeforeItAndOneOfNoPointIsToldOffTheVolume) {
     TestRecorders::RecordingNotification notes;
     TestRecorders::SignalCounter created;
     View2DList& axial = AxialList(pano);
@@ -325,6 +327,21 @@ TEST_F(SurfaceBinding, AnAbandonedOrOnePointCurveGivesBackTheCurveBeforeItAndIsR
     m->CurveCreationCancelled.Emit(m);
     EXPECT_EQ(pano->GetCurvedSurface().GetBaseCurve().GetNumberOfPoints(), 3);
     EXPECT_EQ(notes.calls, std::vector<std::string>{"OnCreation(1,0,0,0)"});
+
+    // Ended with no point, every click off the image: told as a creation ended without its object, of
+    // the kind drawn, with the cause; the curve before it stays. It had been dropped without a word.
+    for (const auto& [objectType, toolKind] : {std::pair<int, int>{ObjectType::e_Resample_Arch, CutToolType::e_Arch},
+                                               {ObjectType::e_Resample_TemporalBone, CutToolType::e_TemporalBone}}) {
+        SCOPED_TRACE(objectType);
+        pano->SetEditMode(1, objectType);
+        ASSERT_TRUE(pano->SetCurve(Arch(), 50.0, toolKind));
+        notes.calls.clear();
+        m->CurveCreated.Emit(m, CurvedCut(), 0.0);
+        EXPECT_EQ(notes.calls, std::vector<std::string>{"OnCreation(2," + std::to_string(objectType) + ",0," +
+                                                        std::to_string(CVisuInterfaceNotification::CurveOutsideVolume) +
+                                                        ")"});
+        EXPECT_EQ(pano->GetCurvedSurface().GetBaseCurve().GetNumberOfPoints(), 3);
+    }
     EXPECT_EQ(created.count, 0);
 }
 

@@ -1,4 +1,5 @@
 // The intersectors: the plane cut in its three forms, the refusals, the registry and the panoramic cut.
+#include "Visualization/Processing/CutLabels.h"
 #include "Visualization/Processing/Intersector.h"
 #include "Visualization/Processing/IntersectorBase.h"
 #include "Visualization/Processing/IntersectorInfo_Curve.h"
@@ -8,6 +9,7 @@
 #include <vtkAppendPolyData.h>
 #include <vtkCell.h>
 #include <vtkCellArray.h>
+#include <vtkCellData.h>
 #include <vtkCellType.h>
 #include <vtkDoubleArray.h>
 #include <vtkFloatArray.h>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -197,6 +200,36 @@ TEST(Intersectors, EachModeGivesItsFormOfCut) {
     double bounds[6];
     Input(filled)->GetBounds(bounds);
     EXPECT_NEAR(bounds[1] - bounds[0], 20.0, 0.1) << "the section fills the disc";
+}
+
+// The joined cut of overlapping parts can hold a piece of line of two points beside the closed lines:
+// it fills nothing, and the others are filled with their labels. The toolkit had built no cells for
+// polygons holding it, and the next cell query had crashed the program (the panoramic cut of implants
+// placed side by side).
+TEST(Intersectors, APieceOfLineTooShortForASectionIsLeftOutOfTheFilledSections) {
+    vtkNew<vtkPoints> points;
+    for (const auto& p : {std::array<double, 2>{0, 0}, {4, 0}, {4, 4}, {0, 4}, {6, 0}, {7, 1}})
+        points->InsertNextPoint(p[0], p[1], 0.0);
+    vtkNew<vtkCellArray> lines;
+    const vtkIdType square[5] = {0, 1, 2, 3, 0}, piece[2] = {4, 5};
+    lines->InsertNextCell(5, square);
+    lines->InsertNextCell(2, piece);
+    vtkNew<vtkFloatArray> labels;
+    labels->InsertNextValue(3.0f);
+    labels->InsertNextValue(5.0f);
+    vtkNew<vtkPolyData> joined;
+    joined->SetPoints(points);
+    joined->SetLines(lines);
+    joined->GetCellData()->SetScalars(labels);
+
+    const vtkSmartPointer<vtkPolyData> filled = FillSections(joined);
+    ASSERT_NE(filled, nullptr);
+    ASSERT_EQ(filled->GetNumberOfPolys(), 2) << "the square, in two triangles, alone";
+    EXPECT_TRUE(AllCellsAre(filled, VTK_TRIANGLE));
+    vtkDataArray* filledLabels = filled->GetCellData()->GetScalars();
+    ASSERT_NE(filledLabels, nullptr);
+    for (vtkIdType cell = 0; cell < filled->GetNumberOfCells(); ++cell)
+        EXPECT_EQ(filledLabels->GetTuple1(cell), 3.0) << "the short piece is not filled";
 }
 
 TEST(Intersectors, PointsCloserThanThreeHundredthsMergeOnlyInTheLabelledForms) {
