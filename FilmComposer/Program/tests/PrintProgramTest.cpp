@@ -388,6 +388,65 @@ TEST_F(PrintProgram, NamesWhatItCannotReadEndsWithItsStatusAndDeletesNothing) {
     EXPECT_TRUE(fs::exists(image.overlay));
 }
 
+// A damaged image is refused as one that cannot be read, named with the frame that does not decode,
+// rather than printed: the pool had put the codecs' reading of the file's first frame in the place of
+// each frame the file ends before (a series cut short printed its first frame again in its last cells),
+// and the decoder's picture of a frame cut short or holding corrupt data (a localizer cut in half printed
+// with its lower half white), with status 0. The images are compressed as the viewer stores its series
+// and localizers (JPEG lossless, by DCMTK's dcmcjpeg); a native series cut short is refused alike.
+TEST_F(PrintProgram, RefusesAnImageWhoseFramesAreCutShortOrHoldCorruptDataNamingTheFrame) {
+    if (!OrvaneTest::HaveTool("dcmcjpeg"))
+        GTEST_SKIP() << "dcmcjpeg (DCMTK) is not installed";
+    const std::string templatePath = WriteTemplate();
+    const auto compressed = [this](const std::string& name, int frames) {
+        const Image native = WriteImage(name + "-native", frames);
+        const std::string path = dir.File(name + ".dcm");
+        EXPECT_TRUE(OrvaneTest::RunTool({"dcmcjpeg", "+e1", native.image, path}).Succeeded()) << name;
+        return OrvaneTest::ReadFile(path);
+    };
+    const std::string series = compressed("series", 25), localizer = compressed("localizer", 1);
+    const std::string nativeSeries = OrvaneTest::ReadFile(WriteImage("native", 25).image);
+    ASSERT_GT(series.size(), 200000u);
+    ASSERT_GT(localizer.size(), 10000u);
+    // The localizer's entropy data ended halfway by an end-of-image marker, its fragment's length kept.
+    std::string damaged = localizer;
+    const std::size_t scan = damaged.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    damaged.replace(scan + (damaged.size() - scan) / 2, 2, "\xFF\xD9");
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"a compressed series cut to three fifths", series.substr(0, series.size() * 3 / 5), "of 25 cannot be decoded"},
+        {"a compressed series cut to its first frames", series.substr(0, 100000), "of 25 cannot be decoded"},
+        {"a native series cut within a frame", nativeSeries.substr(0, nativeSeries.size() * 3 / 5), "of 25 cannot be decoded"},
+        {"a compressed localizer cut in half", localizer.substr(0, localizer.size() / 2), "its frame 1 of 1 cannot be decoded"},
+        {"a compressed localizer whose data end early", damaged, "its frame 1 of 1 does not decode whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File("damaged.dcm");
+        OrvaneTest::WriteFile(path, c.bytes);
+        const OrvaneTest::ToolResult result =
+            RunWithoutDisplay(Started(WriteCommand(templatePath, {{path, ""}}, true, "damaged.xml")));
+        EXPECT_EQ(result.status, 4) << result.output;
+        EXPECT_NE(result.output.find("the image \"" + path + "\" cannot be read: "), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(c.reason), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("needs a display"), std::string::npos) << "taken for an image it can print";
+        EXPECT_TRUE(fs::exists(path)) << "the command lets the images go, but nothing was printed";
+    }
+    // The same images whole pass the check: without a display the program stops only at the print dialog.
+    for (const std::string* whole : {&series, &localizer}) {
+        const std::string path = dir.File("whole.dcm");
+        OrvaneTest::WriteFile(path, *whole);
+        const OrvaneTest::ToolResult result =
+            RunWithoutDisplay(Started(WriteCommand(templatePath, {{path, ""}}, false, "whole.xml")));
+        EXPECT_EQ(result.status, 5) << result.output;
+        EXPECT_NE(result.output.find("needs a display"), std::string::npos) << result.output;
+    }
+}
+
 // Started by the viewer, the program's words on the standard error reach nobody: with a display it
 // tells them in a message box ("Print"), and ends with its status once the box is answered.
 TEST_F(PrintProgram, WithADisplayWhatItCannotReadIsToldInAMessageBox) {
