@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -137,6 +138,176 @@ TEST_F(Program, TheSegmentLayoutsViewsDrawANewSegmentAtOnceAsTheTabShownAgainDra
         EXPECT_GT(DifferentShare(before, drawn, view.view), 0.01) << "the " << view.name << " view kept its picture";
         EXPECT_LT(DifferentShare(drawn, again, view.view), 0.005)
             << "the " << view.name << " view drew other than when the tab is shown again";
+    }
+}
+
+namespace {
+
+// A stored segment tool's segment: its first end, direction and length in voxels, and the axial slice it
+// was drawn on.
+struct StoredSegment {
+    double x = 0.0, y = 0.0, dx = 0.0, dy = 0.0, length = 0.0, slice = 0.0;
+    bool found = false;
+};
+
+double NumberAttribute(const std::string& text, const std::string& name) {
+    const std::size_t at = text.find(" " + name + "=\"");
+    return at == std::string::npos ? 0.0 : std::atof(text.c_str() + at + name.size() + 3);
+}
+
+// Segment `id` of the analysis's active segment tool.
+StoredSegment ReadStoredSegment(const std::string& analysis, int id) {
+    StoredSegment segment;
+    const std::size_t tool = analysis.find("<SegmentsTool ");
+    const std::size_t at = tool == std::string::npos
+                               ? std::string::npos
+                               : analysis.find("<Segment id=\"" + std::to_string(id) + "\"", tool);
+    if (at == std::string::npos)
+        return segment;
+    const std::string element = analysis.substr(at, analysis.find("</Segment>", at) - at);
+    const auto part = [&element](const std::string& name) {
+        const std::size_t start = element.find("<" + name + " ");
+        return start == std::string::npos ? std::string() : element.substr(start, element.find('>', start) - start);
+    };
+    segment.length = NumberAttribute(part("Plane"), "width");
+    segment.x = NumberAttribute(part("Origin"), "x");
+    segment.y = NumberAttribute(part("Origin"), "y");
+    segment.dx = NumberAttribute(part("Axis1"), "x");
+    segment.dy = NumberAttribute(part("Axis1"), "y");
+    segment.slice = NumberAttribute(part("Point"), "z");
+    segment.found = !part("Plane").empty();
+    return segment;
+}
+
+// The head's outer edges on the axial slice of a phantom, in voxels, and where a picture of the view
+// shows them: the landmark from which the view's pixels are turned into voxels.
+struct HeadLandmark {
+    int left = -1, right = -1, top = -1, bottom = -1; // voxels
+    wxRect shown;                                     // pixels of the picture
+    bool Found() const { return left >= 0 && !shown.IsEmpty(); }
+    // The voxel under the pixel: each edge voxel covers the pixels from the shown edge on.
+    wxRealPoint Voxel(const wxPoint& pixel) const {
+        const double sx = double(shown.width) / (right - left + 1), sy = double(shown.height) / (bottom - top + 1);
+        return {left - 0.5 + (pixel.x + 0.5 - shown.x) / sx, top - 0.5 + (pixel.y + 0.5 - shown.y) / sy};
+    }
+    double PixelsPerVoxel() const { return double(shown.width) / (right - left + 1); }
+};
+
+HeadLandmark FindTheHead(const PhantomVolume& phantom, int side, int slice, const wxImage& shot, const wxRect& view) {
+    HeadLandmark head;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (phantom.At(x, y, slice) > 500) {
+                head.left = head.left < 0 ? x : std::min(head.left, x);
+                head.right = std::max(head.right, x);
+                head.top = head.top < 0 ? y : std::min(head.top, y);
+                head.bottom = std::max(head.bottom, y);
+            }
+    int left = view.GetRight(), right = view.x, top = view.GetBottom(), bottom = view.y;
+    for (int y = view.y; y <= view.GetBottom(); ++y)
+        for (int x = view.x; x <= view.GetRight(); ++x) {
+            const int r = shot.GetRed(x, y);
+            if (r > 30 && r == shot.GetGreen(x, y) && r == shot.GetBlue(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    // A head touching the view's edges is cut by them: no landmark.
+    if (left > view.x + 2 && right < view.GetRight() - 2 && top > view.y + 2 && bottom < view.GetBottom() - 2)
+        head.shown = wxRect(left, top, right - left + 1, bottom - top + 1);
+    return head;
+}
+
+} // namespace
+
+// A TMJ segment drawn with xdotool in the Custom Slicing tab's axial view, at the zoom the view opens at
+// and two wheel steps out: the red line the view draws runs between the two clicks, and the segment
+// stored in the analysis starts and ends in the voxels under them (told by the head's edges, whose voxels
+// the phantom gives). The view had centred its picture again as the slider under it went with the
+// segment's creation: the segment stayed on the voxels of the clicks while they moved half the slider's
+// height down under them, 15 pixels at any zoom.
+TEST_F(Program, ATmjSegmentLiesUnderTheClicksThatDrewItAtEveryZoom) {
+    Put(true, "Tessaly/MouseMode/Left", "Default");
+    Put(true, "Tessaly/MouseMode/Right", "Pan");
+    Put(true, "Tessaly/MouseMode/Wheel", "Zoom");
+    constexpr int Side = 128;
+    const PhantomVolume phantom(Side, Side, Side);
+    for (const int steps : {0, 2}) {
+        const std::string name = "viewer-tmj-clicks-" + std::to_string(steps);
+        SCOPED_TRACE(name);
+        // A volume of its own for each zoom, drawn on without a segment before.
+        m_Phantom = WritePhantom(File("patient-" + std::to_string(steps)), Side, Side, Side);
+        ASSERT_FALSE(m_Phantom.empty());
+        const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), name + "-start");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        const wxRect& frame = lit.frame;
+        const wxRect notebook = lit.geometry.SizerRect();
+        const wxRect axial = SegmentAxialView(lit.areas);
+        const wxImage tab = ShowTheCustomSlicingTab(lit);
+        if (steps > 0) {
+            // The wheel away from the view zooms out about the pointer.
+            PointerTo(frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2));
+            for (int i = 0; i < steps; ++i)
+                XDoTool({"click", "4"});
+            PointerAway(frame);
+            WaitForPicture(frame, [&](const wxImage& shot) { return MeanDifference(tab, shot, axial) > 2.0; });
+        }
+        const wxImage zoomed = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(zoomed, name + "-zoomed");
+
+        const std::vector<wxRealPoint> points = {{-0.45, -0.05}, {-0.2, -0.4}};
+        const wxPoint middle(axial.x + axial.width / 2, axial.y + axial.height / 2);
+        std::vector<wxPoint> clicks;
+        for (const wxRealPoint& point : points)
+            clicks.emplace_back(middle.x + static_cast<int>(point.x * axial.width / 2.0),
+                                middle.y + static_cast<int>(point.y * axial.width / 2.0));
+        DrawWithTheSecondRowTool(frame, notebook, axial, points, Ending::SecondClick);
+        WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) > 20; });
+        const wxImage drawn = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(drawn, name + "-drawn");
+        CloseAndExpectStatusZero(frame, lit.geometry);
+        const std::string analysis = CheckedAnalysis();
+        ASSERT_FALSE(analysis.empty());
+        // The line left of the middle is the drawn one (segment 1), its mirror segment 0.
+        const StoredSegment stored = ReadStoredSegment(OrvaneTest::ReadFile(analysis), 1);
+        ASSERT_TRUE(stored.found) << "no segment in the analysis";
+        const HeadLandmark head = FindTheHead(phantom, Side, static_cast<int>(stored.slice), drawn, axial);
+        ASSERT_TRUE(head.Found()) << "the head is not whole in the axial view";
+        const double voxel = head.PixelsPerVoxel();
+
+        // The red line between the clicks: its pixels along the clicks' line, its end marks at them.
+        const wxRealPoint a(clicks[0].x, clicks[0].y), b(clicks[1].x, clicks[1].y);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const wxRealPoint u((b.x - a.x) / length, (b.y - a.y) / length);
+        double across = 0.0, first = length, last = 0.0;
+        int red = 0;
+        for (int y = axial.y; y <= axial.GetBottom(); ++y)
+            for (int x = axial.x; x <= axial.GetRight(); ++x)
+                if (ViewerTest::AxialLineRed(drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y))) {
+                    const double t = (x - a.x) * u.x + (y - a.y) * u.y;
+                    across += (y - a.y) * u.x - (x - a.x) * u.y;
+                    first = std::min(first, t);
+                    last = std::max(last, t);
+                    ++red;
+                }
+        ASSERT_GT(red, 20) << "no segment in the axial view";
+        EXPECT_LT(std::abs(across / red), voxel) << "the line lies " << across / red << " pixels beside its clicks";
+        // The end marks reach a few pixels beyond the ends.
+        EXPECT_NEAR(first, 0.0, voxel + 5.0) << "the line's first end";
+        EXPECT_NEAR(last, length, voxel + 5.0) << "the line's last end";
+
+        // The stored ends in the voxels under the clicks.
+        const wxRealPoint start = head.Voxel(clicks[0]), end = head.Voxel(clicks[1]);
+        const wxRealPoint storedEnd(stored.x + stored.length * stored.dx, stored.y + stored.length * stored.dy);
+        EXPECT_LT(std::hypot(stored.x - start.x, stored.y - start.y), 1.0)
+            << "stored start (" << stored.x << ", " << stored.y << "), clicked on (" << start.x << ", " << start.y << ")";
+        // The stored length is a whole number of voxels.
+        EXPECT_LT(std::hypot(storedEnd.x - end.x, storedEnd.y - end.y), 1.5)
+            << "stored end (" << storedEnd.x << ", " << storedEnd.y << "), clicked on (" << end.x << ", " << end.y << ")";
+        if (HasFatalFailure())
+            return;
     }
 }
 
