@@ -203,7 +203,8 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
 // segment's mirror is then parallel to it, and the position grid of the one view drawn on the other's
 // image had no direction across it, which ended the collection of the layout's images: the print did
 // nothing at all, no print dialog and no word. The dialog now opens and prints the layout into a file
-// (its file printer writes "output.pdf" into the program's working folder), its cells holding the cuts.
+// (its file printer writes "output.pdf" into the program's working folder), its cells holding the cuts,
+// the axial view's with the segments the screen shows on it.
 TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThroughThePrintDialog) {
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
         GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
@@ -259,6 +260,18 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
         const int tissue = ViewerTest::PixelsOf(page, cell, [](int r, int, int) { return r < 200; });
         EXPECT_GT(tissue, cell.width * cell.height / 2) << "the cross view's cell at " << left << " of the page is blank";
     }
+    // The paper shows the axial view as the screen does: the segment's red line and its mirror's green
+    // across the axial view's cell, at the top of the page's middle third. The lines had been left out.
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "100", "-singlefile", "-png", pdf, printed + "/fine"})
+                    .Succeeded());
+    wxImage fine;
+    ASSERT_TRUE(fine.LoadFile(wxString::FromUTF8(printed + "/fine.png"), wxBITMAP_TYPE_PNG));
+    OrvaneTest::SaveScreenshot(fine, "viewer-custom-print-page-fine");
+    const wxRect axialCell(fine.GetWidth() / 3, fine.GetHeight() * 18 / 100, fine.GetWidth() / 3, fine.GetHeight() / 4);
+    EXPECT_GT(ViewerTest::PixelsOf(fine, axialCell, [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; }), 20)
+        << "no segment in the printed axial view";
+    EXPECT_GT(ViewerTest::PixelsOf(fine, axialCell, [](int r, int g, int b) { return g > 180 && r < 110 && b < 110; }), 20)
+        << "no mirrored segment in the printed axial view";
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 

@@ -346,6 +346,7 @@ const wxPoint TmjSlicingTool(170, 649);
 // frame by frame.
 struct StoredSlices {
     std::string imageType;
+    std::string overlays;
     std::vector<int> labels;
     std::vector<std::vector<std::pair<int, int>>> grids; // per frame: first number and count
 };
@@ -353,6 +354,36 @@ struct StoredSlices {
 int IntAttribute(const std::string& text, const std::string& name) {
     const std::size_t at = text.find(" " + name + "=\"");
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 3);
+}
+
+// A labelled position grid of an overlay file: its numbers, its first tick's place and the step to the
+// next tick, in the image's pixels.
+struct PlacedGrid {
+    int start = 0, count = 0;
+    double x = 0.0, y = 0.0, stepX = 0.0, stepY = 0.0;
+};
+
+std::vector<PlacedGrid> LabelledGrids(const std::string& overlays) {
+    std::vector<PlacedGrid> grids;
+    for (std::size_t at = overlays.find("type=\"gridorient\""); at != std::string::npos;
+         at = overlays.find("type=\"gridorient\"", at + 1)) {
+        const std::size_t objectStart = overlays.rfind("<GraphicObject ", at);
+        const std::string object = overlays.substr(objectStart, overlays.find('>', at) - objectStart);
+        if (object.find("showlabels=\"true\"") == std::string::npos)
+            continue;
+        const std::size_t point = overlays.find("<Point ", at);
+        const std::string place = overlays.substr(point, overlays.find('>', point) - point);
+        PlacedGrid grid;
+        grid.start = IntAttribute(object, "tickstart");
+        grid.count = IntAttribute(object, "tickcount");
+        const double spacing = std::atof(object.c_str() + object.find(" tickspacing=\"") + 14);
+        grid.stepX = spacing * std::atof(object.c_str() + object.find(" directionx=\"") + 13);
+        grid.stepY = spacing * std::atof(object.c_str() + object.find(" directiony=\"") + 13);
+        grid.x = std::atof(place.c_str() + place.find(" x=\"") + 4);
+        grid.y = std::atof(place.c_str() + place.find(" y=\"") + 4);
+        grids.push_back(grid);
+    }
+    return grids;
 }
 
 StoredSlices ReadStoredSlices(const std::string& dicom) {
@@ -363,6 +394,7 @@ StoredSlices ReadStoredSlices(const std::string& dicom) {
         stored.imageType = dump.substr(open + 1, close - open - 1);
     const std::string overlays =
         OrvaneTest::ReadFile(std::filesystem::path(dicom).replace_extension(".xml").string());
+    stored.overlays = overlays;
     std::size_t at = 0;
     while ((at = overlays.find("<overlay uid=", at)) != std::string::npos) {
         const std::size_t end = std::min(overlays.find("</overlay>", at), overlays.size());
@@ -597,7 +629,9 @@ TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhen
 // one series numbered on from the first side's last slice, and the localizers' position grids carry the
 // numbers of the slices they place: the second side's slices had been numbered on after the first
 // side's localizers too, and their grids after the second side's slices as well (slices 9 to 14 shown
-// as 15 to 20 on the localizers).
+// as 15 to 20 on the localizers). The axial localizer places each side's slices once, along the segment
+// stored in the analysis, as the series cut them: each side's grid had lain there twice, numbered from 1
+// and numbered on, and ran from its first slice away from the others, across the head from them.
 TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
     if (!OrvaneTest::HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
@@ -650,6 +684,53 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
         }
     }
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
+
+    // The axial localizer places each side's slices once, numbered as the series numbers them, along its
+    // segment, the middle slice at the segment's middle, where the series' slices are cut.
+    const auto axial = std::find_if(localizers.begin(), localizers.end(), [](const StoredSlices& localizer) {
+        return localizer.imageType.find("AXIAL") != std::string::npos;
+    });
+    ASSERT_NE(axial, localizers.end());
+    const std::vector<PlacedGrid> grids = LabelledGrids(axial->overlays);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    // The localizer's pixels count their rows up from the image's bottom: the voxel (x, y) of the 128
+    // rows is the pixel (x, 128 - y).
+    struct Line {
+        wxRealPoint from, along, middle;
+    };
+    std::vector<Line> segments;
+    for (const int id : {0, 1}) {
+        const StoredSegment segment = ReadStoredSegment(stored, id);
+        ASSERT_TRUE(segment.found) << "segment " << id;
+        const wxRealPoint from(segment.x, 128.0 - segment.y), along(segment.dx, -segment.dy);
+        segments.push_back({from, along, from + along * (segment.length / 2.0)});
+    }
+    ASSERT_EQ(grids.size(), 2u) << "the axial localizer's labelled grids, one a side";
+    std::vector<std::pair<int, int>> numbers;
+    std::vector<bool> placed(2, false);
+    for (const PlacedGrid& grid : grids) {
+        numbers.emplace_back(grid.start, grid.count);
+        const wxRealPoint first(grid.x, grid.y), step(grid.stepX, grid.stepY);
+        const wxRealPoint middle = first + step * ((grid.count - 1) / 2.0);
+        const auto distance = [](const wxRealPoint& a, const wxRealPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+        const int nearest = distance(middle, segments[0].middle) < distance(middle, segments[1].middle) ? 0 : 1;
+        const Line& segment = segments[static_cast<std::size_t>(nearest)];
+        placed[static_cast<std::size_t>(nearest)] = true;
+        EXPECT_LT(distance(middle, segment.middle), 2.0)
+            << "the middle slice of " << grid.start << " to " << grid.start + grid.count - 1 << " at (" << middle.x
+            << ", " << middle.y << "), its segment's middle at (" << segment.middle.x << ", " << segment.middle.y << ")";
+        for (int k = 0; k < grid.count; ++k) {
+            const wxRealPoint tick = first + step * k;
+            const wxRealPoint off = tick - segment.from;
+            EXPECT_LT(std::abs(off.x * segment.along.y - off.y * segment.along.x), 1.5)
+                << "slice " << grid.start + k << " at (" << tick.x << ", " << tick.y << "), off its segment";
+        }
+    }
+    EXPECT_TRUE(placed[0] && placed[1]) << "both segments' slices placed";
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::pair<int, int>>{{1, count / 2}, {count / 2 + 1, count / 2}}));
 }
 
 // A series sliced along the one TMJ segment of a layout that holds one joint (a phantom reaching into
