@@ -18,6 +18,9 @@
 #include "App/Start/ApplicationStartUp.h"
 #include "Art/ArtProvider.h"
 #include "Codec/NxDecoderWarnings.h"
+#include "DataSet/ImageDataRow.h"
+#include "DataSet/PatientDataSet.h"
+#include "DataTypes/ImageType.h"
 #include "DicomImageLoader/DicomImageLoader.h"
 #include "FcLib/Data/ConverterTools.h"
 #include "FcLib/Data/DataObjectPool.h"
@@ -42,6 +45,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -285,7 +289,86 @@ void LeaveOutFramesBeyondTheImages(TiXmlDocument& document, std::size_t images) 
     }
 }
 
+// What the print makes of an image: a localizer (DICOM image type LOCALIZER) or an image of its own
+// (a series, a view), its frames, and whether it is axial.
+struct ImageRole {
+    const CommandImage* image = nullptr;
+    bool localizer = false;
+    bool axial = false;
+    int frames = 1;
+};
+
+ImageRole RoleOf(const CommandImage& image) {
+    using namespace Orvane::DataModule;
+    ImageRole role;
+    role.image = &image;
+    PatientDataSet dataSet;
+    DicomImageLoader::InstanceRows rows;
+    if (!DicomImageLoader::ReadFile(dataSet, DicomImageLoader::ReadRowsOnly, image.image, 0, true, rows))
+        return role;
+    const ImageDataRow* row = DicomImageLoader::GetImageRow(rows.GetFirst());
+    if (row == nullptr)
+        return role;
+    role.localizer =
+        row->m_ImageType.GetValue(ImageTypeCharacteristics::ModalitySpecific).GetValue() == ImageType::Localizer;
+    role.axial = row->m_ImageType.GetValue(ImageTypeCharacteristics::ImplementationSpecific2).GetValue() ==
+                 ImageType::Axial;
+    FcLib::ImageDataInfo info;
+    int columns = 0, rowCount = 0;
+    if (FcLib::ReadImageInfo(wxString::FromUTF8(image.image), info, columns, rowCount))
+        role.frames = std::max(info.m_FrameCount, 1);
+    return role;
+}
+
+// The frame element of a page shows that image: found in the pool by its file, its first frame alone
+// in a frame of one image.
+void GiveFrameTheImage(TiXmlElement& frame, const ImageRole& role) {
+    TiXmlElement* prop = frame.FirstChildElement("ImageProp");
+    if (prop == nullptr)
+        return;
+    prop->SetAttribute("filePath", role.image->image);
+    if (!role.image->overlay.empty())
+        prop->SetAttribute("overlaypath", role.image->overlay);
+    if (role.frames > 1 && ::strcasecmp(frame.Attribute("type"), "image") == 0)
+        prop->SetAttribute("selection", "0");
+}
+
+// A series whose localizer has several frames of its own (a series of both joints, placed by the two
+// segment views) goes into the frames of several images, its localizers into the frames of one image,
+// each at its first frame, as the Review shows them, the axial one last as a series across the arch
+// lays them out. Handed out in turn by their types, the localizer of several frames had taken the
+// slices' frame and the series had been left out. Other prints are left to the turn of the types.
+void PutTheSeriesAndItsLocalizersInTheirFrames(TiXmlDocument& document, const PrintCommand& command) {
+    std::vector<ImageRole> main, localizers;
+    for (const CommandImage& image : command.images) {
+        const ImageRole role = RoleOf(image);
+        (role.localizer ? localizers : main).push_back(role);
+    }
+    const bool severalFramesLocalizer = std::any_of(localizers.begin(), localizers.end(),
+                                                    [](const ImageRole& role) { return role.frames > 1; });
+    if (main.empty() || !severalFramesLocalizer)
+        return;
+    std::stable_partition(localizers.begin(), localizers.end(), [](const ImageRole& role) { return !role.axial; });
+    TiXmlElement* root = document.FirstChildElement();
+    for (TiXmlElement* page = root != nullptr ? root->FirstChildElement() : nullptr; page != nullptr;
+         page = page->NextSiblingElement()) {
+        if (::strcasecmp(page->Value(), "page") != 0)
+            continue;
+        std::size_t nextMain = 0, nextLocalizer = 0;
+        for (TiXmlElement* frame = page->FirstChildElement(); frame != nullptr; frame = frame->NextSiblingElement()) {
+            if (!TakesAnImageOfThePrint(*frame))
+                continue;
+            const bool several = ::strcasecmp(frame->Attribute("type"), "multi-image") == 0;
+            if (several && nextMain < main.size())
+                GiveFrameTheImage(*frame, main[nextMain++]);
+            else if (!several && nextLocalizer < localizers.size())
+                GiveFrameTheImage(*frame, localizers[nextLocalizer++]);
+        }
+    }
+}
+
 int Print(const PrintCommand& command, Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument& document) {
+    PutTheSeriesAndItsLocalizersInTheirFrames(document, command);
     LeaveOutFramesBeyondTheImages(document, command.images.size());
     std::vector<wxString> images, overlays;
     for (const CommandImage& image : command.images) {

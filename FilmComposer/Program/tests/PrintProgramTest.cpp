@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -68,10 +69,11 @@ struct Image {
 
 class PrintProgram : public ::testing::Test {
 protected:
-    // An image of that many frames of 600 x 400 grey samples, with the overlay file of its drawings.
-    Image WriteImage(const std::string& name, int frames) {
+    // An image of that many frames of 600 x 400 grey samples (of that Image Type when given), with the
+    // overlay file of its drawings.
+    Image WriteImage(const std::string& name, int frames, const std::string& imageType = std::string()) {
         Image written{dir.File(name + ".dcm"), dir.File(name + ".xml")};
-        EXPECT_TRUE(FcTest::WriteMultiFrameDicom(written.image, static_cast<unsigned>(frames), 600, 400));
+        EXPECT_TRUE(FcTest::WriteMultiFrameDicom(written.image, static_cast<unsigned>(frames), 600, 400, imageType));
         OrvaneTest::WriteFile(written.overlay, OverlayOf(name, frames));
         return written;
     }
@@ -323,6 +325,42 @@ TEST_F(PrintProgram, APageShowsEachImageOnceAndLeavesOutTheFramesBeyondThePrints
             }
         }
     }
+}
+
+// A series whose localizer has frames of its own, as a series of both TMJ sides comes with the two
+// segment views' localizer, printed through the shipped template of the series (one frame of several
+// images under two frames of one): every frame of the series prints in the slices' frame, on as many
+// sheets as it needs, and the localizers in the frames of one image, the one of several frames at its
+// first, on every sheet. Handed out in turn by their types, the localizer of several frames had taken
+// the slices' frame and the series had been left out of the print.
+TEST_F(PrintProgram, ASeriesWithALocalizerOfSeveralFramesPrintsEverySliceUnderItsLocalizers) {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const std::string templatePath = std::string(ORVANE_BUILD_TEMPLATES) + "/A4 black - 1to1 - Curved.rpt";
+    constexpr int Slices = 6;
+    const Image series = WriteImage("S", Slices, "DERIVED\\PRIMARY\\PARALLEL\\RESAMPLED\\LATERAL");
+    const Image sides = WriteImage("L", 2, "DERIVED\\PRIMARY\\LOCALIZER\\RESAMPLED\\LATERAL");
+    const Image axial = WriteImage("A", 1, "DERIVED\\PRIMARY\\LOCALIZER\\RESAMPLED\\AXIAL");
+    // The localizers first: the command lists the images by their file names.
+    int status = -1;
+    const std::string pdf = PrintThroughTheDialog(Start(WriteCommand(templatePath, {sides, axial, series}, false)), status);
+    EXPECT_EQ(status, 0) << "printed";
+    ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
+    const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+    std::multiset<std::string> words;
+    for (int page = 1; page <= pages; ++page) {
+        const std::set<std::string> sheet = PageWords(pdf, page);
+        words.insert(sheet.begin(), sheet.end());
+        EXPECT_EQ(sheet.count("L1"), 1u) << "the localizer of several frames at its first on sheet " << page;
+        EXPECT_EQ(sheet.count("A1"), 1u) << "the axial localizer on sheet " << page;
+    }
+    for (int slice = 1; slice <= Slices; ++slice)
+        EXPECT_EQ(words.count("S" + std::to_string(slice)), 1u) << "slice " << slice << " printed once";
+    EXPECT_EQ(words.count("L2"), 0u) << "the localizer's second frame printed as a slice";
 }
 
 // Whatever cannot be read is named with the reason and its own status, before any dialog; nothing is

@@ -41,6 +41,8 @@ using ViewerTest::NoteYellowPixels;
 using ViewerTest::NoteYellowSpot;
 using ViewerTest::PointerAway;
 using ViewerTest::PrintedPage;
+using ViewerTest::PrintedWord;
+using ViewerTest::PrintedWords;
 using ViewerTest::PrintIntoTheFile;
 using ViewerTest::PrintTheReview;
 using ViewerTest::Program;
@@ -90,18 +92,7 @@ bool HavePdfTools() {
     return OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm") && OrvaneTest::HaveTool("pdftotext");
 }
 
-// A printed word with its box, in points.
-struct PrintedWord {
-    std::string text;
-    double xMin = 0.0, yMin = 0.0, xMax = 0.0, yMax = 0.0;
-};
-
-// The words of the document's page, the rulers' labels ("10 mm") left out.
-std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page);
-
-// The top of the slices' frame on the sheets of the Curved Slicing tab's and the review's templates,
-// under the localizers: 84 mm down the A4 sheet, in points.
-constexpr double SlicesFrameTop = 84.0 * 72.0 / 25.4;
+using ViewerTest::SlicesFrameTop;
 
 // That frame on the picture of a sheet: 10 to 200 mm across, 84 to 282 mm down (the notes' legend comes
 // under it).
@@ -308,26 +299,6 @@ std::vector<wxRect> ReviewCells(const wxImage& shot, const wxRect& list) {
         for (const int column : columnStarts)
             cells.emplace_back(list.x + column - 4, list.y + row - 4, width, height);
     return cells;
-}
-
-std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
-    const std::string words = OrvaneTest::ToolOutput(
-        {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
-    std::vector<PrintedWord> found;
-    for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1)) {
-        PrintedWord word;
-        word.xMin = std::atof(words.c_str() + words.find("xMin=\"", at) + 6);
-        word.yMin = std::atof(words.c_str() + words.find("yMin=\"", at) + 6);
-        word.xMax = std::atof(words.c_str() + words.find("xMax=\"", at) + 6);
-        word.yMax = std::atof(words.c_str() + words.find("yMax=\"", at) + 6);
-        const std::size_t text = words.find('>', at) + 1;
-        word.text = words.substr(text, words.find('<', text) - text);
-        if (word.text == "mm" && !found.empty())
-            found.pop_back();
-        else
-            found.push_back(word);
-    }
-    return found;
 }
 
 } // namespace

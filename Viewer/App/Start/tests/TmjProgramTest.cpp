@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -193,7 +196,11 @@ struct HeadLandmark {
     double PixelsPerVoxel() const { return double(shown.width) / (right - left + 1); }
 };
 
-HeadLandmark FindTheHead(const PhantomVolume& phantom, int side, int slice, const wxImage& shot, const wxRect& view) {
+// The head's edges in the phantom's voxels, and where the picture shows them: the outermost grey pixels
+// of the view, or with `dense` (a printed picture, with its rulers beside it) the box of the rows and
+// columns holding much of the head's grey.
+HeadLandmark FindTheHead(const PhantomVolume& phantom, int side, int slice, const wxImage& shot, const wxRect& view,
+                         bool dense = false) {
     HeadLandmark head;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
@@ -217,6 +224,8 @@ HeadLandmark FindTheHead(const PhantomVolume& phantom, int side, int slice, cons
     // A head touching the view's edges is cut by them: no landmark.
     if (left > view.x + 2 && right < view.GetRight() - 2 && top > view.y + 2 && bottom < view.GetBottom() - 2)
         head.shown = wxRect(left, top, right - left + 1, bottom - top + 1);
+    if (dense)
+        head.shown = ViewerTest::DenseGreyBox(shot, view);
     return head;
 }
 
@@ -731,6 +740,103 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
     EXPECT_TRUE(placed[0] && placed[1]) << "both segments' slices placed";
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::pair<int, int>>{{1, count / 2}, {count / 2 + 1, count / 2}}));
+}
+
+// Both TMJ sides sliced and printed by the slicing dialog's "Print", through the print application and
+// the templates the build installs beside the viewer (its file printer writes "output.pdf" into the
+// viewer's working folder): every slice of both sides prints with its number in the slices' frame under
+// the localizers, on as many sheets as they need, and the axial localizer shows each side's grid across
+// its segment. The print had been one sheet of the localizers alone: the segment views' localizer, of
+// two frames, had taken the slices' frame.
+TEST_F(ProgramTmjSlicing, TheSlicingDialogsPrintOfBothTmjSidesPrintsEverySlice) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const Opened opened = [&] {
+        const ViewerTest::WorkingFolder in(printed);
+        return OpenTheSlicingDialog("viewer-tmj-print");
+    }();
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(frame), "viewer-tmj-print-dialog");
+    // "Print", the middle one of the three buttons centred under the dialog.
+    ClickAt(dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20));
+    const std::string info = ViewerTest::PrintIntoTheFile(printed, "viewer-tmj-print-print-dialog");
+    ASSERT_FALSE(info.empty()) << "nothing printed";
+    const std::string pdf = printed + "/output.pdf";
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+
+    // The series stored beside its localizers: the file whose overlays number most slices.
+    const std::vector<std::string> files = StoredPicturesWithOverlays(Captures(), 3);
+    int slices = 0;
+    for (const std::string& file : files)
+        slices = std::max(slices, static_cast<int>(ReadStoredSlices(file).labels.size()));
+    ASSERT_GE(slices, 4) << "no series of both sides stored";
+    std::multiset<int> numbers;
+    for (int page = 1; page <= pages; ++page) {
+        for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(pdf, page)) {
+            char* end = nullptr;
+            const long number = std::strtol(word.text.c_str(), &end, 10);
+            if (end != word.text.c_str() && *end == '\0' && word.yMin > ViewerTest::SlicesFrameTop)
+                numbers.insert(static_cast<int>(number));
+        }
+        ViewerTest::PrintedPage(pdf, page, 40, printed, "viewer-tmj-print-page-" + std::to_string(page));
+    }
+    for (int slice = 1; slice <= slices; ++slice)
+        EXPECT_EQ(numbers.count(slice), 1u) << "slice " << slice << " of " << slices << " on the sheets";
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(slices)) << "the slices' frames hold other numbers";
+    int status = 0;
+    ASSERT_FALSE(ViewerTest::Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+
+    // The printed axial localizer, in the frame left of the other one over the slices, shows each side's
+    // grid across its segment's middle, where the series' middle slice was cut: the head's edges on the
+    // sheet and in the phantom's voxels turn the stored segments into the sheet's pixels.
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    const wxImage sheet = ViewerTest::PrintedPage(pdf, 1, 100, printed, "viewer-tmj-print-localizers");
+    ASSERT_TRUE(sheet.IsOk());
+    const auto mm = [&sheet](double millimetres) { return static_cast<int>(millimetres * sheet.GetWidth() / 210.0); };
+    const wxRect localizer(mm(10), mm(22), mm(94), mm(58));
+    const StoredSegment first = ReadStoredSegment(stored, 0), second = ReadStoredSegment(stored, 1);
+    ASSERT_TRUE(first.found && second.found);
+    const PhantomVolume phantom(128, 128, 128);
+    const HeadLandmark head = FindTheHead(phantom, 128, static_cast<int>(first.slice), sheet, localizer, true);
+    ASSERT_TRUE(head.Found()) << "no head whole in the printed axial localizer";
+    // The localizer fits its 128 rows into the frame's height; the head's box on the sheet, trimmed of its
+    // thinnest rows and columns alike on either side, gives its middle.
+    const double scale = localizer.height / 128.0;
+    const auto onSheet = [&head, scale](const StoredSegment& segment) {
+        const double x = segment.x + segment.dx * segment.length / 2.0, y = segment.y + segment.dy * segment.length / 2.0;
+        return wxRealPoint(head.shown.x + (head.shown.width - 1) / 2.0 + (x - (head.left + head.right) / 2.0) * scale,
+                           head.shown.y + (head.shown.height - 1) / 2.0 + (y - (head.top + head.bottom) / 2.0) * scale);
+    };
+    const std::vector<wxRealPoint> middles = {onSheet(first), onSheet(second)};
+    // The two sides' grid colours, as the sheet prints them. Across the segments' row only the lines of
+    // each grid's first and last slices, which reach across the head, cross it: their middle is where
+    // the series' middle slice was cut.
+    const auto blue = [](int r, int g, int b) { return b > 200 && r < 80 && g > 90 && g < 170; };
+    const auto pink = [](int r, int g, int b) { return r > 200 && b > 200 && g > 90 && g < 170; };
+    const int row = static_cast<int>(std::lround(middles[0].y));
+    std::vector<bool> matched(2, false);
+    for (const auto& colour : {std::function<bool(int, int, int)>(blue), std::function<bool(int, int, int)>(pink)}) {
+        int left = localizer.GetRight(), right = localizer.x;
+        for (int y = row - 1; y <= row + 1; ++y)
+            for (int x = localizer.x; x < localizer.GetRight(); ++x)
+                if (colour(sheet.GetRed(x, y), sheet.GetGreen(x, y), sheet.GetBlue(x, y)))
+                    left = std::min(left, x), right = std::max(right, x);
+        ASSERT_LT(left, right) << "a side's grid does not cross the printed axial localizer's segments' row " << row;
+        const double middle = (left + right) / 2.0;
+        const double to0 = std::abs(middle - middles[0].x), to1 = std::abs(middle - middles[1].x);
+        matched[to0 < to1 ? 0 : 1] = true;
+        EXPECT_LT(std::min(to0, to1), 5.0 * scale)
+            << "a grid's middle slice printed at column " << middle << " of row " << row << ", the segments' middles at "
+            << middles[0].x << " and " << middles[1].x;
+    }
+    EXPECT_TRUE(matched[0] && matched[1]) << "both sides' grids printed over their own segments";
 }
 
 // A series sliced along the one TMJ segment of a layout that holds one joint (a phantom reaching into
