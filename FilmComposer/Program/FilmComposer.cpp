@@ -2,19 +2,26 @@
 // "FilmComposer", "InstallDir" and "Target"):
 //   film-composer --Language=<name> --CommandFile=<file>
 // Reads the command file (the template, the images with their overlay files, what may be deleted) and
-// checks that the template, every image and every overlay file can be read whole; then puts the images
-// with their overlays into the film composer's image pool, fills the template's image frames with them
-// (by the image type a frame names, else in turn, a sheet more for each page of images a frame holds
-// beyond its first, the frames of a page beyond the print's images left out) and prints the pages through the toolkit's print dialog, whose file printer writes
-// a PDF. Once the job has ended, printed or not, it deletes what the command allows and nothing else.
-// Whatever cannot be read is named on the standard error and, where there is a display, in a message
-// box; nothing is printed or deleted then. Exit status: 0 printed, 1 cancelled in the print dialog,
-// 2 a command file missing, unreadable or malformed, 3 a template that cannot be read, 4 an image or an
-// overlay file that cannot be read, 5 no display for the print dialog, 6 a job that failed.
+// checks that the template, every image and every overlay file can be read whole (every frame of an
+// image decoded from its own data, none cut short or holding data its decoder finds corrupt); then puts
+// the images with their overlays into the film composer's image pool, fills the template's image frames
+// with them (by the image type a frame names, else in turn, a sheet more for each page of images a
+// frame holds beyond its first, the frames of a page beyond the print's images left out) and prints the
+// pages through the toolkit's print dialog, whose file printer writes a PDF. Once the job has ended,
+// printed or not, it deletes what the command allows and nothing else. Whatever cannot be read is named
+// on the standard error and, where there is a display, in a message box; nothing is printed or deleted
+// then. Exit status: 0 printed, 1 cancelled in the print dialog, 2 a command file missing, unreadable or
+// malformed, 3 a template that cannot be read, 4 an image or an overlay file that cannot be read, 5 no
+// display for the print dialog, 6 a job that failed.
 #include "FilmComposer/PrintCommand.h"
 
 #include "App/Start/ApplicationStartUp.h"
 #include "Art/ArtProvider.h"
+#include "Codec/NxDecoderWarnings.h"
+#include "DataSet/ImageDataRow.h"
+#include "DataSet/PatientDataSet.h"
+#include "DataTypes/ImageType.h"
+#include "DicomImageLoader/DicomImageLoader.h"
 #include "FcLib/Data/ConverterTools.h"
 #include "FcLib/Data/DataObjectPool.h"
 #include "FcLib/Data/ImageLoader.h"
@@ -38,6 +45,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -78,22 +86,35 @@ std::string UnreadableFile(const std::string& path) {
     return std::string();
 }
 
-// Why the image cannot be printed, or empty: a DICOM image every frame of which decodes, or a picture
-// the codecs read. The pool would put a black or blank picture in the place of one that does not.
+// Why the image cannot be printed, or empty: a DICOM image every frame of which its own data decode
+// whole, the decoder meeting no corrupt data, or a picture the codecs read. The pool would put a blank,
+// another frame or what the decoder made up around the missing data in the place of one that does not.
 std::string UnreadableImage(const std::string& path) {
     if (std::string reason = UnreadableFile(path); !reason.empty())
         return reason;
+    if (!DicomImageLoader::IsDicomFile(path)) {
+        const auto none = std::make_shared<NxImage>();
+        const std::shared_ptr<NxImage> picture = FcLib::ImageLoader::LoadImage(path, 0, none);
+        if (picture == none || picture == nullptr || picture->width == 0 || picture->height == 0)
+            return "it is neither a DICOM image nor a picture file";
+        return std::string();
+    }
     FcLib::ImageDataInfo info;
     int columns = 0, rows = 0;
-    const bool dicom = FcLib::ReadImageInfo(wxString::FromUTF8(path), info, columns, rows);
-    const int frames = dicom ? std::max(info.m_FrameCount, 1) : 1;
-    const auto none = std::make_shared<NxImage>();
+    if (!FcLib::ReadImageInfo(wxString::FromUTF8(path), info, columns, rows))
+        return "it is a DICOM file without an image that can be read";
+    const int frames = std::max(info.m_FrameCount, 1);
     for (int frame = 0; frame < frames; ++frame) {
-        const std::shared_ptr<NxImage> picture = FcLib::ImageLoader::LoadImage(path, frame, none);
-        if (picture == none || picture == nullptr || picture->width == 0 || picture->height == 0)
-            return dicom ? "the pixels of its frame " + std::to_string(frame + 1) + " of " + std::to_string(frames) +
-                               " cannot be decoded"
-                         : "it is neither a DICOM image nor a picture file";
+        NxImage picture;
+        std::string failure;
+        const NxDecoderWarningWatch warnings;
+        const bool loaded = DicomImageLoader::LoadFile(path, picture, static_cast<unsigned>(frame), 0, false, nullptr,
+                                                       nullptr, DicomImageLoader::ReadOneFrame, &failure);
+        const std::string which = "its frame " + std::to_string(frame + 1) + " of " + std::to_string(frames);
+        if (!loaded || picture.width == 0 || picture.height == 0)
+            return which + " cannot be decoded" + (failure.empty() ? std::string() : " (" + failure + ")");
+        if (warnings.Count() > 0)
+            return which + " does not decode whole (" + warnings.First() + ")";
     }
     return std::string();
 }
@@ -268,7 +289,86 @@ void LeaveOutFramesBeyondTheImages(TiXmlDocument& document, std::size_t images) 
     }
 }
 
+// What the print makes of an image: a localizer (DICOM image type LOCALIZER) or an image of its own
+// (a series, a view), its frames, and whether it is axial.
+struct ImageRole {
+    const CommandImage* image = nullptr;
+    bool localizer = false;
+    bool axial = false;
+    int frames = 1;
+};
+
+ImageRole RoleOf(const CommandImage& image) {
+    using namespace Orvane::DataModule;
+    ImageRole role;
+    role.image = &image;
+    PatientDataSet dataSet;
+    DicomImageLoader::InstanceRows rows;
+    if (!DicomImageLoader::ReadFile(dataSet, DicomImageLoader::ReadRowsOnly, image.image, 0, true, rows))
+        return role;
+    const ImageDataRow* row = DicomImageLoader::GetImageRow(rows.GetFirst());
+    if (row == nullptr)
+        return role;
+    role.localizer =
+        row->m_ImageType.GetValue(ImageTypeCharacteristics::ModalitySpecific).GetValue() == ImageType::Localizer;
+    role.axial = row->m_ImageType.GetValue(ImageTypeCharacteristics::ImplementationSpecific2).GetValue() ==
+                 ImageType::Axial;
+    FcLib::ImageDataInfo info;
+    int columns = 0, rowCount = 0;
+    if (FcLib::ReadImageInfo(wxString::FromUTF8(image.image), info, columns, rowCount))
+        role.frames = std::max(info.m_FrameCount, 1);
+    return role;
+}
+
+// The frame element of a page shows that image: found in the pool by its file, its first frame alone
+// in a frame of one image.
+void GiveFrameTheImage(TiXmlElement& frame, const ImageRole& role) {
+    TiXmlElement* prop = frame.FirstChildElement("ImageProp");
+    if (prop == nullptr)
+        return;
+    prop->SetAttribute("filePath", role.image->image);
+    if (!role.image->overlay.empty())
+        prop->SetAttribute("overlaypath", role.image->overlay);
+    if (role.frames > 1 && ::strcasecmp(frame.Attribute("type"), "image") == 0)
+        prop->SetAttribute("selection", "0");
+}
+
+// A series whose localizer has several frames of its own (a series of both joints, placed by the two
+// segment views) goes into the frames of several images, its localizers into the frames of one image,
+// each at its first frame, as the Review shows them, the axial one last as a series across the arch
+// lays them out. Handed out in turn by their types, the localizer of several frames had taken the
+// slices' frame and the series had been left out. Other prints are left to the turn of the types.
+void PutTheSeriesAndItsLocalizersInTheirFrames(TiXmlDocument& document, const PrintCommand& command) {
+    std::vector<ImageRole> main, localizers;
+    for (const CommandImage& image : command.images) {
+        const ImageRole role = RoleOf(image);
+        (role.localizer ? localizers : main).push_back(role);
+    }
+    const bool severalFramesLocalizer = std::any_of(localizers.begin(), localizers.end(),
+                                                    [](const ImageRole& role) { return role.frames > 1; });
+    if (main.empty() || !severalFramesLocalizer)
+        return;
+    std::stable_partition(localizers.begin(), localizers.end(), [](const ImageRole& role) { return !role.axial; });
+    TiXmlElement* root = document.FirstChildElement();
+    for (TiXmlElement* page = root != nullptr ? root->FirstChildElement() : nullptr; page != nullptr;
+         page = page->NextSiblingElement()) {
+        if (::strcasecmp(page->Value(), "page") != 0)
+            continue;
+        std::size_t nextMain = 0, nextLocalizer = 0;
+        for (TiXmlElement* frame = page->FirstChildElement(); frame != nullptr; frame = frame->NextSiblingElement()) {
+            if (!TakesAnImageOfThePrint(*frame))
+                continue;
+            const bool several = ::strcasecmp(frame->Attribute("type"), "multi-image") == 0;
+            if (several && nextMain < main.size())
+                GiveFrameTheImage(*frame, main[nextMain++]);
+            else if (!several && nextLocalizer < localizers.size())
+                GiveFrameTheImage(*frame, localizers[nextLocalizer++]);
+        }
+    }
+}
+
 int Print(const PrintCommand& command, Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument& document) {
+    PutTheSeriesAndItsLocalizersInTheirFrames(document, command);
     LeaveOutFramesBeyondTheImages(document, command.images.size());
     std::vector<wxString> images, overlays;
     for (const CommandImage& image : command.images) {

@@ -57,8 +57,10 @@ private:
     std::string m_Bytes;
 };
 
-// The file of `frames` frames of columns x rows; false when it cannot be written.
-inline bool WriteMultiFrameDicom(const std::string& path, unsigned frames, unsigned columns, unsigned rows) {
+// The file of `frames` frames of columns x rows, with that Image Type when one is given ("DERIVED\\PRIMARY\\
+// LOCALIZER" for a localizer); false when it cannot be written.
+inline bool WriteMultiFrameDicom(const std::string& path, unsigned frames, unsigned columns, unsigned rows,
+                                 const std::string& imageType = std::string()) {
     const std::string sopClass = "1.2.840.10008.5.1.4.1.1.7";
     const std::string instance = "1.2.826.0.1.3680043.9.7433.36.1";
     DicomBytes meta;
@@ -69,6 +71,8 @@ inline bool WriteMultiFrameDicom(const std::string& path, unsigned frames, unsig
     DicomBytes file;
     file.Text(std::string(128, '\0') + "DICM").U16(0x0002).U16(0x0000).Text("UL").U16(4);
     file.U32(static_cast<std::uint32_t>(meta.str().size())).Text(meta.str());
+    if (!imageType.empty())
+        file.Short(0x0008, 0x0008, "CS", imageType);
     file.Short(0x0008, 0x0016, "UI", sopClass, '\0');
     file.Short(0x0008, 0x0018, "UI", instance, '\0');
     file.Short(0x0008, 0x0060, "CS", "OT");

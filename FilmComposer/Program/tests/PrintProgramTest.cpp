@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -68,10 +69,11 @@ struct Image {
 
 class PrintProgram : public ::testing::Test {
 protected:
-    // An image of that many frames of 600 x 400 grey samples, with the overlay file of its drawings.
-    Image WriteImage(const std::string& name, int frames) {
+    // An image of that many frames of 600 x 400 grey samples (of that Image Type when given), with the
+    // overlay file of its drawings.
+    Image WriteImage(const std::string& name, int frames, const std::string& imageType = std::string()) {
         Image written{dir.File(name + ".dcm"), dir.File(name + ".xml")};
-        EXPECT_TRUE(FcTest::WriteMultiFrameDicom(written.image, static_cast<unsigned>(frames), 600, 400));
+        EXPECT_TRUE(FcTest::WriteMultiFrameDicom(written.image, static_cast<unsigned>(frames), 600, 400, imageType));
         OrvaneTest::WriteFile(written.overlay, OverlayOf(name, frames));
         return written;
     }
@@ -325,6 +327,42 @@ TEST_F(PrintProgram, APageShowsEachImageOnceAndLeavesOutTheFramesBeyondThePrints
     }
 }
 
+// A series whose localizer has frames of its own, as a series of both TMJ sides comes with the two
+// segment views' localizer, printed through the shipped template of the series (one frame of several
+// images under two frames of one): every frame of the series prints in the slices' frame, on as many
+// sheets as it needs, and the localizers in the frames of one image, the one of several frames at its
+// first, on every sheet. Handed out in turn by their types, the localizer of several frames had taken
+// the slices' frame and the series had been left out of the print.
+TEST_F(PrintProgram, ASeriesWithALocalizerOfSeveralFramesPrintsEverySliceUnderItsLocalizers) {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const std::string templatePath = std::string(ORVANE_BUILD_TEMPLATES) + "/A4 black - 1to1 - Curved.rpt";
+    constexpr int Slices = 6;
+    const Image series = WriteImage("S", Slices, "DERIVED\\PRIMARY\\PARALLEL\\RESAMPLED\\LATERAL");
+    const Image sides = WriteImage("L", 2, "DERIVED\\PRIMARY\\LOCALIZER\\RESAMPLED\\LATERAL");
+    const Image axial = WriteImage("A", 1, "DERIVED\\PRIMARY\\LOCALIZER\\RESAMPLED\\AXIAL");
+    // The localizers first: the command lists the images by their file names.
+    int status = -1;
+    const std::string pdf = PrintThroughTheDialog(Start(WriteCommand(templatePath, {sides, axial, series}, false)), status);
+    EXPECT_EQ(status, 0) << "printed";
+    ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
+    const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+    std::multiset<std::string> words;
+    for (int page = 1; page <= pages; ++page) {
+        const std::set<std::string> sheet = PageWords(pdf, page);
+        words.insert(sheet.begin(), sheet.end());
+        EXPECT_EQ(sheet.count("L1"), 1u) << "the localizer of several frames at its first on sheet " << page;
+        EXPECT_EQ(sheet.count("A1"), 1u) << "the axial localizer on sheet " << page;
+    }
+    for (int slice = 1; slice <= Slices; ++slice)
+        EXPECT_EQ(words.count("S" + std::to_string(slice)), 1u) << "slice " << slice << " printed once";
+    EXPECT_EQ(words.count("L2"), 0u) << "the localizer's second frame printed as a slice";
+}
+
 // Whatever cannot be read is named with the reason and its own status, before any dialog; nothing is
 // printed, and nothing is deleted although the command allows it.
 TEST_F(PrintProgram, NamesWhatItCannotReadEndsWithItsStatusAndDeletesNothing) {
@@ -386,6 +424,65 @@ TEST_F(PrintProgram, NamesWhatItCannotReadEndsWithItsStatusAndDeletesNothing) {
     EXPECT_NE(result.output.find("needs a display"), std::string::npos) << result.output;
     EXPECT_TRUE(fs::exists(image.image));
     EXPECT_TRUE(fs::exists(image.overlay));
+}
+
+// A damaged image is refused as one that cannot be read, named with the frame that does not decode,
+// rather than printed: the pool had put the codecs' reading of the file's first frame in the place of
+// each frame the file ends before (a series cut short printed its first frame again in its last cells),
+// and the decoder's picture of a frame cut short or holding corrupt data (a localizer cut in half printed
+// with its lower half white), with status 0. The images are compressed as the viewer stores its series
+// and localizers (JPEG lossless, by DCMTK's dcmcjpeg); a native series cut short is refused alike.
+TEST_F(PrintProgram, RefusesAnImageWhoseFramesAreCutShortOrHoldCorruptDataNamingTheFrame) {
+    if (!OrvaneTest::HaveTool("dcmcjpeg"))
+        GTEST_SKIP() << "dcmcjpeg (DCMTK) is not installed";
+    const std::string templatePath = WriteTemplate();
+    const auto compressed = [this](const std::string& name, int frames) {
+        const Image native = WriteImage(name + "-native", frames);
+        const std::string path = dir.File(name + ".dcm");
+        EXPECT_TRUE(OrvaneTest::RunTool({"dcmcjpeg", "+e1", native.image, path}).Succeeded()) << name;
+        return OrvaneTest::ReadFile(path);
+    };
+    const std::string series = compressed("series", 25), localizer = compressed("localizer", 1);
+    const std::string nativeSeries = OrvaneTest::ReadFile(WriteImage("native", 25).image);
+    ASSERT_GT(series.size(), 200000u);
+    ASSERT_GT(localizer.size(), 10000u);
+    // The localizer's entropy data ended halfway by an end-of-image marker, its fragment's length kept.
+    std::string damaged = localizer;
+    const std::size_t scan = damaged.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    damaged.replace(scan + (damaged.size() - scan) / 2, 2, "\xFF\xD9");
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"a compressed series cut to three fifths", series.substr(0, series.size() * 3 / 5), "of 25 cannot be decoded"},
+        {"a compressed series cut to its first frames", series.substr(0, 100000), "of 25 cannot be decoded"},
+        {"a native series cut within a frame", nativeSeries.substr(0, nativeSeries.size() * 3 / 5), "of 25 cannot be decoded"},
+        {"a compressed localizer cut in half", localizer.substr(0, localizer.size() / 2), "its frame 1 of 1 cannot be decoded"},
+        {"a compressed localizer whose data end early", damaged, "its frame 1 of 1 does not decode whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File("damaged.dcm");
+        OrvaneTest::WriteFile(path, c.bytes);
+        const OrvaneTest::ToolResult result =
+            RunWithoutDisplay(Started(WriteCommand(templatePath, {{path, ""}}, true, "damaged.xml")));
+        EXPECT_EQ(result.status, 4) << result.output;
+        EXPECT_NE(result.output.find("the image \"" + path + "\" cannot be read: "), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(c.reason), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("needs a display"), std::string::npos) << "taken for an image it can print";
+        EXPECT_TRUE(fs::exists(path)) << "the command lets the images go, but nothing was printed";
+    }
+    // The same images whole pass the check: without a display the program stops only at the print dialog.
+    for (const std::string* whole : {&series, &localizer}) {
+        const std::string path = dir.File("whole.dcm");
+        OrvaneTest::WriteFile(path, *whole);
+        const OrvaneTest::ToolResult result =
+            RunWithoutDisplay(Started(WriteCommand(templatePath, {{path, ""}}, false, "whole.xml")));
+        EXPECT_EQ(result.status, 5) << result.output;
+        EXPECT_NE(result.output.find("needs a display"), std::string::npos) << result.output;
+    }
 }
 
 // Started by the viewer, the program's words on the standard error reach nobody: with a display it

@@ -1,4 +1,5 @@
 #include "Jpeg/NxDcmtkCodec.h"
+#include "Codec/NxDecoderWarnings.h"
 #include "Codec/NxEndOfImage.h"
 #include "Codec/NxWorkMemory.h"
 
@@ -44,6 +45,18 @@ void FreeWorkMemory(void* object) {
         std::free(object);
 }
 
+// A decoder of the IJG builds whose warnings about the stream's data (written by the library's log)
+// also reach the thread's watches.
+template <class Decoder> class WatchedDecoder : public Decoder {
+public:
+    WatchedDecoder() : Decoder(DecodeParameters(), OFFalse) {}
+    void emitMessage(int level) const override {
+        Decoder::emitMessage(level);
+        if (level < 0)
+            NxReportDecoderWarning("Corrupt JPEG data");
+    }
+};
+
 } // namespace
 
 // The 16-bit build's system memory functions, which its memory manager calls for every pool (they
@@ -74,13 +87,13 @@ bool NxDcmtkDecodeFrame(int precision, const unsigned char* stream, size_t strea
     std::unique_ptr<DJDecoder> decoder;
     switch (precision) {
     case 8:
-        decoder = std::make_unique<DJDecompressIJG8Bit>(DecodeParameters(), OFFalse);
+        decoder = std::make_unique<WatchedDecoder<DJDecompressIJG8Bit>>();
         break;
     case 12:
-        decoder = std::make_unique<DJDecompressIJG12Bit>(DecodeParameters(), OFFalse);
+        decoder = std::make_unique<WatchedDecoder<DJDecompressIJG12Bit>>();
         break;
     case 16:
-        decoder = std::make_unique<DJDecompressIJG16Bit>(DecodeParameters(), OFFalse);
+        decoder = std::make_unique<WatchedDecoder<DJDecompressIJG16Bit>>();
         break;
     default:
         return false;

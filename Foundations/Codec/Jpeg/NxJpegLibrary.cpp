@@ -1,5 +1,6 @@
 #include "Jpeg/NxJpegLibrary.h"
 
+#include "Codec/NxDecoderWarnings.h"
 #include "TraceLog/NxDebuggerString.h"
 
 namespace {
@@ -9,6 +10,25 @@ void OutputMessage(j_common_ptr info) {
     info->err->format_message(info, text);
     auto* manager = reinterpret_cast<NxJpegErrorManager*>(info->err);
     NxJpegReportMessage(manager->decoder, text);
+}
+
+// As the library's own: a warning is counted and its first one written, a trace message written up to
+// the trace level; a decoder's warnings about the stream's data also reach the thread's watches.
+void EmitMessage(j_common_ptr info, int level) {
+    jpeg_error_mgr* errors = info->err;
+    if (level >= 0) {
+        if (errors->trace_level >= level)
+            errors->output_message(info);
+        return;
+    }
+    if (errors->num_warnings == 0 || errors->trace_level >= 3)
+        errors->output_message(info);
+    ++errors->num_warnings;
+    if (reinterpret_cast<NxJpegErrorManager*>(errors)->decoder) {
+        char text[JMSG_LENGTH_MAX] = {};
+        errors->format_message(info, text);
+        NxReportDecoderWarning(text);
+    }
 }
 
 [[noreturn]] void ErrorExit(j_common_ptr info) {
@@ -23,6 +43,7 @@ void NxJpegInstallErrorManager(NxJpegErrorManager& manager, bool decoder) {
     jpeg_std_error(&manager.library);
     manager.library.output_message = OutputMessage;
     manager.library.error_exit = ErrorExit;
+    manager.library.emit_message = EmitMessage;
     manager.decoder = decoder;
 }
 

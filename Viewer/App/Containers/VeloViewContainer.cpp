@@ -174,11 +174,28 @@ void VeloViewContainer::ApplyColours() {
 }
 
 bool VeloViewContainer::ShowIntegratedTools(bool& show) {
+    return ShowIntegratedTools(show, false);
+}
+
+bool VeloViewContainer::ShowIntegratedTools(bool show, bool keepRoom) {
     wxWindow* parent = GetParent();
     wxSizer* holder = m_ToolsStrip ? m_ToolsStrip->GetContainingSizer() : nullptr;
     if (!m_ToolsStrip || !parent || !holder)
         return false;
-    m_ToolsStrip->Show(show);
+    // A view that changes its size centres its picture again in the new one: the strip's room kept, it
+    // stays where it was, under the pointer that drew on it.
+    const bool roomOnly = !show && keepRoom && m_ToolsStrip->IsShown();
+    if (roomOnly) {
+        m_ToolsStrip->SetMinSize(m_ToolsStrip->GetSize());
+        // The black the strip's slider draws on, as the view's labels.
+        m_ToolsStrip->SetBackgroundColour(wxColour(0, 0, 0));
+        m_ToolsStrip->Refresh();
+    } else {
+        m_ToolsStrip->SetMinSize(wxDefaultSize);
+    }
+    for (wxWindow* tool : m_ToolsStrip->GetChildren())
+        tool->Show(!roomOnly);
+    m_ToolsStrip->Show(show || roomOnly);
     holder->Layout();
     const wxSize size = parent->GetClientSize();
     wxSizeEvent event(size, parent->GetId());

@@ -71,6 +71,9 @@ public:
     virtual void ApplyColours();
     virtual void CreateToolBarControls() {}
     virtual bool ShowIntegratedTools(bool& show);
+    // As ShowIntegratedTools; with `keepRoom` a strip shown goes with its tools alone, its room kept
+    // under the view (until the strip shows again or goes without it), so that the view keeps its size.
+    bool ShowIntegratedTools(bool show, bool keepRoom);
     virtual void SetViewport(double& left, double& top, double& right, double& bottom);
     virtual void GetViewport(double& left, double& top, double& right, double& bottom);
     virtual void UpdateSnapshotState();

@@ -229,7 +229,10 @@ public:
     void SetObjectNote(int id, const std::string& label, const std::string& text, bool apply);
     void CenterAtObject(int objectType, int id) override;
     void UpdateObjectControls(bool enable);
-    void UpdateMissingObjectNotice();
+    // The notice strips under the 2D views show while the layout lacks its arch or segment. With
+    // `keepPictures` (an object drawn or deleted) a strip that goes keeps its room, so that its view keeps
+    // its size and picture: the object drawn stays under the clicks that drew it.
+    void UpdateMissingObjectNotice(bool keepPictures = false);
 
     // The clip surface under work.
     void SetClipDrawing(bool start, int viewType, int mode);
@@ -339,7 +342,7 @@ public:
     void UpdateKitImplant() override { UpdateImplantKit(); }
     void SetCutPlaneMode(int mode, bool apply, bool own) override { SetCutPlane3DModeValue(mode, apply, own); }
     void UpdateToolBarStates(bool enabled) override { UpdateObjectControls(enabled); }
-    void UpdateMissingCurveState() override { UpdateMissingObjectNotice(); }
+    void UpdateMissingCurveState() override { UpdateMissingObjectNotice(true); }
     void Set3DClasses(const VeloParam3DClasses& classes, bool apply, bool own) override {
         Set3DClasses(classes, apply, own, false);
     }

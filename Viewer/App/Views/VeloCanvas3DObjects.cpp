@@ -204,16 +204,16 @@ void VeloCanvas3D::UpdateObjectControls(bool enable) {
     }
 }
 
-void VeloCanvas3D::UpdateMissingObjectNotice() {
+void VeloCanvas3D::UpdateMissingObjectNotice(bool keepPictures) {
     const int segments = Library().CountGraphicObjects(GetLayoutKey(), ObjectType::e_Segment);
     const int arches = Library().CountGraphicObjects(GetLayoutKey(), ObjectType::e_Resample);
     const int mode = m_Spec.layoutMode;
     const bool show = (NeedsArch(mode) && arches == 0) || (NeedsSegments(mode) && segments == 0);
     for (VeloViewContainer* container : GetContainers()) {
-        if (Is2DView(container->GetViewType())) {
-            bool shown = show;
-            container->ShowIntegratedTools(shown);
-        }
+        // An object just drawn leaves the strip's room under its view: taking it back, the view grew and
+        // centred its picture anew, which moved half the strip's height under the clicks that drew it.
+        if (Is2DView(container->GetViewType()))
+            container->ShowIntegratedTools(show, keepPictures);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -508,6 +509,26 @@ int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print) 
             brightest = white, print = at;
     }
     return brightest;
+}
+
+std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
+    const std::string words = OrvaneTest::ToolOutput(
+        {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
+    std::vector<PrintedWord> found;
+    for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1)) {
+        PrintedWord word;
+        word.xMin = std::atof(words.c_str() + words.find("xMin=\"", at) + 6);
+        word.yMin = std::atof(words.c_str() + words.find("yMin=\"", at) + 6);
+        word.xMax = std::atof(words.c_str() + words.find("xMax=\"", at) + 6);
+        word.yMax = std::atof(words.c_str() + words.find("yMax=\"", at) + 6);
+        const std::size_t text = words.find('>', at) + 1;
+        word.text = words.substr(text, words.find('<', text) - text);
+        if (word.text == "mm" && !found.empty())
+            found.pop_back();
+        else
+            found.push_back(word);
+    }
+    return found;
 }
 
 wxImage PrintedPage(const std::string& pdf, int page, int dpi, const std::string& folder, const std::string& name) {

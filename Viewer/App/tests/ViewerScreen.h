@@ -309,6 +309,19 @@ int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print);
 // the name; an invalid picture, with a failure, when it could not be rendered.
 wxImage PrintedPage(const std::string& pdf, int page, int dpi, const std::string& folder, const std::string& name);
 
+// A printed word with its box, in points.
+struct PrintedWord {
+    std::string text;
+    double xMin = 0.0, yMin = 0.0, xMax = 0.0, yMax = 0.0;
+};
+
+// The words of the document's page (by pdftotext), the rulers' labels ("10 mm") left out.
+std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page);
+
+// The top of the slices' frame on the sheets of the slicing tabs' and the review's templates, under the
+// localizers: 84 mm down the A4 sheet, in points.
+constexpr double SlicesFrameTop = 84.0 * 72.0 / 25.4;
+
 // The pictures stored in that folder with their overlays beside them, waited for until there are that
 // many (a minute at the most): the slicing dialog stores a series' files one after the other.
 std::vector<std::string> StoredPicturesWithOverlays(const std::filesystem::path& captures, std::size_t count);

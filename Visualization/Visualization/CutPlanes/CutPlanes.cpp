@@ -360,13 +360,20 @@ ILayoutCutPlanes::SlicedImages CutPlanes::SliceView(const VisuViewInfo& view,
     Slicing::SlicingTool::CreateSlices(view, 0, made);
     // The localizers are numbered after the series (number 0): an image's number is its record's group,
     // and a localizer sharing the series' group became a frame of the series' image.
+    // The segment of the other side is sliced with this one into the same series: its own slicing draws
+    // its grid on the axial localizer, numbered on after this side's slices, and merges it into this
+    // side's. Drawn here too, its grid lay twice on that localizer, numbered from 1 and numbered on.
+    const int paired = view.GetLayoutType() == LayoutType::LYT_SEGMENT
+                           ? GetSegmentManager()->GetPairedPipelineType(view.GetPipelineType())
+                           : -1;
     int localizer = 1;
     for (const VisuViewInfo& reference : references) {
         if (PipelineType::IsKindOf(reference.GetPipelineType(), PipelineType::PL_3D))
             continue;
+        const bool axial = reference.GetPipelineType() == PipelineType::PL_Z;
         std::vector<VisuViewInfo> others;
         for (const VisuViewInfo& other : references) {
-            if (&other != &reference)
+            if (&other != &reference && !(axial && paired > 0 && other.GetPipelineType() == paired))
                 others.push_back(other);
         }
         others.push_back(view);

@@ -90,6 +90,15 @@ private:
     Vector3d m_Normal{0.0, 0.0, 1.0};
 };
 
+// The slices a series of that spacing holds over that distance, its ends included. A view that shows
+// one image may have no spacing: its one slice, where the division made no number and the grid a count
+// that no grid draws (a layout print had left the segments out of the axial view).
+int SlicesAlong(double distance, double spacing) {
+    if (!(spacing > 0.0))
+        return 1;
+    return static_cast<int>(std::floor(distance / spacing + 1.0 + 0.5));
+}
+
 bool IsFirstLinkedList(View2DList& list) {
     return list.GetLinkedView(0) == &list;
 }
@@ -226,7 +235,7 @@ void DrawPlaneGrid(Annotation::GraphicObjectContainerSorted& layer, const Overla
         const double half = (shown - 1) / 2.0 * spacing;
         first = plane->GetOrigin() - normal * half;
         last = plane->GetOrigin() + normal * half;
-        description.count = static_cast<int>(std::floor(Norm(last - first) / spacing + 1.0 + 0.5));
+        description.count = SlicesAlong(Norm(last - first), spacing);
     }
     const int code = list.GetDirectionCode();
     const Vector3d way = code >= 0 && code <= 5 ? View2DList::DirectionVector(code) : normal;
@@ -244,13 +253,16 @@ void DrawPlaneGrid(Annotation::GraphicObjectContainerSorted& layer, const Overla
         moved.SetOrigin(start);
     const Vector2d position = image.Point(moved.GetCenter());
     PlaceGridInView(grid.get(), position.x, position.y, request.view, other);
+    // The ticks run and lie as the slices do in the image's pixels, whose rows count from the bottom as
+    // its position's do: turned upside down, the grid ran from its first slice away from the others,
+    // across the image from where they were cut.
     const Vector2d way2D = image.Direction(along);
     if (std::hypot(way2D.x, way2D.y) > 0.0) {
         const Vector2d unit = Normalize(way2D);
-        grid->SetDirection(static_cast<float>(unit.x), static_cast<float>(-unit.y));
+        grid->SetDirection(static_cast<float>(unit.x), static_cast<float>(unit.y));
     }
     const Vector2d across = Normalize(acrossImage);
-    grid->SetOrientation(static_cast<float>(across.x), static_cast<float>(-across.y));
+    grid->SetOrientation(static_cast<float>(across.x), static_cast<float>(across.y));
     layer.Add(grid.release());
 }
 
@@ -363,7 +375,7 @@ void DrawPanoramicOnAxial(Annotation::GraphicObjectContainerSorted& layer, const
         first.x = pano->GetCrossSectionIndex() - half;
         last.x = pano->GetCrossSectionIndex() + half;
         SnapRangeToStep(minimum, maximum, spacing, first, last);
-        description.count = static_cast<int>(std::floor(std::abs(last.x - first.x) / spacing + 1.0 + 0.5));
+        description.count = SlicesAlong(std::abs(last.x - first.x), spacing);
     }
     if (description.count == 1) {
         DrawSingleLineGrid(layer, request, description, IntersectLineWithPlane(imagePlane, crossSection),
@@ -418,7 +430,7 @@ void DrawAxialOnCrossSection(Annotation::GraphicObjectContainerSorted& layer, co
     const bool forwards = Dot(last - first, way) > 0.0;
     const Vector3d start = forwards ? first : last;
     const Vector3d along = forwards ? last - first : first - last;
-    description.count = static_cast<int>(std::floor(Norm(last - first) / spacing + 1.0 + 0.5));
+    description.count = SlicesAlong(Norm(last - first), spacing);
     auto grid = CreateOrientedGrid(description);
     if (shown == 1)
         grid->SetShowLabels(false);
@@ -465,7 +477,7 @@ void DrawOnPanoramic(Annotation::GraphicObjectContainerSorted& layer, const Over
         const Vector3d last = axial->GetOrigin() + normal * half;
         const bool forwards = Dot(last - first, way) > 0.0;
         const Vector3d along = forwards ? last - first : first - last;
-        description.count = static_cast<int>(std::floor(Norm(last - first) / spacing + 1.0 + 0.5));
+        description.count = SlicesAlong(Norm(last - first), spacing);
         auto grid = CreateOrientedGrid(description);
         if ((request.layoutCapture && shown == 1) || (!request.layoutCapture && !firstLinked))
             grid->SetShowLabels(false);
@@ -495,7 +507,7 @@ void DrawOnPanoramic(Annotation::GraphicObjectContainerSorted& layer, const Over
         first.x = pano->GetCrossSectionIndex() - half;
         last.x = pano->GetCrossSectionIndex() + half;
         SnapRangeToStep(minimum, maximum, spacing, first, last);
-        description.count = static_cast<int>(std::floor(std::abs(last.x - first.x) / spacing + 1.0 + 0.5));
+        description.count = SlicesAlong(std::abs(last.x - first.x), spacing);
     }
     const Visualization::Core::CurvedSurface& surface = pano->GetCurvedSurface();
     const bool forwards = surface.IsLeftToRight() == (way.x > 0.0);

@@ -10,6 +10,7 @@
 #include "Jpeg/NxImageEncoderJpeg.h"
 #include "Jpeg/NxJpegSettings.h"
 #include "Jpeg/NxJpegStream.h"
+#include "Codec/NxDecoderWarnings.h"
 #include "Codec/NxWorkMemory.h"
 #include "Jpeg/NxMemoryDecoderJpeg.h"
 #include "ScopedTempDir.h"
@@ -327,7 +328,8 @@ uint32_t At(const NxImage& image, int x, int y) {
 // A stream cut short decodes to its end: the rows before the cut are the full stream's, one band of rows
 // (an MCU row of the lossy stream, one row of the lossless one) is decoded in part, and every row after it
 // holds what the decoder makes of no data: mid-grey for lossy samples, the first predictor 2^(P - 1) for
-// lossless ones. The caller's block is not written.
+// lossless ones. The caller's block is not written. The decoder's warning about the missing data reaches
+// a watch of the thread (the whole stream gives none), for a caller that must not show such a frame.
 TEST_F(JpegCodec, TruncatedStreamKeepsTheRowsBeforeTheCut) {
     const struct {
         const char* what;
@@ -348,14 +350,21 @@ TEST_F(JpegCodec, TruncatedStreamKeepsTheRowsBeforeTheCut) {
             stream = Encode(encoder);
         }
         NxImage full;
-        NxImageDecoderJpeg fullDecoder(&full, nullptr);
-        ASSERT_TRUE(fullDecoder.OpenMemory(stream.data(), int(stream.size()), false)) << c.what;
+        {
+            const NxDecoderWarningWatch warnings;
+            NxImageDecoderJpeg fullDecoder(&full, nullptr);
+            ASSERT_TRUE(fullDecoder.OpenMemory(stream.data(), int(stream.size()), false)) << c.what;
+            EXPECT_EQ(warnings.Count(), 0) << c.what << ": " << warnings.First();
+        }
         stream.resize(stream.size() * 2 / 3);
         const Bytes copy = stream;
         NxImage cut;
+        const NxDecoderWarningWatch warnings;
         NxImageDecoderJpeg decoder(&cut, nullptr);
         ASSERT_TRUE(decoder.OpenMemory(stream.data(), int(stream.size()), false)) << c.what;
         EXPECT_EQ(stream, copy) << c.what;
+        EXPECT_GE(warnings.Count(), 1) << c.what << ": the cut stream decoded without a warning";
+        EXPECT_FALSE(warnings.First().empty()) << c.what;
         ASSERT_EQ(cut.width, 64);
         ASSERT_EQ(cut.height, 64);
         const size_t rowBytes = 64 * cut.GetStorageBits() / 8;

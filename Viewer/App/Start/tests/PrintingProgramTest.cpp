@@ -41,6 +41,8 @@ using ViewerTest::NoteYellowPixels;
 using ViewerTest::NoteYellowSpot;
 using ViewerTest::PointerAway;
 using ViewerTest::PrintedPage;
+using ViewerTest::PrintedWord;
+using ViewerTest::PrintedWords;
 using ViewerTest::PrintIntoTheFile;
 using ViewerTest::PrintTheReview;
 using ViewerTest::Program;
@@ -90,18 +92,7 @@ bool HavePdfTools() {
     return OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm") && OrvaneTest::HaveTool("pdftotext");
 }
 
-// A printed word with its box, in points.
-struct PrintedWord {
-    std::string text;
-    double xMin = 0.0, yMin = 0.0, xMax = 0.0, yMax = 0.0;
-};
-
-// The words of the document's page, the rulers' labels ("10 mm") left out.
-std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page);
-
-// The top of the slices' frame on the sheets of the Curved Slicing tab's and the review's templates,
-// under the localizers: 84 mm down the A4 sheet, in points.
-constexpr double SlicesFrameTop = 84.0 * 72.0 / 25.4;
+using ViewerTest::SlicesFrameTop;
 
 // That frame on the picture of a sheet: 10 to 200 mm across, 84 to 282 mm down (the notes' legend comes
 // under it).
@@ -203,7 +194,8 @@ TEST_F(Program, TheSlicingDialogsPrintPrintsTheSeriesThroughThePrintApplicationT
 // segment's mirror is then parallel to it, and the position grid of the one view drawn on the other's
 // image had no direction across it, which ended the collection of the layout's images: the print did
 // nothing at all, no print dialog and no word. The dialog now opens and prints the layout into a file
-// (its file printer writes "output.pdf" into the program's working folder), its cells holding the cuts.
+// (its file printer writes "output.pdf" into the program's working folder), its cells holding the cuts,
+// the axial view's with the segments the screen shows on it.
 TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThroughThePrintDialog) {
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
         GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
@@ -259,6 +251,18 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
         const int tissue = ViewerTest::PixelsOf(page, cell, [](int r, int, int) { return r < 200; });
         EXPECT_GT(tissue, cell.width * cell.height / 2) << "the cross view's cell at " << left << " of the page is blank";
     }
+    // The paper shows the axial view as the screen does: the segment's red line and its mirror's green
+    // across the axial view's cell, at the top of the page's middle third. The lines had been left out.
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "100", "-singlefile", "-png", pdf, printed + "/fine"})
+                    .Succeeded());
+    wxImage fine;
+    ASSERT_TRUE(fine.LoadFile(wxString::FromUTF8(printed + "/fine.png"), wxBITMAP_TYPE_PNG));
+    OrvaneTest::SaveScreenshot(fine, "viewer-custom-print-page-fine");
+    const wxRect axialCell(fine.GetWidth() / 3, fine.GetHeight() * 18 / 100, fine.GetWidth() / 3, fine.GetHeight() / 4);
+    EXPECT_GT(ViewerTest::PixelsOf(fine, axialCell, [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; }), 20)
+        << "no segment in the printed axial view";
+    EXPECT_GT(ViewerTest::PixelsOf(fine, axialCell, [](int r, int g, int b) { return g > 180 && r < 110 && b < 110; }), 20)
+        << "no mirrored segment in the printed axial view";
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
@@ -295,26 +299,6 @@ std::vector<wxRect> ReviewCells(const wxImage& shot, const wxRect& list) {
         for (const int column : columnStarts)
             cells.emplace_back(list.x + column - 4, list.y + row - 4, width, height);
     return cells;
-}
-
-std::vector<PrintedWord> PrintedWords(const std::string& pdf, int page) {
-    const std::string words = OrvaneTest::ToolOutput(
-        {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), "-bbox", pdf, "-"});
-    std::vector<PrintedWord> found;
-    for (std::size_t at = words.find("<word "); at != std::string::npos; at = words.find("<word ", at + 1)) {
-        PrintedWord word;
-        word.xMin = std::atof(words.c_str() + words.find("xMin=\"", at) + 6);
-        word.yMin = std::atof(words.c_str() + words.find("yMin=\"", at) + 6);
-        word.xMax = std::atof(words.c_str() + words.find("xMax=\"", at) + 6);
-        word.yMax = std::atof(words.c_str() + words.find("yMax=\"", at) + 6);
-        const std::size_t text = words.find('>', at) + 1;
-        word.text = words.substr(text, words.find('<', text) - text);
-        if (word.text == "mm" && !found.empty())
-            found.pop_back();
-        else
-            found.push_back(word);
-    }
-    return found;
 }
 
 } // namespace

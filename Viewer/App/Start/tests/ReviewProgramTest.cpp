@@ -6,6 +6,7 @@
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 using ViewerTest::ChooseTool;
 using ViewerTest::ClickAt;
@@ -42,7 +44,8 @@ using ViewerTest::XDoTool;
 // In the advanced mode, an arch drawn on the Curved Slicing tab, then the slices made by the slicing
 // tool's dialog and its "Review" button: the review tab opens on the new cross sections, and the program
 // goes on (the dialog stored them and nothing showed them; opening the review then ended the program
-// with an error of the X server, a context being made current again on a gone window).
+// with an error of the X server, a context being made current again on a gone window). The series'
+// axial localizer places the cross-sections on the arch they were cut across.
 TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     Put(true, "Tessaly/Application/Easy Mode", "0");
     const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-slicing-review-before");
@@ -63,6 +66,51 @@ TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The axial localizer places the cross-sections where they cut the arch: its curved grid's points,
+    // in its pixels (rows counted up from its bottom: the voxel (x, y) of the 128 rows is the pixel
+    // (x, 128 - y)), lie along the arch the analysis keeps, in front of the head's middle.
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    const auto points = [](const std::string& text, std::size_t from, std::size_t to) {
+        std::vector<wxRealPoint> found;
+        for (std::size_t at = text.find("<Point ", from); at < to; at = text.find("<Point ", at + 1)) {
+            const std::string point = text.substr(at, text.find('>', at) - at);
+            found.emplace_back(std::atof(point.c_str() + point.find(" x=\"") + 4),
+                               std::atof(point.c_str() + point.find(" y=\"") + 4));
+        }
+        return found;
+    };
+    const std::size_t surface = stored.find("<CurveSurface ");
+    ASSERT_NE(surface, std::string::npos) << "no arch in the analysis";
+    const std::vector<wxRealPoint> arch = points(stored, surface, stored.find("</CurveSurface>", surface));
+    ASSERT_GE(arch.size(), 3u);
+    std::vector<wxRealPoint> placed;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Captures(), error)) {
+        const std::string overlays = OrvaneTest::ReadFile(entry.path().string());
+        const std::size_t grid = overlays.find("type=\"gridcurved\"");
+        if (entry.path().extension() == ".xml" && grid != std::string::npos)
+            placed = points(overlays, grid, overlays.find("</GraphicObject>", grid));
+    }
+    ASSERT_GE(placed.size(), 3u) << "no cross-sections placed on the axial localizer";
+    const auto toArch = [&arch](const wxRealPoint& p) {
+        double nearest = 1e9;
+        for (std::size_t i = 0; i + 1 < arch.size(); ++i) {
+            const wxRealPoint a = arch[i], d = arch[i + 1] - arch[i];
+            const double t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
+            nearest = std::min(nearest, std::hypot(p.x - a.x - t * d.x, p.y - a.y - t * d.y));
+        }
+        return nearest;
+    };
+    for (const wxRealPoint& pixel : placed) {
+        const wxRealPoint voxel(pixel.x, 128.0 - pixel.y);
+        // The arch is drawn through its points, bending between them.
+        EXPECT_LT(toArch(voxel), 6.0) << "a cross-section placed at the voxel (" << voxel.x << ", " << voxel.y
+                                      << "), away from the arch";
+        EXPECT_LT(voxel.y, 64.0) << "a cross-section placed behind the head's middle";
+    }
 }
 
 namespace {

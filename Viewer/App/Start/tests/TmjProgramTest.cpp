@@ -10,8 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -142,6 +146,182 @@ TEST_F(Program, TheSegmentLayoutsViewsDrawANewSegmentAtOnceAsTheTabShownAgainDra
 
 namespace {
 
+// A stored segment tool's segment: its first end, direction and length in voxels, and the axial slice it
+// was drawn on.
+struct StoredSegment {
+    double x = 0.0, y = 0.0, dx = 0.0, dy = 0.0, length = 0.0, slice = 0.0;
+    bool found = false;
+};
+
+double NumberAttribute(const std::string& text, const std::string& name) {
+    const std::size_t at = text.find(" " + name + "=\"");
+    return at == std::string::npos ? 0.0 : std::atof(text.c_str() + at + name.size() + 3);
+}
+
+// Segment `id` of the analysis's active segment tool.
+StoredSegment ReadStoredSegment(const std::string& analysis, int id) {
+    StoredSegment segment;
+    const std::size_t tool = analysis.find("<SegmentsTool ");
+    const std::size_t at = tool == std::string::npos
+                               ? std::string::npos
+                               : analysis.find("<Segment id=\"" + std::to_string(id) + "\"", tool);
+    if (at == std::string::npos)
+        return segment;
+    const std::string element = analysis.substr(at, analysis.find("</Segment>", at) - at);
+    const auto part = [&element](const std::string& name) {
+        const std::size_t start = element.find("<" + name + " ");
+        return start == std::string::npos ? std::string() : element.substr(start, element.find('>', start) - start);
+    };
+    segment.length = NumberAttribute(part("Plane"), "width");
+    segment.x = NumberAttribute(part("Origin"), "x");
+    segment.y = NumberAttribute(part("Origin"), "y");
+    segment.dx = NumberAttribute(part("Axis1"), "x");
+    segment.dy = NumberAttribute(part("Axis1"), "y");
+    segment.slice = NumberAttribute(part("Point"), "z");
+    segment.found = !part("Plane").empty();
+    return segment;
+}
+
+// The head's outer edges on the axial slice of a phantom, in voxels, and where a picture of the view
+// shows them: the landmark from which the view's pixels are turned into voxels.
+struct HeadLandmark {
+    int left = -1, right = -1, top = -1, bottom = -1; // voxels
+    wxRect shown;                                     // pixels of the picture
+    bool Found() const { return left >= 0 && !shown.IsEmpty(); }
+    // The voxel under the pixel: each edge voxel covers the pixels from the shown edge on.
+    wxRealPoint Voxel(const wxPoint& pixel) const {
+        const double sx = double(shown.width) / (right - left + 1), sy = double(shown.height) / (bottom - top + 1);
+        return {left - 0.5 + (pixel.x + 0.5 - shown.x) / sx, top - 0.5 + (pixel.y + 0.5 - shown.y) / sy};
+    }
+    double PixelsPerVoxel() const { return double(shown.width) / (right - left + 1); }
+};
+
+// The head's edges in the phantom's voxels, and where the picture shows them: the outermost grey pixels
+// of the view, or with `dense` (a printed picture, with its rulers beside it) the box of the rows and
+// columns holding much of the head's grey.
+HeadLandmark FindTheHead(const PhantomVolume& phantom, int side, int slice, const wxImage& shot, const wxRect& view,
+                         bool dense = false) {
+    HeadLandmark head;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (phantom.At(x, y, slice) > 500) {
+                head.left = head.left < 0 ? x : std::min(head.left, x);
+                head.right = std::max(head.right, x);
+                head.top = head.top < 0 ? y : std::min(head.top, y);
+                head.bottom = std::max(head.bottom, y);
+            }
+    int left = view.GetRight(), right = view.x, top = view.GetBottom(), bottom = view.y;
+    for (int y = view.y; y <= view.GetBottom(); ++y)
+        for (int x = view.x; x <= view.GetRight(); ++x) {
+            const int r = shot.GetRed(x, y);
+            if (r > 30 && r == shot.GetGreen(x, y) && r == shot.GetBlue(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    // A head touching the view's edges is cut by them: no landmark.
+    if (left > view.x + 2 && right < view.GetRight() - 2 && top > view.y + 2 && bottom < view.GetBottom() - 2)
+        head.shown = wxRect(left, top, right - left + 1, bottom - top + 1);
+    if (dense)
+        head.shown = ViewerTest::DenseGreyBox(shot, view);
+    return head;
+}
+
+} // namespace
+
+// A TMJ segment drawn with xdotool in the Custom Slicing tab's axial view, at the zoom the view opens at
+// and two wheel steps out: the red line the view draws runs between the two clicks, and the segment
+// stored in the analysis starts and ends in the voxels under them (told by the head's edges, whose voxels
+// the phantom gives). The view had centred its picture again as the slider under it went with the
+// segment's creation: the segment stayed on the voxels of the clicks while they moved half the slider's
+// height down under them, 15 pixels at any zoom.
+TEST_F(Program, ATmjSegmentLiesUnderTheClicksThatDrewItAtEveryZoom) {
+    Put(true, "Tessaly/MouseMode/Left", "Default");
+    Put(true, "Tessaly/MouseMode/Right", "Pan");
+    Put(true, "Tessaly/MouseMode/Wheel", "Zoom");
+    constexpr int Side = 128;
+    const PhantomVolume phantom(Side, Side, Side);
+    for (const int steps : {0, 2}) {
+        const std::string name = "viewer-tmj-clicks-" + std::to_string(steps);
+        SCOPED_TRACE(name);
+        // A volume of its own for each zoom, drawn on without a segment before.
+        m_Phantom = WritePhantom(File("patient-" + std::to_string(steps)), Side, Side, Side);
+        ASSERT_FALSE(m_Phantom.empty());
+        const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), name + "-start");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        const wxRect& frame = lit.frame;
+        const wxRect notebook = lit.geometry.SizerRect();
+        const wxRect axial = SegmentAxialView(lit.areas);
+        const wxImage tab = ShowTheCustomSlicingTab(lit);
+        if (steps > 0) {
+            // The wheel away from the view zooms out about the pointer.
+            PointerTo(frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2));
+            for (int i = 0; i < steps; ++i)
+                XDoTool({"click", "4"});
+            PointerAway(frame);
+            WaitForPicture(frame, [&](const wxImage& shot) { return MeanDifference(tab, shot, axial) > 2.0; });
+        }
+        const wxImage zoomed = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(zoomed, name + "-zoomed");
+
+        const std::vector<wxRealPoint> points = {{-0.45, -0.05}, {-0.2, -0.4}};
+        const wxPoint middle(axial.x + axial.width / 2, axial.y + axial.height / 2);
+        std::vector<wxPoint> clicks;
+        for (const wxRealPoint& point : points)
+            clicks.emplace_back(middle.x + static_cast<int>(point.x * axial.width / 2.0),
+                                middle.y + static_cast<int>(point.y * axial.width / 2.0));
+        DrawWithTheSecondRowTool(frame, notebook, axial, points, Ending::SecondClick);
+        WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) > 20; });
+        const wxImage drawn = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(drawn, name + "-drawn");
+        CloseAndExpectStatusZero(frame, lit.geometry);
+        const std::string analysis = CheckedAnalysis();
+        ASSERT_FALSE(analysis.empty());
+        // The line left of the middle is the drawn one (segment 1), its mirror segment 0.
+        const StoredSegment stored = ReadStoredSegment(OrvaneTest::ReadFile(analysis), 1);
+        ASSERT_TRUE(stored.found) << "no segment in the analysis";
+        const HeadLandmark head = FindTheHead(phantom, Side, static_cast<int>(stored.slice), drawn, axial);
+        ASSERT_TRUE(head.Found()) << "the head is not whole in the axial view";
+        const double voxel = head.PixelsPerVoxel();
+
+        // The red line between the clicks: its pixels along the clicks' line, its end marks at them.
+        const wxRealPoint a(clicks[0].x, clicks[0].y), b(clicks[1].x, clicks[1].y);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const wxRealPoint u((b.x - a.x) / length, (b.y - a.y) / length);
+        double across = 0.0, first = length, last = 0.0;
+        int red = 0;
+        for (int y = axial.y; y <= axial.GetBottom(); ++y)
+            for (int x = axial.x; x <= axial.GetRight(); ++x)
+                if (ViewerTest::AxialLineRed(drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y))) {
+                    const double t = (x - a.x) * u.x + (y - a.y) * u.y;
+                    across += (y - a.y) * u.x - (x - a.x) * u.y;
+                    first = std::min(first, t);
+                    last = std::max(last, t);
+                    ++red;
+                }
+        ASSERT_GT(red, 20) << "no segment in the axial view";
+        EXPECT_LT(std::abs(across / red), voxel) << "the line lies " << across / red << " pixels beside its clicks";
+        // The end marks reach a few pixels beyond the ends.
+        EXPECT_NEAR(first, 0.0, voxel + 5.0) << "the line's first end";
+        EXPECT_NEAR(last, length, voxel + 5.0) << "the line's last end";
+
+        // The stored ends in the voxels under the clicks.
+        const wxRealPoint start = head.Voxel(clicks[0]), end = head.Voxel(clicks[1]);
+        const wxRealPoint storedEnd(stored.x + stored.length * stored.dx, stored.y + stored.length * stored.dy);
+        EXPECT_LT(std::hypot(stored.x - start.x, stored.y - start.y), 1.0)
+            << "stored start (" << stored.x << ", " << stored.y << "), clicked on (" << start.x << ", " << start.y << ")";
+        // The stored length is a whole number of voxels.
+        EXPECT_LT(std::hypot(storedEnd.x - end.x, storedEnd.y - end.y), 1.5)
+            << "stored end (" << storedEnd.x << ", " << storedEnd.y << "), clicked on (" << end.x << ", " << end.y << ")";
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+namespace {
+
 // The delete button of the first row of the Tools panel's objects list, from the side bar's top left
 // corner, on the slicing tabs.
 const wxPoint FirstListRowDelete(185, 422);
@@ -175,6 +355,7 @@ const wxPoint TmjSlicingTool(170, 649);
 // frame by frame.
 struct StoredSlices {
     std::string imageType;
+    std::string overlays;
     std::vector<int> labels;
     std::vector<std::vector<std::pair<int, int>>> grids; // per frame: first number and count
 };
@@ -182,6 +363,36 @@ struct StoredSlices {
 int IntAttribute(const std::string& text, const std::string& name) {
     const std::size_t at = text.find(" " + name + "=\"");
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 3);
+}
+
+// A labelled position grid of an overlay file: its numbers, its first tick's place and the step to the
+// next tick, in the image's pixels.
+struct PlacedGrid {
+    int start = 0, count = 0;
+    double x = 0.0, y = 0.0, stepX = 0.0, stepY = 0.0;
+};
+
+std::vector<PlacedGrid> LabelledGrids(const std::string& overlays) {
+    std::vector<PlacedGrid> grids;
+    for (std::size_t at = overlays.find("type=\"gridorient\""); at != std::string::npos;
+         at = overlays.find("type=\"gridorient\"", at + 1)) {
+        const std::size_t objectStart = overlays.rfind("<GraphicObject ", at);
+        const std::string object = overlays.substr(objectStart, overlays.find('>', at) - objectStart);
+        if (object.find("showlabels=\"true\"") == std::string::npos)
+            continue;
+        const std::size_t point = overlays.find("<Point ", at);
+        const std::string place = overlays.substr(point, overlays.find('>', point) - point);
+        PlacedGrid grid;
+        grid.start = IntAttribute(object, "tickstart");
+        grid.count = IntAttribute(object, "tickcount");
+        const double spacing = std::atof(object.c_str() + object.find(" tickspacing=\"") + 14);
+        grid.stepX = spacing * std::atof(object.c_str() + object.find(" directionx=\"") + 13);
+        grid.stepY = spacing * std::atof(object.c_str() + object.find(" directiony=\"") + 13);
+        grid.x = std::atof(place.c_str() + place.find(" x=\"") + 4);
+        grid.y = std::atof(place.c_str() + place.find(" y=\"") + 4);
+        grids.push_back(grid);
+    }
+    return grids;
 }
 
 StoredSlices ReadStoredSlices(const std::string& dicom) {
@@ -192,6 +403,7 @@ StoredSlices ReadStoredSlices(const std::string& dicom) {
         stored.imageType = dump.substr(open + 1, close - open - 1);
     const std::string overlays =
         OrvaneTest::ReadFile(std::filesystem::path(dicom).replace_extension(".xml").string());
+    stored.overlays = overlays;
     std::size_t at = 0;
     while ((at = overlays.find("<overlay uid=", at)) != std::string::npos) {
         const std::size_t end = std::min(overlays.find("</overlay>", at), overlays.size());
@@ -488,7 +700,9 @@ TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhen
 // one series numbered on from the first side's last slice, and the localizers' position grids carry the
 // numbers of the slices they place: the second side's slices had been numbered on after the first
 // side's localizers too, and their grids after the second side's slices as well (slices 9 to 14 shown
-// as 15 to 20 on the localizers).
+// as 15 to 20 on the localizers). The axial localizer places each side's slices once, along the segment
+// stored in the analysis, as the series cut them: each side's grid had lain there twice, numbered from 1
+// and numbered on, and ran from its first slice away from the others, across the head from them.
 TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
     if (!OrvaneTest::HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
@@ -541,6 +755,150 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
         }
     }
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
+
+    // The axial localizer places each side's slices once, numbered as the series numbers them, along its
+    // segment, the middle slice at the segment's middle, where the series' slices are cut.
+    const auto axial = std::find_if(localizers.begin(), localizers.end(), [](const StoredSlices& localizer) {
+        return localizer.imageType.find("AXIAL") != std::string::npos;
+    });
+    ASSERT_NE(axial, localizers.end());
+    const std::vector<PlacedGrid> grids = LabelledGrids(axial->overlays);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    // The localizer's pixels count their rows up from the image's bottom: the voxel (x, y) of the 128
+    // rows is the pixel (x, 128 - y).
+    struct Line {
+        wxRealPoint from, along, middle;
+    };
+    std::vector<Line> segments;
+    for (const int id : {0, 1}) {
+        const StoredSegment segment = ReadStoredSegment(stored, id);
+        ASSERT_TRUE(segment.found) << "segment " << id;
+        const wxRealPoint from(segment.x, 128.0 - segment.y), along(segment.dx, -segment.dy);
+        segments.push_back({from, along, from + along * (segment.length / 2.0)});
+    }
+    ASSERT_EQ(grids.size(), 2u) << "the axial localizer's labelled grids, one a side";
+    std::vector<std::pair<int, int>> numbers;
+    std::vector<bool> placed(2, false);
+    for (const PlacedGrid& grid : grids) {
+        numbers.emplace_back(grid.start, grid.count);
+        const wxRealPoint first(grid.x, grid.y), step(grid.stepX, grid.stepY);
+        const wxRealPoint middle = first + step * ((grid.count - 1) / 2.0);
+        const auto distance = [](const wxRealPoint& a, const wxRealPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+        const int nearest = distance(middle, segments[0].middle) < distance(middle, segments[1].middle) ? 0 : 1;
+        const Line& segment = segments[static_cast<std::size_t>(nearest)];
+        placed[static_cast<std::size_t>(nearest)] = true;
+        EXPECT_LT(distance(middle, segment.middle), 2.0)
+            << "the middle slice of " << grid.start << " to " << grid.start + grid.count - 1 << " at (" << middle.x
+            << ", " << middle.y << "), its segment's middle at (" << segment.middle.x << ", " << segment.middle.y << ")";
+        for (int k = 0; k < grid.count; ++k) {
+            const wxRealPoint tick = first + step * k;
+            const wxRealPoint off = tick - segment.from;
+            EXPECT_LT(std::abs(off.x * segment.along.y - off.y * segment.along.x), 1.5)
+                << "slice " << grid.start + k << " at (" << tick.x << ", " << tick.y << "), off its segment";
+        }
+    }
+    EXPECT_TRUE(placed[0] && placed[1]) << "both segments' slices placed";
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::pair<int, int>>{{1, count / 2}, {count / 2 + 1, count / 2}}));
+}
+
+// Both TMJ sides sliced and printed by the slicing dialog's "Print", through the print application and
+// the templates the build installs beside the viewer (its file printer writes "output.pdf" into the
+// viewer's working folder): every slice of both sides prints with its number in the slices' frame under
+// the localizers, on as many sheets as they need, and the axial localizer shows each side's grid across
+// its segment. The print had been one sheet of the localizers alone: the segment views' localizer, of
+// two frames, had taken the slices' frame.
+TEST_F(ProgramTmjSlicing, TheSlicingDialogsPrintOfBothTmjSidesPrintsEverySlice) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const Opened opened = [&] {
+        const ViewerTest::WorkingFolder in(printed);
+        return OpenTheSlicingDialog("viewer-tmj-print");
+    }();
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(frame), "viewer-tmj-print-dialog");
+    // "Print", the middle one of the three buttons centred under the dialog.
+    ClickAt(dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20));
+    const std::string info = ViewerTest::PrintIntoTheFile(printed, "viewer-tmj-print-print-dialog");
+    ASSERT_FALSE(info.empty()) << "nothing printed";
+    const std::string pdf = printed + "/output.pdf";
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+
+    // The series stored beside its localizers: the file whose overlays number most slices.
+    const std::vector<std::string> files = StoredPicturesWithOverlays(Captures(), 3);
+    int slices = 0;
+    for (const std::string& file : files)
+        slices = std::max(slices, static_cast<int>(ReadStoredSlices(file).labels.size()));
+    ASSERT_GE(slices, 4) << "no series of both sides stored";
+    std::multiset<int> numbers;
+    for (int page = 1; page <= pages; ++page) {
+        for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(pdf, page)) {
+            char* end = nullptr;
+            const long number = std::strtol(word.text.c_str(), &end, 10);
+            if (end != word.text.c_str() && *end == '\0' && word.yMin > ViewerTest::SlicesFrameTop)
+                numbers.insert(static_cast<int>(number));
+        }
+        ViewerTest::PrintedPage(pdf, page, 40, printed, "viewer-tmj-print-page-" + std::to_string(page));
+    }
+    for (int slice = 1; slice <= slices; ++slice)
+        EXPECT_EQ(numbers.count(slice), 1u) << "slice " << slice << " of " << slices << " on the sheets";
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(slices)) << "the slices' frames hold other numbers";
+    int status = 0;
+    ASSERT_FALSE(ViewerTest::Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+
+    // The printed axial localizer, in the frame left of the other one over the slices, shows each side's
+    // grid across its segment's middle, where the series' middle slice was cut: the head's edges on the
+    // sheet and in the phantom's voxels turn the stored segments into the sheet's pixels.
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    const wxImage sheet = ViewerTest::PrintedPage(pdf, 1, 100, printed, "viewer-tmj-print-localizers");
+    ASSERT_TRUE(sheet.IsOk());
+    const auto mm = [&sheet](double millimetres) { return static_cast<int>(millimetres * sheet.GetWidth() / 210.0); };
+    const wxRect localizer(mm(10), mm(22), mm(94), mm(58));
+    const StoredSegment first = ReadStoredSegment(stored, 0), second = ReadStoredSegment(stored, 1);
+    ASSERT_TRUE(first.found && second.found);
+    const PhantomVolume phantom(128, 128, 128);
+    const HeadLandmark head = FindTheHead(phantom, 128, static_cast<int>(first.slice), sheet, localizer, true);
+    ASSERT_TRUE(head.Found()) << "no head whole in the printed axial localizer";
+    // The localizer fits its 128 rows into the frame's height; the head's box on the sheet, trimmed of its
+    // thinnest rows and columns alike on either side, gives its middle.
+    const double scale = localizer.height / 128.0;
+    const auto onSheet = [&head, scale](const StoredSegment& segment) {
+        const double x = segment.x + segment.dx * segment.length / 2.0, y = segment.y + segment.dy * segment.length / 2.0;
+        return wxRealPoint(head.shown.x + (head.shown.width - 1) / 2.0 + (x - (head.left + head.right) / 2.0) * scale,
+                           head.shown.y + (head.shown.height - 1) / 2.0 + (y - (head.top + head.bottom) / 2.0) * scale);
+    };
+    const std::vector<wxRealPoint> middles = {onSheet(first), onSheet(second)};
+    // The two sides' grid colours, as the sheet prints them. Across the segments' row only the lines of
+    // each grid's first and last slices, which reach across the head, cross it: their middle is where
+    // the series' middle slice was cut.
+    const auto blue = [](int r, int g, int b) { return b > 200 && r < 80 && g > 90 && g < 170; };
+    const auto pink = [](int r, int g, int b) { return r > 200 && b > 200 && g > 90 && g < 170; };
+    const int row = static_cast<int>(std::lround(middles[0].y));
+    std::vector<bool> matched(2, false);
+    for (const auto& colour : {std::function<bool(int, int, int)>(blue), std::function<bool(int, int, int)>(pink)}) {
+        int left = localizer.GetRight(), right = localizer.x;
+        for (int y = row - 1; y <= row + 1; ++y)
+            for (int x = localizer.x; x < localizer.GetRight(); ++x)
+                if (colour(sheet.GetRed(x, y), sheet.GetGreen(x, y), sheet.GetBlue(x, y)))
+                    left = std::min(left, x), right = std::max(right, x);
+        ASSERT_LT(left, right) << "a side's grid does not cross the printed axial localizer's segments' row " << row;
+        const double middle = (left + right) / 2.0;
+        const double to0 = std::abs(middle - middles[0].x), to1 = std::abs(middle - middles[1].x);
+        matched[to0 < to1 ? 0 : 1] = true;
+        EXPECT_LT(std::min(to0, to1), 5.0 * scale)
+            << "a grid's middle slice printed at column " << middle << " of row " << row << ", the segments' middles at "
+            << middles[0].x << " and " << middles[1].x;
+    }
+    EXPECT_TRUE(matched[0] && matched[1]) << "both sides' grids printed over their own segments";
 }
 
 // A series sliced along the one TMJ segment of a layout that holds one joint (a phantom reaching into

@@ -297,7 +297,9 @@ TEST_F(Program, TheSegmentViewsAreLetteredAndEachJointIsSeenFromItsOwnSide) {
     });
     OrvaneTest::SaveScreenshot(cut, "viewer-segment-letters");
     ASSERT_TRUE(ShowCuts(cut, views)) << "no cut along the segment";
-    const std::array<wxRect, 4> axialBoxes = boxes(axial);
+    // The axial view keeps the room of the slider that went with the segment's creation (30 pixels under
+    // it), so that its picture did not move under the clicks: its letters stand about its shorter middle.
+    const std::array<wxRect, 4> axialBoxes = boxes(wxRect(axial.x, axial.y, axial.width, axial.height - 30));
     const std::vector<std::string> front = LetterGlyph(cut, axialBoxes[3]), right = LetterGlyph(cut, axialBoxes[0]);
     ASSERT_FALSE(front.empty() || right.empty()) << "the axial view has no letters";
     const std::vector<std::string> top = LetterGlyph(cut, boxes(views.front())[3]);

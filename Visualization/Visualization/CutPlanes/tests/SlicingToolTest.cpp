@@ -951,6 +951,41 @@ TEST_F(SegmentRun, SegmentSlicesCarryTheSideOfTheirSegment) {
     }
 }
 
+// A capture of the segment layout's axial view draws where each segment view's plane cuts it: one line of
+// the segment's length across its middle. The segment view shows one image and its list, making no
+// series, has no slice spacing: the division by it had made the line's count no number, and no grid
+// draws such a count (the layout's print left the segments out of the axial view).
+TEST_F(SegmentRun, ACaptureOfTheAxialViewDrawsTheSegmentViewsLineAcrossIt) {
+    View2DList list(View2DList::Segment1Kind, false, true, nullptr);
+    list.SetCutPlanesManager(&segments);
+    list.SetPlaneId(0);
+    ASSERT_EQ(list.GetSliceSpacing(), 0.0);
+    FakeView2D view(VisuViewInfo(P::PL_SEG1, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1), nullptr);
+    view.list = &list;
+    CutPlaneSlicer axial;
+    axial.SetPlane(segments.GetPlane(4));
+    axial.SetInput(volume);
+    Slicing::SlicingInfo info;
+    info.GetRecord().PipelineType = P::PL_Z;
+    info.GetRecord().Region = {{0, 0, 40, 36}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
+    request.slicer = &axial;
+    request.layoutCapture = true;
+    request.others = {view.GetViewInfo()};
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::vector<Slicing::SliceGridDescription> grids;
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].count, 1) << "one line for the one image the view shows";
+    // Segment 0, the mirror of the drawn line, from x 35 to 25 along y 18.
+    EXPECT_DOUBLE_EQ(grids[0].extent, 10.0) << "the segment's length";
+    const Slicing::OrientedGridParameters& placed = grids[0].GetOrientedParameters();
+    EXPECT_NEAR(placed.position.x, 30.0, 1.0);
+    EXPECT_NEAR(placed.position.y, 18.0, 1.0);
+    EXPECT_NEAR(std::abs(placed.orientation.x), 1.0, 1e-6) << "the line along the segment";
+}
+
 TEST(SlicingViews, TheThreeDViewsOfASegmentLayoutCarryTheSideOfTheirSegment) {
     const std::unique_ptr<CVisuVolume> loaded = VolumeGeometry();
     PlaceVolume(*loaded, -20.0);
@@ -1068,6 +1103,32 @@ protected:
         return Slicing::CreateOverlay(request, info, outlines);
     }
 
+    // The list follows the ortho manager's plane, a series of 5 slices 2 apart from a quarter to three
+    // quarters of its range.
+    void MakeSeries(View2DList& list, int planeId) {
+        list.SetCutPlanesManager(&ortho);
+        list.SetPlaneId(planeId);
+        list.SetRangeStart(0.25);
+        list.SetRangeEnd(0.75);
+        list.SetRangeCount(5, false);
+        list.SetSliceSpacing(2.0);
+        list.SetLinkedView(&list, 0);
+    }
+
+    // The overlay of an axial localizer showing the series of the other views.
+    std::string LocalizerOverlay(const std::vector<VisuViewInfo>& others) {
+        Slicing::SlicingInfo info;
+        info.GetRecord().Flag = true;
+        info.GetRecord().PipelineType = P::PL_Z;
+        info.GetRecord().Region = {{0, 0, 40, 36}};
+        Slicing::OverlayRequest request;
+        request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+        request.slicer = &slicer;
+        request.others = others;
+        Visualization::Entities::VisuPolyDataCollection outlines;
+        return Slicing::CreateOverlay(request, info, outlines);
+    }
+
     Visualization::Core::CutPlane plane;
     CutPlaneSlicer slicer;
     std::deque<CutShape> shapes;
@@ -1113,26 +1174,12 @@ TEST_F(SliceOverlays, ResamplesSegmentsObjectsOfOtherViewsAndTheObjectInCreation
 
 TEST_F(SliceOverlays, ALocalizerShowsWhereTheSeriesOfAnotherViewCutsIt) {
     View2DList sagittal(View2DList::SagittalKind, true, true, nullptr);
-    sagittal.SetCutPlanesManager(&ortho);
-    sagittal.SetPlaneId(0);
-    sagittal.SetRangeStart(0.25);
-    sagittal.SetRangeEnd(0.75);
-    sagittal.SetRangeCount(5, false);
-    sagittal.SetSliceSpacing(2.0);
-    sagittal.SetLinkedView(&sagittal, 0);
+    MakeSeries(sagittal, 0);
     FakeView2D view(VisuViewInfo(P::PL_X, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
     view.list = &sagittal;
-
-    Slicing::SlicingInfo info;
-    info.GetRecord().Flag = true;
-    info.GetRecord().PipelineType = P::PL_Z;
-    info.GetRecord().Region = {{0, 0, 40, 36}};
-    Slicing::OverlayRequest request;
-    request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
-    request.slicer = &slicer;
-    request.others = {view.GetViewInfo(), VisuViewInfo(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1)};
-    Visualization::Entities::VisuPolyDataCollection outlines;
-    std::string text = Slicing::CreateOverlay(request, info, outlines);
+    const std::vector<VisuViewInfo> others = {view.GetViewInfo(),
+                                              VisuViewInfo(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1)};
+    std::string text = LocalizerOverlay(others);
     std::vector<Slicing::SliceGridDescription> grids;
     Slicing::ReadGrids(text, grids);
     ASSERT_EQ(grids.size(), 1u) << text;
@@ -1152,7 +1199,7 @@ TEST_F(SliceOverlays, ALocalizerShowsWhereTheSeriesOfAnotherViewCutsIt) {
     // A radial series: one line a slice, each where its turned plane meets the axial image.
     sagittal.SetRangeMode(3);
     sagittal.SetRangeCount(4, false);
-    text = Slicing::CreateOverlay(request, info, outlines);
+    text = LocalizerOverlay(others);
     Slicing::ReadGrids(text, grids);
     ASSERT_EQ(grids.size(), 4u) << text;
     for (std::size_t k = 0; k < grids.size(); ++k) {
@@ -1165,6 +1212,39 @@ TEST_F(SliceOverlays, ALocalizerShowsWhereTheSeriesOfAnotherViewCutsIt) {
         const std::string color = grid.node().attribute("color").as_string();
         EXPECT_EQ(color.substr(color.rfind(',')), ",0")
             << "hidden as a radial line until renumbered: " << color;
+    }
+}
+
+// A series' grid on the axial localizer starts at its first slice and runs through the others, its ticks
+// along the way the slices lie, in the image's pixels, whose rows count up from the image's bottom as the
+// grid's position does: a sagittal series across the image's columns, a coronal one up its rows. The
+// coronal grid had been turned upside down: from its first slice it ran away from the others.
+TEST_F(SliceOverlays, ALocalizersGridRunsFromTheSeriesFirstSliceThroughItsOthers) {
+    const struct {
+        const char* name;
+        int kind, planeId, pipelineType;
+        double first, last; // the series' ends across the image, in its pixels
+        bool acrossColumns;
+    } cases[] = {{"sagittal", View2DList::SagittalKind, 0, P::PL_X, 9.75, 29.25, true},
+                 {"coronal", View2DList::CoronalKind, 1, P::PL_Y, 8.75, 26.25, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        View2DList list(c.kind, true, true, nullptr);
+        MakeSeries(list, c.planeId);
+        FakeView2D view(VisuViewInfo(c.pipelineType, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
+        view.list = &list;
+        std::vector<Slicing::SliceGridDescription> grids;
+        Slicing::ReadGrids(LocalizerOverlay({view.GetViewInfo()}), grids);
+        ASSERT_EQ(grids.size(), 1u);
+        const Slicing::OrientedGridParameters& placed = grids[0].GetOrientedParameters();
+        const double start = c.acrossColumns ? placed.position.x : placed.position.y;
+        const double way = c.acrossColumns ? placed.direction.x : placed.direction.y;
+        ASSERT_TRUE(std::abs(start - c.first) < 1.0 || std::abs(start - c.last) < 1.0) << start;
+        const double end = start + way * (c.last - c.first);
+        EXPECT_NEAR(end, std::abs(start - c.first) < 1.0 ? c.last : c.first, 1.0)
+            << "the grid runs from " << start << " to " << end;
+        // The ticks lie along the slices: across the way the series runs.
+        EXPECT_NEAR(std::abs(c.acrossColumns ? placed.orientation.y : placed.orientation.x), 1.0, 1e-6);
     }
 }
 
