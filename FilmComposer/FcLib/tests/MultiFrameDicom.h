@@ -57,8 +57,8 @@ private:
     std::string m_Bytes;
 };
 
-// The file of `frames` frames of columns x rows, with that Image Type when one is given ("DERIVED\\PRIMARY\\
-// LOCALIZER" for a localizer); false when it cannot be written.
+// The file of `frames` frames of columns x rows, with that Image Type when one is given
+// ("DERIVED\\PRIMARY\\LOCALIZER" for a localizer); false when it cannot be written.
 inline bool WriteMultiFrameDicom(const std::string& path, unsigned frames, unsigned columns, unsigned rows,
                                  const std::string& imageType = std::string()) {
     const std::string sopClass = "1.2.840.10008.5.1.4.1.1.7";
