@@ -29,6 +29,8 @@ ReviewData::Snapshot ReviewData::Describe() const {
     state.width = levelWidth.GetWidth();
     if (objects == nullptr)
         return state;
+    for (const VisuImageContainer& image : images)
+        state.objects.push_back(objects->SerializeImageObjects(image.GetViewType(), image.GetStackPosition()));
     for (const auto& description : objects->GetObjectDescriptions()) {
         if (const auto* measure = dynamic_cast<const CMeasureObjectContainer*>(description.get())) {
             state.measures.push_back(*measure);
@@ -48,7 +50,7 @@ void ReviewData::TakeSnapshot() {
 std::optional<ReviewData::Snapshot> ReviewData::ChangeSinceSnapshot() const {
     Snapshot state = Describe();
     const bool changed = !IsEqualSequence(state.measures, snapshot.measures) ||
-                         !IsEqualSequence(state.notes, snapshot.notes) ||
+                         !IsEqualSequence(state.notes, snapshot.notes) || state.objects != snapshot.objects ||
                          std::fabs(state.level - snapshot.level) >= WindowTolerance ||
                          std::fabs(state.width - snapshot.width) >= WindowTolerance;
     if (!changed)

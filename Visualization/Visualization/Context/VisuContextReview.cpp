@@ -135,6 +135,8 @@ bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
             reviewObjects.SetKindsVisible(ObjectTypeMask::Of(kind), shown);
             observer.NotifyGraphicObjectsVisibility(1, kind, shown);
         }
+        // As loaded, the notes in their order: what the next hand-back compares with.
+        review.TakeSnapshot();
         return true;
     });
 }
