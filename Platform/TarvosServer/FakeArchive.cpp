@@ -144,6 +144,8 @@ struct FakeArchive::State {
     std::map<std::string, int> calls;
     std::vector<std::string> callLog;
     std::vector<Scheduled> refusals;
+    // The calls (operation and number) carried out without an answer.
+    std::vector<std::pair<std::string, int>> unanswered;
     int successCode = 0;
     int next = 0;
     // Calls still answered before the archive stops answering; negative while it answers every call.
@@ -256,7 +258,10 @@ struct FakeArchive::State {
             const auto handler = Handlers().find(operation);
             if (handler == Handlers().end())
                 throw Refusal{UnsupportedCode, "Unsupported operation " + operation};
-            return handler->second(*this, request);
+            std::string answer = handler->second(*this, request);
+            if (std::find(unanswered.begin(), unanswered.end(), std::make_pair(operation, call)) != unanswered.end())
+                return std::nullopt;
+            return answer;
         } catch (const Refusal& refusal) {
             return AnswerDocument(refusal.code, refusal.message).Text();
         }
@@ -645,6 +650,11 @@ void FakeArchive::Refuse(const std::string& operation, int code, const std::stri
     std::lock_guard<std::mutex> lock(m_State->mutex);
     const int call = m_State->calls[operation] + skip + 1;
     m_State->refusals.push_back({operation, call, Refusal{code, message}});
+}
+
+void FakeArchive::CarryOutUnanswered(const std::string& operation, int skip) {
+    std::lock_guard<std::mutex> lock(m_State->mutex);
+    m_State->unanswered.emplace_back(operation, m_State->calls[operation] + skip + 1);
 }
 
 void FakeArchive::StopAnswering(int afterCalls) {
