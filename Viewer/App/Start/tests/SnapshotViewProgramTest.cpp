@@ -351,6 +351,23 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
         const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(shown - lastMove).count();
         std::printf("%s: the rubber band showed at the pointer %lld ms after its last move\n", sweep.name,
                     static_cast<long long>(after));
+        // Once a picture drew the band at the pointer at rest, none draws it at an earlier place: the
+        // pictures of the next second, 20 ms apart.
+        int earlier = 0;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+             std::chrono::steady_clock::now() < until;
+             std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+            const wxImage shot = OrvaneTest::GrabScreen(lit.frame);
+            const int end = shot.IsOk() ? bandEnd(shot) : -1;
+            if (end < 0 || std::abs(end - to) <= 2)
+                continue;
+            if (earlier++ == 0) {
+                OrvaneTest::SaveScreenshot(shot, name + "-earlier");
+                ADD_FAILURE() << "a picture after the one at the pointer draws the band to " << end
+                              << ", the pointer rests at " << to;
+            }
+        }
+        EXPECT_EQ(earlier, 0) << "pictures of an earlier place of the pointer after the one where it rests";
         // What the view shows while the pointer rests, looked at once more: the same value.
         const wxImage resting = Settled(lit.frame);
         EXPECT_LE(std::abs(bandEnd(resting) - to), 2) << "the rubber band leaves the pointer";
