@@ -51,11 +51,14 @@ std::optional<ReviewData::Snapshot> ReviewData::ChangeSinceSnapshot() const {
     Snapshot state = Describe();
     const bool changed = !IsEqualSequence(state.measures, snapshot.measures) ||
                          !IsEqualSequence(state.notes, snapshot.notes) || state.objects != snapshot.objects ||
-                         std::fabs(state.level - snapshot.level) >= WindowTolerance ||
-                         std::fabs(state.width - snapshot.width) >= WindowTolerance;
+                         WindowMoved(state, snapshot);
     if (!changed)
         return std::nullopt;
     return state;
+}
+
+bool ReviewData::WindowMoved(const Snapshot& one, const Snapshot& other) {
+    return std::fabs(one.level - other.level) >= WindowTolerance || std::fabs(one.width - other.width) >= WindowTolerance;
 }
 
 bool ReviewData::ChangedSinceSnapshot() const {

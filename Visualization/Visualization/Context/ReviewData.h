@@ -45,6 +45,8 @@ public:
     // note or a measure's value dragged), or a level or width moved by 0.01 or more.
     std::optional<Snapshot> ChangeSinceSnapshot() const;
     bool ChangedSinceSnapshot() const;
+    // Whether the window of one state is moved from the other's by 0.01 or more, in level or width.
+    static bool WindowMoved(const Snapshot& one, const Snapshot& other);
 
 private:
     Snapshot Describe() const;
