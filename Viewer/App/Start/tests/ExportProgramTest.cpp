@@ -362,6 +362,18 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
 
     const std::string log = LogText(other + "/state/Tessaly/log");
     EXPECT_NE(log.find("Entering application"), std::string::npos) << "no log in the user's state folder";
+    // Its error records are the one of normal work docs/REFERENCE.md names for a viewer without a
+    // configuration root, once a start.
+    std::istringstream lines(log);
+    int presets = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[Error]") == std::string::npos && line.find("[Critical]") == std::string::npos)
+            continue;
+        const bool named = line.find("The AnnotationPresets config file directory wasn't created!") != std::string::npos;
+        presets += named ? 1 : 0;
+        EXPECT_TRUE(named) << "an error record of the medium's viewer that docs/REFERENCE.md does not name: " << line;
+    }
+    EXPECT_EQ(presets, 2) << log;
     EXPECT_NE(log.find("Exiting application"), std::string::npos) << log;
     EXPECT_EQ(ReadFile(errors).find("log"), std::string::npos) << ReadFile(errors);
     EXPECT_FALSE(FileExists(root)) << "a folder of the exporting machine was made";
