@@ -120,6 +120,15 @@ protected:
     // the axial view (its picture in `shot`); an empty rectangle when no frame showed.
     wxRect StartAndWaitForTheHead(wxImage& shot);
 
+    // Started as StartAndWaitForTheHead, the volume shown (its picture under the name), then a length
+    // measured across the head in the axial view and waited for: the shown volume and the length; an
+    // empty frame, with a failure, when something did not come.
+    struct MeasuredStart {
+        ViewerTest::ShownVolume lit;
+        ViewerTest::LengthAcross length;
+    };
+    MeasuredStart StartAndMeasureALength(const std::string& shotName);
+
     // Clicks the frame's close button; the exit status (-1 when it did not end within half a minute).
     int Close(const wxRect& frame) {
         ClickAt(ViewerTest::CloseButtonOnScreen(frame));
@@ -167,6 +176,35 @@ wxRect ArchiveProgram::StartAndWaitForTheHead(wxImage& shot) {
     for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
         PumpEvents(200);
     return frame;
+}
+
+ArchiveProgram::MeasuredStart ArchiveProgram::StartAndMeasureALength(const std::string& shotName) {
+    MeasuredStart started;
+    wxImage first;
+    const wxRect frame = StartAndWaitForTheHead(first);
+    if (frame.IsEmpty()) {
+        ADD_FAILURE() << "no frame; the program ended with status " << m_Status;
+        return started;
+    }
+    started.lit = ViewerTest::ShowTheVolume(frame, shotName);
+    if (started.lit.frame.IsEmpty())
+        return started;
+    const wxRect notebook = started.lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxRect axial = ViewerTest::ViewAreas::View(started.lit.areas.Quarter(0, 0));
+    const wxRect head = ViewerTest::ShownSlice(started.lit.shot.GetSubImage(axial)).box;
+    if (head.IsEmpty()) {
+        ADD_FAILURE() << "no head in the axial view";
+        started.lit.frame = wxRect();
+        return started;
+    }
+    started.length = ViewerTest::MeasureAcrossTheHead(frame, side, axial, head);
+    const ViewerTest::LengthAcross& length = started.length;
+    if (!length.DrawnIn(ViewerTest::WaitForPicture(frame, [&length](const wxImage& shot) { return length.DrawnIn(shot); }))) {
+        ADD_FAILURE() << "no measure drawn";
+        started.lit.frame = wxRect();
+    }
+    return started;
 }
 
 TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhenOpenedAgain) {
@@ -446,19 +484,9 @@ INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramClose, ::testing::Bool(),
 // its own store, and ends with status 0 without a question. It had asked "Analysis changed in another
 // viewer", told that another viewer on another workstation or of another user had stored it.
 TEST_F(ArchiveProgram, AStoreOfItsOwnThatTheServerAnsweredTooLateIsNoOtherViewers) {
-    wxImage first;
-    const wxRect frame = StartAndWaitForTheHead(first);
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
-    const ViewerTest::ShownVolume lit = ViewerTest::ShowTheVolume(frame, "archive-own-store-opened");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const wxRect axial = ViewerTest::ViewAreas::View(lit.areas.Quarter(0, 0));
-    const wxRect head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).box;
-    ASSERT_FALSE(head.IsEmpty()) << "no head in the axial view";
-    const ViewerTest::LengthAcross length = ViewerTest::MeasureAcrossTheHead(frame, side, axial, head);
-    const auto measured = [&length](const wxImage& shot) { return length.DrawnIn(shot); };
-    ASSERT_TRUE(measured(ViewerTest::WaitForPicture(frame, measured))) << "no measure drawn";
+    const MeasuredStart started = StartAndMeasureALength("archive-own-store-opened");
+    const wxRect& frame = started.lit.frame;
+    ASSERT_FALSE(frame.IsEmpty());
     const std::vector<std::string> analyses = m_Archive.Children(m_Volume);
     ASSERT_EQ(analyses.size(), 1u);
     const std::string before = m_Archive.Value(analyses.front(), "analysis3d", "analysis3D_xml");
@@ -571,20 +599,13 @@ TEST_F(ArchiveProgram, ASilentServerAtTheCloseIsWaitedForOnceWhileTheAnalysisIsB
 // archive server", which the views taking the canvas again had asked for.
 TEST_F(ArchiveProgram, ACancelAfterASilentServerAtTheCloseAsksTheServerNothingMoreAndGivesTheWindowBack) {
     setenv("ORVANE_ARCHIVE_SERVER_WAIT", "5", 1);
-    wxImage first;
-    const wxRect frame = StartAndWaitForTheHead(first);
+    const MeasuredStart started = StartAndMeasureALength("archive-cancel-opened");
     unsetenv("ORVANE_ARCHIVE_SERVER_WAIT");
-    ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
-    const ViewerTest::ShownVolume lit = ViewerTest::ShowTheVolume(frame, "archive-cancel-opened");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const wxRect axial = ViewerTest::ViewAreas::View(lit.areas.Quarter(0, 0));
-    const wxRect head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).box;
-    ASSERT_FALSE(head.IsEmpty()) << "no head in the axial view";
-    const ViewerTest::LengthAcross length = ViewerTest::MeasureAcrossTheHead(frame, side, axial, head);
+    const wxRect& frame = started.lit.frame;
+    ASSERT_FALSE(frame.IsEmpty());
+    const wxRect notebook = started.lit.geometry.SizerRect();
+    const ViewerTest::LengthAcross& length = started.length;
     const auto measured = [&length](const wxImage& shot) { return length.DrawnIn(shot); };
-    ASSERT_TRUE(measured(ViewerTest::WaitForPicture(frame, measured))) << "no measure drawn";
 
     // Silent from the close on, for as many requests as come.
     for (int i = 0; i < 4; ++i)

@@ -27,12 +27,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -315,20 +313,16 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
     const OrvaneTest::ScopedVariable user("ORVANE_REGISTRY_USER_DIR", (other + "/registry-user").c_str());
     // Every file of the key with its bytes, time and inode.
     const auto keyFiles = [this] {
-        std::map<std::string, std::tuple<std::string, std::int64_t, ino_t>> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Key)) {
-            struct stat status {};
-            if (::lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
-                files[entry.path().string()] = {ReadFile(entry.path().string()),
-                                                status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec,
-                                                status.st_ino};
-        }
+        std::map<std::string, OrvaneTest::StoredFile> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Key))
+            if (fs::is_regular_file(entry.symlink_status()))
+                files[entry.path().string()] = OrvaneTest::StoredFileOf(entry.path().string());
         return files;
     };
     const auto exported = keyFiles();
     const std::string errors = File("medium-viewer.err");
     // The medium's viewer started twice on the key, each time closed with nothing done.
-    std::map<std::string, std::tuple<std::string, std::int64_t, ino_t>> afterTheFirst;
+    std::map<std::string, OrvaneTest::StoredFile> afterTheFirst;
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         const int descriptor = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -353,7 +347,7 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
         const auto now = keyFiles();
         for (const char* settings : {"/Lumetra/GlobalConfig.ini", "/Lumetra/LocalConfig.ini"})
             EXPECT_TRUE(now.at(m_Key + settings) == exported.at(m_Key + settings))
-                << settings << " was written:\n" << std::get<0>(now.at(m_Key + settings));
+                << settings << " was written:\n" << now.at(m_Key + settings).bytes;
         if (start == 1)
             afterTheFirst = now;
         else

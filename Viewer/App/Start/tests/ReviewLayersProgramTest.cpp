@@ -3,6 +3,7 @@
 // thumbnails, its print) keeps every layer the slicing stored where the slicing put it, whatever the
 // review added, across edits, tabs and a reopen.
 #include "ExternalTool.h"
+#include "ScopedTempDir.h"
 #include "GuiTest.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,8 +20,6 @@
 #include <vector>
 
 #include <pugixml.hpp>
-
-#include <sys/stat.h>
 
 using ViewerTest::ChooseTool;
 using ViewerTest::ClickTab;
@@ -264,25 +262,15 @@ TEST_F(ReviewLayersProgram, EditsOnAReviewedSeriesLeaveEveryLayerOfItsOverlaysWh
 
 namespace {
 
-// Each file's bytes, modification time and inode.
-struct FileState {
-    std::string bytes;
-    std::int64_t modified = 0;
-    ino_t inode = 0;
-    bool operator==(const FileState& other) const {
-        return bytes == other.bytes && modified == other.modified && inode == other.inode;
-    }
-};
+using FileState = OrvaneTest::StoredFile;
 
+// The pictures and their overlay files as they lie on the disc.
 std::map<std::string, FileState> StatesOf(const std::vector<std::string>& pictures) {
     std::map<std::string, FileState> states;
     for (const std::string& picture : pictures)
-        for (const std::string& file : {picture, std::filesystem::path(picture).replace_extension(".xml").string()}) {
-            struct stat status {};
-            if (::stat(file.c_str(), &status) == 0)
-                states[file] = {OrvaneTest::ReadFile(file), status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec,
-                                status.st_ino};
-        }
+        for (const std::string& file : {picture, std::filesystem::path(picture).replace_extension(".xml").string()})
+            if (std::filesystem::is_regular_file(file))
+                states[file] = OrvaneTest::StoredFileOf(file);
     return states;
 }
 

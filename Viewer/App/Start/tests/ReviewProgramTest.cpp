@@ -270,6 +270,12 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
 
 namespace {
 
+// The "x,y" of the stored Point element that starts at the place.
+std::string PointAt(const std::string& overlays, std::size_t point) {
+    const std::size_t x = overlays.find("x=\"", point) + 3, y = overlays.find("y=\"", point) + 3;
+    return overlays.substr(x, overlays.find('"', x) - x) + "," + overlays.substr(y, overlays.find('"', y) - y);
+}
+
 // The points of the first note of a stored overlay's "notes" layer (its arrow's, then its caption's), each
 // "x,y"; empty without a note.
 std::vector<std::string> StoredNotePoints(const std::string& overlays) {
@@ -278,10 +284,8 @@ std::vector<std::string> StoredNotePoints(const std::string& overlays) {
     const std::size_t note = overlays.find("type=\"note\"", layer == std::string::npos ? overlays.size() : layer);
     const std::size_t end = note == std::string::npos ? note : overlays.find("</GraphicObject>", note);
     for (std::size_t at = note == std::string::npos ? note : overlays.find("<Point ", note);
-         at != std::string::npos && at < end; at = overlays.find("<Point ", at + 1)) {
-        const std::size_t x = overlays.find("x=\"", at) + 3, y = overlays.find("y=\"", at) + 3;
-        points.push_back(overlays.substr(x, overlays.find('"', x) - x) + "," + overlays.substr(y, overlays.find('"', y) - y));
-    }
+         at != std::string::npos && at < end; at = overlays.find("<Point ", at + 1))
+        points.push_back(PointAt(overlays, at));
     return points;
 }
 
@@ -297,9 +301,7 @@ std::string StoredValuePlace(const std::string& overlays) {
         const std::size_t element = overlays.find('>', at);
         if (overlays.substr(at, element - at).find(" label=\"") == std::string::npos)
             continue;
-        const std::size_t second = overlays.find("<Point ", overlays.find("<Point ", at) + 1);
-        const std::size_t x = overlays.find("x=\"", second) + 3, y = overlays.find("y=\"", second) + 3;
-        return overlays.substr(x, overlays.find('"', x) - x) + "," + overlays.substr(y, overlays.find('"', y) - y);
+        return PointAt(overlays, overlays.find("<Point ", overlays.find("<Point ", at) + 1));
     }
     return std::string();
 }

@@ -72,26 +72,15 @@ protected:
         return shown;
     }
 
-    struct Stored {
-        std::string bytes;
-        std::int64_t modified = 0;
-        ino_t inode = 0;
-        bool operator==(const Stored& other) const {
-            return bytes == other.bytes && modified == other.modified && inode == other.inode;
-        }
-    };
+    using Stored = OrvaneTest::StoredFile;
     // Every file of the settings' folders with its bytes, time and inode: the settings files beside the
     // program (and whatever else lies there but the program), the configuration root's files but the
     // log, and the registry's hives.
     std::map<std::string, Stored> SettingsFiles() const {
         std::map<std::string, Stored> files;
         const auto take = [&files](const fs::path& path) {
-            struct stat status {};
-            if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-                return;
-            files[path.string()] =
-                Stored{OrvaneTest::ReadFile(path.string()),
-                       status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec, status.st_ino};
+            if (fs::is_regular_file(fs::symlink_status(path)))
+                files[path.string()] = OrvaneTest::StoredFileOf(path.string());
         };
         for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder()))
             if (entry.path() != fs::path(m_Viewer))
