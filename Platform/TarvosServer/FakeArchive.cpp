@@ -259,7 +259,8 @@ struct FakeArchive::State {
             if (handler == Handlers().end())
                 throw Refusal{UnsupportedCode, "Unsupported operation " + operation};
             std::string answer = handler->second(*this, request);
-            if (std::find(unanswered.begin(), unanswered.end(), std::make_pair(operation, call)) != unanswered.end())
+            if (std::find(unanswered.begin(), unanswered.end(), std::make_pair(operation, call)) !=
+                unanswered.end())
                 return std::nullopt;
             return answer;
         } catch (const Refusal& refusal) {

@@ -373,7 +373,8 @@ public:
         GdkWindow* drawing = canvas.GTKGetDrawingWindow();
         if (drawing == nullptr || !canvas.IsShownOnScreen())
             return false;
-        GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
+        GdkDevice* pointer =
+            gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
         if (pointer == nullptr)
             return false;
         int x = 0, y = 0;
@@ -390,9 +391,9 @@ public:
     void SetPosition(const wxPoint& position, int keys) {
         const double scale = canvas.GetContentScaleFactor();
         interactor->SetAltKey((keys & GDK_MOD1_MASK) != 0 ? 1 : 0);
-        interactor->SetEventInformationFlipY(static_cast<int>(position.x * scale), static_cast<int>(position.y * scale),
-                                             (keys & GDK_CONTROL_MASK) != 0 ? 1 : 0,
-                                             (keys & GDK_SHIFT_MASK) != 0 ? 1 : 0, 0, 0);
+        interactor->SetEventInformationFlipY(
+            static_cast<int>(position.x * scale), static_cast<int>(position.y * scale),
+            (keys & GDK_CONTROL_MASK) != 0 ? 1 : 0, (keys & GDK_SHIFT_MASK) != 0 ? 1 : 0, 0, 0);
     }
 
     void OnKey(wxKeyEvent& event) {

@@ -75,8 +75,9 @@ wxString NameOfViewer(const IOWrapper::VolumeFolderViewers::Viewer& viewer) {
     const wxString who = wxString::FromUTF8(viewer.user), where = wxString::FromUTF8(viewer.host);
     // The date in the one form that no reader takes for another day ("01/01/27" may be either).
     return viewer.started.tv_sec != 0
-               ? wxString::Format(Translated("%s on %s, since %s"), who, where,
-                                  wxDateTime(static_cast<time_t>(viewer.started.tv_sec)).Format("%Y-%m-%d %H:%M"))
+               ? wxString::Format(
+                     Translated("%s on %s, since %s"), who, where,
+                     wxDateTime(static_cast<time_t>(viewer.started.tv_sec)).Format("%Y-%m-%d %H:%M"))
                : wxString::Format(Translated("%s on %s"), who, where);
 }
 

@@ -288,9 +288,9 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
         // keeps it too, so that its file is not written again (with a new creation date) for an edit of
         // another item.
         Portability::XmlStream text;
-        const bool written = edited && IsDicomPath(entry.imagePath) &&
-                             VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays,
-                                                                    visualizations, windows);
+        const bool written =
+            edited && IsDicomPath(entry.imagePath) &&
+            VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays, visualizations, windows);
         review.AddEntry(entry.imagePath, written ? text.GetText() : entry.document, entry.viewType);
     }
     m_ReviewTexts.clear();

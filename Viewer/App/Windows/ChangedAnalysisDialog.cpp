@@ -12,13 +12,14 @@ wxString ChangedAnalysisText(const std::vector<wxString>& others) {
     for (const wxString& other : others)
         who += (who.empty() ? wxString() : wxString("; ")) + other;
     const wxString stored =
-        who.empty() ? wxGetTranslation("Another viewer stored this analysis since it was opened here.")
-                    : wxString::Format(others.size() == 1
-                                           ? wxGetTranslation("Another viewer (%s) stored this analysis since it "
-                                                              "was opened here.")
-                                           : wxGetTranslation("Another viewer (one of: %s) stored this analysis "
-                                                              "since it was opened here."),
-                                       who);
+        who.empty()
+            ? wxGetTranslation("Another viewer stored this analysis since it was opened here.")
+            : wxString::Format(others.size() == 1
+                                   ? wxGetTranslation("Another viewer (%s) stored this analysis since it "
+                                                      "was opened here.")
+                                   : wxGetTranslation("Another viewer (one of: %s) stored this analysis "
+                                                      "since it was opened here."),
+                               who);
     return stored + " " +
            wxGetTranslation("Storing the work made here in its place loses what the other viewer stored.");
 }

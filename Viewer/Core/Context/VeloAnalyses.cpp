@@ -233,7 +233,8 @@ bool IsChangedElsewhere(const wxString& uid, const std::string& stored) {
     if (uid.empty() || uid != working.uid || stored == working.text)
         return false;
     // A store of this viewer's own that the data source took though it did not say so in time.
-    return std::find(working.unconfirmed.begin(), working.unconfirmed.end(), stored) == working.unconfirmed.end();
+    return std::find(working.unconfirmed.begin(), working.unconfirmed.end(), stored) ==
+           working.unconfirmed.end();
 }
 
 bool LoadWorkingAnalysis(VeloContext& context) {

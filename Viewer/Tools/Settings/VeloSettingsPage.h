@@ -22,8 +22,8 @@ class StaticText;
 // The page changes only that copy while the user works; the dialog applies it (stored, and announced
 // through the mediator only when the store changed), has the page keep a "memento" copy of the section
 // from the opening on (in memory, never in the settings store), so that Cancel returns to the values of
-// the opening even after an Apply, and hands the page the measurement units chosen on the units page. The Reset button (window id 0) puts the section's defaults into the copy and the
-// controls, and stores nothing.
+// the opening even after an Apply, and hands the page the measurement units chosen on the units page. The
+// Reset button (window id 0) puts the section's defaults into the copy and the controls, and stores nothing.
 //
 // The notification-handler base lets the page post its section; pages react to no notification.
 // GUI thread only.

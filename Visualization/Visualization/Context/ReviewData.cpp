@@ -30,7 +30,8 @@ ReviewData::Snapshot ReviewData::Describe() const {
     if (objects == nullptr)
         return state;
     for (const VisuImageContainer& image : images)
-        state.objects.push_back(objects->SerializeImageObjects(image.GetViewType(), image.GetStackPosition()));
+        state.objects.push_back(
+            objects->SerializeImageObjects(image.GetViewType(), image.GetStackPosition()));
     for (const auto& description : objects->GetObjectDescriptions()) {
         if (const auto* measure = dynamic_cast<const CMeasureObjectContainer*>(description.get())) {
             state.measures.push_back(*measure);
@@ -58,7 +59,8 @@ std::optional<ReviewData::Snapshot> ReviewData::ChangeSinceSnapshot() const {
 }
 
 bool ReviewData::WindowMoved(const Snapshot& one, const Snapshot& other) {
-    return std::fabs(one.level - other.level) >= WindowTolerance || std::fabs(one.width - other.width) >= WindowTolerance;
+    return std::fabs(one.level - other.level) >= WindowTolerance ||
+           std::fabs(one.width - other.width) >= WindowTolerance;
 }
 
 bool ReviewData::ChangedSinceSnapshot() const {

@@ -818,13 +818,15 @@ TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSn
         // The question as the second viewer logs it: the first named by its mark.
         char host[256] = {};
         ::gethostname(host, sizeof host - 1);
-        const std::string question = "Asked: Another viewer (" + std::string(::getpwuid(::geteuid())->pw_name) +
-                                     " on " + host + ", since ";
+        const std::string question = "Asked: Another viewer (" +
+                                     std::string(::getpwuid(::geteuid())->pw_name) + " on " + host +
+                                     ", since ";
         const std::string log = LogText(LogFolder());
         EXPECT_NE(log.find(question), std::string::npos) << log;
-        EXPECT_NE(log.find(") stored this analysis since it was opened here. Storing the work made here in its "
-                           "place loses what the other viewer stored."),
-                  std::string::npos)
+        EXPECT_NE(
+            log.find(") stored this analysis since it was opened here. Storing the work made here in its "
+                     "place loses what the other viewer stored."),
+            std::string::npos)
             << log;
         EXPECT_EQ(log.find("another workstation"), std::string::npos) << log;
         // "Store as another analysis", the first third of the bottom row.

@@ -200,7 +200,8 @@ ArchiveProgram::MeasuredStart ArchiveProgram::StartAndMeasureALength(const std::
     }
     started.length = ViewerTest::MeasureAcrossTheHead(frame, side, axial, head);
     const ViewerTest::LengthAcross& length = started.length;
-    if (!length.DrawnIn(ViewerTest::WaitForPicture(frame, [&length](const wxImage& shot) { return length.DrawnIn(shot); }))) {
+    if (!length.DrawnIn(ViewerTest::WaitForPicture(
+            frame, [&length](const wxImage& shot) { return length.DrawnIn(shot); }))) {
         ADD_FAILURE() << "no measure drawn";
         started.lit.frame = wxRect();
     }
@@ -508,7 +509,8 @@ TEST_F(ArchiveProgram, AStoreOfItsOwnThatTheServerAnsweredTooLateIsNoOtherViewer
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (!asked.IsEmpty()) {
-        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "archive-own-store-asked");
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                   "archive-own-store-asked");
         ADD_FAILURE() << "its own store is asked about as another viewer's";
         ViewerTest::ClickUntilGone("^Analysis changed in another viewer$", asked,
                                    wxPoint(asked.width * 5 / 6, asked.height - 16));

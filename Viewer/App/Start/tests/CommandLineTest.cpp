@@ -83,14 +83,19 @@ TEST(CommandLineRefusal, TellsWhichOptionAndWhatIsMissingInTheUsersWords) {
         std::vector<wxString> arguments;
         const char* told;
     } cases[] = {
-        {{"-p"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
-        {{"--tarvosref"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
-        {{"-p", ""}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
-        {{"--tarvosref="}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-p"},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"--tarvosref"},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-p", ""},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"--tarvosref="},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
         {{"-v", "-l"}, "The option -l (--language) needs a value: an interface language's code, as en.\n"},
         {{"-hl"}, "The option -hl (--hlplang) needs a value: a help language's code, as en.\n"},
-        {{"-cs"}, "The option -cs (--cross-section-additional-output) needs a value: a list of items separated by "
-                  "commas, as sc.\n"},
+        {{"-cs"},
+         "The option -cs (--cross-section-additional-output) needs a value: a list of items separated by "
+         "commas, as sc.\n"},
         {{"-x"}, "Unknown option -x.\n"},
         {{"--colour"}, "Unknown option --colour.\n"},
         {{"-p", "volume-3"}, ""},

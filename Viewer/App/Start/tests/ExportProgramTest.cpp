@@ -347,7 +347,8 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
         const auto now = keyFiles();
         for (const char* settings : {"/Lumetra/GlobalConfig.ini", "/Lumetra/LocalConfig.ini"})
             EXPECT_TRUE(now.at(m_Key + settings) == exported.at(m_Key + settings))
-                << settings << " was written:\n" << now.at(m_Key + settings).bytes;
+                << settings << " was written:\n"
+                << now.at(m_Key + settings).bytes;
         if (start == 1)
             afterTheFirst = now;
         else
@@ -363,9 +364,11 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
     for (std::string line; std::getline(lines, line);) {
         if (line.find("[Error]") == std::string::npos && line.find("[Critical]") == std::string::npos)
             continue;
-        const bool named = line.find("The AnnotationPresets config file directory wasn't created!") != std::string::npos;
+        const bool named =
+            line.find("The AnnotationPresets config file directory wasn't created!") != std::string::npos;
         presets += named ? 1 : 0;
-        EXPECT_TRUE(named) << "an error record of the medium's viewer that docs/REFERENCE.md does not name: " << line;
+        EXPECT_TRUE(named) << "an error record of the medium's viewer that docs/REFERENCE.md does not name: "
+                           << line;
     }
     EXPECT_EQ(presets, 2) << log;
     EXPECT_NE(log.find("Exiting application"), std::string::npos) << log;

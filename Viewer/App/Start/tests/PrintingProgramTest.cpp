@@ -835,7 +835,6 @@ TEST_F(Program, AMeasuresValueDraggedOnTheReviewPrintsWhereItWasDragged) {
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
-
 namespace {
 
 // The box of the phantom's skull in the rectangle: its bright greys, not the white of the rulers, the
@@ -846,12 +845,14 @@ wxRect SkullBox(const wxImage& picture, const wxRect& area) {
     for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
         for (int x = inside.x; x < inside.GetRight() + 1; ++x) {
             const int r = picture.GetRed(x, y);
-            if (r > 150 && r < 240 && std::abs(r - picture.GetGreen(x, y)) < 12 && std::abs(r - picture.GetBlue(x, y)) < 12) {
+            if (r > 150 && r < 240 && std::abs(r - picture.GetGreen(x, y)) < 12 &&
+                std::abs(r - picture.GetBlue(x, y)) < 12) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
-    return right - left < 30 || bottom - top < 30 ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+    return right - left < 30 || bottom - top < 30 ? wxRect()
+                                                  : wxRect(left, top, right - left + 1, bottom - top + 1);
 }
 
 // A point of the picture as a share of the head's box across and down it.
@@ -866,7 +867,8 @@ wxRealPoint MeasureGreenPlace(const wxImage& shot, const wxRect& area) {
     const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
     for (int row = inside.y; row < inside.GetBottom() + 1; ++row)
         for (int column = inside.x; column < inside.GetRight() + 1; ++column)
-            if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row), shot.GetBlue(column, row)))
+            if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row),
+                                         shot.GetBlue(column, row)))
                 x += column, y += row, ++count;
     return count > 0 ? wxRealPoint(x / count, y / count) : wxRealPoint(-1.0, -1.0);
 }
@@ -874,8 +876,9 @@ wxRealPoint MeasureGreenPlace(const wxImage& shot, const wxRect& area) {
 // A measure's value as the views and the paper write it ("6.2mm"): digits, a point, a digit and "mm".
 bool IsLengthValue(const std::string& text) {
     const std::size_t dot = text.find('.');
-    return text.size() >= 5 && dot != std::string::npos && dot > 0 && text.compare(text.size() - 2, 2, "mm") == 0 &&
-           dot + 4 == text.size() && std::isdigit(static_cast<unsigned char>(text[dot - 1])) != 0 &&
+    return text.size() >= 5 && dot != std::string::npos && dot > 0 &&
+           text.compare(text.size() - 2, 2, "mm") == 0 && dot + 4 == text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[dot - 1])) != 0 &&
            std::isdigit(static_cast<unsigned char>(text[dot + 1])) != 0;
 }
 
@@ -899,7 +902,8 @@ struct PrintedDrawings {
     int valueArea = 0;
 };
 
-PrintedDrawings ReadPrintedDrawings(const PrintedReview& page, const wxRealPoint& tip, const wxRealPoint& caption) {
+PrintedDrawings ReadPrintedDrawings(const PrintedReview& page, const wxRealPoint& tip,
+                                    const wxRealPoint& caption) {
     PrintedDrawings found;
     found.head = SkullBox(page.sheet, page.slices);
     if (found.head.IsEmpty())
@@ -922,11 +926,13 @@ PrintedDrawings ReadPrintedDrawings(const PrintedReview& page, const wxRealPoint
         } else if (word.text.find("mm") != std::string::npos && word.text != "mm") {
             found.values.push_back(word.text);
             found.valueCorners.clear();
-            for (const wxPoint& corner : {box.GetTopLeft(), box.GetTopRight(), box.GetBottomLeft(), box.GetBottomRight()})
+            for (const wxPoint& corner :
+                 {box.GetTopLeft(), box.GetTopRight(), box.GetBottomLeft(), box.GetBottomRight()})
                 found.valueCorners.push_back(OnTheHead(found.head, wxRealPoint(corner.x, corner.y)));
             found.valueGreen = ViewerTest::MeasureGreenPixels(page.sheet, box);
             found.valueArea = box.width * box.height;
-            found.valueGround = ViewerTest::PixelsOf(page.sheet, box, [](int r, int g, int b) { return r + g + b < 60; });
+            found.valueGround =
+                ViewerTest::PixelsOf(page.sheet, box, [](int r, int g, int b) { return r + g + b < 60; });
         }
     }
     return found;
@@ -959,7 +965,8 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     const wxRect head = SkullBox(before, wxRect(review.GetPosition(), review.GetSize() - wxSize(30, 30)));
     ASSERT_GT(head.height, 100) << "no head on the review";
     const auto at = [&head](double across, double down) {
-        return wxPoint(head.x + static_cast<int>(head.width * across), head.y + static_cast<int>(head.height * down));
+        return wxPoint(head.x + static_cast<int>(head.width * across),
+                       head.y + static_cast<int>(head.height * down));
     };
     // The length from right to left a little under the skull's top, falling, its value written right of
     // it and above.
@@ -967,9 +974,8 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     ChooseTool(frame, start.side, LengthMeasureTool);
     ViewerTest::ClickThrough(frame, at(0.5, 0.5), {from, to}, 300);
     const wxRect valueArea(from.x + 2, from.y - 30, 90, 30);
-    const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
-        return ViewerTest::MeasureGreenPixels(shot, valueArea) > 20;
-    });
+    const wxImage measured = WaitForPicture(
+        frame, [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, valueArea) > 20; });
     ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, valueArea), 20) << "no value right of the length";
     // The note: its arrow at the head's middle, its text typed into its dialog.
     const wxPoint tip = at(0.5, 0.55);
@@ -977,7 +983,8 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     if (HasFatalFailure())
         return;
     const wxRect around = review.Intersect(head.Inflate(head.width / 2, head.height / 2));
-    const wxImage noted = WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, around) > 50; });
+    const wxImage noted =
+        WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, around) > 50; });
     OrvaneTest::SaveScreenshot(noted, "viewer-review-drawings-noted");
     const wxRealPoint tipOnTheHead = OnTheHead(head, wxRealPoint(tip.x, tip.y));
 
@@ -985,21 +992,26 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     // the value, whole and readable, where the screen writes it.
     // The value lies with a corner at its place: the line's first point where the view writes it, the
     // place it was dragged to.
-    const auto expectAsTheScreen = [&](const wxImage& shown, const wxRect& valueOnScreen, const wxPoint& caption,
-                                       const wxPoint& valuePlace, const std::string& name) {
+    const auto expectAsTheScreen = [&](const wxImage& shown, const wxRect& valueOnScreen,
+                                       const wxPoint& caption, const wxPoint& valuePlace,
+                                       const std::string& name) {
         SCOPED_TRACE(name);
-        const PrintedReview page = PrintAndReadTheReview(frame, start.side, printed, "viewer-review-drawings-" + name);
+        const PrintedReview page =
+            PrintAndReadTheReview(frame, start.side, printed, "viewer-review-drawings-" + name);
         ASSERT_TRUE(page.sheet.IsOk());
         const PrintedDrawings paper =
             ReadPrintedDrawings(page, tipOnTheHead, OnTheHead(head, wxRealPoint(caption.x, caption.y)));
         ASSERT_FALSE(paper.head.IsEmpty()) << "no head on the page";
         EXPECT_GT(paper.yellowAtTheTip, 3) << "no arrow at the note's tip on paper";
-        EXPECT_GT(paper.yellowAlongTheLeader, 2) << "the note's leader prints elsewhere than the screen shows it";
-        EXPECT_GT(paper.yellowAtTheCaption, 3) << "the note's caption prints elsewhere than the screen shows it";
+        EXPECT_GT(paper.yellowAlongTheLeader, 2)
+            << "the note's leader prints elsewhere than the screen shows it";
+        EXPECT_GT(paper.yellowAtTheCaption, 3)
+            << "the note's caption prints elsewhere than the screen shows it";
         EXPECT_EQ(paper.numbers, 1) << "the note's number is not on the printed picture";
         EXPECT_GT(paper.numberInk, 3) << "the note's number printed cut off";
         ASSERT_EQ(paper.values.size(), 1u) << "the value printed " << paper.values.size() << " times";
-        EXPECT_TRUE(IsLengthValue(paper.values.front())) << "the value prints as \"" << paper.values.front() << "\"";
+        EXPECT_TRUE(IsLengthValue(paper.values.front()))
+            << "the value prints as \"" << paper.values.front() << "\"";
         EXPECT_GT(paper.valueGreen, 10) << "the value's glyphs are not in the measure's green";
         EXPECT_GT(paper.valueGround * 2, paper.valueArea) << "no dark ground under the value";
         const wxRealPoint place = OnTheHead(head, wxRealPoint(valuePlace.x, valuePlace.y));
@@ -1013,7 +1025,8 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
             const wxRealPoint shownValue = OnTheHead(head, MeasureGreenPlace(shown, valueOnScreen));
             ASSERT_FALSE(paper.valueCorners.empty());
             const double paperMiddle = (paper.valueCorners.front().y + paper.valueCorners.back().y) / 2;
-            EXPECT_EQ(paperMiddle < place.y, shownValue.y < place.y) << "the value prints on the other side of its row";
+            EXPECT_EQ(paperMiddle < place.y, shownValue.y < place.y)
+                << "the value prints on the other side of its row";
         }
     };
     expectAsTheScreen(noted, valueArea, tip + wxPoint(80, -60), from, "first");
@@ -1023,7 +1036,8 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     const wxRect notebook = lit.geometry.SizerRect();
     ClickTab(frame, notebook, 0);
     ClickTab(frame, notebook, 4);
-    const wxImage back = WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, around) > 50; });
+    const wxImage back =
+        WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, around) > 50; });
     ASSERT_GT(NoteYellowPixels(back, around), 50) << "the review does not show the note again";
     if (!ViewerTest::ShowsToolPressed(back, frame, start.side, ViewerTest::SelectionTool))
         ChooseTool(frame, start.side, ViewerTest::SelectionTool);
@@ -1037,11 +1051,12 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
                NoteYellowPixels(shot, wxRect(at(0.1, 0.6), at(0.4, 0.9))) > 15;
     });
     OrvaneTest::SaveScreenshot(moved, "viewer-review-drawings-moved");
-    ASSERT_GT(NoteYellowPixels(moved, wxRect(at(0.1, 0.6), at(0.4, 0.9))), 15) << "the note's caption not dragged";
+    ASSERT_GT(NoteYellowPixels(moved, wxRect(at(0.1, 0.6), at(0.4, 0.9))), 15)
+        << "the note's caption not dragged";
     ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, dropped), 20) << "the value not dragged";
     const wxRealPoint droppedValue = MeasureGreenPlace(moved, dropped);
-    expectAsTheScreen(moved, dropped, at(0.3, 0.7), wxPoint(static_cast<int>(droppedValue.x), static_cast<int>(droppedValue.y)),
-                      "moved");
+    expectAsTheScreen(moved, dropped, at(0.3, 0.7),
+                      wxPoint(static_cast<int>(droppedValue.x), static_cast<int>(droppedValue.y)), "moved");
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);

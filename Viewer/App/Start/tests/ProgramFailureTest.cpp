@@ -712,11 +712,16 @@ TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolki
         {{"-p"}, reference, true},
         {{"-p", ""}, reference, true},
         {{"--tarvosref="}, reference, true},
-        {{"-v", "--language"}, "The option -l (--language) needs a value: an interface language's code, as en.\n", true},
+        {{"-v", "--language"},
+         "The option -l (--language) needs a value: an interface language's code, as en.\n",
+         true},
         {{"-x", "a.dcm"}, "Unknown option -x.\n", true},
-        {{"-v", missing}, "Invalid input data, aborting.\n" + missing + "\nThe file does not exist.\n", false},
+        {{"-v", missing},
+         "Invalid input data, aborting.\n" + missing + "\nThe file does not exist.\n",
+         false},
         {{"-v", folder.Path()},
-         "Invalid input data, aborting.\n" + folder.Path() + "\nThis is a folder: name a DICOM file of the series in it instead.\n",
+         "Invalid input data, aborting.\n" + folder.Path() +
+             "\nThis is a folder: name a DICOM file of the series in it instead.\n",
          false},
     };
     for (const Case& c : cases) {
@@ -727,7 +732,8 @@ TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolki
         const OrvaneTest::ToolResult run = OrvaneTest::RunTool(arguments, OrvaneTest::ToolErrors::Capture);
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_EQ(run.output.rfind(c.told, 0), 0u) << "not told first: " << run.output;
-        EXPECT_EQ(run.output.find("--tarvosref") != std::string::npos, c.usage) << "the usage: " << run.output;
+        EXPECT_EQ(run.output.find("--tarvosref") != std::string::npos, c.usage)
+            << "the usage: " << run.output;
         for (const char* unwanted : {"GTK", "Velo::", "assert", "Parse()"})
             EXPECT_EQ(run.output.find(unwanted), std::string::npos) << run.output;
     }

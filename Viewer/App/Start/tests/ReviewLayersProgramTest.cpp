@@ -3,8 +3,8 @@
 // thumbnails, its print) keeps every layer the slicing stored where the slicing put it, whatever the
 // review added, across edits, tabs and a reopen.
 #include "ExternalTool.h"
-#include "ScopedTempDir.h"
 #include "GuiTest.h"
+#include "ScopedTempDir.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
@@ -268,7 +268,8 @@ using FileState = OrvaneTest::StoredFile;
 std::map<std::string, FileState> StatesOf(const std::vector<std::string>& pictures) {
     std::map<std::string, FileState> states;
     for (const std::string& picture : pictures)
-        for (const std::string& file : {picture, std::filesystem::path(picture).replace_extension(".xml").string()})
+        for (const std::string& file :
+             {picture, std::filesystem::path(picture).replace_extension(".xml").string()})
             if (std::filesystem::is_regular_file(file))
                 states[file] = OrvaneTest::StoredFileOf(file);
     return states;
@@ -291,7 +292,8 @@ TEST_F(ReviewLayersProgram, AReviewedSeriesIsWrittenOnlyWhereItWasEdited) {
     const wxRect notebook = shown.geometry.SizerRect();
     ClickTab(frame, notebook, 1);
     const wxRect panoramic = LayoutView(shown.areas, 0.3, 0.0, 0.7, 0.5);
-    ASSERT_TRUE(ShowsACut(WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, panoramic); }), panoramic))
+    ASSERT_TRUE(ShowsACut(
+        WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, panoramic); }), panoramic))
         << "no panoramic image along the arch";
     const wxRect dialog = ViewerTest::OpenTheSlicingDialog(frame, notebook, "viewer-review-untouched");
     ASSERT_FALSE(dialog.IsEmpty());
@@ -311,7 +313,8 @@ TEST_F(ReviewLayersProgram, AReviewedSeriesIsWrittenOnlyWhereItWasEdited) {
         }
     };
     ClickTab(frame, notebook, 0);
-    WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::TabDrawnSelected(shot, notebook, 0); });
+    WaitForPicture(frame,
+                   [&](const wxImage& shot) { return ViewerTest::TabDrawnSelected(shot, notebook, 0); });
     expectAsStored("at another tab");
 
     // A length on the series' middle slice (the cell numbered 0, in the list's middle row), then another
@@ -322,7 +325,8 @@ TEST_F(ReviewLayersProgram, AReviewedSeriesIsWrittenOnlyWhereItWasEdited) {
     const wxRect list = LayoutView(shown.areas, 0.0, 0.0, 0.67, 1.0);
     const wxPoint cell(list.x + list.width * 3 / 10, list.y + list.height / 2);
     ChooseTool(frame, side, LengthMeasureTool);
-    ViewerTest::ClickThrough(frame, cell + wxPoint(0, 30), {cell - wxPoint(15, 0), cell + wxPoint(15, 0)}, 300);
+    ViewerTest::ClickThrough(frame, cell + wxPoint(0, 30), {cell - wxPoint(15, 0), cell + wxPoint(15, 0)},
+                             300);
     const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
         return ViewerTest::MeasureGreenPixels(shot, wxRect(cell - wxPoint(20, 10), wxSize(40, 20))) > 10;
     });
@@ -340,7 +344,8 @@ TEST_F(ReviewLayersProgram, AReviewedSeriesIsWrittenOnlyWhereItWasEdited) {
             continue;
         ++written;
         EXPECT_EQ(std::filesystem::path(file).extension(), ".xml") << file << " was written";
-        EXPECT_NE(after.at(file).bytes.find("name=\"measures\""), std::string::npos) << file << " was written without the length";
+        EXPECT_NE(after.at(file).bytes.find("name=\"measures\""), std::string::npos)
+            << file << " was written without the length";
     }
     EXPECT_EQ(written, 1) << "overlay files written for one length on one slice";
     stored = after;

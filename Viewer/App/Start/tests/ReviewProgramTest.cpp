@@ -273,7 +273,8 @@ namespace {
 // The "x,y" of the stored Point element that starts at the place.
 std::string PointAt(const std::string& overlays, std::size_t point) {
     const std::size_t x = overlays.find("x=\"", point) + 3, y = overlays.find("y=\"", point) + 3;
-    return overlays.substr(x, overlays.find('"', x) - x) + "," + overlays.substr(y, overlays.find('"', y) - y);
+    return overlays.substr(x, overlays.find('"', x) - x) + "," +
+           overlays.substr(y, overlays.find('"', y) - y);
 }
 
 // The points of the first note of a stored overlay's "notes" layer (its arrow's, then its caption's), each
@@ -281,7 +282,8 @@ std::string PointAt(const std::string& overlays, std::size_t point) {
 std::vector<std::string> StoredNotePoints(const std::string& overlays) {
     std::vector<std::string> points;
     const std::size_t layer = overlays.find("name=\"notes\"");
-    const std::size_t note = overlays.find("type=\"note\"", layer == std::string::npos ? overlays.size() : layer);
+    const std::size_t note =
+        overlays.find("type=\"note\"", layer == std::string::npos ? overlays.size() : layer);
     const std::size_t end = note == std::string::npos ? note : overlays.find("</GraphicObject>", note);
     for (std::size_t at = note == std::string::npos ? note : overlays.find("<Point ", note);
          at != std::string::npos && at < end; at = overlays.find("<Point ", at + 1))
@@ -296,8 +298,8 @@ std::string StoredValuePlace(const std::string& overlays) {
     if (layer == std::string::npos)
         return std::string();
     const std::size_t end = overlays.find("</Layer>", layer);
-    for (std::size_t at = overlays.find("type=\"notepositioner\"", layer); at != std::string::npos && at < end;
-         at = overlays.find("type=\"notepositioner\"", at + 1)) {
+    for (std::size_t at = overlays.find("type=\"notepositioner\"", layer);
+         at != std::string::npos && at < end; at = overlays.find("type=\"notepositioner\"", at + 1)) {
         const std::size_t element = overlays.find('>', at);
         if (overlays.substr(at, element - at).find(" label=\"") == std::string::npos)
             continue;
@@ -341,7 +343,8 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
         return OrvaneTest::ReadFile(overlays);
     };
     ClickTab(frame, notebook, 0);
-    const std::string first = storedWhen([](const std::string& text) { return StoredNotePoints(text).size() == 2; });
+    const std::string first =
+        storedWhen([](const std::string& text) { return StoredNotePoints(text).size() == 2; });
     ASSERT_EQ(StoredNotePoints(first).size(), 2u) << "the note was not stored";
 
     // The value's place on the screen, left of the line's start: its green's middle.
@@ -351,7 +354,8 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
         int count = 0;
         for (int row = area.y; row < area.GetBottom(); ++row)
             for (int column = area.x; column < area.GetRight(); ++column)
-                if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row), shot.GetBlue(column, row)))
+                if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row),
+                                             shot.GetBlue(column, row)))
                     x += column, y += row, ++count;
         return count > 20 ? wxPoint(static_cast<int>(x / count), static_cast<int>(y / count)) : wxPoint();
     };
@@ -361,7 +365,8 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
     const struct {
         wxPoint captionTo, valueBy;
         bool close;
-    } turns[] = {{middle + wxPoint(-160, 120), wxPoint(0, 60), false}, {middle + wxPoint(140, 150), wxPoint(40, 50), true}};
+    } turns[] = {{middle + wxPoint(-160, 120), wxPoint(0, 60), false},
+                 {middle + wxPoint(140, 150), wxPoint(40, 50), true}};
     std::string before = first;
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.close ? "the close" : "another tab");
@@ -378,10 +383,12 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
         ViewerTest::DragIn(frame, valueFrom, valueFrom + turn.valueBy, 20);
         value = valueFrom + turn.valueBy;
         const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
-            return ViewerTest::NoteYellowPixels(shot, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))) > 10 &&
+            return ViewerTest::NoteYellowPixels(shot, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))) >
+                       10 &&
                    ViewerTest::MeasureGreenPixels(shot, wxRect(value - wxPoint(40, 15), wxSize(80, 30))) > 20;
         });
-        OrvaneTest::SaveScreenshot(moved, std::string("viewer-review-moves-") + (turn.close ? "closing" : "switching"));
+        OrvaneTest::SaveScreenshot(moved, std::string("viewer-review-moves-") +
+                                              (turn.close ? "closing" : "switching"));
         ASSERT_GT(ViewerTest::NoteYellowPixels(moved, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))), 10)
             << "the caption not dragged";
         ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, wxRect(value - wxPoint(40, 15), wxSize(80, 30))), 20)

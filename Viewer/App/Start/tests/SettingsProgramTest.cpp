@@ -105,7 +105,8 @@ protected:
     // empty (with a failure) when none came within ten seconds.
     static wxRect OpenThePreferences(const ViewerTest::ShownVolume& shown) {
         const wxRect notebook = shown.geometry.SizerRect();
-        ViewerTest::ClickAt(shown.frame, wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
+        ViewerTest::ClickAt(shown.frame,
+                            wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
         const wxRect dialog = ViewerTest::WaitForWindow("^Preferences$", 10);
         EXPECT_FALSE(dialog.IsEmpty()) << "no preferences dialog within ten seconds";
         OrvaneTest::PumpEvents(500);
@@ -125,7 +126,8 @@ protected:
 // it and the writes into it, by name (a temporary file's writes are its rename's).
 class FolderWrites {
 public:
-    explicit FolderWrites(const std::vector<std::string>& folders) : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    explicit FolderWrites(const std::vector<std::string>& folders)
+        : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         for (const std::string& folder : folders)
             if (m_Watch >= 0 && fs::is_directory(folder))
                 ::inotify_add_watch(m_Watch, folder.c_str(), IN_MODIFY | IN_MOVED_TO);
@@ -244,7 +246,8 @@ namespace {
 // the settings file while it was open: opening it wrote LocalConfig.ini six times, OK and Cancel six
 // times more back to the same bytes, and the one change had taken ten writes.
 TEST_F(SettingsProgram, OnePreferencesChangeWritesEachSettingsFileOnceAndNoChangeWritesNone) {
-    const ViewerTest::ShownVolume first = ViewerTest::ShowTheVolume(Start().frame, "settings-preferences-open");
+    const ViewerTest::ShownVolume first =
+        ViewerTest::ShowTheVolume(Start().frame, "settings-preferences-open");
     ASSERT_FALSE(first.frame.IsEmpty());
     ViewerTest::CloseAndExpectStatusZero(first, m_Child);
     const std::vector<std::string> folders{ProgramFolder(), File("registry-user"), File("registry-machine")};

@@ -442,7 +442,8 @@ TEST_F(ScalesDrawing, AFramelessLabelReadsOverABrightImageOnADarkGroundOfItsOwn)
         canvas().Dc().SetBackground(*wxWHITE_BRUSH);
         canvas().Dc().Clear();
         GraphicObjectNote note(PointAt(300, 60), PointAt(299, 61), false, "6.2mm", 12, c.decoration, "",
-                               GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid, BrushStyleTransparent);
+                               GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid,
+                               BrushStyleTransparent);
         note.SetLabelColor(ModelColour(Blue));
         DrawingInfos settings = Settings(520, 120);
         if (c.overridden)
@@ -451,7 +452,8 @@ TEST_F(ScalesDrawing, AFramelessLabelReadsOverABrightImageOnADarkGroundOfItsOwn)
         const wxImage image = canvas().Image();
         wxCoord w = 0, h = 0;
         canvas().Dc().GetTextExtent("6.2mm", &w, &h);
-        const NoteLabelLayout layout = LayoutNoteLabel(wxPoint(300, 60), wxPoint(299, 61), w, h, c.decoration);
+        const NoteLabelLayout layout =
+            LayoutNoteLabel(wxPoint(300, 60), wxPoint(299, 61), w, h, c.decoration);
         const wxRect text(layout.textStart, wxSize(w, h));
         const int dark = CountWhere(image, text, [](int r, int g, int b) { return r + g + b < 60; });
         if (c.ground) {
@@ -461,7 +463,9 @@ TEST_F(ScalesDrawing, AFramelessLabelReadsOverABrightImageOnADarkGroundOfItsOwn)
         } else {
             EXPECT_LT(dark, w * h / 4) << "a ground under a label that needs none";
         }
-        canvas().Save(std::string("note-label-ground-") + (c.ground ? "dark" : c.overridden ? "overridden" : "framed"));
+        canvas().Save(std::string("note-label-ground-") + (c.ground       ? "dark"
+                                                           : c.overridden ? "overridden"
+                                                                          : "framed"));
     }
 }
 

@@ -274,11 +274,11 @@ TEST_F(FacadeReviewTest, AReviewLayoutFindsItsObjectsInTheLayoutsObjectSource) {
 // points, which its description does not tell), each once. The first hand-over of a run had given the
 // images back untouched, and a note or a measure's value dragged as the only change had been lost.
 TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {
-    const std::string stored = ReviewInfo::Write(
-        "<GraphicObjects><Object id=\"7\" type=\"e_Note_WithCaption\" value=\"1\" view=\"" +
-        std::to_string(P::PL_STACK) + "\" stack=\"0\"/></GraphicObjects>");
-    VisuImageCollection images{
-        Image(P::PL_STACK, Layers("<Layer name='measures' id='2'><GraphicObject type='old'/></Layer>"), stored)};
+    const std::string stored =
+        ReviewInfo::Write("<GraphicObjects><Object id=\"7\" type=\"e_Note_WithCaption\" value=\"1\" view=\"" +
+                          std::to_string(P::PL_STACK) + "\" stack=\"0\"/></GraphicObjects>");
+    VisuImageCollection images{Image(
+        P::PL_STACK, Layers("<Layer name='measures' id='2'><GraphicObject type='old'/></Layer>"), stored)};
     ASSERT_TRUE(Facade().SetImagesForReview(images));
     VisuImageCollection reviewed{Image(P::PL_X)};
     ASSERT_TRUE(Facade().GetReviewedImages(reviewed));

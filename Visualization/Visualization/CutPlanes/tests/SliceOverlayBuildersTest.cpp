@@ -214,8 +214,13 @@ TEST(OverlayBuilders, AMeasuresFirstValueLiesOnTheSideTheViewWritesIt) {
         const float across = caption->GetLabelPoint().GetX() - caption->GetAnchor().GetX();
         EXPECT_EQ(across > 0.0f ? 1 : across < 0.0f ? -1 : 0, c.side) << "the value on the other side";
         const float up = caption->GetLabelPoint().GetY() - caption->GetAnchor().GetY();
-        EXPECT_EQ(up > 0.0f ? 1 : up < 0.0f ? -1 : 0, c.upOrDown) << "the value off the side the view writes it";
-        EXPECT_EQ(caption->GetLabelColor(), Slicing::ToAnnotationColor(measure.GetColor())) << "the value not in the measure's colour";
+        EXPECT_EQ(up > 0.0f   ? 1
+                  : up < 0.0f ? -1
+                              : 0,
+                  c.upOrDown)
+            << "the value off the side the view writes it";
+        EXPECT_EQ(caption->GetLabelColor(), Slicing::ToAnnotationColor(measure.GetColor()))
+            << "the value not in the measure's colour";
         EXPECT_EQ(caption->GetLabelDecoration(), Annotation::LabelDecorationNone);
     }
 }
