@@ -3,7 +3,8 @@
 // installed (the viewer's own dialogs for the application manager, the main frame's gallery, the
 // implant library's dialogs and models, the film composer's in-process printer; the tokens dropped
 // once the toolkit's entry has returned), the help switch and a refused command line answered on
-// the program's own output, then the toolkit's entry with the viewer's application object.
+// the program's own output (without a display, a file that cannot open too), then the toolkit's entry
+// with the viewer's application object.
 #include "App/Implants/ImplantModels.h"
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
@@ -58,6 +59,14 @@ int main(int argc, char** argv) {
     if (!refusal.empty()) {
         std::fputs((refusal + Velo::CommandLineUsage(arguments)).utf8_str(), stderr);
         return 1;
+    }
+    // Without a display the toolkit can only say so: a file that cannot open is told first.
+    if (!VisuWx::WxRenderingSupport::DisplayAnswers()) {
+        const wxString fault = Velo::InputFileRefusal(arguments);
+        if (!fault.empty()) {
+            std::fputs(fault.utf8_str(), stderr);
+            return 1;
+        }
     }
     // The toolkit answers -1 for a start that did not get through (no display, an input that does not
     // open): the program's status for a failure is 1.

@@ -45,6 +45,17 @@ void Date(const std::string& path, const std::timespec& time) {
     EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
+StoredFile StoredFileOf(const std::string& path) {
+    StoredFile stored;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return stored;
+    stored.bytes = ReadFile(path);
+    stored.modified = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+    stored.inode = static_cast<unsigned long long>(status.st_ino);
+    return stored;
+}
+
 std::string Written(const std::string& path, const std::string& text, const std::timespec& time) {
     WriteFile(path, text);
     Date(path, time);

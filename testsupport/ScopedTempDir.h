@@ -32,6 +32,19 @@ std::timespec Ago(int seconds);
 void Date(const std::string& path, const std::timespec& time);
 // The file written with the text and dated as given; its path.
 std::string Written(const std::string& path, const std::string& text, const std::timespec& time);
+// A file as it lies on the disc: its bytes, its modification time (nanoseconds) and its inode, all
+// zero or empty for a path that is no regular file. Two are equal when the file was not written again.
+struct StoredFile {
+    std::string bytes;
+    long long modified = 0;
+    unsigned long long inode = 0;
+    bool operator==(const StoredFile& other) const {
+        return bytes == other.bytes && modified == other.modified && inode == other.inode;
+    }
+    bool operator!=(const StoredFile& other) const { return !(*this == other); }
+};
+StoredFile StoredFileOf(const std::string& path);
+
 // The names of the files in a folder, hidden ones left out, in name order; none when it cannot be read.
 std::vector<std::string> FileNames(const std::string& folder);
 // A folder's files and folders at every depth, one a line in name order: folders end with "/",

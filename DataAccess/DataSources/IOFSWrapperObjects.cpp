@@ -11,6 +11,7 @@
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Win32/FileReplace.h"
 
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -197,6 +198,10 @@ bool IOFSWrapper::IsXrayCrossSectionPath(const wxFileName& path) const {
 }
 
 bool IOFSWrapper::WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable) {
+    // An overlay that holds the text already is left as it is: a cross section updated for an edit of
+    // its image keeps its localizers' files, their times with them.
+    if (Platform::Win32::FileHoldsContents(file.GetFullPath().utf8_string(), text.GetText()))
+        return true;
     if ((checkWritable && CheckFileWritable(file)) ||
         CheckFreeSpace(file, static_cast<int32_t>(text.GetText().size())))
         return false;

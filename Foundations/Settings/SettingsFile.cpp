@@ -289,6 +289,35 @@ void SettingsFile<Group>::SetValue(const std::string& key, const SettingsValue& 
     m_ChangeTree.GetOrCreateValue(key) = value;
 }
 
+// Whether the two trees hold the same values: the same keys and groups, each value of the same text (a
+// number set where the file holds it as text, or the other way round, is the same value).
+template <class Group> bool SettingsFile<Group>::SameValues(const Group& one, const Group& other) {
+    const auto held = [](const auto& values) {
+        std::size_t count = 0;
+        for (const auto& entry : values)
+            count += entry.second.IsNull() || entry.second.GetKind() == SettingsValue::None ? 0 : 1;
+        return count;
+    };
+    if (held(one.GroupValues()) != held(other.GroupValues()) ||
+        one.Subgroups().size() != other.Subgroups().size())
+        return false;
+    for (const auto& [key, value] : one.GroupValues()) {
+        if (value.IsNull() || value.GetKind() == SettingsValue::None)
+            continue;
+        const auto found = other.GroupValues().find(key);
+        if (found == other.GroupValues().end() || found->second.IsNull() ||
+            found->second.GetKind() == SettingsValue::None ||
+            found->second.ToString(std::string()) != value.ToString(std::string()))
+            return false;
+    }
+    for (const auto& [name, subgroup] : one.Subgroups()) {
+        const auto found = other.Subgroups().find(name);
+        if (found == other.Subgroups().end() || !SameValues(subgroup, found->second))
+            return false;
+    }
+    return true;
+}
+
 template <class Group> void SettingsFile<Group>::Apply(const Group& change, Group& target) {
     for (const auto& [name, subgroup] : change.Subgroups()) {
         if (subgroup.IsRemoved() && subgroup.IsEmpty()) {
@@ -340,11 +369,15 @@ template <class Group> bool SettingsFile<Group>::Sync(bool) {
     if (!m_ChangeTree.IsEmpty()) {
         if (!reloaded)
             fresh = m_FileTree;
+        const Group held = fresh;
         Apply(m_ChangeTree, fresh);
         std::string text;
         Group::Write(fresh, text);
-        // Changes that leave the file's text as it is (values set to what they were) write nothing.
-        if (!Platform::Win32::FileHoldsContents(m_FileName, text) && !WriteText(text))
+        // Changes that leave the file's values as they are (values set to what they were, a number set
+        // where the file holds its text) write nothing: the file keeps its bytes, however another
+        // writer (an export's copy of the settings) laid them out.
+        const bool unchanged = !FileIsMissing(m_FileName) && SameValues(held, fresh);
+        if (!unchanged && !Platform::Win32::FileHoldsContents(m_FileName, text) && !WriteText(text))
             return false;
         m_Writable = 'y';
         m_FileTree = std::move(fresh);

@@ -42,6 +42,7 @@ private:
     bool WriteText(const std::string& text);
     FileState ReadFileState() const;
     static void Apply(const Group& change, Group& target);
+    static bool SameValues(const Group& one, const Group& other);
 
     Group m_FileTree;
     Group m_ChangeTree;

@@ -146,6 +146,8 @@ struct FakeArchive::State {
     std::vector<Scheduled> refusals;
     // Calls (operation, its count) that are received and never answered.
     std::vector<std::pair<std::string, int>> silences;
+    // The calls (operation and number) carried out without an answer.
+    std::vector<std::pair<std::string, int>> unanswered;
     int successCode = 0;
     int next = 0;
     // Calls still answered before the archive stops answering; negative while it answers every call.
@@ -260,7 +262,11 @@ struct FakeArchive::State {
             const auto handler = Handlers().find(operation);
             if (handler == Handlers().end())
                 throw Refusal{UnsupportedCode, "Unsupported operation " + operation};
-            return handler->second(*this, request);
+            std::string answer = handler->second(*this, request);
+            if (std::find(unanswered.begin(), unanswered.end(), std::make_pair(operation, call)) !=
+                unanswered.end())
+                return std::nullopt;
+            return answer;
         } catch (const Refusal& refusal) {
             return AnswerDocument(refusal.code, refusal.message).Text();
         }
@@ -657,6 +663,11 @@ void FakeArchive::Refuse(const std::string& operation, int code, const std::stri
 void FakeArchive::FallSilent(const std::string& operation, int skip) {
     std::lock_guard<std::mutex> lock(m_State->mutex);
     m_State->silences.emplace_back(operation, m_State->calls[operation] + skip + 1);
+}
+
+void FakeArchive::CarryOutUnanswered(const std::string& operation, int skip) {
+    std::lock_guard<std::mutex> lock(m_State->mutex);
+    m_State->unanswered.emplace_back(operation, m_State->calls[operation] + skip + 1);
 }
 
 void FakeArchive::StopAnswering(int afterCalls) {

@@ -53,6 +53,11 @@ public:
     // never answered: the connection stays open until the client gives up. Nothing changes.
     void FallSilent(const std::string& operation, int skip = 0);
 
+    // The call of `operation` that comes after `skip` further calls of it is carried out, and then
+    // answered by closing the connection without a byte: an answer that never reached the client (a
+    // server that answered too late).
+    void CarryOutUnanswered(const std::string& operation, int skip = 0);
+
     // After `afterCalls` further answered calls, every call is received (and counted) but answered by closing
     // the connection without a byte, and changes nothing: a server that stopped answering. The next
     // StopAnswering replaces the point; ResumeAnswering answers again.

@@ -287,6 +287,24 @@ public:
             SetPosition(event, 0);
             interactor->MouseMoveEvent();
         }
+        // A move goes on where the pointer is as it is handled, not where the event found it: the
+        // toolkit may hand on a move it held back after the look at where the pointer rests had passed
+        // a later place, and the view drew the earlier place again (an older rubber band and its value
+        // after the one at the pointer).
+        if (type == wxEVT_MOTION) {
+            wxPoint now;
+            int keys = 0;
+            if (PointerNow(now, keys)) {
+                if (now != lastPosition) {
+                    lastPosition = now;
+                    SetPosition(now, keys);
+                    interactor->MouseMoveEvent();
+                }
+                AskWherePointerRests();
+                event.Skip();
+                return;
+            }
+        }
         if (type != wxEVT_LEAVE_WINDOW)
             lastPosition = event.GetPosition();
         SetPosition(event, doubleClick ? 1 : 0);
@@ -336,32 +354,46 @@ public:
         restAsked = true;
         canvas.CallAfter([this] {
             restAsked = false;
-            GdkWindow* drawing = canvas.GTKGetDrawingWindow();
-            if (drawing == nullptr || !canvas.IsShownOnScreen())
-                return;
-            GdkDevice* pointer =
-                gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
-            if (pointer == nullptr)
-                return;
-            // The window the pointer is over, as the window system stacks them: a window over the canvas
-            // (a dialog, a menu) takes the pointer from it, unless the canvas holds it for a drag.
-            int x = 0, y = 0;
-            const GdkWindow* under = gdk_device_get_window_at_position(pointer, &x, &y);
-            GdkModifierType keys = GdkModifierType(0);
-            gdk_window_get_device_position(drawing, pointer, &x, &y, &keys);
-            const wxPoint position(x, y);
-            if (position == lastPosition || (!canvas.HasCapture() && under != drawing))
+            wxPoint position;
+            int keys = 0;
+            if (!PointerNow(position, keys) || position == lastPosition)
                 return;
             lastPosition = position;
-            const double scale = canvas.GetContentScaleFactor();
-            interactor->SetAltKey((keys & GDK_MOD1_MASK) != 0 ? 1 : 0);
-            interactor->SetEventInformationFlipY(static_cast<int>(x * scale), static_cast<int>(y * scale),
-                                                 (keys & GDK_CONTROL_MASK) != 0 ? 1 : 0,
-                                                 (keys & GDK_SHIFT_MASK) != 0 ? 1 : 0, 0, 0);
+            SetPosition(position, keys);
             interactor->MouseMoveEvent();
             // It may have moved on meanwhile, the handlers busy.
             AskWherePointerRests();
         });
+    }
+
+    // Where the pointer is now in the window's pixels, with the modifier keys held (the window system's
+    // mask); false when the canvas does not show, or when a window over the canvas (a dialog, a menu, as
+    // the window system stacks them) takes the pointer from it and the canvas does not hold it for a drag.
+    bool PointerNow(wxPoint& position, int& keys) const {
+        GdkWindow* drawing = canvas.GTKGetDrawingWindow();
+        if (drawing == nullptr || !canvas.IsShownOnScreen())
+            return false;
+        GdkDevice* pointer =
+            gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(drawing)));
+        if (pointer == nullptr)
+            return false;
+        int x = 0, y = 0;
+        const GdkWindow* under = gdk_device_get_window_at_position(pointer, &x, &y);
+        GdkModifierType held = GdkModifierType(0);
+        gdk_window_get_device_position(drawing, pointer, &x, &y, &held);
+        if (!canvas.HasCapture() && under != drawing)
+            return false;
+        position = wxPoint(x, y);
+        keys = static_cast<int>(held);
+        return true;
+    }
+
+    void SetPosition(const wxPoint& position, int keys) {
+        const double scale = canvas.GetContentScaleFactor();
+        interactor->SetAltKey((keys & GDK_MOD1_MASK) != 0 ? 1 : 0);
+        interactor->SetEventInformationFlipY(
+            static_cast<int>(position.x * scale), static_cast<int>(position.y * scale),
+            (keys & GDK_CONTROL_MASK) != 0 ? 1 : 0, (keys & GDK_SHIFT_MASK) != 0 ? 1 : 0, 0, 0);
     }
 
     void OnKey(wxKeyEvent& event) {

@@ -58,6 +58,14 @@ std::string WxRenderingSupport::DisplayRenderer() {
     return renderer.value_or(std::string());
 }
 
+bool WxRenderingSupport::DisplayAnswers() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 void WxRenderingSupport::PrepareSoftwareRasterizer() {
     setenv("GALLIVM_PERF", "nopt", 0);
 }

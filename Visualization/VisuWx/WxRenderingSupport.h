@@ -23,6 +23,10 @@ public:
     // loads, before any view is made.
     static std::string DisplayRenderer();
 
+    // Whether the X server the environment names (DISPLAY) takes a connection, asked before the window
+    // toolkit starts, which cannot start without one. Any thread.
+    static bool DisplayAnswers();
+
     // Called by a program's main before the window toolkit starts, before any thread of the program reads
     // the environment: asks Mesa's software rasterizer for shaders compiled without LLVM's optimisation
     // passes (GALLIVM_PERF "nopt"), unless the environment names a choice of its own. That rasterizer

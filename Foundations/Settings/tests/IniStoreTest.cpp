@@ -233,40 +233,48 @@ TEST(IniStore, FailedFlushOfADirectWriteClosesTheFile) {
 
 // Values set to what the file holds, at a Sync or at the release of the last handle, as a program
 // stores its state at its close: the file stays as it was, its time and its inode with it, and no
-// temporary file is left; a value that differs is written.
+// temporary file is left; a value that differs is written. The same holds when another writer laid the
+// file out otherwise: every value as quoted text, as an export medium's copy of the settings holds them,
+// or unquoted, a key in other letters, the groups in another order. Such a file had been written again
+// with only its quoting changed.
 TEST(IniStore, ValuesSetToWhatTheFileHoldsLeaveTheFileAsItWas) {
-    ScopedTempDir dir;
-    const std::string file = dir.File("LocalConfig.ini");
-    {
-        Settings first(file);
-        first.SetValue("Tessaly/MPR/MPRSpacing", "1000");
-        first.SetValue("Tessaly/Frame/Width", 900);
+    for (const bool ownLayout : {true, false}) {
+        SCOPED_TRACE(ownLayout ? "the store's own layout" : "another writer's layout");
+        ScopedTempDir dir;
+        const std::string file = dir.File("LocalConfig.ini");
+        if (ownLayout) {
+            Settings first(file);
+            first.SetValue("Tessaly/MPR/MPRSpacing", "1000");
+            first.SetValue("Tessaly/Frame/Width", 900);
+        } else {
+            WriteFile(file, "[Tessaly/Frame]\nwidth=\"900\"\n[Tessaly/MPR]\nMPRSpacing=1000\n");
+        }
+        const std::string written = ReadFile(file);
+        OrvaneTest::Date(file, OrvaneTest::Ago(3600));
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        const auto unchanged = [&](const char* when) {
+            struct stat after {};
+            ASSERT_EQ(::stat(file.c_str(), &after), 0);
+            EXPECT_EQ(ReadFile(file), written) << when;
+            EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << when << ": the file was written again";
+            EXPECT_EQ(after.st_ino, before.st_ino) << when << ": the file was replaced";
+            EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"LocalConfig.ini"}) << when;
+        };
+        {
+            Settings closing(file);
+            closing.SetValue("Tessaly/MPR/MPRSpacing", "1000");
+            closing.SetValue("Tessaly/Frame/Width", 900);
+            EXPECT_TRUE(closing.Sync());
+            unchanged("at a Sync");
+            closing.SetValue("Tessaly/Frame/Width", 900);
+        }
+        unchanged("at the release");
+        {
+            Settings changing(file);
+            changing.SetValue("Tessaly/Frame/Width", 1200);
+            EXPECT_TRUE(changing.Sync());
+        }
+        EXPECT_NE(ReadFile(file).find("idth=1200"), std::string::npos) << ReadFile(file);
     }
-    const std::string written = ReadFile(file);
-    OrvaneTest::Date(file, OrvaneTest::Ago(3600));
-    struct stat before {};
-    ASSERT_EQ(::stat(file.c_str(), &before), 0);
-    const auto unchanged = [&](const char* when) {
-        struct stat after {};
-        ASSERT_EQ(::stat(file.c_str(), &after), 0);
-        EXPECT_EQ(ReadFile(file), written) << when;
-        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << when << ": the file was written again";
-        EXPECT_EQ(after.st_ino, before.st_ino) << when << ": the file was replaced";
-        EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"LocalConfig.ini"}) << when;
-    };
-    {
-        Settings closing(file);
-        closing.SetValue("Tessaly/MPR/MPRSpacing", "1000");
-        closing.SetValue("Tessaly/Frame/Width", 900);
-        EXPECT_TRUE(closing.Sync());
-        unchanged("at a Sync");
-        closing.SetValue("Tessaly/Frame/Width", 900);
-    }
-    unchanged("at the release");
-    {
-        Settings changing(file);
-        changing.SetValue("Tessaly/Frame/Width", 1200);
-        EXPECT_TRUE(changing.Sync());
-    }
-    EXPECT_NE(ReadFile(file).find("Width=1200"), std::string::npos) << ReadFile(file);
 }

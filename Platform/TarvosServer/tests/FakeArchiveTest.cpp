@@ -214,6 +214,25 @@ TEST(FakeArchive, LeavesTheScheduledCallUnansweredAndAnswersTheNext) {
               std::stoi(firstStudy.substr(firstStudy.find('-') + 1)) + 1);
 }
 
+// A call carried out without an answer: the client gets not one byte, the archive holds what it made;
+// the calls before and after it are answered.
+TEST(FakeArchive, CarriesOutACallItLeavesUnanswered) {
+    LoopbackServer server;
+    FakeArchive archive(server);
+    const std::string patient = archive.AddPatient();
+    const std::string request = Document("study", {{"patient_internal_id", patient}});
+    archive.CarryOutUnanswered("createStudy", 1);
+    const std::string first = Call(server, "createStudy", {{"studyInfo", request}});
+    EXPECT_EQ(Code(first), 0);
+    EXPECT_EQ(Call(server, "createStudy", {{"studyInfo", request}}), "");
+    const std::string third = Call(server, "createStudy", {{"studyInfo", request}});
+    EXPECT_EQ(Code(third), 0);
+    const std::string firstStudy = Value(first, "study", "internal_id");
+    const int number = std::stoi(firstStudy.substr(firstStudy.find('-') + 1));
+    EXPECT_TRUE(archive.Exists("study-" + std::to_string(number + 1))) << "the unanswered call made no study";
+    EXPECT_EQ(Value(third, "study", "internal_id"), "study-" + std::to_string(number + 2));
+}
+
 // The test's thread reads the archive while the server's thread answers.
 TEST(FakeArchive, IsReadSafelyWhileItAnswers) {
     LoopbackServer server;

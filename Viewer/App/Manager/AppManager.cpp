@@ -72,6 +72,17 @@ wxString Translated(const char* text) {
     return wxGetTranslation(text);
 }
 
+// Another viewer of the folder as its mark names it.
+wxString NameOfViewer(const IOWrapper::VolumeFolderViewers::Viewer& viewer) {
+    const wxString who = wxString::FromUTF8(viewer.user), where = wxString::FromUTF8(viewer.host);
+    // The date in the one form that no reader takes for another day ("01/01/27" may be either).
+    return viewer.started.tv_sec != 0
+               ? wxString::Format(
+                     Translated("%s on %s, since %s"), who, where,
+                     wxDateTime(static_cast<time_t>(viewer.started.tv_sec)).Format("%Y-%m-%d %H:%M"))
+               : wxString::Format(Translated("%s on %s"), who, where);
+}
+
 wxString ErrorText(int code, const char* otherwise) {
     switch (code) {
     case 1:
@@ -404,24 +415,21 @@ void AppManager::MarkVolumeFolder() {
     if (!m_FolderViewersRefresh) {
         m_FolderViewersRefresh = std::make_unique<wxTimer>();
         m_FolderViewersRefresh->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (m_FolderViewers)
+            if (m_FolderViewers) {
                 m_FolderViewers->Refresh();
+                KnowRunningViewers();
+            }
         });
     }
     m_FolderViewersRefresh->Start(IOWrapper::VolumeFolderViewers::RefreshSeconds * 1000);
+    m_OtherViewers.clear();
     const std::vector<IOWrapper::VolumeFolderViewers::Viewer>& others = m_FolderViewers->GetOthersAtStart();
     if (others.empty())
         return;
     wxString list;
     for (const IOWrapper::VolumeFolderViewers::Viewer& other : others) {
-        const wxString who = wxString::FromUTF8(other.user), where = wxString::FromUTF8(other.host);
-        list += "\n";
-        // The date in the one form that no reader takes for another day ("01/01/27" may be either).
-        list += other.started.tv_sec != 0
-                    ? wxString::Format(
-                          Translated("%s on %s, since %s"), who, where,
-                          wxDateTime(static_cast<time_t>(other.started.tv_sec)).Format("%Y-%m-%d %H:%M"))
-                    : wxString::Format(Translated("%s on %s"), who, where);
+        m_OtherViewers[other.mark] = NameOfViewer(other);
+        list += "\n" + m_OtherViewers[other.mark];
         Log(2, "The volume's folder %s is open in another viewer: %s on %s (process %ld)", folder.c_str(),
             other.user.c_str(), other.host.c_str(), other.process);
     }
@@ -448,6 +456,21 @@ void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
                              Translated("They stay as they are, listed with the volume, and show again once they "
                                         "can be read."),
                          Translated("Files that cannot be read"), wxICON_WARNING);
+}
+
+void AppManager::KnowRunningViewers() {
+    if (m_FolderViewers)
+        for (const IOWrapper::VolumeFolderViewers::Viewer& viewer : m_FolderViewers->RunningOthers())
+            m_OtherViewers[viewer.mark] = NameOfViewer(viewer);
+}
+
+std::vector<wxString> AppManager::OtherViewersKnown() {
+    KnowRunningViewers();
+    std::vector<wxString> names;
+    for (const auto& [mark, name] : m_OtherViewers)
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    return names;
 }
 
 bool AppManager::CloseAnalysis() {

@@ -6,7 +6,10 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Foundations::TraceLog {
 class ILogger;
@@ -162,6 +165,10 @@ public:
     // After the slicing dialog closed with "Review": the gallery shows the snapshots again and the last
     // cross section made opens in the review tab; nothing otherwise.
     void RefreshSnapshotsAfterSlicing();
+    // The other viewers of the open volume's folder that this viewer has known while it had the folder
+    // open (there as it came, seen since, running now), each named as its mark names it ("user on
+    // workstation, since date"); none for a volume of the archive server.
+    std::vector<wxString> OtherViewersKnown();
     // The main frame saves every tab's state into the context document at the path; false without a
     // main frame (or when the frame's own save fails).
     bool SaveContext(const wxString& contextPath);
@@ -202,6 +209,8 @@ private:
     // The listed files of the volume's folder that cannot be read now, each with its reason, told once in
     // a box: they stay as they are, listed.
     void TellUnreadableFiles(IOWrapper::IOFSWrapper& source);
+    // The other viewers running on the marked folder now join those known.
+    void KnowRunningViewers();
     // The patient dialog on the volume and analysis; on the volume loaded already when `previous` (the
     // analysis left) is given.
     int RunPatientDialog(const wxString& volumePath, const wxString& analysis, const wxString* previous);
@@ -215,6 +224,8 @@ private:
     // This viewer's mark in the folder of the volume open, refreshed while it is open.
     std::unique_ptr<IOWrapper::VolumeFolderViewers> m_FolderViewers;
     std::unique_ptr<wxTimer> m_FolderViewersRefresh;
+    // The other viewers of that folder known so far, by their marks, with their names.
+    std::map<std::string, wxString> m_OtherViewers;
 };
 
 // "VersionDigits" of the application group of the machine-wide store: the count when it is a decimal

@@ -1,8 +1,10 @@
 #include "App/Start/CommandLine.h"
 
+#include "Core/Images/InputFileCheck.h"
 #include "Core/Parameters/VeloParamAdvance.h"
 
 #include <wx/cmdline.h>
+#include <wx/intl.h>
 #include <wx/msgout.h>
 #include <wx/tokenzr.h>
 
@@ -90,6 +92,11 @@ wxString Quoted(const wxString& line) {
     return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
 }
 
+wxString NeedsAValue(const ValueOption& option) {
+    return wxString::Format("The option -%s (--%s) needs a value: %s.", option.shortName, option.longName,
+                            option.value);
+}
+
 // One of the parser's error lines said with the options as the user types them: a missing value names
 // both forms of the option and what its value is, an unknown option its dashes.
 wxString InUsersWords(const wxString& line) {
@@ -97,8 +104,7 @@ wxString InUsersWords(const wxString& line) {
     if (line.StartsWith("Option '") && line.EndsWith("requires a value.")) {
         for (const ValueOption& option : ValueOptions)
             if (name == option.shortName || name == option.longName)
-                return wxString::Format("The option -%s (--%s) needs a value: %s.", option.shortName,
-                                        option.longName, option.value);
+                return NeedsAValue(option);
     }
     if (line.StartsWith("Unknown long option '"))
         return wxString::Format("Unknown option --%s.", name);
@@ -112,14 +118,39 @@ wxString InUsersWords(const wxString& line) {
 wxString CommandLineRefusal(const std::vector<wxString>& arguments) {
     SilentOutput captured;
     Parser parsing(arguments);
-    if (parsing.parser->Parse(false) <= 0)
+    const int parsed = parsing.parser->Parse(false);
+    if (parsed < 0)
         return wxString();
+    if (parsed == 0) {
+        // An empty reference ("-p ''", "--tarvosref=") names no volume, as a missing one: the file chooser
+        // it would open instead is not what was asked for.
+        wxString reference;
+        if (parsing.parser->Found("p", &reference) && reference.empty())
+            for (const ValueOption& option : ValueOptions)
+                if (wxString(option.shortName) == "p")
+                    return NeedsAValue(option) + "\n";
+        return wxString();
+    }
     wxString refusal;
     for (const wxString& line : wxSplit(captured.printed, '\n', '\0'))
         if (!line.empty())
             refusal += InUsersWords(line) + "\n";
     // A refusal the parser gave no words for is still one.
     return refusal.empty() ? wxString("The command line is not valid.\n") : refusal;
+}
+
+wxString InputFileRefusal(const std::vector<wxString>& arguments) {
+    const SilentOutput silent;
+    Parser parsing(arguments);
+    wxCmdLineParser& parser = *parsing.parser;
+    if (parser.Parse(false) != 0 || parser.Found("p") || parser.GetParamCount() == 0)
+        return wxString();
+    const wxString input = parser.GetParam(0);
+    const wxString why = VeloCore::WhyNoVolumeFile(std::string(input.utf8_str()));
+    if (why.empty())
+        return wxString();
+    // The words of the box that tells it in the window.
+    return wxGetTranslation("Invalid input data, aborting.") + "\n" + input + "\n" + why + "\n";
 }
 
 bool IsHelpRequested(const std::vector<wxString>& arguments) {

@@ -34,10 +34,18 @@ wxString CommandLineUsage(const std::vector<wxString>& arguments);
 
 // What is wrong with a command line the parser refuses, in the words of the options as the user types
 // them ("The option -p (--tarvosref) needs a value: the reference of a volume on the archive server."),
-// one sentence a line; empty for a command line the parser takes (the help switch among them). The
+// one sentence a line; an empty reference ("-p ''", "--tarvosref=") is refused as a missing one; empty for
+// a command line the parser takes (the help switch among them). The
 // program prints it, then the usage, on its standard error before the toolkit starts and ends with
 // status 1, a display or none.
 wxString CommandLineRefusal(const std::vector<wxString>& arguments);
+
+// What keeps the file the command line names (no archive reference given) from opening as a volume, told
+// as the window's box tells it: "Invalid input data, aborting.", the file and why, a line each; empty when
+// the command line names no file, or one that may open. The program prints it on its standard error and
+// ends with status 1 when there is no display to show the box on, before the toolkit fails for want of
+// one.
+wxString InputFileRefusal(const std::vector<wxString>& arguments);
 
 // Whether the stored list, with the option's value appended when the option was given, holds the piece
 // "sc" (any case; pieces are split at every "," and not trimmed).

@@ -505,8 +505,10 @@ private:
     std::vector<IntegrationEntry> m_Integrations;
     VeloParam3DScene m_Scene;
     VeloParamReview m_Review;
-    // Per image handed to the library for review, in order: whether it went in with its rows reversed.
+    // Per image handed to the library for review, in order: whether it went in with its rows reversed,
+    // and its annotation layers, objects and window as they went in or last came back.
     std::vector<bool> m_ReviewRowsReversed;
+    std::vector<std::array<std::string, 3>> m_ReviewTexts;
     bool m_3DToolsFlag = false;
     std::string m_LayoutContextText;
     bool m_ContextRestore = false;

@@ -203,6 +203,12 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
     return true;
 }
 
+// What the review gives an image and hands back of it: its annotation layers, its objects and its window.
+std::array<std::string, 3> ReviewTexts(const VisuImageContainer& image) {
+    return {image.GetSecondName(), image.GetThirdName(),
+            VeloCore::MakeWindowDocument(image.GetWindowWidth(), image.GetWindowLevel())};
+}
+
 } // namespace
 
 bool VeloCanvas3D::ReviewSectionChanged(const VeloParamReview& review) const {
@@ -230,6 +236,10 @@ bool VeloCanvas3D::SetImagesForReview(const VeloParamReview& review) {
     }
     VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplyReviewLayout(
         static_cast<int>(review.m_Entries.size()));
+    m_ReviewTexts.clear();
+    for (const VisuImageContainer& image : images) {
+        m_ReviewTexts.push_back(ReviewTexts(image));
+    }
     const bool answer = Library().SetImagesForReview(images);
     Log("VisuContext::SetImagesForReview returns=%s", answer ? "true" : "false");
     if (answer) {
@@ -262,6 +272,7 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
         std::vector<std::string> overlays;
         std::vector<std::string> visualizations;
         std::vector<std::string> windows;
+        bool edited = false;
         for (std::size_t k = 0; k < images.size(); ++k) {
             const VisuImageContainer& image = images[k];
             if (image.GetName() != name) {
@@ -270,14 +281,21 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
             overlays.push_back(drawings[k].overlay);
             visualizations.push_back(drawings[k].visualization);
             windows.push_back(VeloCore::MakeWindowDocument(image.GetWindowWidth(), image.GetWindowLevel()));
+            edited = edited || k >= m_ReviewTexts.size() || ReviewTexts(image) != m_ReviewTexts[k];
         }
         // An item whose document cannot be written again (an ordinary image has no frames to name)
-        // keeps the one it came with rather than losing it.
+        // keeps the one it came with rather than losing it; one whose frames came back as they went in
+        // keeps it too, so that its file is not written again (with a new creation date) for an edit of
+        // another item.
         Portability::XmlStream text;
-        const bool written = IsDicomPath(entry.imagePath) &&
-                             VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays,
-                                                                    visualizations, windows);
+        const bool written =
+            edited && IsDicomPath(entry.imagePath) &&
+            VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays, visualizations, windows);
         review.AddEntry(entry.imagePath, written ? text.GetText() : entry.document, entry.viewType);
+    }
+    m_ReviewTexts.clear();
+    for (const VisuImageContainer& image : images) {
+        m_ReviewTexts.push_back(ReviewTexts(image));
     }
     m_Review.m_Entries = review.m_Entries;
     return true;

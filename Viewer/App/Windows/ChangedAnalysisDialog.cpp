@@ -7,12 +7,26 @@
 
 namespace Velo {
 
-ChangedAnalysisChoice AskAboutChangedAnalysis(wxWindow* parent) {
+wxString ChangedAnalysisText(const std::vector<wxString>& others) {
+    wxString who;
+    for (const wxString& other : others)
+        who += (who.empty() ? wxString() : wxString("; ")) + other;
+    const wxString stored =
+        who.empty()
+            ? wxGetTranslation("Another viewer stored this analysis since it was opened here.")
+            : wxString::Format(others.size() == 1
+                                   ? wxGetTranslation("Another viewer (%s) stored this analysis since it "
+                                                      "was opened here.")
+                                   : wxGetTranslation("Another viewer (one of: %s) stored this analysis "
+                                                      "since it was opened here."),
+                               who);
+    return stored + " " +
+           wxGetTranslation("Storing the work made here in its place loses what the other viewer stored.");
+}
+
+ChangedAnalysisChoice AskAboutChangedAnalysis(wxWindow* parent, const std::vector<wxString>& others) {
     const std::vector<QuestionText> paragraphs = {
-        {wxGetTranslation("Another viewer (on another workstation, or of another user) stored this analysis "
-                          "since it was opened here. Storing the work made here in its place loses what the "
-                          "other viewer stored."),
-         *wxWHITE},
+        {ChangedAnalysisText(others), *wxWHITE},
         {wxGetTranslation("Store as another analysis keeps both; Replace stores the work made here over the "
                           "other viewer's; Cancel goes back to the viewer, the work kept."),
          *wxWHITE}};

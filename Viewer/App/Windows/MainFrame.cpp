@@ -523,8 +523,12 @@ bool MainFrame::StoreBeforeLeaving(UnstoredWorkMoment moment, bool mayAsk) {
         StoreOutcome outcome = StoreAnalysis(m_ContextPath, why, replace);
         if (outcome == StoreOutcome::ChangedElsewhere) {
             // Without a question both are kept: nothing of either viewer is lost.
-            const ChangedAnalysisChoice choice =
-                mayAsk ? AskAboutChangedAnalysis(this) : ChangedAnalysisChoice::StoreAsAnother;
+            ChangedAnalysisChoice choice = ChangedAnalysisChoice::StoreAsAnother;
+            if (mayAsk) {
+                const std::vector<wxString> others = AppManager::GetInstance().OtherViewersKnown();
+                AppManager::GetInstance().Log(2, "Asked: %s", ChangedAnalysisText(others).utf8_str().data());
+                choice = AskAboutChangedAnalysis(this, others);
+            }
             if (choice == ChangedAnalysisChoice::Cancel)
                 return false;
             if (choice == ChangedAnalysisChoice::Replace) {

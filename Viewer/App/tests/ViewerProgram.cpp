@@ -645,4 +645,22 @@ wxRect ReviewTheFirstSnapshot(const LitPhantom& lit) {
     return review;
 }
 
+void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow,
+                           const std::string& text) {
+    ChooseTool(frame, side, NoteTool);
+    ClickThrough(frame, arrow + wxPoint(0, 40), {arrow, arrow + wxPoint(80, -60)});
+    const wxRect dialog = WaitForWindow("^Annotation properties$");
+    ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
+    if (!text.empty()) {
+        // Its text box fills its middle.
+        ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height / 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        XDoTool({"type", text});
+    }
+    ASSERT_TRUE(
+        ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))
+        << "the caption dialog stays after OK";
+    PointerAway(frame);
+}
+
 } // namespace ViewerTest

@@ -440,4 +440,10 @@ int NoteYellowPixels(const wxImage& shot, const wxRect& area);
 // tab's view once it shows the head (a failure when it does not).
 wxRect ReviewTheFirstSnapshot(const LitPhantom& lit);
 
+// A note placed on the review with the Review tab's note tool (its arrow's point, then its caption box's
+// corner 80 pixels right of it and 60 up), its text typed into its caption dialog when one is given, and
+// the dialog closed by OK; a failure when no dialog came.
+void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow,
+                           const std::string& text = std::string());
+
 } // namespace ViewerTest

@@ -657,13 +657,16 @@ double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& he
     head = HeadBox(picture, area);
     if (head.IsEmpty())
         return -1.0;
-    double sum = 0.0;
-    int count = 0;
-    for (int y = head.y; y <= head.GetBottom(); ++y)
+    int line = -1, most = 0;
+    for (int y = head.y; y <= head.GetBottom(); ++y) {
+        int count = 0;
         for (int x = head.x; x <= head.GetRight(); ++x)
             if (MeasureGreen(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y)))
-                sum += y, ++count;
-    return count > 0 ? (sum / count + 0.5 - head.y) / head.height : -1.0;
+                ++count;
+        if (count > most)
+            most = count, line = y;
+    }
+    return line >= 0 ? (line + 0.5 - head.y) / head.height : -1.0;
 }
 
 wxImage PrintTheReviewsFirstSheet(const wxRect& frame, const wxPoint& side, const std::string& folder,

@@ -348,8 +348,9 @@ wxRect DenseGreyBox(const wxImage& picture, const wxRect& area);
 // round, as a bar of the window is.
 wxRect HeadBox(const wxImage& picture, const wxRect& area);
 
-// How far down the head's box (HeadBox) in the rectangle the measure's green lies: its mean row, in parts
-// of the box's height from its top; -1 without a head or without green on it. The box goes to `head`.
+// How far down the head's box (HeadBox) in the rectangle a level measure's line lies: the row that holds
+// most of the measure's green (not its value, written in green beside it), in parts of the box's height
+// from its top; -1 without a head or without green on it. The box goes to `head`.
 double MeasureDownTheHead(const wxImage& picture, const wxRect& area, wxRect& head);
 
 // The review printed (PrintTheReview, its screens under the name followed by "-print") and the first sheet

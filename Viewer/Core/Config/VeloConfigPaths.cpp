@@ -241,11 +241,33 @@ bool VeloConfigPaths::DeleteGroup(const wxString& path, bool local, bool shared)
         return false;
     }
     root.RemoveGroup(Prefix(shared) + ToUtf8(path));
-    return root.Sync();
+    return Sync(local);
 }
 
 bool VeloConfigPaths::Sync(bool local) {
+    if (m_Holds > 0) {
+        m_Held[local ? 1 : 0] = true;
+        return true;
+    }
     return Store(local).Sync();
+}
+
+void VeloConfigPaths::HoldWrites() {
+    ++m_Holds;
+}
+
+bool VeloConfigPaths::ReleaseWrites() {
+    if (m_Holds == 0 || --m_Holds > 0) {
+        return true;
+    }
+    bool written = true;
+    for (const bool local : {false, true}) {
+        if (m_Held[local ? 1 : 0]) {
+            m_Held[local ? 1 : 0] = false;
+            written = Store(local).Sync() && written;
+        }
+    }
+    return written;
 }
 
 wxString VeloConfigPaths::GetConfigFilePath(const wxString& folderName, const wxString& fileName) {

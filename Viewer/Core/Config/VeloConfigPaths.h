@@ -64,6 +64,12 @@ public:
     // Writes the store's pending changes out; false when changes made since the last Sync were
     // refused or did not reach the file or the registry.
     bool Sync(bool local);
+    // While a hold lasts (holds count), Sync and DeleteGroup leave the changes in the store and answer
+    // true; the last release writes each store that was to be written once, and answers whether that
+    // reached the disk. Work that stores several sections at once (the preferences' OK) writes each
+    // settings file once, or not at all when nothing changed.
+    void HoldWrites();
+    bool ReleaseWrites();
 
     // The configuration file of that folder and name beside the program when it is there, else under
     // the configuration root ("AppDataPath" of the machine-wide store, then "Tessaly"), whether the
@@ -95,4 +101,7 @@ private:
     Vantel::Settings m_Global;
     Vantel::Settings m_Local;
     std::string m_ProgramFolder;
+    int m_Holds = 0;
+    // The global and the local store were to be written while held.
+    bool m_Held[2] = {false, false};
 };

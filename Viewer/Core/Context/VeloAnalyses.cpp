@@ -51,10 +51,12 @@ IVeloMedicalObject3D* Volume3D(const wxString& medicalObjectName) {
     return dynamic_cast<IVeloMedicalObject3D*>(MedicalObjectRegistry::Find(medicalObjectName));
 }
 
-// The analysis worked on and its text as this viewer knows it.
+// The analysis worked on and its text as this viewer knows it, with the texts this viewer sent it since
+// that the data source did not confirm (a server that answered too late may have stored one).
 struct WorkingAnalysis {
     wxString uid;
     std::string text;
+    std::vector<std::string> unconfirmed;
 };
 
 WorkingAnalysis& Working() {
@@ -158,6 +160,8 @@ bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error, st
     wxMemoryInputStream stream(text.data(), text.size());
     if (!source->SetAnalysis3DContents(uid, stream, Describe(context, name, comment))) {
         SetErrorText(*source, error);
+        if (!uid.empty() && uid == Working().uid)
+            Working().unconfirmed.push_back(text);
         // Not stored: the changes are still to be saved.
         context.SetModified();
         return false;
@@ -221,10 +225,16 @@ wxString DataSourceFailure() {
 void SetWorkingAnalysis(const wxString& uid, const std::string& text) {
     Working().uid = uid;
     Working().text = uid.empty() ? std::string() : text;
+    Working().unconfirmed.clear();
 }
 
 bool IsChangedElsewhere(const wxString& uid, const std::string& stored) {
-    return !uid.empty() && uid == Working().uid && stored != Working().text;
+    const WorkingAnalysis& working = Working();
+    if (uid.empty() || uid != working.uid || stored == working.text)
+        return false;
+    // A store of this viewer's own that the data source took though it did not say so in time.
+    return std::find(working.unconfirmed.begin(), working.unconfirmed.end(), stored) ==
+           working.unconfirmed.end();
 }
 
 bool LoadWorkingAnalysis(VeloContext& context) {

@@ -48,8 +48,9 @@ wxString DataSourceFailure();
 // volume folder, or one volume on the archive server). An empty UID forgets it. A rename made here
 // keeps it in step, unless the analysis had changed elsewhere before.
 void SetWorkingAnalysis(const wxString& uid, const std::string& text);
-// Whether the stored text of the analysis is no longer the one this viewer knows of it: false for an
-// analysis that is not the one worked on.
+// Whether the stored text of the analysis is no longer the one this viewer knows of it, nor one this
+// viewer sent it since in a store the data source did not confirm (an archive server that answered too
+// late, having stored it): false for an analysis that is not the one worked on.
 bool IsChangedElsewhere(const wxString& uid, const std::string& stored);
 // The analysis worked on, as this viewer knows it, loaded into the context; false when there is none or
 // it does not load.

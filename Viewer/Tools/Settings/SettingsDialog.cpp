@@ -5,6 +5,7 @@
 #include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "App/Look/Arts.h"
+#include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamAdvance.h"
 #include "Core/Parameters/VeloParamApplication.h"
 
@@ -15,6 +16,16 @@ namespace {
 
 constexpr int Ent = 1;
 constexpr int ImagingCenter = 2;
+
+// The settings files written once when every page has stored its section (and what its announcement
+// made others store), not once per page.
+class WritesHeld {
+public:
+    WritesHeld() { VeloConfigPaths::GetInstance().HoldWrites(); }
+    ~WritesHeld() { VeloConfigPaths::GetInstance().ReleaseWrites(); }
+    WritesHeld(const WritesHeld&) = delete;
+    WritesHeld& operator=(const WritesHeld&) = delete;
+};
 
 // The annotations page, which Cancel leaves alone: its presets are no section with a memento.
 bool IsAnnotationsPage(const wxWindow* page) {
@@ -116,6 +127,7 @@ void SettingsDialog::OnPageChanged(const int&, const int&) {
 }
 
 void SettingsDialog::OnOk() {
+    const WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index) {
         VeloSettingsPage* page = GetSettingsPage(index);
         page->Apply(wxEmptyString);
@@ -124,11 +136,13 @@ void SettingsDialog::OnOk() {
 }
 
 void SettingsDialog::OnApply() {
+    const WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index)
         GetSettingsPage(index)->Apply(wxEmptyString);
 }
 
 void SettingsDialog::OnCancel() {
+    const WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index) {
         VeloSettingsPage* page = GetSettingsPage(index);
         if (IsAnnotationsPage(page))

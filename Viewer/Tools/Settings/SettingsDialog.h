@@ -12,12 +12,12 @@ class VeloSettingsPage;
 namespace Velo {
 
 // The preferences dialog: one page per preference section, chosen by the application's kind and the
-// advanced switches, and the buttons OK, Apply and Cancel. At the opening every page stores its
-// memento; OK and Apply store every page (a page announces its section only when the store changed),
-// OK removes the mementos; Cancel brings every page but the annotations page back to its memento,
-// stores and announces that, and removes the mementos, so the store and the views end as they were at
-// the opening even after an Apply. Each change of page hands the units page's units to every page.
-// GUI thread only.
+// advanced switches, and the buttons OK, Apply and Cancel. At the opening every page keeps its memento
+// (in memory: the opening writes no settings file); OK and Apply store every page (a page announces its
+// section only when the store changed), OK drops the mementos; Cancel brings every page but the
+// annotations page back to its memento, stores and announces that, and drops the mementos, so the store
+// and the views end as they were at the opening even after an Apply. Each change of page hands the units
+// page's units to every page. GUI thread only.
 class SettingsDialog : public VantelGUIFramework::Advanced::SettingsDialog {
 public:
     // A page the dialog asks the page factory for: its kind, its button's art and label (untranslated).

@@ -25,12 +25,6 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-namespace {
-
-const wxString MementoSuffix = "/Memento";
-
-} // namespace
-
 wxIMPLEMENT_ABSTRACT_CLASS(VeloSettingsPage, wxPanel);
 
 // clang-format off
@@ -93,18 +87,18 @@ bool VeloSettingsPage::Load(const wxString& suffix) {
 }
 
 void VeloSettingsPage::SaveMemento() {
-    if (m_Parameter != nullptr)
-        m_Parameter->Save(MementoSuffix);
+    if (m_Parameter != nullptr && m_Memento.keep)
+        m_Memento.keep();
 }
 
 void VeloSettingsPage::RestoreMemento() {
-    if (m_Parameter != nullptr)
-        m_Parameter->Load(MementoSuffix);
+    if (m_Parameter != nullptr && m_Memento.giveBack)
+        m_Memento.giveBack();
 }
 
 void VeloSettingsPage::DeleteMemento() {
-    if (m_Parameter != nullptr)
-        m_Parameter->DeleteStored(MementoSuffix);
+    if (m_Memento.drop)
+        m_Memento.drop();
 }
 
 void VeloSettingsPage::SetUnits(const VeloParamUnits& units) {

@@ -6,6 +6,9 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 
+#include <functional>
+#include <memory>
+
 class VeloParameter;
 class wxBoxSizer;
 
@@ -17,11 +20,10 @@ class StaticText;
 
 // One page of the preferences dialog: a panel that edits an in-memory copy of one parameter section.
 // The page changes only that copy while the user works; the dialog applies it (stored, and announced
-// through the mediator only when the store changed), keeps a "memento" copy of the section beside the
-// stored one ("/Memento" after the section's key path) from the opening on, so that Cancel returns to
-// the values of the opening even after an Apply, and hands the page the measurement units chosen on
-// the units page. The Reset button (window id 0) puts the section's defaults into the copy and the
-// controls, and stores nothing.
+// through the mediator only when the store changed), has the page keep a "memento" copy of the section
+// from the opening on (in memory, never in the settings store), so that Cancel returns to the values of
+// the opening even after an Apply, and hands the page the measurement units chosen on the units page. The
+// Reset button (window id 0) puts the section's defaults into the copy and the controls, and stores nothing.
 //
 // The notification-handler base lets the page post its section; pages react to no notification.
 // GUI thread only.
@@ -55,8 +57,9 @@ public:
     // Posts the section to the mediator (or nothing, for a page that announces nothing).
     virtual void FireEvent() = 0;
 
-    // The copy of the section stored as the memento, read back from it, and the memento removed; each
-    // does nothing without a section.
+    // The copy of the section kept as the memento while the dialog is open, given back to the section, and
+    // the memento dropped; each does nothing without a section. The memento is held by the page, never
+    // written to the settings store: the preferences opened and left write no settings file.
     void SaveMemento();
     void RestoreMemento();
     void DeleteMemento();
@@ -90,6 +93,18 @@ protected:
     void OnReset(wxCommandEvent& event);
     // Logs "<page>::FireEvent" and posts the section under the notification.
     void PostSection(const char* page, int notification);
+    // The section the page edits (it stays the concrete page's to delete), and the way its memento copies
+    // it.
+    template <class Section> void TakeSection(Section* section) {
+        m_Parameter = section;
+        auto memento = std::make_shared<std::unique_ptr<Section>>();
+        m_Memento.keep = [section, memento] { *memento = std::make_unique<Section>(*section); };
+        m_Memento.giveBack = [section, memento] {
+            if (*memento)
+                *section = **memento;
+        };
+        m_Memento.drop = [memento] { memento->reset(); };
+    }
 
     VeloParamUnits m_Units;
     // The section the page edits, owned by the concrete page (which deletes it and sets this to null);
@@ -99,6 +114,13 @@ protected:
 
 private:
     void Init();
+
+    struct Memento {
+        std::function<void()> keep;
+        std::function<void()> giveBack;
+        std::function<void()> drop;
+    };
+    Memento m_Memento;
 
     wxDECLARE_ABSTRACT_CLASS(VeloSettingsPage);
     wxDECLARE_EVENT_TABLE();

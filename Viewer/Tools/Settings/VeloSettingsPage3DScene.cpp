@@ -62,7 +62,7 @@ RadioButton* VeloSettingsPage3DScene::GetPresetRadio(int quality) const {
 
 void VeloSettingsPage3DScene::InitialisePage() {
     m_Section = new VeloParam3DScene();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     for (RadioButton* radio : m_Presets)

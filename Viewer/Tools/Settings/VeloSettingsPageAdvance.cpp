@@ -136,7 +136,7 @@ bool* VeloSettingsPageAdvance::Switch(int id) const {
 
 void VeloSettingsPageAdvance::InitialisePage() {
     m_Section = new VeloParamAdvance();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     UpdateControls();

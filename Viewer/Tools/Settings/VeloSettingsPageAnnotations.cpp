@@ -11,6 +11,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 using VantelGUIFramework::Advanced::PanelList;
 using VantelGUIFramework::Basics::Button2;
 
@@ -69,11 +71,19 @@ bool VeloSettingsPageAnnotations::Apply(const wxString&) {
     AnnotationPresetsManager& presets = AnnotationPresetsManager::GetInstance();
     if (m_List == nullptr || !presets.CanSave())
         return false;
+    const std::vector<AnnotationPreset> before = presets.GetAnnotations();
     presets.ClearAnnotations();
     for (int index = 0; index < m_List->GetItemCount(); ++index)
         if (const auto* item = dynamic_cast<const AnnotationItem*>(m_List->GetItem(index)))
             presets.AddAnnotation(item->GetName(), item->GetCaption());
-    presets.Write();
+    // The file is written only when the presets changed: an OK that changed none writes no file.
+    const std::vector<AnnotationPreset> after = presets.GetAnnotations();
+    const bool same = std::equal(before.begin(), before.end(), after.begin(), after.end(),
+                                 [](const AnnotationPreset& one, const AnnotationPreset& other) {
+                                     return one.name == other.name && one.caption == other.caption;
+                                 });
+    if (!same)
+        presets.Write();
     return true;
 }
 

@@ -43,7 +43,7 @@ VeloSettingsPageApplication::~VeloSettingsPageApplication() {
 
 void VeloSettingsPageApplication::InitialisePage() {
     m_Section = new VeloParamApplication();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     UpdateControls();

@@ -85,7 +85,7 @@ VeloSettingsPageColours::~VeloSettingsPageColours() {
 
 void VeloSettingsPageColours::InitialisePage() {
     m_Section = new VeloParamColors();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     UpdateControls();

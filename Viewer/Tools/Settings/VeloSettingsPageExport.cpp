@@ -57,7 +57,7 @@ VeloSettingsPageExport::~VeloSettingsPageExport() {
 
 void VeloSettingsPageExport::InitialisePage() {
     m_Section = new VeloParamExport();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     UpdateControls();

@@ -57,7 +57,7 @@ VeloSettingsPageKitImplant::~VeloSettingsPageKitImplant() {
 
 void VeloSettingsPageKitImplant::InitialisePage() {
     m_Section = new VeloParamKitImplant();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     UpdateControls();

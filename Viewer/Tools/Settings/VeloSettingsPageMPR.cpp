@@ -49,7 +49,7 @@ std::vector<int> VeloSettingsPageMPR::SpacingValues() {
 
 void VeloSettingsPageMPR::InitialisePage() {
     m_Section = new VeloParamMPR();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     ConnectHandlers(true);

@@ -58,7 +58,7 @@ VeloSettingsPageSlidingDirection::~VeloSettingsPageSlidingDirection() {
 
 void VeloSettingsPageSlidingDirection::InitialisePage() {
     m_Section = new VeloParamSlidingDirection();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     UpdateControls();

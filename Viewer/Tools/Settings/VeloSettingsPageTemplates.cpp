@@ -115,7 +115,7 @@ ToggleButton* VeloSettingsPageTemplates::GetQuadrantButton(int quadrant) const {
 
 void VeloSettingsPageTemplates::InitialisePage() {
     m_Section = new VeloParamTemplates();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     for (int row = 0; row < 4; ++row)

@@ -32,7 +32,7 @@ VeloSettingsPageUnits::~VeloSettingsPageUnits() {
 
 void VeloSettingsPageUnits::InitialisePage() {
     m_Section = new VeloParamUnits();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     UpdateControls();

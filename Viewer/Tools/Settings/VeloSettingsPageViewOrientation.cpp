@@ -53,7 +53,7 @@ VeloSettingsPageViewOrientation::~VeloSettingsPageViewOrientation() {
 
 void VeloSettingsPageViewOrientation::InitialisePage() {
     m_Section = new VeloParamViewOrientation();
-    m_Parameter = m_Section;
+    TakeSection(m_Section);
     Load(wxEmptyString);
     Build();
     ConnectHandlers(true);

@@ -166,8 +166,15 @@ TEST_F(AnnotationsPageTest, TheDialogsCancelNeitherRestoresNorStoresTheAnnotatio
 }
 
 // The dialog's OK with nothing of the annotations changed leaves the presets file as it was, its time
-// and its inode with it; a change made then is written.
+// and its inode with it, also when another program laid the same presets out otherwise (the viewer had
+// written such a file again in its own layout); a change made then is written.
 TEST_F(AnnotationsPageTest, TheDialogsOKWritesThePresetsFileOnlyWhenTheyChanged) {
+    OrvaneTest::WriteFile(
+        m_Presets,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnnotationPresets version=\"1.0\">\n"
+        "  <Annotations>\n    <Annotation name=\"Lesion\" caption=\"Periapical{-eof-}lesion\"/>\n"
+        "    <Annotation name=\"Crown\" caption=\"Crown\"/>\n  </Annotations>\n</AnnotationPresets>\n");
+    AnnotationPresetsManager::GetInstance().Read();
     OrvaneTest::Date(m_Presets, OrvaneTest::Ago(3600));
     struct stat before {};
     ASSERT_EQ(::stat(m_Presets.c_str(), &before), 0);

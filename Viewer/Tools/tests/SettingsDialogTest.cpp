@@ -1,6 +1,6 @@
 // The preferences dialog and the page base on an X server of the test's own: which pages each kind of
-// practice gets, what the dialog's OK, Apply and Cancel store and announce, the mementos it keeps
-// while open, a page's Reset, and the dialog shown with each of its pages.
+// practice gets, what the dialog's OK, Apply and Cancel store and announce, the mementos it keeps to
+// itself while open, a page's Reset, and the dialog shown with each of its pages.
 #include "SettingsTestSupport.h"
 
 #include "Tools/Settings/VeloSettingsPage3DScene.h"
@@ -145,17 +145,19 @@ TEST_F(SettingsDialogTest, OnlyAnImagingCentreSlidesAndAnEntPracticeHasNoImplant
     }
 }
 
-TEST_F(SettingsDialogTest, OpeningKeepsMementosAndOkWithoutChangesStoresAndAnnouncesNothing) {
+// The dialog opened keeps its pages' mementos to itself: the settings store holds no copy of a section
+// while it is open, and OK without a change stores and announces nothing. The mementos had been stored
+// beside the sections, and every opening and every OK or Cancel had written the settings file.
+TEST_F(SettingsDialogTest, OpeningStoresNoMementoAndOkWithoutChangesStoresAndAnnouncesNothing) {
     StoreEverySection();
     const StoreValues before = UserStore();
     ASSERT_FALSE(before.empty());
     Velo::SettingsDialog* dialog = Open();
-    EXPECT_EQ(UserStore().count("Tessaly/3DScene/Memento/Quality"), 1u) << "the memento beside the section";
-    EXPECT_FALSE(MementoPaths().empty());
+    EXPECT_EQ(UserStore(), before) << "the opening stored something";
+    EXPECT_TRUE(MementoPaths().empty());
     Press(dialog, wxID_OK);
     EXPECT_FALSE(dialog->IsShown());
-    EXPECT_EQ(UserStore(), before) << "nothing stored, every memento removed";
-    EXPECT_TRUE(MementoPaths().empty());
+    EXPECT_EQ(UserStore(), before) << "OK without a change stored something";
     EXPECT_TRUE(Heard().empty());
 }
 
@@ -171,7 +173,7 @@ TEST_F(SettingsDialogTest, ApplyThenCancelStoresAndAnnouncesTwiceAndEndsAtTheOpe
     Press(dialog, wxID_APPLY);
     EXPECT_EQ(Quality(), "High");
     EXPECT_EQ(Heard(), std::vector<int>{32});
-    EXPECT_FALSE(MementoPaths().empty()) << "Apply keeps the mementos";
+    EXPECT_TRUE(MementoPaths().empty()) << "a memento in the settings store";
     Press(dialog, wxID_CANCEL);
     EXPECT_EQ(Quality(), "Medium");
     EXPECT_EQ(Heard(), (std::vector<int>{32, 32})) << "the restored section announced again";

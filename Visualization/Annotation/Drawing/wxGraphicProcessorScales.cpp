@@ -428,8 +428,18 @@ bool wxGraphicProcessor::DrawNote(const GraphicObjectNote& note) {
 
         // The label has a colour of its own, unless the settings override every colour.
         GraphicObjectColor labelColour = note.GetLabelColor();
-        if (m_Settings != nullptr)
-            m_Settings->GetColour(labelColour);
+        const bool overridden = m_Settings != nullptr && m_Settings->GetColour(labelColour);
+        // A label without a frame (a measure's value) lies on a dark ground of its own, so that it reads
+        // whole over bright anatomy as over dark: a white value over the teeth had lost its digits there.
+        if (note.GetLabelDecoration() == LabelDecorationNone && !overridden) {
+            const wxPen pen = m_DC->GetPen();
+            const wxBrush brush = m_DC->GetBrush();
+            m_DC->SetPen(*wxTRANSPARENT_PEN);
+            m_DC->SetBrush(*wxBLACK_BRUSH);
+            m_DC->DrawRectangle(wxRect(layout.textStart, wxSize(w, h)));
+            m_DC->SetPen(pen);
+            m_DC->SetBrush(brush);
+        }
         const TextQualitySwitch quality(m_DC, m_Settings);
         const wxColour saved = m_DC->GetTextForeground();
         m_DC->SetTextForeground(

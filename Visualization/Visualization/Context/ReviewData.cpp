@@ -29,6 +29,9 @@ ReviewData::Snapshot ReviewData::Describe() const {
     state.width = levelWidth.GetWidth();
     if (objects == nullptr)
         return state;
+    for (const VisuImageContainer& image : images)
+        state.objects.push_back(
+            objects->SerializeImageObjects(image.GetViewType(), image.GetStackPosition()));
     for (const auto& description : objects->GetObjectDescriptions()) {
         if (const auto* measure = dynamic_cast<const CMeasureObjectContainer*>(description.get())) {
             state.measures.push_back(*measure);
@@ -48,12 +51,16 @@ void ReviewData::TakeSnapshot() {
 std::optional<ReviewData::Snapshot> ReviewData::ChangeSinceSnapshot() const {
     Snapshot state = Describe();
     const bool changed = !IsEqualSequence(state.measures, snapshot.measures) ||
-                         !IsEqualSequence(state.notes, snapshot.notes) ||
-                         std::fabs(state.level - snapshot.level) >= WindowTolerance ||
-                         std::fabs(state.width - snapshot.width) >= WindowTolerance;
+                         !IsEqualSequence(state.notes, snapshot.notes) || state.objects != snapshot.objects ||
+                         WindowMoved(state, snapshot);
     if (!changed)
         return std::nullopt;
     return state;
+}
+
+bool ReviewData::WindowMoved(const Snapshot& one, const Snapshot& other) {
+    return std::fabs(one.level - other.level) >= WindowTolerance ||
+           std::fabs(one.width - other.width) >= WindowTolerance;
 }
 
 bool ReviewData::ChangedSinceSnapshot() const {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class IGraphicObjectSet;
@@ -25,10 +26,12 @@ public:
     VisuImageCollection images;
     Visualization::Core::LUTLevelWidth levelWidth;
     std::unique_ptr<IGraphicObjectSet> objects;
-    // The measure and note descriptions of the review set and the review window.
+    // The measure and note descriptions of the review set, the objects of each image as they are stored
+    // (where the descriptions do not tell: a note's points, a measure's moved value) and the review window.
     struct Snapshot {
         std::vector<CMeasureObjectContainer> measures;
         std::vector<CNoteObjectContainer> notes;
+        std::vector<std::string> objects;
         double level = 0.0;
         double width = 0.0;
     };
@@ -38,10 +41,12 @@ public:
     void TakeSnapshot();
     // The state of now when it changed since the snapshot, none otherwise: the caller stores it once the
     // images went out, so that a hand-back that fails is tried again. A change is a measure or note that
-    // differs from its counterpart in order, counts that differ, or a level or width moved by 0.01 or
-    // more.
+    // differs from its counterpart in order, counts that differ, an image's objects written otherwise (a
+    // note or a measure's value dragged), or a level or width moved by 0.01 or more.
     std::optional<Snapshot> ChangeSinceSnapshot() const;
     bool ChangedSinceSnapshot() const;
+    // Whether the window of one state is moved from the other's by 0.01 or more, in level or width.
+    static bool WindowMoved(const Snapshot& one, const Snapshot& other);
 
 private:
     Snapshot Describe() const;

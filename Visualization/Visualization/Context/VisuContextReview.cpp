@@ -135,6 +135,8 @@ bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
             reviewObjects.SetKindsVisible(ObjectTypeMask::Of(kind), shown);
             observer.NotifyGraphicObjectsVisibility(1, kind, shown);
         }
+        // As loaded, the notes in their order: what the next hand-back compares with.
+        review.TakeSnapshot();
         return true;
     });
 }
@@ -148,7 +150,14 @@ bool VisuContext::GetReviewedImages(VisuImageCollection& images) {
             return true;
         images = review.images;
         const IGraphicObjectSet& objects = m_Pimpl->ReviewObjects();
-        for (VisuImageContainer& image : images) {
+        // An image whose objects are as they were keeps its layers and objects as they came (or went
+        // out last), so that its file is not written again: only a moved window changes every image.
+        const bool windowMoved = ReviewData::WindowMoved(*changed, review.snapshot);
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            VisuImageContainer& image = images[i];
+            if (!windowMoved && i < changed->objects.size() && i < review.snapshot.objects.size() &&
+                changed->objects[i] == review.snapshot.objects[i])
+                continue;
             const int viewType = image.GetViewType();
             const int position = image.GetStackPosition();
             for (const char* layer : {"measures", "notes"}) {

@@ -276,7 +276,6 @@ void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
     if (points.empty())
         return;
     const Annotation::GraphicObjectColor color = ToAnnotationColor(measure.GetColor());
-    const Annotation::GraphicObjectColor white(255, 255, 255, 255);
     const int variant = measure.GetVariant();
     const auto caption = [&](int i) -> std::string {
         try {
@@ -295,21 +294,27 @@ void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
         // A measure's lines end in no arrow head: the view draws plain lines with their end points.
         Annotation::GraphicObjectNote* note = NewNote(transform, from, to, caption(i), 0, 1, color);
         // The caption at the first point (a segment's length, a polyline's total) lies, as the view puts
-        // it, on the side of the point away from the second one: left of a measure that runs to the
-        // right, else right of it. Paper and thumbnails lay a label beyond its note's label point, away
-        // from the anchor: a caption note of one point had them all left of it whichever way the measure
-        // ran, and two measures drawn leftwards put their values over each other. The label point lies
-        // on the point's row, which every turn of the picture's rows keeps.
+        // it, on the side of the point away from the second one, across and up or down: left of a measure
+        // that runs to the right, else right of it; below one that rises, above one that falls. Paper
+        // and thumbnails lay a label beyond its note's label point, away from the anchor: a caption note
+        // of one point had them all left of it whichever way the measure ran, and two measures drawn
+        // leftwards put their values over each other. The sides are taken in the image's pixels, which a
+        // turn of the picture's rows turns with the line; a line within half a pixel of level keeps the
+        // label point on its row, which every turn keeps (a capture's view and the review count the rows
+        // the other way, and write a level line's value on either side of it).
         if (i == 0 && points.size() >= 2 && !note->GetLabel().empty()) {
             const Vector2d a = ProjectToImage(transform, points[0]);
             const Vector2d b = ProjectToImage(transform, points[1]);
             const double x = a.x + (b.x - a.x > 0.0 ? -1.0 : 1.0);
-            const double y = a.y;
+            const double rise = b.y - a.y;
+            const double y = a.y + (rise > 0.5 ? -1.0 : rise < -0.5 ? 1.0 : 0.0);
             note->SetLabelPoint(Annotation::GraphicObjectPoint(static_cast<float>(x), static_cast<float>(y), 0,
                                                                Annotation::GraphicObjectColor(255, 255, 255, 255), 1, 1, 0));
         }
         note->SetType(Annotation::GraphicObjectTypeNote);
-        note->SetLabelColor(white);
+        // In the measure's colour, as the view writes it (the drawing lays a frameless label on a dark
+        // ground of its own): a white value was lost over bright anatomy.
+        note->SetLabelColor(color);
         note->SetShowArrow(false);
         // A label the user dragged elsewhere prints there, joined by its dashed leader from the line as
         // the view draws it; the line keeps no label of its own. It had printed at the line's start.
@@ -331,7 +336,7 @@ void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
         layer.Add(note);
         Annotation::GraphicObjectNote* positioner = NewNote(transform, leaderFrom, leaderTo, leaderLabel, 0, 2, color);
         positioner->SetType(Annotation::GraphicObjectTypeNotePositioner);
-        positioner->SetLabelColor(white);
+        positioner->SetLabelColor(color);
         positioner->SetShowArrow(false);
         layer.Add(positioner);
     };

@@ -63,7 +63,7 @@ void AddNoteAnnotation(Annotation::GraphicObjectContainerSorted& layer,
 // For each point of the measure, a caption between the point before it and the point, labelled with the
 // value the measure gives that point (an angle at its vertex only, a polyline its total first), and a
 // positioner along it; a polyline adds its last segment's once more, backwards. In the measure's colour,
-// labels white.
+// labels too.
 void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
                            const Visualization::GraphicObjects::Measure2D& measure,
                            const vtkMatrix4x4* transform);

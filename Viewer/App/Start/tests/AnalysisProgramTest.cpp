@@ -28,6 +28,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -731,10 +732,12 @@ TEST_F(AnalysisProgram, AnAnalysisThatCannotBeStoredAtASwitchIsToldAndCancelKeep
 // Two viewers (two users' homes) on one volume folder: the second is told that the first has it open;
 // each draws a measure and takes a snapshot; the first closes, storing the analysis both opened; the
 // second, whose analysis the first stored meanwhile, asks before replacing it ("Analysis changed in
-// another viewer"), and "Store as another analysis" keeps both. The folder then holds each viewer's
-// measure in an analysis of its own and lists both snapshots; neither viewer left its mark or a part of
-// a write. Without a word, the second's close had replaced the first's measure, and its snapshot's save
-// had dropped the first's snapshot from the folder's table.
+// another viewer"), naming the first as its mark does (user, workstation and since when: the same user
+// on the same workstation here), and "Store as another analysis" keeps both. The folder then holds each
+// viewer's measure in an analysis of its own and lists both snapshots; neither viewer left its mark or a
+// part of a write. Without a word, the second's close had replaced the first's measure, and its
+// snapshot's save had dropped the first's snapshot from the folder's table; the question had then told
+// of a viewer "on another workstation, or of another user".
 TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSnapshot) {
     Phantom();
     const std::string patient = File("patient");
@@ -783,6 +786,20 @@ TEST_F(AnalysisProgram, TwoViewersOnOneFolderLoseNeitherTheOthersMeasureNorItsSn
     if (!asked.IsEmpty()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(second.frame), "two-viewers-asked");
+        // The question as the second viewer logs it: the first named by its mark.
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        const std::string question = "Asked: Another viewer (" +
+                                     std::string(::getpwuid(::geteuid())->pw_name) + " on " + host +
+                                     ", since ";
+        const std::string log = LogText(LogFolder());
+        EXPECT_NE(log.find(question), std::string::npos) << log;
+        EXPECT_NE(
+            log.find(") stored this analysis since it was opened here. Storing the work made here in its "
+                     "place loses what the other viewer stored."),
+            std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("another workstation"), std::string::npos) << log;
         // "Store as another analysis", the first third of the bottom row.
         EXPECT_TRUE(ClickUntilGone("^Analysis changed in another viewer$", asked,
                                    wxPoint(asked.width / 6, asked.height - 16)));

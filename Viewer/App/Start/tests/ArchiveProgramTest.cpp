@@ -484,6 +484,49 @@ INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramClose, ::testing::Bool(),
                              return info.param ? "TryAgainOnceTheServerIsBack" : "CloseWithoutStoring";
                          });
 
+// A measure drawn, then the server stores the analysis at the close but its answer never comes: the
+// viewer tells the store that failed, and "Try again" finds on the server the analysis this viewer sent,
+// its own store, and ends with status 0 without a question. It had asked "Analysis changed in another
+// viewer", told that another viewer on another workstation or of another user had stored it.
+TEST_F(ArchiveProgram, AStoreOfItsOwnThatTheServerAnsweredTooLateIsNoOtherViewers) {
+    const Measured started = StartAndMeasureTheHead(false, "archive-own-store-opened");
+    const wxRect& frame = started.lit.frame;
+    ASSERT_FALSE(frame.IsEmpty());
+    const std::vector<std::string> analyses = m_Archive.Children(m_Volume);
+    ASSERT_EQ(analyses.size(), 1u);
+    const std::string before = m_Archive.Value(analyses.front(), "analysis3d", "analysis3D_xml");
+    m_Archive.CarryOutUnanswered("setAnalysis3DInfo");
+
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
+    const wxRect dialog = ViewerTest::WaitForWindow("^Unable to save analysis$", 60);
+    ASSERT_FALSE(dialog.IsEmpty()) << "no word of the store whose answer never came";
+    ASSERT_NE(m_Archive.Value(analyses.front(), "analysis3d", "analysis3D_xml"), before)
+        << "the server did not take the store";
+    // "Try again", the first third of the bottom row.
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Unable to save analysis$", dialog,
+                                           wxPoint(dialog.width / 6, dialog.height - 16)));
+    int status = 0;
+    wxRect asked;
+    for (int i = 0; i < 300 && !Ended(m_Child, status); ++i) {
+        if (OrvaneTest::FindShownWindow("^Analysis changed in another viewer$", asked))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!asked.IsEmpty()) {
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)),
+                                   "archive-own-store-asked");
+        ADD_FAILURE() << "its own store is asked about as another viewer's";
+        ViewerTest::ClickUntilGone("^Analysis changed in another viewer$", asked,
+                                   wxPoint(asked.width * 5 / 6, asked.height - 16));
+        return;
+    }
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(LogText(LogFolder()).find("Asked: "), std::string::npos) << LogText(LogFolder());
+    EXPECT_EQ(m_Archive.Children(m_Volume).size(), 1u) << "another analysis made";
+}
+
 // Counts the times `part` stands in `text`.
 int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;

@@ -75,19 +75,27 @@ TEST_F(CommandLine, AWrongCommandLineOrTheHelpSwitchStartsNothing) {
 }
 
 // A refused command line is told with the option as the user types it and what is missing or wrong,
-// nothing of the program's insides; a command line the parser takes, the help switch among them, is
+// nothing of the program's insides; an empty reference is refused as a missing one (it had opened the file
+// chooser and ended with status 0); a command line the parser takes, the help switch among them, is
 // refused by nothing.
 TEST(CommandLineRefusal, TellsWhichOptionAndWhatIsMissingInTheUsersWords) {
     const struct Case {
         std::vector<wxString> arguments;
         const char* told;
     } cases[] = {
-        {{"-p"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
-        {{"--tarvosref"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-p"},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"--tarvosref"},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-p", ""},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"--tarvosref="},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
         {{"-v", "-l"}, "The option -l (--language) needs a value: an interface language's code, as en.\n"},
         {{"-hl"}, "The option -hl (--hlplang) needs a value: a help language's code, as en.\n"},
-        {{"-cs"}, "The option -cs (--cross-section-additional-output) needs a value: a list of items separated by "
-                  "commas, as sc.\n"},
+        {{"-cs"},
+         "The option -cs (--cross-section-additional-output) needs a value: a list of items separated by "
+         "commas, as sc.\n"},
         {{"-x"}, "Unknown option -x.\n"},
         {{"--colour"}, "Unknown option --colour.\n"},
         {{"-p", "volume-3"}, ""},

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -263,14 +264,16 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     EXPECT_TRUE(WaitForWindowGone("^Glimmer$", 60)) << "the browser stays after the destination's Cancel";
 }
 
-// The medium read on another machine: an export from an installation whose settings name its folders
-// (the configuration root, the print application and its templates, the burner), then the medium's
-// viewer started with -v where none of those folders is there and the settings are the other machine's
-// (a configuration root of its own, an empty registry, another home). The viewer shows the volume, its
-// log is in the user's state folder as the README says, nothing is told of a log that could not be
-// written, and the medium's settings name no folder of the exporting machine. The medium had carried
-// them, and its viewer had tried to make its log folder in the exporting machine's root and written no
-// log, without a word.
+// The medium read on another machine: an export from an installation used before, whose settings name
+// its folders (the configuration root, the print application and its templates, the burner), then the
+// medium's viewer started twice with -v where none of those folders is there and the settings are the
+// other machine's (a configuration root of its own, an empty registry, another home). The viewer shows
+// the volume, its log is in the user's state folder as the README says, nothing is told of a log that
+// could not be written, the medium's settings name no folder of the exporting machine, and the two
+// closes with nothing done leave the key's settings files as the export wrote them. The medium had
+// carried the folders, and its viewer had tried to make its log folder in the exporting machine's root
+// and written no log, without a word; its first close had written LocalConfig.ini again with only the
+// quoting of its values changed.
 TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndNamesNoFolderOfTheExporter) {
     const std::string viewer = Install();
     const std::string installed = File("install");
@@ -280,13 +283,21 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
     Put(false, "Ombrel/Target", installed + "/disc-burner");
     const std::string phantom = WritePhantom(File("patients/Jaw"), 64, 64, 32);
     ASSERT_FALSE(phantom.empty());
-    const pid_t child = Start({viewer, "-v", phantom});
+    // The installation used once before, as a clinician's is: its settings hold what its first close
+    // stored (the frame's place among them), which the export copies onto the key.
+    const pid_t used = Start({viewer, "-v", phantom});
     wxImage shot;
+    const wxRect usedFrame = WaitForViewerWithVolume(shot);
+    ASSERT_FALSE(usedFrame.IsEmpty()) << "the installed viewer shows no volume";
+    ClickAt(ViewerTest::CloseButtonOnScreen(usedFrame));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(used, status, 60)) << "the viewer does not end";
+    m_Children.clear();
+    const pid_t child = Start({viewer, "-v", phantom});
     const wxRect frame = WaitForViewerWithVolume(shot);
     ASSERT_FALSE(frame.IsEmpty()) << "the installed viewer shows no volume";
     ASSERT_EQ(ExportToTheKey(frame, "export-program-other-machine-export"), "Information");
     ClickAt(ViewerTest::CloseButtonOnScreen(frame));
-    int status = 0;
     ASSERT_TRUE(ViewerTest::WaitForProgramEnd(child, status, 60)) << "the viewer does not end";
     m_Children.clear();
 
@@ -300,26 +311,66 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
     const OrvaneTest::ScopedVariable state("XDG_STATE_HOME", (other + "/state").c_str());
     const OrvaneTest::ScopedVariable machine("ORVANE_REGISTRY_MACHINE_DIR", (other + "/registry-machine").c_str());
     const OrvaneTest::ScopedVariable user("ORVANE_REGISTRY_USER_DIR", (other + "/registry-user").c_str());
+    // Every file of the key with its bytes, time and inode.
+    const auto keyFiles = [this] {
+        std::map<std::string, OrvaneTest::StoredFile> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Key))
+            if (fs::is_regular_file(entry.symlink_status()))
+                files[entry.path().string()] = OrvaneTest::StoredFileOf(entry.path().string());
+        return files;
+    };
+    const auto exported = keyFiles();
     const std::string errors = File("medium-viewer.err");
-    const int descriptor = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(descriptor, 0);
-    const pid_t medium = OrvaneTest::SpawnChild({m_Key + "/Lumetra/velo2-bellmoor", "-v", m_Key + "/Data/Jaw/ct1.dcm"},
-                                                -1, descriptor);
-    ::close(descriptor);
-    ASSERT_GT(medium, 0);
-    m_Children.push_back(medium);
-    PointerTo(wxPoint(1279, 1023));
-    wxImage opened;
-    const wxRect mediumFrame = WaitForViewerWithVolume(opened);
-    OrvaneTest::SaveScreenshot(opened, "export-program-other-machine-viewer");
-    ASSERT_FALSE(mediumFrame.IsEmpty()) << "the medium's viewer shows no volume: " << ReadFile(errors);
-    ClickAt(ViewerTest::CloseButtonOnScreen(mediumFrame));
-    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(medium, status, 60)) << "the medium's viewer does not end";
-    m_Children.clear();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // The medium's viewer started twice on the key, each time closed with nothing done.
+    std::map<std::string, OrvaneTest::StoredFile> afterTheFirst;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const int descriptor = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(descriptor, 0);
+        const pid_t medium = OrvaneTest::SpawnChild(
+            {m_Key + "/Lumetra/velo2-bellmoor", "-v", m_Key + "/Data/Jaw/ct1.dcm"}, -1, descriptor);
+        ::close(descriptor);
+        ASSERT_GT(medium, 0);
+        m_Children.push_back(medium);
+        PointerTo(wxPoint(1279, 1023));
+        wxImage opened;
+        const wxRect mediumFrame = WaitForViewerWithVolume(opened);
+        OrvaneTest::SaveScreenshot(opened, "export-program-other-machine-viewer");
+        ASSERT_FALSE(mediumFrame.IsEmpty()) << "the medium's viewer shows no volume: " << ReadFile(errors);
+        ClickAt(ViewerTest::CloseButtonOnScreen(mediumFrame));
+        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(medium, status, 60)) << "the medium's viewer does not end";
+        m_Children.clear();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        // Its settings as the export wrote them, however the viewer lays out what it stores: the first
+        // close had written LocalConfig.ini again with only the quoting of its values changed. Once
+        // started, the key stays as it is.
+        const auto now = keyFiles();
+        for (const char* settings : {"/Lumetra/GlobalConfig.ini", "/Lumetra/LocalConfig.ini"})
+            EXPECT_TRUE(now.at(m_Key + settings) == exported.at(m_Key + settings))
+                << settings << " was written:\n"
+                << now.at(m_Key + settings).bytes;
+        if (start == 1)
+            afterTheFirst = now;
+        else
+            EXPECT_TRUE(now == afterTheFirst) << "the second start changed the key";
+    }
 
     const std::string log = LogText(other + "/state/Tessaly/log");
     EXPECT_NE(log.find("Entering application"), std::string::npos) << "no log in the user's state folder";
+    // Its error records are the one of normal work docs/REFERENCE.md names for a viewer without a
+    // configuration root, once a start.
+    std::istringstream lines(log);
+    int presets = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[Error]") == std::string::npos && line.find("[Critical]") == std::string::npos)
+            continue;
+        const bool named =
+            line.find("The AnnotationPresets config file directory wasn't created!") != std::string::npos;
+        presets += named ? 1 : 0;
+        EXPECT_TRUE(named) << "an error record of the medium's viewer that docs/REFERENCE.md does not name: "
+                           << line;
+    }
+    EXPECT_EQ(presets, 2) << log;
     EXPECT_NE(log.find("Exiting application"), std::string::npos) << log;
     EXPECT_EQ(ReadFile(errors).find("log"), std::string::npos) << ReadFile(errors);
     EXPECT_FALSE(FileExists(root)) << "a folder of the exporting machine was made";

@@ -1,6 +1,7 @@
 // Prints through the print application the build installs, from the real program on the test's own X
 // server, driven with xdotool: the slicing dialog's series and the Custom Slicing layout, and the review of
-// a series or a snapshot with the notes and measures drawn on it, each printed where the review shows it.
+// a series or a snapshot with the notes and measures drawn on it, each printed where the review shows it,
+// a note with its arrow and number, a value whole and readable, also after a drag.
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ViewerProgram.h"
@@ -8,6 +9,7 @@
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +41,7 @@ using ViewerTest::NoteTool;
 using ViewerTest::NoteYellow;
 using ViewerTest::NoteYellowPixels;
 using ViewerTest::NoteYellowSpot;
+using ViewerTest::PlaceANoteOnTheReview;
 using ViewerTest::PointerAway;
 using ViewerTest::PrintedPage;
 using ViewerTest::PrintedWord;
@@ -301,6 +304,13 @@ std::vector<wxRect> ReviewCells(const wxImage& shot, const wxRect& list) {
     return cells;
 }
 
+// A word's box on the picture of its page.
+wxRect WordBox(const PrintedWord& word, double pixelsPerPoint) {
+    return wxRect(static_cast<int>(word.xMin * pixelsPerPoint), static_cast<int>(word.yMin * pixelsPerPoint),
+                  static_cast<int>((word.xMax - word.xMin) * pixelsPerPoint) + 1,
+                  static_cast<int>((word.yMax - word.yMin) * pixelsPerPoint) + 1);
+}
+
 } // namespace
 
 // The series across the arch reviewed, a note drawn on one of its slices there and the review printed
@@ -462,18 +472,6 @@ std::vector<wxRealPoint> StoredMeasurePoints(const std::string& overlays) {
 // The overlay file beside a stored picture.
 std::string OverlayFileOf(const std::string& stored) {
     return std::filesystem::path(stored).replace_extension(".xml").string();
-}
-
-// A note placed on the review with the Review tab's note tool (its arrow's point, then its caption box's
-// up and right of it) and its caption dialog closed by OK; a failure when no dialog came.
-void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow) {
-    ChooseTool(frame, side, NoteTool);
-    ViewerTest::ClickThrough(frame, arrow + wxPoint(0, 40), {arrow, arrow + wxPoint(80, -60)});
-    const wxRect dialog = ViewerTest::WaitForWindow("^Annotation properties$");
-    ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
-    ASSERT_TRUE(ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))
-        << "the caption dialog stays after OK";
-    PointerAway(frame);
 }
 
 } // namespace
@@ -739,9 +737,7 @@ TEST_F(Program, ANoteWhoseCaptionIsDraggedOffTheReviewedPicturePrintsItsNumberWh
     for (const PrintedWord& word : PrintedWords(pdf, 1)) {
         if (word.text != "1" || word.yMin < SlicesFrameTop)
             continue;
-        const wxRect box(static_cast<int>(word.xMin * pixelsPerPoint), static_cast<int>(word.yMin * pixelsPerPoint),
-                         static_cast<int>((word.xMax - word.xMin) * pixelsPerPoint) + 1,
-                         static_cast<int>((word.yMax - word.yMin) * pixelsPerPoint) + 1);
+        const wxRect box = WordBox(word, pixelsPerPoint);
         if (!slices.Contains(box))
             continue;
         ++numbers;
@@ -818,6 +814,233 @@ TEST_F(Program, AMeasuresValueDraggedOnTheReviewPrintsWhereItWasDragged) {
                                          << line->first << ": not where it was dragged";
     }
     EXPECT_EQ(values, 1) << "the value printed once";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The box of the phantom's skull in the rectangle: its bright greys, not the white of the rulers, the
+// texts and the drawings.
+wxRect SkullBox(const wxImage& picture, const wxRect& area) {
+    int left = area.GetRight(), right = area.x - 1, top = area.GetBottom(), bottom = area.y - 1;
+    const wxRect inside = area.Intersect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()));
+    for (int y = inside.y; y < inside.GetBottom() + 1; ++y)
+        for (int x = inside.x; x < inside.GetRight() + 1; ++x) {
+            const int r = picture.GetRed(x, y);
+            if (r > 150 && r < 240 && std::abs(r - picture.GetGreen(x, y)) < 12 &&
+                std::abs(r - picture.GetBlue(x, y)) < 12) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    return right - left < 30 || bottom - top < 30 ? wxRect()
+                                                  : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// A point of the picture as a share of the head's box across and down it.
+wxRealPoint OnTheHead(const wxRect& head, const wxRealPoint& at) {
+    return wxRealPoint((at.x + 0.5 - head.x) / head.width, (at.y + 0.5 - head.y) / head.height);
+}
+
+// The mean place of the measures' green in the rectangle; (-1, -1) without any.
+wxRealPoint MeasureGreenPlace(const wxImage& shot, const wxRect& area) {
+    double x = 0.0, y = 0.0;
+    int count = 0;
+    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    for (int row = inside.y; row < inside.GetBottom() + 1; ++row)
+        for (int column = inside.x; column < inside.GetRight() + 1; ++column)
+            if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row),
+                                         shot.GetBlue(column, row)))
+                x += column, y += row, ++count;
+    return count > 0 ? wxRealPoint(x / count, y / count) : wxRealPoint(-1.0, -1.0);
+}
+
+// A measure's value as the views and the paper write it ("6.2mm"): digits, a point, a digit and "mm".
+bool IsLengthValue(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    return text.size() >= 5 && dot != std::string::npos && dot > 0 &&
+           text.compare(text.size() - 2, 2, "mm") == 0 && dot + 4 == text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[dot - 1])) != 0 &&
+           std::isdigit(static_cast<unsigned char>(text[dot + 1])) != 0;
+}
+
+// What the printed page of a reviewed snapshot shows of a note and a short length on it, next to the
+// screen: the skull's box; the note's yellow at its arrow's tip, half way along its leader and at its
+// caption's point (the places the screen has them, as shares of the head); its number's word and how
+// well it is inked; the value's word, its corners on the head, its glyphs in the measure's green and the
+// dark ground under them.
+struct PrintedDrawings {
+    wxRect head;
+    int yellowAtTheTip = 0;
+    int yellowAlongTheLeader = 0;
+    int yellowAtTheCaption = 0;
+    int numbers = 0;
+    int numberInk = 0;
+    std::vector<std::string> values;
+    // The value's word's corners, as shares of the head.
+    std::vector<wxRealPoint> valueCorners;
+    int valueGreen = 0;
+    int valueGround = 0;
+    int valueArea = 0;
+};
+
+PrintedDrawings ReadPrintedDrawings(const PrintedReview& page, const wxRealPoint& tip,
+                                    const wxRealPoint& caption) {
+    PrintedDrawings found;
+    found.head = SkullBox(page.sheet, page.slices);
+    if (found.head.IsEmpty())
+        return found;
+    const auto yellowAt = [&](const wxRealPoint& share) {
+        const wxPoint at(found.head.x + static_cast<int>(share.x * found.head.width),
+                         found.head.y + static_cast<int>(share.y * found.head.height));
+        return NoteYellowPixels(page.sheet, wxRect(at - wxPoint(8, 8), wxSize(17, 17)));
+    };
+    found.yellowAtTheTip = yellowAt(tip);
+    found.yellowAlongTheLeader = yellowAt(wxRealPoint((tip.x + caption.x) / 2, (tip.y + caption.y) / 2));
+    found.yellowAtTheCaption = yellowAt(caption);
+    for (const PrintedWord& word : PrintedWords(page.pdf, 1)) {
+        const wxRect box = WordBox(word, page.pixelsPerPoint);
+        if (!page.slices.Contains(box))
+            continue;
+        if (word.text == "1") {
+            ++found.numbers;
+            found.numberInk = std::max(found.numberInk, ViewerTest::WhitePixels(page.sheet, box));
+        } else if (word.text.find("mm") != std::string::npos && word.text != "mm") {
+            found.values.push_back(word.text);
+            found.valueCorners.clear();
+            for (const wxPoint& corner :
+                 {box.GetTopLeft(), box.GetTopRight(), box.GetBottomLeft(), box.GetBottomRight()})
+                found.valueCorners.push_back(OnTheHead(found.head, wxRealPoint(corner.x, corner.y)));
+            found.valueGreen = ViewerTest::MeasureGreenPixels(page.sheet, box);
+            found.valueArea = box.width * box.height;
+            found.valueGround =
+                ViewerTest::PixelsOf(page.sheet, box, [](int r, int g, int b) { return r + g + b < 60; });
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// A snapshot of the axial view reviewed, a short length measured on the review near the top of the head
+// and a note placed on it with its text, then printed through the print application: the page shows the
+// note's arrow at its tip, its number whole inside the picture, and the value whole ("2.3mm"), in the
+// measure's green on a dark ground of its own and where the screen writes it on the head. Then another
+// tab (which stores the review) and, as the only change after it, the note's caption and the value
+// dragged elsewhere, and the review printed again: the page shows both where the screen shows them now.
+// The print after the drags had shown the note at its old place, with its old arrow (the review found no
+// change, which the descriptions of its objects do not show), and the value had printed in white beside
+// the line's row, its digits lost over bright anatomy.
+TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBeforeAndAfterADrag) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo, pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const ReviewedAxialSnapshot snapshot = ReviewASnapshotToPrint(printed, "viewer-review-drawings-before");
+    if (HasFailure())
+        return;
+    const AxialStart& start = snapshot.start;
+    const LitPhantom& lit = start.lit;
+    const wxRect& frame = lit.frame;
+    const wxRect& review = snapshot.review;
+    const wxImage before = ViewerTest::Settled(frame);
+    // The view's scroll bars right of and under the picture are grey too.
+    const wxRect head = SkullBox(before, wxRect(review.GetPosition(), review.GetSize() - wxSize(30, 30)));
+    ASSERT_GT(head.height, 100) << "no head on the review";
+    const auto at = [&head](double across, double down) {
+        return wxPoint(head.x + static_cast<int>(head.width * across),
+                       head.y + static_cast<int>(head.height * down));
+    };
+    // The length from right to left a little under the skull's top, falling, its value written right of
+    // it and above.
+    const wxPoint from = at(0.58, 0.2), to = at(0.5, 0.24);
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    ViewerTest::ClickThrough(frame, at(0.5, 0.5), {from, to}, 300);
+    const wxRect valueArea(from.x + 2, from.y - 30, 90, 30);
+    const wxImage measured = WaitForPicture(
+        frame, [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, valueArea) > 20; });
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, valueArea), 20) << "no value right of the length";
+    // The note: its arrow at the head's middle, its text typed into its dialog.
+    const wxPoint tip = at(0.5, 0.55);
+    PlaceANoteOnTheReview(frame, start.side, tip, "canal close");
+    if (HasFatalFailure())
+        return;
+    const wxRect around = review.Intersect(head.Inflate(head.width / 2, head.height / 2));
+    const wxImage noted =
+        WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, around) > 50; });
+    OrvaneTest::SaveScreenshot(noted, "viewer-review-drawings-noted");
+    const wxRealPoint tipOnTheHead = OnTheHead(head, wxRealPoint(tip.x, tip.y));
+
+    // The page against the screen: the note, its arrow, leader and number where the screen shows them,
+    // the value, whole and readable, where the screen writes it.
+    // The value lies with a corner at its place: the line's first point where the view writes it, the
+    // place it was dragged to.
+    const auto expectAsTheScreen = [&](const wxImage& shown, const wxRect& valueOnScreen,
+                                       const wxPoint& caption, const wxPoint& valuePlace,
+                                       const std::string& name) {
+        SCOPED_TRACE(name);
+        const PrintedReview page =
+            PrintAndReadTheReview(frame, start.side, printed, "viewer-review-drawings-" + name);
+        ASSERT_TRUE(page.sheet.IsOk());
+        const PrintedDrawings paper =
+            ReadPrintedDrawings(page, tipOnTheHead, OnTheHead(head, wxRealPoint(caption.x, caption.y)));
+        ASSERT_FALSE(paper.head.IsEmpty()) << "no head on the page";
+        EXPECT_GT(paper.yellowAtTheTip, 3) << "no arrow at the note's tip on paper";
+        EXPECT_GT(paper.yellowAlongTheLeader, 2)
+            << "the note's leader prints elsewhere than the screen shows it";
+        EXPECT_GT(paper.yellowAtTheCaption, 3)
+            << "the note's caption prints elsewhere than the screen shows it";
+        EXPECT_EQ(paper.numbers, 1) << "the note's number is not on the printed picture";
+        EXPECT_GT(paper.numberInk, 3) << "the note's number printed cut off";
+        ASSERT_EQ(paper.values.size(), 1u) << "the value printed " << paper.values.size() << " times";
+        EXPECT_TRUE(IsLengthValue(paper.values.front()))
+            << "the value prints as \"" << paper.values.front() << "\"";
+        EXPECT_GT(paper.valueGreen, 10) << "the value's glyphs are not in the measure's green";
+        EXPECT_GT(paper.valueGround * 2, paper.valueArea) << "no dark ground under the value";
+        const wxRealPoint place = OnTheHead(head, wxRealPoint(valuePlace.x, valuePlace.y));
+        double nearest = 1.0;
+        for (const wxRealPoint& corner : paper.valueCorners)
+            nearest = std::min(nearest, std::hypot(corner.x - place.x, corner.y - place.y));
+        EXPECT_LT(nearest, 0.06) << "the value prints elsewhere on the head than the screen writes it";
+        // At the line's start, on the side of its row the screen writes it (a value dragged away is centred
+        // on its place on the screen, laid beyond the end of its leader on paper).
+        if (valuePlace == from) {
+            const wxRealPoint shownValue = OnTheHead(head, MeasureGreenPlace(shown, valueOnScreen));
+            ASSERT_FALSE(paper.valueCorners.empty());
+            const double paperMiddle = (paper.valueCorners.front().y + paper.valueCorners.back().y) / 2;
+            EXPECT_EQ(paperMiddle < place.y, shownValue.y < place.y)
+                << "the value prints on the other side of its row";
+        }
+    };
+    expectAsTheScreen(noted, valueArea, tip + wxPoint(80, -60), from, "first");
+
+    // Stored by another tab; then the caption's point (the box's corner) dragged down the head's left,
+    // and the value dragged below the length, as the only changes.
+    const wxRect notebook = lit.geometry.SizerRect();
+    ClickTab(frame, notebook, 0);
+    ClickTab(frame, notebook, 4);
+    const wxImage back =
+        WaitForPicture(frame, [&](const wxImage& shot) { return NoteYellowPixels(shot, around) > 50; });
+    ASSERT_GT(NoteYellowPixels(back, around), 50) << "the review does not show the note again";
+    if (!ViewerTest::ShowsToolPressed(back, frame, start.side, ViewerTest::SelectionTool))
+        ChooseTool(frame, start.side, ViewerTest::SelectionTool);
+    ViewerTest::DragIn(frame, tip + wxPoint(80, -60), at(0.3, 0.7), 20);
+    const wxRealPoint valueShown = MeasureGreenPlace(back, valueArea);
+    const wxPoint value(static_cast<int>(valueShown.x), static_cast<int>(valueShown.y));
+    ViewerTest::DragIn(frame, value, value + wxPoint(0, 60), 20);
+    const wxRect dropped(value.x - 45, value.y + 45, 90, 30);
+    const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, dropped) > 20 &&
+               NoteYellowPixels(shot, wxRect(at(0.1, 0.6), at(0.4, 0.9))) > 15;
+    });
+    OrvaneTest::SaveScreenshot(moved, "viewer-review-drawings-moved");
+    ASSERT_GT(NoteYellowPixels(moved, wxRect(at(0.1, 0.6), at(0.4, 0.9))), 15)
+        << "the note's caption not dragged";
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, dropped), 20) << "the value not dragged";
+    const wxRealPoint droppedValue = MeasureGreenPlace(moved, dropped);
+    expectAsTheScreen(moved, dropped, at(0.3, 0.7),
+                      wxPoint(static_cast<int>(droppedValue.x), static_cast<int>(droppedValue.y)), "moved");
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);

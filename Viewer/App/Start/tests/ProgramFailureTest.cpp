@@ -840,29 +840,49 @@ TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNo
     }
 }
 
-// A command line that is refused ("-p" with nothing after it, an unknown option) is told first on the
-// standard error, which option and what is missing or wrong, then the usage; the program ends with
-// status 1 before the toolkit starts, with no display to start it on and no box. It had shown a box
-// "Velo::Application::OnInit : Error while parsing the command line" after the toolkit's words, and
-// without a display only the toolkit's "Unable to initialize GTK+".
+// A command line that is refused ("-p" with nothing after it or an empty reference, an unknown option) is
+// told first on the standard error, which option and what is missing or wrong, then the usage; the
+// program ends with status 1 before the toolkit starts, with no display to start it on and no box. It
+// had shown a box "Velo::Application::OnInit : Error while parsing the command line" after the toolkit's
+// words, and without a display only the toolkit's "Unable to initialize GTK+"; an empty reference had
+// opened the file chooser and ended with status 0. Without a display, a file that cannot open is told
+// first in the words of the box that tells it on a display, without the usage: it had been told nothing
+// but the toolkit's words.
 TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolkitNeedsADisplay) {
+    const OrvaneTest::ScopedTempDir folder;
+    const std::string missing = folder.Path() + "/missing.dcm";
+    const std::string reference =
+        "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n";
     const struct Case {
         std::vector<std::string> options;
-        const char* told;
+        std::string told;
+        bool usage;
     } cases[] = {
-        {{"-p"}, "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
-        {{"-v", "--language"}, "The option -l (--language) needs a value: an interface language's code, as en.\n"},
-        {{"-x", "a.dcm"}, "Unknown option -x.\n"},
+        {{"-p"}, reference, true},
+        {{"-p", ""}, reference, true},
+        {{"--tarvosref="}, reference, true},
+        {{"-v", "--language"},
+         "The option -l (--language) needs a value: an interface language's code, as en.\n",
+         true},
+        {{"-x", "a.dcm"}, "Unknown option -x.\n", true},
+        {{"-v", missing},
+         "Invalid input data, aborting.\n" + missing + "\nThe file does not exist.\n",
+         false},
+        {{"-v", folder.Path()},
+         "Invalid input data, aborting.\n" + folder.Path() +
+             "\nThis is a folder: name a DICOM file of the series in it instead.\n",
+         false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.options.front());
+        SCOPED_TRACE(c.options.back());
         OrvaneTest::ScopedVariable noDisplay("DISPLAY", nullptr);
         std::vector<std::string> arguments{ORVANE_VIEWER_PROGRAM};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         const OrvaneTest::ToolResult run = OrvaneTest::RunTool(arguments, OrvaneTest::ToolErrors::Capture);
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_EQ(run.output.rfind(c.told, 0), 0u) << "not told first: " << run.output;
-        EXPECT_NE(run.output.find("--tarvosref"), std::string::npos) << "no usage: " << run.output;
+        EXPECT_EQ(run.output.find("--tarvosref") != std::string::npos, c.usage)
+            << "the usage: " << run.output;
         for (const char* unwanted : {"GTK", "Velo::", "assert", "Parse()"})
             EXPECT_EQ(run.output.find(unwanted), std::string::npos) << run.output;
     }

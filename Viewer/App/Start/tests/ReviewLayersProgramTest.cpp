@@ -4,6 +4,7 @@
 // review added, across edits, tabs and a reopen.
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "ScopedTempDir.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
@@ -257,4 +258,102 @@ TEST_F(ReviewLayersProgram, EditsOnAReviewedSeriesLeaveEveryLayerOfItsOverlaysWh
         EXPECT_NEAR(after.y, before.y, 3.0) << what << " on the thumbnails at row " << after.y << ", before at " << before.y;
     }
     ViewerTest::CloseAndExpectStatusZero(again, m_Child);
+}
+
+namespace {
+
+using FileState = OrvaneTest::StoredFile;
+
+// The pictures and their overlay files as they lie on the disc.
+std::map<std::string, FileState> StatesOf(const std::vector<std::string>& pictures) {
+    std::map<std::string, FileState> states;
+    for (const std::string& picture : pictures)
+        for (const std::string& file :
+             {picture, std::filesystem::path(picture).replace_extension(".xml").string()})
+            if (std::filesystem::is_regular_file(file))
+                states[file] = OrvaneTest::StoredFileOf(file);
+    return states;
+}
+
+} // namespace
+
+// The series of a computed arch's slices reviewed from the slicing dialog and left untouched: another tab
+// leaves the series' pictures and their three overlay files as the slicing stored them, their bytes,
+// times and inodes. Then a length drawn on one of the series' slices and another tab: the series' overlay
+// file alone is written, the localizers' stay as they were; the close and a reopen and close write none
+// of them. Every store of a review had written the three overlay files again, the localizers' never
+// edited with a new creation date.
+TEST_F(ReviewLayersProgram, AReviewedSeriesIsWrittenOnlyWhereItWasEdited) {
+    m_Printed = File("working");
+    std::filesystem::create_directories(m_Printed);
+    const ViewerTest::ShownVolume shown = Start("viewer-review-untouched-start");
+    ASSERT_FALSE(shown.frame.IsEmpty());
+    const wxRect& frame = shown.frame;
+    const wxRect notebook = shown.geometry.SizerRect();
+    ClickTab(frame, notebook, 1);
+    const wxRect panoramic = LayoutView(shown.areas, 0.3, 0.0, 0.7, 0.5);
+    ASSERT_TRUE(ShowsACut(
+        WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, panoramic); }), panoramic))
+        << "no panoramic image along the arch";
+    const wxRect dialog = ViewerTest::OpenTheSlicingDialog(frame, notebook, "viewer-review-untouched");
+    ASSERT_FALSE(dialog.IsEmpty());
+    ViewerTest::ReviewFromTheSlicingDialog(frame, notebook, dialog);
+    const std::vector<std::string> pictures = StoredPicturesWithOverlays(Captures(), 3);
+    ASSERT_EQ(pictures.size(), 3u) << "the series is not stored with its two localizers";
+    const wxRect localizer = LayoutView(shown.areas, 0.67, 0.5, 0.33, 0.5);
+    WaitForPicture(frame, [&](const wxImage& shot) { return HeadBox(shot, localizer).height > 60; });
+    std::map<std::string, FileState> stored = StatesOf(pictures);
+    ASSERT_EQ(stored.size(), 6u);
+    const auto expectAsStored = [&](const std::string& when) {
+        const std::map<std::string, FileState> now = StatesOf(pictures);
+        for (const auto& [file, state] : stored) {
+            ASSERT_EQ(now.count(file), 1u) << file << " is gone " << when;
+            EXPECT_EQ(now.at(file).bytes, state.bytes) << file << " changed " << when;
+            EXPECT_TRUE(now.at(file) == state) << file << " was written again " << when;
+        }
+    };
+    ClickTab(frame, notebook, 0);
+    WaitForPicture(frame,
+                   [&](const wxImage& shot) { return ViewerTest::TabDrawnSelected(shot, notebook, 0); });
+    expectAsStored("at another tab");
+
+    // A length on the series' middle slice (the cell numbered 0, in the list's middle row), then another
+    // tab: the series' overlay file takes it, the localizers' stay as they were.
+    ClickTab(frame, notebook, 4);
+    WaitForPicture(frame, [&](const wxImage& shot) { return HeadBox(shot, localizer).height > 60; });
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxRect list = LayoutView(shown.areas, 0.0, 0.0, 0.67, 1.0);
+    const wxPoint cell(list.x + list.width * 3 / 10, list.y + list.height / 2);
+    ChooseTool(frame, side, LengthMeasureTool);
+    ViewerTest::ClickThrough(frame, cell + wxPoint(0, 30), {cell - wxPoint(15, 0), cell + wxPoint(15, 0)},
+                             300);
+    const wxImage measured = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, wxRect(cell - wxPoint(20, 10), wxSize(40, 20))) > 10;
+    });
+    OrvaneTest::SaveScreenshot(measured, "viewer-review-untouched-measured");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, wxRect(cell - wxPoint(20, 10), wxSize(40, 20))), 10)
+        << "no length on the slice";
+    ClickTab(frame, notebook, 0);
+    for (int i = 0; i < 300 && MeasurePoints(ReadOverlays(pictures)) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(MeasurePoints(ReadOverlays(pictures)), 0u) << "the length was not stored";
+    const std::map<std::string, FileState> after = StatesOf(pictures);
+    int written = 0;
+    for (const auto& [file, state] : stored) {
+        if (after.at(file) == state)
+            continue;
+        ++written;
+        EXPECT_EQ(std::filesystem::path(file).extension(), ".xml") << file << " was written";
+        EXPECT_NE(after.at(file).bytes.find("name=\"measures\""), std::string::npos)
+            << file << " was written without the length";
+    }
+    EXPECT_EQ(written, 1) << "overlay files written for one length on one slice";
+    stored = after;
+    ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
+    expectAsStored("at the close");
+
+    const ViewerTest::ShownVolume again = Start("viewer-review-untouched-again");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    ViewerTest::CloseAndExpectStatusZero(again, m_Child);
+    expectAsStored("at the close after a reopen");
 }

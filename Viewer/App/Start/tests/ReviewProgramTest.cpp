@@ -1,6 +1,7 @@
 // The real program's Review tab on the test's own X server, driven with xdotool: it opens on the slices the
 // slicing dialog made, shows a snapshot at the first double click on its thumbnail and no longer once
-// the gallery erased it, and the other tabs keep their slices while it shows a picture.
+// the gallery erased it, the other tabs keep their slices while it shows a picture, and what is dragged on
+// it is stored at another tab and at the close.
 #include "GuiTest.h"
 #include "ViewerProgram.h"
 #include "ViewerScreen.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -311,4 +313,161 @@ TEST_F(Program, ThePictureErasedFromTheGalleryLeavesTheReview) {
     EXPECT_EQ(ViewerTest::MeasureGreenPixels(after, review), 0) << "the review still shows the erased picture's measure";
     EXPECT_EQ(ViewerTest::MeasureGreenPixels(after, list), 0) << "the Tools panel still lists the erased picture's measure";
     CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The "x,y" of the stored Point element that starts at the place.
+std::string PointAt(const std::string& overlays, std::size_t point) {
+    const std::size_t x = overlays.find("x=\"", point) + 3, y = overlays.find("y=\"", point) + 3;
+    return overlays.substr(x, overlays.find('"', x) - x) + "," +
+           overlays.substr(y, overlays.find('"', y) - y);
+}
+
+// The points of the first note of a stored overlay's "notes" layer (its arrow's, then its caption's), each
+// "x,y"; empty without a note.
+std::vector<std::string> StoredNotePoints(const std::string& overlays) {
+    std::vector<std::string> points;
+    const std::size_t layer = overlays.find("name=\"notes\"");
+    const std::size_t note =
+        overlays.find("type=\"note\"", layer == std::string::npos ? overlays.size() : layer);
+    const std::size_t end = note == std::string::npos ? note : overlays.find("</GraphicObject>", note);
+    for (std::size_t at = note == std::string::npos ? note : overlays.find("<Point ", note);
+         at != std::string::npos && at < end; at = overlays.find("<Point ", at + 1))
+        points.push_back(PointAt(overlays, at));
+    return points;
+}
+
+// The place the measure's value dragged on the review is stored at, in the overlay's "measures" layer: the
+// end of the dashed leader that carries the value, "x,y"; empty while the value keeps its own place.
+std::string StoredValuePlace(const std::string& overlays) {
+    const std::size_t layer = overlays.find("name=\"measures\"");
+    if (layer == std::string::npos)
+        return std::string();
+    const std::size_t end = overlays.find("</Layer>", layer);
+    for (std::size_t at = overlays.find("type=\"notepositioner\"", layer);
+         at != std::string::npos && at < end; at = overlays.find("type=\"notepositioner\"", at + 1)) {
+        const std::size_t element = overlays.find('>', at);
+        if (overlays.substr(at, element - at).find(" label=\"") == std::string::npos)
+            continue;
+        return PointAt(overlays, overlays.find("<Point ", overlays.find("<Point ", at) + 1));
+    }
+    return std::string();
+}
+
+} // namespace
+
+// A snapshot reviewed with a length and a note drawn on it, stored by another tab; then, as the only
+// change, the note's caption and the length's value dragged elsewhere and another tab chosen: the
+// snapshot's overlay file holds both at their new places; dragged again, as the only change, and the
+// viewer closed (status 0): the file holds the third places, and the review reopened shows both there.
+// A drag had been lost at the close and at another tab, without a word, unless something was added in
+// the same spell.
+TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStoredAndShownAtTheReopen) {
+    const AxialStart start = StartOnTheAxialView("viewer-review-moves-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), Captures());
+    ASSERT_FALSE(stored.empty()) << "no snapshot";
+    const std::string overlays = std::filesystem::path(stored).replace_extension(".xml").string();
+    const wxRect review = ReviewTheFirstSnapshot(lit);
+    if (HasFailure())
+        return;
+    const wxPoint middle(review.x + review.width / 2, review.y + review.height / 2);
+    const wxPoint from = middle + wxPoint(-60, -100), to = middle + wxPoint(60, -100);
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    ViewerTest::ClickThrough(frame, middle, {from, to}, 300);
+    const wxPoint tip = middle + wxPoint(0, 40);
+    ViewerTest::PlaceANoteOnTheReview(frame, start.side, tip);
+    if (HasFatalFailure())
+        return;
+    // Another tab stores the review, whose file then holds the note; the Review tab again.
+    const auto storedWhen = [&overlays](const std::function<bool(const std::string&)>& done) {
+        for (int i = 0; i < 300 && !done(OrvaneTest::ReadFile(overlays)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return OrvaneTest::ReadFile(overlays);
+    };
+    ClickTab(frame, notebook, 0);
+    const std::string first =
+        storedWhen([](const std::string& text) { return StoredNotePoints(text).size() == 2; });
+    ASSERT_EQ(StoredNotePoints(first).size(), 2u) << "the note was not stored";
+
+    // The value's place on the screen, left of the line's start: its green's middle.
+    const wxRect valueArea(from.x - 90, from.y - 30, 86, 30);
+    const auto valueOn = [](const wxImage& shot, const wxRect& area) {
+        double x = 0.0, y = 0.0;
+        int count = 0;
+        for (int row = area.y; row < area.GetBottom(); ++row)
+            for (int column = area.x; column < area.GetRight(); ++column)
+                if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row),
+                                             shot.GetBlue(column, row)))
+                    x += column, y += row, ++count;
+        return count > 20 ? wxPoint(static_cast<int>(x / count), static_cast<int>(y / count)) : wxPoint();
+    };
+    // Each turn: the caption's point (the box's corner) and the value dragged, as the only changes.
+    wxPoint caption = tip + wxPoint(80, -60);
+    wxPoint value;
+    const struct {
+        wxPoint captionTo, valueBy;
+        bool close;
+    } turns[] = {{middle + wxPoint(-160, 120), wxPoint(0, 60), false},
+                 {middle + wxPoint(140, 150), wxPoint(40, 50), true}};
+    std::string before = first;
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.close ? "the close" : "another tab");
+        ClickTab(frame, notebook, 4);
+        const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
+            return ViewerTest::NoteYellowPixels(shot, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))) > 10;
+        });
+        if (!ViewerTest::ShowsToolPressed(shown, frame, start.side, ViewerTest::SelectionTool))
+            ChooseTool(frame, start.side, ViewerTest::SelectionTool);
+        ViewerTest::DragIn(frame, caption, turn.captionTo, 20);
+        caption = turn.captionTo;
+        const wxPoint valueFrom = value == wxPoint() ? valueOn(shown, valueArea) : value;
+        ASSERT_NE(valueFrom, wxPoint()) << "no value on the review";
+        ViewerTest::DragIn(frame, valueFrom, valueFrom + turn.valueBy, 20);
+        value = valueFrom + turn.valueBy;
+        const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
+            return ViewerTest::NoteYellowPixels(shot, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))) >
+                       10 &&
+                   ViewerTest::MeasureGreenPixels(shot, wxRect(value - wxPoint(40, 15), wxSize(80, 30))) > 20;
+        });
+        OrvaneTest::SaveScreenshot(moved, std::string("viewer-review-moves-") +
+                                              (turn.close ? "closing" : "switching"));
+        ASSERT_GT(ViewerTest::NoteYellowPixels(moved, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))), 10)
+            << "the caption not dragged";
+        ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, wxRect(value - wxPoint(40, 15), wxSize(80, 30))), 20)
+            << "the value not dragged";
+        if (turn.close)
+            CloseAndExpectStatusZero(frame, lit.geometry);
+        else
+            ClickTab(frame, notebook, 0);
+        const std::vector<std::string> notePoints = StoredNotePoints(before);
+        const std::string valuePlace = StoredValuePlace(before);
+        const std::string after = storedWhen([&](const std::string& text) {
+            return StoredNotePoints(text) != notePoints && StoredValuePlace(text) != valuePlace;
+        });
+        ASSERT_EQ(StoredNotePoints(after).size(), 2u);
+        EXPECT_EQ(StoredNotePoints(after)[0], notePoints[0]) << "the note's tip moved";
+        EXPECT_NE(StoredNotePoints(after)[1], notePoints[1]) << "the caption's drag was not stored";
+        EXPECT_NE(StoredValuePlace(after), valuePlace) << "the value's drag was not stored";
+        before = after;
+    }
+
+    // Reopened and reviewed: both where they were dragged last.
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-review-moves-reopened");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    ASSERT_GT(ReviewTheFirstSnapshot(again).height, 0);
+    const wxImage reopened = WaitForPicture(again.frame, [&](const wxImage& shot) {
+        return ViewerTest::NoteYellowPixels(shot, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))) > 10 &&
+               ViewerTest::MeasureGreenPixels(shot, wxRect(value - wxPoint(40, 15), wxSize(80, 30))) > 20;
+    });
+    OrvaneTest::SaveScreenshot(reopened, "viewer-review-moves-reopened-review");
+    EXPECT_GT(ViewerTest::NoteYellowPixels(reopened, wxRect(caption - wxPoint(30, 30), wxSize(60, 60))), 10)
+        << "the caption is not where it was dragged";
+    EXPECT_GT(ViewerTest::MeasureGreenPixels(reopened, wxRect(value - wxPoint(40, 15), wxSize(80, 30))), 20)
+        << "the value is not where it was dragged";
+    CloseAndExpectStatusZero(again.frame, again.geometry);
 }

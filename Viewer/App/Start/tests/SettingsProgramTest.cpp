@@ -3,6 +3,7 @@
 // what settings writes killed before their end left (a preset file's temporary file under the
 // configuration root, the settings store's writability probe beside the program), never what a viewer
 // still running holds, nor a file of another name.
+#include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
 #include "ViewerScreen.h"
@@ -14,11 +15,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,26 +73,15 @@ protected:
         return shown;
     }
 
-    struct Stored {
-        std::string bytes;
-        std::int64_t modified = 0;
-        ino_t inode = 0;
-        bool operator==(const Stored& other) const {
-            return bytes == other.bytes && modified == other.modified && inode == other.inode;
-        }
-    };
+    using Stored = OrvaneTest::StoredFile;
     // Every file of the settings' folders with its bytes, time and inode: the settings files beside the
     // program (and whatever else lies there but the program), the configuration root's files but the
     // log, and the registry's hives.
     std::map<std::string, Stored> SettingsFiles() const {
         std::map<std::string, Stored> files;
         const auto take = [&files](const fs::path& path) {
-            struct stat status {};
-            if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-                return;
-            files[path.string()] =
-                Stored{OrvaneTest::ReadFile(path.string()),
-                       status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec, status.st_ino};
+            if (fs::is_regular_file(fs::symlink_status(path)))
+                files[path.string()] = OrvaneTest::StoredFileOf(path.string());
         };
         for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder()))
             if (entry.path() != fs::path(m_Viewer))
@@ -110,18 +102,83 @@ protected:
         return files;
     }
 
+    // The preferences opened from the header's fourth button on the shown volume; the dialog's place,
+    // empty (with a failure) when none came within ten seconds.
+    static wxRect OpenThePreferences(const ViewerTest::ShownVolume& shown) {
+        const wxRect notebook = shown.geometry.SizerRect();
+        ViewerTest::ClickAt(shown.frame,
+                            wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
+        const wxRect dialog = ViewerTest::WaitForWindow("^Preferences$", 10);
+        EXPECT_FALSE(dialog.IsEmpty()) << "no preferences dialog within ten seconds";
+        OrvaneTest::PumpEvents(500);
+        return dialog;
+    }
+    // Leaves the preferences by OK or by Cancel (the button right of it); expects the dialog gone.
+    static void LeaveThePreferences(const wxRect& dialog, bool ok) {
+        EXPECT_TRUE(ViewerTest::ClickUntilGone("^Preferences$", dialog, wxPoint(ok ? 372 : 303, 659)))
+            << "the preferences stay open after " << (ok ? "OK" : "Cancel");
+    }
+
     std::string m_Viewer;
     std::string m_Phantom;
 };
 
-// Twenty opens and closes of the real viewer with nothing done between: every settings file keeps its
-// bytes, its time and its inode, and nothing new lies beside them; each close had written LocalConfig.ini
-// again with the same bytes.
+// The times each file of the folders was put in place or written while the watch ran: the renames onto
+// it and the writes into it, by name (a temporary file's writes are its rename's).
+class FolderWrites {
+public:
+    explicit FolderWrites(const std::vector<std::string>& folders)
+        : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const std::string& folder : folders)
+            if (m_Watch >= 0 && fs::is_directory(folder))
+                ::inotify_add_watch(m_Watch, folder.c_str(), IN_MODIFY | IN_MOVED_TO);
+    }
+    ~FolderWrites() {
+        if (m_Watch >= 0)
+            ::close(m_Watch);
+    }
+    FolderWrites(const FolderWrites&) = delete;
+    FolderWrites& operator=(const FolderWrites&) = delete;
+
+    // Each name written since the watch began, with how many times.
+    std::map<std::string, int> Written() {
+        alignas(struct inotify_event) char events[64 * 1024];
+        for (ssize_t got; m_Watch >= 0 && (got = ::read(m_Watch, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+                if (event->len > 0) {
+                    const std::string name(event->name);
+                    if ((event->mask & IN_MOVED_TO) != 0)
+                        ++m_Counts[name];
+                    else if ((event->mask & IN_MODIFY) != 0 && name.rfind(".tmp-", 0) != 0 &&
+                             m_Modified.insert(name).second)
+                        ++m_Counts[name];
+                }
+                at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+            }
+        return m_Counts;
+    }
+
+private:
+    int m_Watch;
+    std::map<std::string, int> m_Counts;
+    // Files written in place: one write however many pieces it took.
+    std::set<std::string> m_Modified;
+};
+
+// Twenty opens and closes of the real viewer with nothing done between but the preferences opened and
+// left, by OK and by Cancel in turn: every settings file keeps its bytes, its time and its inode, and
+// nothing new lies beside them; each close had written LocalConfig.ini again with the same bytes, and
+// the preferences their copies of the sections into it and out again.
 TEST_F(SettingsProgram, OpensAndClosesWithNothingDoneLeaveEverySettingsFileAsItWas) {
     // The first close of a new installation stores what it found missing (the frame's place, the 3D
-    // defaults) and the first open makes the implant library's database.
+    // defaults), the first open makes the implant library's database, and the first preferences' OK
+    // stores the pages' values and writes the annotation presets the viewer's way.
     const ViewerTest::ShownVolume first = ViewerTest::ShowTheVolume(Start().frame, "settings-program-open");
     ASSERT_FALSE(first.frame.IsEmpty());
+    const wxRect preferences = OpenThePreferences(first);
+    ASSERT_FALSE(preferences.IsEmpty());
+    LeaveThePreferences(preferences, true);
     ViewerTest::CloseAndExpectStatusZero(first, m_Child);
     const std::map<std::string, Stored> before = SettingsFiles();
     ASSERT_NE(
@@ -130,6 +187,9 @@ TEST_F(SettingsProgram, OpensAndClosesWithNothingDoneLeaveEverySettingsFileAsItW
     for (int open = 1; open <= Opens; ++open) {
         const ViewerTest::ShownVolume shown = Start();
         ASSERT_FALSE(shown.frame.IsEmpty()) << "open " << open;
+        const wxRect dialog = OpenThePreferences(shown);
+        ASSERT_FALSE(dialog.IsEmpty()) << "open " << open;
+        LeaveThePreferences(dialog, open % 2 == 1);
         ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
         const std::map<std::string, Stored> after = SettingsFiles();
         for (const auto& [path, stored] : before) {
@@ -181,6 +241,57 @@ TEST_F(SettingsProgram, TheNextStartRemovesWhatKilledSettingsWritesLeftAndNothin
     for (const auto& [path, bytes] : users)
         EXPECT_EQ(OrvaneTest::ReadFile(path), bytes) << "a file of the user's was removed or changed: " << path;
     EXPECT_EQ(OrvaneTest::ReadFile(presets + "/AnnotationPresets.xml"), presetsText);
+    ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
+}
+
+} // namespace
+
+namespace {
+
+// One change in the preferences (the view orientation page's "Right to left") and OK: each settings file
+// is written once, and the rest of the settings' folders not at all; opened again and left by OK and by
+// Cancel with nothing changed, the preferences write nothing. The dialog had kept its pages' copies in
+// the settings file while it was open: opening it wrote LocalConfig.ini six times, OK and Cancel six
+// times more back to the same bytes, and the one change had taken ten writes.
+TEST_F(SettingsProgram, OnePreferencesChangeWritesEachSettingsFileOnceAndNoChangeWritesNone) {
+    const ViewerTest::ShownVolume first =
+        ViewerTest::ShowTheVolume(Start().frame, "settings-preferences-open");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+    const std::vector<std::string> folders{ProgramFolder(), File("registry-user"), File("registry-machine")};
+
+    const ViewerTest::ShownVolume shown = Start();
+    ASSERT_FALSE(shown.frame.IsEmpty());
+    {
+        FolderWrites writes(folders);
+        const wxRect dialog = OpenThePreferences(shown);
+        ASSERT_FALSE(dialog.IsEmpty());
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "settings-preferences-dialog");
+        EXPECT_TRUE(writes.Written().empty()) << "the preferences wrote as they opened";
+        // The seventh page button (view orientation), then "Right to left".
+        ViewerTest::ClickAt(dialog, wxPoint(33 + 6 * 58, 56));
+        OrvaneTest::PumpEvents(500);
+        ViewerTest::ClickAt(dialog, wxPoint(479, 276));
+        OrvaneTest::PumpEvents(300);
+        LeaveThePreferences(dialog, true);
+        OrvaneTest::PumpEvents(1000);
+        const std::map<std::string, int> written = writes.Written();
+        for (const auto& [name, times] : written)
+            std::printf("written %s %d times\n", name.c_str(), times);
+        EXPECT_EQ(written, (std::map<std::string, int>{{"LocalConfig.ini", 1}}));
+    }
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        FolderWrites writes(folders);
+        const wxRect dialog = OpenThePreferences(shown);
+        ASSERT_FALSE(dialog.IsEmpty());
+        LeaveThePreferences(dialog, ok);
+        OrvaneTest::PumpEvents(1000);
+        const std::map<std::string, int> written = writes.Written();
+        for (const auto& [name, times] : written)
+            std::printf("written %s %d times\n", name.c_str(), times);
+        EXPECT_TRUE(written.empty()) << "the preferences left unchanged wrote";
+    }
     ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
 }
 

@@ -261,10 +261,13 @@ TEST_F(SnapshotView, ACompletedMeasureIsDrawnWithoutAMoveOfThePointer) {
 // A length measure begun across the 4 Views axial view, the pointer then moved 200 pixels along a row
 // in steps of 25 pixels every 50 ms, and once more quickly (5 ms apart, faster than the view takes
 // them), and left at rest: a picture within half a second of the last move draws the rubber band up to
-// the pointer, and its value is the one the click there, with no further move, stores (the finished
-// measure's label, drawn where the live one was, alike to the pixel). The band and its value had stayed
-// at an earlier step for as long as the pointer rested (the toolkit held the last merged move back),
-// and the click had stored another value than the one shown. A sanitized program is too slow for the
+// the pointer, no picture of the next second (one every 20 ms) draws it at an earlier place, and its
+// value is the one the click there, with no further move, stores (the finished measure's label, drawn
+// where the live one was, alike to the pixel). The band and its value had stayed at an earlier step for
+// as long as the pointer rested (the toolkit held the last merged move back), then came back to an
+// earlier step for a moment after the band had reached the pointer (a move the toolkit held back, passed
+// on after the look at where the pointer rests), and the click had stored another value than the one
+// shown. A sanitized program is too slow for the
 // half second: it is to show the same without a further move. From the last click until the finished
 // measure shows, every picture draws the line, the band or the measure's: the view had shown neither
 // for about a third of a second, painted while the side bar laid out the new measure's row.
@@ -351,6 +354,23 @@ TEST_F(SnapshotView, AMeasureBeingDrawnFollowsThePointerToWhereItRestsAndReadsWh
         const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(shown - lastMove).count();
         std::printf("%s: the rubber band showed at the pointer %lld ms after its last move\n", sweep.name,
                     static_cast<long long>(after));
+        // Once a picture drew the band at the pointer at rest, none draws it at an earlier place: the
+        // pictures of the next second, 20 ms apart.
+        int earlier = 0;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+             std::chrono::steady_clock::now() < until;
+             std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+            const wxImage shot = OrvaneTest::GrabScreen(lit.frame);
+            const int end = shot.IsOk() ? bandEnd(shot) : -1;
+            if (end < 0 || std::abs(end - to) <= 2)
+                continue;
+            if (earlier++ == 0) {
+                OrvaneTest::SaveScreenshot(shot, name + "-earlier");
+                ADD_FAILURE() << "a picture after the one at the pointer draws the band to " << end
+                              << ", the pointer rests at " << to;
+            }
+        }
+        EXPECT_EQ(earlier, 0) << "pictures of an earlier place of the pointer after the one where it rests";
         // What the view shows while the pointer rests, looked at once more: the same value.
         const wxImage resting = Settled(lit.frame);
         EXPECT_LE(std::abs(bandEnd(resting) - to), 2) << "the rubber band leaves the pointer";

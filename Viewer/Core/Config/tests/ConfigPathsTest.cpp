@@ -152,6 +152,40 @@ TEST_F(ConfigPaths, AWriteThatDoesNotReachTheDiskFailsAtSync) {
     EXPECT_FALSE(reread.Contains("Tessaly/Export/Export Directory"));
 }
 
+// Writes and group removals made while writes are held reach the file once, at the last release, and
+// a hold over changes that leave the file's values as they were writes nothing: the file keeps its
+// bytes, time and inode.
+TEST_F(ConfigPaths, HeldWritesReachTheFileOnceAtTheLastRelease) {
+    const std::string file = ProgramFolder() + "/LocalConfig.ini";
+    WriteIni(file, "Tessaly/Export/Kept", "1");
+    Reopen();
+    const auto identity = [&file] {
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        return std::make_pair(status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec);
+    };
+    const auto before = identity();
+    Paths().SetPath(W("/Export"), false);
+    Paths().HoldWrites();
+    Paths().HoldWrites();
+    EXPECT_TRUE(Paths().WriteString("Kept", W("1"), true));
+    EXPECT_TRUE(Paths().Sync(true));
+    EXPECT_TRUE(Paths().ReleaseWrites());
+    EXPECT_TRUE(Paths().ReleaseWrites());
+    EXPECT_EQ(identity(), before) << "a hold over no change wrote the file";
+
+    Paths().HoldWrites();
+    EXPECT_TRUE(Paths().WriteString("Export Directory", W("/media/usb"), true));
+    EXPECT_TRUE(Paths().Sync(true));
+    EXPECT_TRUE(Paths().DeleteGroup(W("/Other"), true, false));
+    EXPECT_EQ(identity(), before) << "written before the release";
+    EXPECT_TRUE(Paths().ReleaseWrites());
+    EXPECT_NE(identity(), before) << "not written at the release";
+    Vantel::Settings reread(file, Vantel::Settings::IniFormat);
+    EXPECT_EQ(reread.Value("Tessaly/Export/Export Directory", std::string()), "/media/usb");
+    EXPECT_EQ(reread.Value("Tessaly/Export/Kept", std::string()), "1");
+}
+
 TEST_F(ConfigPaths, DeletingAGroupTakesItsSubgroupsAndKeepsTheCurrentGroup) {
     Put(true, "Tessaly/Export/a", "1");
     Put(true, "Tessaly/Export/Memento/b", "2");

@@ -422,6 +422,53 @@ TEST_F(ScalesDrawing, ANoteDrawsItsLeaderArrowFramedLabelAndGivesTheTextColourBa
     EXPECT_GT(CountWhere(image, wxRect(41, 31, 12, 12), [](int r, int, int) { return r > 100; }), 4);
 }
 
+// A label without a frame (a measure's value) over a white image: its text in its colour on a dark
+// ground as large as the text, so that every glyph reads over bright anatomy; a framed label lies on the
+// image as it is, and with the settings' colour for every object (a print in one colour) there is no
+// ground either. A white value over the teeth had lost its digits there ("6.2mm" read "6. mm").
+TEST_F(ScalesDrawing, AFramelessLabelReadsOverABrightImageOnADarkGroundOfItsOwn) {
+    const struct Case {
+        const char* name;
+        int decoration;
+        bool overridden;
+        bool ground;
+    } cases[] = {
+        {"frameless", LabelDecorationNone, false, true},
+        {"framed", LabelDecorationRectangle, false, false},
+        {"in the settings' colour", LabelDecorationNone, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas().Dc().SetBackground(*wxWHITE_BRUSH);
+        canvas().Dc().Clear();
+        GraphicObjectNote note(PointAt(300, 60), PointAt(299, 61), false, "6.2mm", 12, c.decoration, "",
+                               GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid,
+                               BrushStyleTransparent);
+        note.SetLabelColor(ModelColour(Blue));
+        DrawingInfos settings = Settings(520, 120);
+        if (c.overridden)
+            settings.SetColour(ModelColour(Red));
+        ASSERT_TRUE(Draw(note, settings));
+        const wxImage image = canvas().Image();
+        wxCoord w = 0, h = 0;
+        canvas().Dc().GetTextExtent("6.2mm", &w, &h);
+        const NoteLabelLayout layout =
+            LayoutNoteLabel(wxPoint(300, 60), wxPoint(299, 61), w, h, c.decoration);
+        const wxRect text(layout.textStart, wxSize(w, h));
+        const int dark = CountWhere(image, text, [](int r, int g, int b) { return r + g + b < 60; });
+        if (c.ground) {
+            EXPECT_GT(dark, w * h / 2) << "no dark ground under the label";
+            EXPECT_GT(CountWhere(image, text, [](int r, int, int b) { return b > 100 && r < 60; }), 10)
+                << "the label not in its colour";
+        } else {
+            EXPECT_LT(dark, w * h / 4) << "a ground under a label that needs none";
+        }
+        canvas().Save(std::string("note-label-ground-") + (c.ground       ? "dark"
+                                                           : c.overridden ? "overridden"
+                                                                          : "framed"));
+    }
+}
+
 // A note's label laid beyond a label point at an edge of the image (a caption moved off the image onto
 // its edge, a measure's value left of a line starting at the left edge) is drawn whole, inside the image
 // and beside the point: its frame and all its text within the image. It had been drawn beyond the edge,

@@ -270,17 +270,19 @@ TEST_F(FacadeReviewTest, AReviewLayoutFindsItsObjectsInTheLayoutsObjectSource) {
     EXPECT_NE(LayoutObjectsSource::Instance().GetObjects(), nullptr);
 }
 
+// The images as loaded come back only once something changed: a measure added, then a note moved (its
+// points, which its description does not tell), each once. The first hand-over of a run had given the
+// images back untouched, and a note or a measure's value dragged as the only change had been lost.
 TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {
-    VisuImageCollection images{
-        Image(P::PL_STACK, Layers("<Layer name='measures' id='2'><GraphicObject type='old'/></Layer>"))};
+    const std::string stored =
+        ReviewInfo::Write("<GraphicObjects><Object id=\"7\" type=\"e_Note_WithCaption\" value=\"1\" view=\"" +
+                          std::to_string(P::PL_STACK) + "\" stack=\"0\"/></GraphicObjects>");
+    VisuImageCollection images{Image(
+        P::PL_STACK, Layers("<Layer name='measures' id='2'><GraphicObject type='old'/></Layer>"), stored)};
     ASSERT_TRUE(Facade().SetImagesForReview(images));
-    // The first hand-over finds no earlier layout images to take its snapshot from: the first call
-    // gives the images back, the second has nothing new.
     VisuImageCollection reviewed{Image(P::PL_X)};
     ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
-    EXPECT_EQ(reviewed.size(), 1u);
-    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
-    EXPECT_TRUE(reviewed.empty()) << "the second call without a change";
+    EXPECT_TRUE(reviewed.empty()) << "the images as loaded came back";
 
     FakeObject measure(50, O::e_Measure2D_Segment);
     measure.view = P::PL_STACK;
@@ -300,6 +302,18 @@ TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {
 
     ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
     EXPECT_TRUE(reviewed.empty()) << "the second call without a change";
+
+    // The note dragged: its value stands for its points.
+    ASSERT_EQ(ReviewObjects().GetObjectIds(O::e_Note).size(), 1u);
+    for (FakeObject& object : ReviewObjects().objects)
+        if (ObjectType::IsKindOf(object.type, O::e_Note))
+            object.value = 2.0;
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_EQ(reviewed.size(), 1u) << "the moved note does not go out";
+    ASSERT_TRUE(ReviewInfo::Read(reviewed[0].GetThirdName(), objects));
+    EXPECT_NE(objects.find("value=\"2\""), std::string::npos) << objects;
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    EXPECT_TRUE(reviewed.empty()) << "the call after the move without a change";
 }
 
 TEST_F(FacadeReviewTest, AHandBackThatFailsIsMadeAgainByTheNextCall) {

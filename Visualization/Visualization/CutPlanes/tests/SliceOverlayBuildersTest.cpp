@@ -169,10 +169,12 @@ TEST(OverlayBuilders, AMeasuresLinesEndInNoArrowAndEachValueIsWrittenWhereTheVie
 }
 
 // The value at a measure's first point is written on the side the view writes it, away from the second
-// point: left of a segment or a polyline that runs to the right, right of one that runs to the left or
-// straight up, on the point's own row. Paper and thumbnails lay a label beyond its note's label point,
-// away from the anchor: the caption had its two points on the first one, and they wrote every value
-// left of its point, two values of measures drawn leftwards over each other.
+// point across and up or down: left of a segment or a polyline that runs to the right, right of one that
+// runs to the left or straight up; below one that rises, above one that falls, on the point's row for one
+// that runs level. It is written in the measure's colour, as the view writes it. Paper and thumbnails lay
+// a label beyond its note's label point, away from the anchor: the caption had its two points on the
+// first one, and they wrote every value left of its point, two values of measures drawn leftwards over
+// each other; then on the point's row whichever way the line ran, and in white, lost over bright anatomy.
 TEST(OverlayBuilders, AMeasuresFirstValueLiesOnTheSideTheViewWritesIt) {
     using Visualization::GraphicObjects::Measure2D;
     const struct {
@@ -180,12 +182,15 @@ TEST(OverlayBuilders, AMeasuresFirstValueLiesOnTheSideTheViewWritesIt) {
         int variant;
         Vector3d second;
         int side;
+        int upOrDown;
     } cases[] = {
-        {"rightwards", Measure2D::Segment, Vector3d(40, 10, 0), -1},
-        {"leftwards", Measure2D::Segment, Vector3d(2, 10, 0), 1},
-        {"straight up", Measure2D::Segment, Vector3d(10, 30, 0), 1},
-        {"falling to the right", Measure2D::Segment, Vector3d(30, 2, 0), -1},
-        {"a polyline leftwards", Measure2D::Polyline, Vector3d(2, 10, 0), 1},
+        {"rightwards", Measure2D::Segment, Vector3d(40, 10, 0), -1, 0},
+        {"leftwards", Measure2D::Segment, Vector3d(2, 10, 0), 1, 0},
+        {"leftwards, a fraction of a pixel up", Measure2D::Segment, Vector3d(2, 10.3, 0), 1, 0},
+        {"straight up", Measure2D::Segment, Vector3d(10, 30, 0), 1, -1},
+        {"falling to the right", Measure2D::Segment, Vector3d(30, 2, 0), -1, 1},
+        {"rising to the left", Measure2D::Segment, Vector3d(2, 20, 0), 1, -1},
+        {"a polyline leftwards", Measure2D::Polyline, Vector3d(2, 10, 0), 1, 0},
     };
     vtkNew<vtkMatrix4x4> transform;
     transform->SetElement(0, 3, 5.0);
@@ -208,7 +213,15 @@ TEST(OverlayBuilders, AMeasuresFirstValueLiesOnTheSideTheViewWritesIt) {
         EXPECT_FLOAT_EQ(caption->GetAnchor().GetY(), 10.0f);
         const float across = caption->GetLabelPoint().GetX() - caption->GetAnchor().GetX();
         EXPECT_EQ(across > 0.0f ? 1 : across < 0.0f ? -1 : 0, c.side) << "the value on the other side";
-        EXPECT_FLOAT_EQ(caption->GetLabelPoint().GetY(), 10.0f) << "the value off its point's row";
+        const float up = caption->GetLabelPoint().GetY() - caption->GetAnchor().GetY();
+        EXPECT_EQ(up > 0.0f   ? 1
+                  : up < 0.0f ? -1
+                              : 0,
+                  c.upOrDown)
+            << "the value off the side the view writes it";
+        EXPECT_EQ(caption->GetLabelColor(), Slicing::ToAnnotationColor(measure.GetColor()))
+            << "the value not in the measure's colour";
+        EXPECT_EQ(caption->GetLabelDecoration(), Annotation::LabelDecorationNone);
     }
 }
 
