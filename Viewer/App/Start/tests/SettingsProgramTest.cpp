@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -124,7 +125,8 @@ protected:
 };
 
 // The times each file of the folders was put in place or written while the watch ran: the renames onto
-// it and the writes into it, by name (a temporary file's writes are its rename's).
+// it and the writes into it, by name (a temporary file's writes are its rename's; the store's records of
+// its unfinished work, made and removed around each write, are not settings).
 class FolderWrites {
 public:
     explicit FolderWrites(const std::vector<std::string>& folders)
@@ -146,7 +148,7 @@ public:
         for (ssize_t got; m_Watch >= 0 && (got = ::read(m_Watch, events, sizeof events)) > 0;)
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
-                if (event->len > 0) {
+                if (event->len > 0 && std::string_view(event->name).rfind(".Store.", 0) != 0) {
                     const std::string name(event->name);
                     if ((event->mask & IN_MOVED_TO) != 0)
                         ++m_Counts[name];
