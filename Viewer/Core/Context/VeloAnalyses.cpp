@@ -51,15 +51,27 @@ IVeloMedicalObject3D* Volume3D(const wxString& medicalObjectName) {
     return dynamic_cast<IVeloMedicalObject3D*>(MedicalObjectRegistry::Find(medicalObjectName));
 }
 
-// The analysis worked on and its text as this viewer knows it.
+// The analysis worked on and its text as this viewer knows it, and whether this viewer made it.
 struct WorkingAnalysis {
     wxString uid;
     std::string text;
+    bool made = false;
 };
 
 WorkingAnalysis& Working() {
     static WorkingAnalysis working;
     return working;
+}
+
+// The analysis CreateAnalysis made last: its UID and the document's own identity.
+struct MadeAnalysis {
+    wxString uid;
+    wxString identity;
+};
+
+MadeAnalysis& Made() {
+    static MadeAnalysis made;
+    return made;
 }
 
 bool LoadAnalysisOf(IOWrapper::IOWrapperBase& source, const wxString& uid, VeloContext& context,
@@ -221,6 +233,20 @@ wxString DataSourceFailure() {
 void SetWorkingAnalysis(const wxString& uid, const std::string& text) {
     Working().uid = uid;
     Working().text = uid.empty() ? std::string() : text;
+    // The document this viewer made under that UID, not another viewer's under a key used again (a
+    // table's keys are the volume folder's own).
+    bool made = false;
+    if (!uid.empty() && uid == Made().uid) {
+        VeloContext context;
+        wxMemoryInputStream stream(text.data(), text.size());
+        wxString identity;
+        made = context.LoadStream(stream) && context.GetUid(identity) && identity == Made().identity;
+    }
+    Working().made = made;
+}
+
+bool IsWorkingAnalysisMadeHere(const wxString& uid) {
+    return !uid.empty() && uid == Working().uid && Working().made;
 }
 
 bool IsChangedElsewhere(const wxString& uid, const std::string& stored) {
@@ -301,6 +327,8 @@ bool CreateAnalysis(const wxString& medicalObjectName, const wxString& name, con
         SetErrorText(*source, error);
         return false;
     }
+    Made().uid = uid;
+    context.GetUid(Made().identity);
     return true;
 }
 
