@@ -472,6 +472,10 @@ void IOFSWrapper::Open(const wxFileName& input) {
     const bool registryExisted = FileExists(m_Registry);
     m_TableMadeByOpening = !registryExisted;
     const bool loaded = m_Files->Load(m_Registry);
+    // An analysis opens the volume the table lists it under: the folder's first DICOM file may be of
+    // another of its series.
+    if (loaded && analysisFile.IsOk())
+        FindListedVolumeOf(analysisFile, volumeFile);
     wxString uid;
     m_TableReadAtOpening = loaded && m_Files->FindUidByPath(volumeFile, uid);
     if (m_TableReadAtOpening && !analysisFile.IsOk())
@@ -515,6 +519,20 @@ void IOFSWrapper::Open(const wxFileName& input) {
         SetVolumeUID(wxString());
         m_SeriesUid.clear();
         m_SeriesUidOf.Clear();
+    }
+}
+
+void IOFSWrapper::FindListedVolumeOf(const wxFileName& analysis, wxFileName& volumeFile) const {
+    wxString uid;
+    if (!m_Files->FindUidByPath(analysis, uid))
+        return;
+    for (const auto& [parent, child] : m_Files->GetRelations()) {
+        wxFileName file;
+        wxString type;
+        if (child == uid && m_Files->GetFile(parent, file, type) && type == GetTypeName(VolumeType)) {
+            volumeFile = file;
+            return;
+        }
     }
 }
 

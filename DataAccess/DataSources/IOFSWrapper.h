@@ -172,6 +172,9 @@ private:
     // first file or of its series, or when a header does not read.
     void SeparateNamedSeries(const wxFileName& volumeFile, const wxString& uid);
     wxFileName FindVolumeOfAnalysis(const wxFileName& analysis);
+    // The first file of the volume the table lists the analysis under, into `volumeFile`; nothing for an
+    // analysis the table does not list below a volume.
+    void FindListedVolumeOf(const wxFileName& analysis, wxFileName& volumeFile) const;
     FileNameList CollectVolumeFiles(const wxFileName& volumeFile);
     void ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile);
     bool RegistryFile(wxFileName& file) const;

@@ -243,6 +243,39 @@ std::string ListUnderTheFirstVolume(const std::string& table, const std::vector<
     return text;
 }
 
+// Two series of one folder, each a volume with an analysis: each analysis file named opens the volume it
+// is listed under, with its series, whichever series' file the folder lists first. The folder's first
+// DICOM file had been taken for the volume: the other series' analysis opened nothing.
+TEST_F(FileSystemSource, AnAnalysisFileOpensTheSeriesItIsTheAnalysisOf) {
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/SER2_000" + std::to_string(i) + ".dcm", CtClass,
+                              "1.2.3.5." + std::to_string(i), "5.5.5"));
+    const struct {
+        const char* named;
+        const char* series;
+    } volumes[] = {{"a.dcm", "9.8.7"}, {"SER2_0002.dcm", "5.5.5"}};
+    std::vector<std::pair<wxString, wxFileName>> analyses;
+    for (const auto& volume : volumes) {
+        IOFSWrapper source(Volume(volume.named), "Viewer", "2.0");
+        wxString analysis;
+        wxFileName file;
+        ASSERT_TRUE(NewAnalysis(source, analysis));
+        ASSERT_TRUE(source.GetObjectFileName(analysis, file));
+        analyses.emplace_back(source.GetVolumeUID(), file);
+    }
+    for (std::size_t i = 0; i < analyses.size(); ++i) {
+        SCOPED_TRACE(volumes[i].named);
+        IOFSWrapper source(analyses[i].second, "Viewer", "2.0");
+        EXPECT_EQ(analyses[i].first, source.GetVolumeUID());
+        EXPECT_EQ(volumes[i].series, source.GetSeriesUid());
+        wxFileName analysisFile;
+        wxString current;
+        ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+        ASSERT_TRUE(source.GetObjectFileName(current, analysisFile));
+        EXPECT_EQ(analyses[i].second.GetFullPath(), analysisFile.GetFullPath()) << "the analysis named is the default";
+    }
+}
+
 // The paths a stored file table lists, sorted.
 std::vector<std::string> ListedPaths(const std::string& table) {
     std::vector<std::string> paths;
