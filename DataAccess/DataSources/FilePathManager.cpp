@@ -638,6 +638,35 @@ bool FilePathManager::RemoveFile(const wxString& uid) {
     return true;
 }
 
+bool FilePathManager::MoveFilesToNewKey(const std::vector<wxFileName>& paths, const wxString& from, wxString& to) {
+    Settle();
+    std::vector<wxString> moving;
+    for (const wxFileName& path : paths) {
+        wxString full = FullPath(path).GetFullPath();
+        const auto found = m_ByPath.find(PathKey{&full});
+        if (found == m_ByPath.end() || found->second != from ||
+            std::find(moving.begin(), moving.end(), full) != moving.end())
+            return false;
+        moving.push_back(std::move(full));
+    }
+    const auto range = m_Files.equal_range(from);
+    if (moving.empty() || moving.size() >= static_cast<std::size_t>(std::distance(range.first, range.second)))
+        return false;
+    const wxString key = !to.empty() && !HasFile(to) ? to : NewKey();
+    for (const wxString& full : moving) {
+        auto entry = m_Files.lower_bound(from);
+        while (entry->second.FullPath != full)
+            ++entry;
+        ForgetPath(entry->second.FullPath);
+        FileEntry moved = std::move(entry->second);
+        m_Files.erase(entry);
+        Enter(std::move(moved.FullPath), std::move(moved.Type), key, std::move(moved.Utf8Path));
+    }
+    m_Changed = true;
+    to = key;
+    return true;
+}
+
 bool FilePathManager::AddRelation(const wxString& parent, const wxString& child) {
     if (!HasFile(parent) || !HasFile(child))
         return false;
@@ -1121,6 +1150,39 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
         }
         theirPaths.insert(entry.full);
         entries.push_back(std::move(entry));
+    }
+    // A series their writer parted from one of this table's volumes (a file of it named where an older
+    // table listed every file of the folder under the first series' volume) is parted here too, under
+    // their key where it is free: this write would otherwise put it back under the first series, with
+    // the analyses stored of it. Not where their volume takes files of two of this table's volumes (an
+    // older writer's table again), nor where this table's volume keeps its first file with them.
+    std::map<wxString, std::vector<const wxString*>> theirVolumes;
+    for (const Theirs& entry : entries)
+        if (entry.type == "Volume")
+            theirVolumes[entry.uid].push_back(&entry.full);
+    for (const auto& [theirKey, paths] : theirVolumes) {
+        std::set<wxString> keys;
+        std::vector<wxFileName> known;
+        for (const wxString* full : paths) {
+            const auto found = m_ByPath.find(PathKey{full});
+            if (found != m_ByPath.end()) {
+                keys.insert(found->second);
+                known.emplace_back(*full);
+            }
+        }
+        wxFileName first;
+        wxString type;
+        if (keys.size() != 1 || !GetFile(*keys.begin(), first, type) || type != "Volume" ||
+            theirPaths.count(first.GetFullPath()) == 0 ||
+            std::any_of(paths.begin(), paths.end(), [&first](const wxString* full) { return *full == first.GetFullPath(); }))
+            continue;
+        const wxString from = *keys.begin();
+        wxString key = theirKey;
+        if (MoveFilesToNewKey(known, from, key))
+            PersistenceLog::Instance().Print(2, "%d files of the volume %s were parted from it as the volume %s by "
+                                                "another writer: they are the volume %s here",
+                                             static_cast<int>(known.size()), Utf8(from).c_str(),
+                                             Utf8(theirKey).c_str(), Utf8(key).c_str());
     }
     // Their UIDs as this table names the same objects.
     std::map<wxString, wxString> mine;

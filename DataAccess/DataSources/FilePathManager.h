@@ -79,6 +79,11 @@ public:
     bool GetFullPaths(const wxString& uid, std::vector<std::string>& paths) const;
     // Removes the UID's first entry, then every relation and default no longer standing.
     bool RemoveFile(const wxString& uid);
+    // The entries of the paths, all of them `from`'s, go under the key `to` when it names no file yet,
+    // else under a new one (which `to` then answers), in the paths' order; `from` keeps its other entries
+    // with its relations and default. False, nothing changed, when a path is not `from`'s or `from` would
+    // keep none.
+    bool MoveFilesToNewKey(const std::vector<wxFileName>& paths, const wxString& from, wxString& to);
 
     bool AddRelation(const wxString& parent, const wxString& child);
     // The child goes from below one parent to below another; another writer's table that still names

@@ -49,6 +49,17 @@ bool ReadHeaderField(const wxFileName& file, wxString& out, const std::string& (
     return true;
 }
 
+// The series and the patient a DICOM file's header names; false when it does not read or names no
+// series.
+bool SeriesOf(const wxFileName& file, std::string& series, std::string& patient) {
+    DicomReader reader;
+    if (!reader.LoadHeader(Path(file)) || reader.GetSeriesInstanceUid().empty())
+        return false;
+    series = reader.GetSeriesInstanceUid();
+    patient = reader.GetPatientId();
+    return true;
+}
+
 wxString FolderName(const wxString& folder) {
     return wxFileName::DirName(folder).GetDirs().empty() ? wxString() : wxFileName::DirName(folder).GetDirs().back();
 }
@@ -414,21 +425,13 @@ FileNameList IOFSWrapper::CollectVolumeFiles(const wxFileName& volumeFile) {
     // their own (registered when one of their files is named). A file whose header does not read, or a
     // file of another patient, stays, for the volume's reading to tell what is wrong with it where it
     // breaks the series.
-    const auto seriesOf = [](const wxFileName& file, std::string& series, std::string& patient) {
-        DicomReader reader;
-        if (!reader.LoadHeader(Path(file)) || reader.GetSeriesInstanceUid().empty())
-            return false;
-        series = reader.GetSeriesInstanceUid();
-        patient = reader.GetPatientId();
-        return true;
-    };
     std::string series, patient;
-    const bool named = seriesOf(volumeFile, series, patient);
+    const bool named = SeriesOf(volumeFile, series, patient);
     for (const wxFileName& file : ListMatching(volumeFile.GetPath(), "*.dcm")) {
         if (file.GetFullPath() == volumeFile.GetFullPath())
             continue;
         std::string otherSeries, otherPatient;
-        if (named && seriesOf(file, otherSeries, otherPatient) && otherSeries != series &&
+        if (named && SeriesOf(file, otherSeries, otherPatient) && otherSeries != series &&
             otherPatient == patient)
             continue;
         files.push_back(file);
@@ -469,8 +472,14 @@ void IOFSWrapper::Open(const wxFileName& input) {
     const bool registryExisted = FileExists(m_Registry);
     m_TableMadeByOpening = !registryExisted;
     const bool loaded = m_Files->Load(m_Registry);
+    // An analysis opens the volume the table lists it under: the folder's first DICOM file may be of
+    // another of its series.
+    if (loaded && analysisFile.IsOk())
+        FindListedVolumeOf(analysisFile, volumeFile);
     wxString uid;
     m_TableReadAtOpening = loaded && m_Files->FindUidByPath(volumeFile, uid);
+    if (m_TableReadAtOpening && !analysisFile.IsOk())
+        SeparateNamedSeries(volumeFile, uid);
     if (!m_TableReadAtOpening) {
         const FileNameList files = CollectVolumeFiles(volumeFile);
         // The volume file first, then each other file on its own: one that cannot be registered (empty,
@@ -511,6 +520,49 @@ void IOFSWrapper::Open(const wxFileName& input) {
         m_SeriesUid.clear();
         m_SeriesUidOf.Clear();
     }
+}
+
+void IOFSWrapper::FindListedVolumeOf(const wxFileName& analysis, wxFileName& volumeFile) const {
+    wxString uid;
+    if (!m_Files->FindUidByPath(analysis, uid))
+        return;
+    for (const auto& [parent, child] : m_Files->GetRelations()) {
+        wxFileName file;
+        wxString type;
+        if (child == uid && m_Files->GetFile(parent, file, type) && type == GetTypeName(VolumeType)) {
+            volumeFile = file;
+            return;
+        }
+    }
+}
+
+void IOFSWrapper::SeparateNamedSeries(const wxFileName& volumeFile, const wxString& uid) {
+    wxFileName first;
+    wxString type;
+    if (!m_Files->GetFile(uid, first, type) || type != GetTypeName(VolumeType) ||
+        first.GetFullPath() == volumeFile.GetFullPath())
+        return;
+    std::string series, patient, firstSeries, firstPatient;
+    if (!SeriesOf(volumeFile, series, patient) || !SeriesOf(first, firstSeries, firstPatient) ||
+        firstSeries == series)
+        return;
+    // Its series' files, of another patient too (which the volume's reading then tells), go with it.
+    FileNameList files, own{volumeFile};
+    m_Files->GetFiles(uid, files);
+    for (const wxFileName& file : files) {
+        std::string otherSeries, otherPatient;
+        if (file.GetFullPath() != volumeFile.GetFullPath() && SeriesOf(file, otherSeries, otherPatient) &&
+            otherSeries == series)
+            own.push_back(file);
+    }
+    // Written with the first change the volume's work makes, or when the source goes, as a registration
+    // is: an opening the load refuses leaves the table as it was.
+    wxString key;
+    if (m_Files->MoveFilesToNewKey(own, uid, key))
+        PersistenceLog::Instance().Print(2, "%s is of another series than the volume %s it was listed with: its "
+                                            "series' %d files are the volume %s",
+                                         Path(volumeFile).c_str(), U(uid).c_str(), static_cast<int>(own.size()),
+                                         U(key).c_str());
 }
 
 bool IOFSWrapper::RefuseUnreadable(const wxFileName& file) {

@@ -163,7 +163,18 @@ private:
     // A file of the volume's folder that the volume's files (`paths`) lack and that may not be read,
     // refused as above, when the volume's files are first given out; whether there was one.
     bool FindUnreadableSlice(const std::vector<std::string>& paths);
+    // The DICOM file named (`volumeFile`, in full form) is listed in the table under the volume `uid`
+    // whose first file is of another series (a table written before each series of a folder was a
+    // volume of its own lists every file of the folder under the first series' volume, and a slice of
+    // another patient put in later goes with the series opened then): the named file's series, the named
+    // file first, goes under a key of its own, the volume the opening then finds it in, the first volume
+    // keeping its other files, its analyses and its default. Nothing when the named file is the volume's
+    // first file or of its series, or when a header does not read.
+    void SeparateNamedSeries(const wxFileName& volumeFile, const wxString& uid);
     wxFileName FindVolumeOfAnalysis(const wxFileName& analysis);
+    // The first file of the volume the table lists the analysis under, into `volumeFile`; nothing for an
+    // analysis the table does not list below a volume.
+    void FindListedVolumeOf(const wxFileName& analysis, wxFileName& volumeFile) const;
     FileNameList CollectVolumeFiles(const wxFileName& volumeFile);
     void ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile);
     bool RegistryFile(wxFileName& file) const;

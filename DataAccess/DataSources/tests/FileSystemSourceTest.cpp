@@ -24,12 +24,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using DataSourceTest::MakeDicom;
 using DataSourceTest::Wx;
@@ -116,6 +119,21 @@ std::vector<std::string> NamesOf(const IOWrapper::FileNameList& files) {
     return names;
 }
 
+// The volume the source opened is a series: that series, the file named as it was registered first in
+// its list, then only the other files of the series (`files`, sorted).
+void ExpectTheSeriesOfTheFileNamed(IOFSWrapper& source, const std::string& named, const char* series,
+                                   const std::vector<std::string>& files) {
+    EXPECT_EQ(series, source.GetSeriesUid());
+    IOWrapper::FileNameList listed;
+    ASSERT_TRUE(source.GetVolumeFileNames(listed));
+    std::vector<std::string> found = NamesOf(listed);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(named, found.front()) << "the file named comes first";
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(files, found) << "only its series' files";
+    ExpectPathsOfTheFileNames(source);
+}
+
 // A file of the folder that cannot be registered (an empty one, or another volume's when a second series
 // is put into a folder whose volume was registered before) is left out alone: the files listed after
 // it belong to the volume all the same, wherever the folder lists it.
@@ -164,14 +182,7 @@ TEST_F(FileSystemSource, EachSeriesOfAFolderIsTheVolumeOneOfItsOwnFilesNames) {
         IOFSWrapper source(Volume("SER2_0002.dcm"), "Viewer", "2.0");
         secondVolume = source.GetVolumeUID();
         ASSERT_FALSE(secondVolume.empty());
-        EXPECT_EQ("5.5.5", source.GetSeriesUid());
-        ASSERT_TRUE(source.GetVolumeFileNames(files));
-        std::vector<std::string> found = NamesOf(files);
-        ASSERT_FALSE(found.empty());
-        EXPECT_EQ("SER2_0002.dcm", found.front()) << "the file named comes first";
-        std::sort(found.begin(), found.end());
-        EXPECT_EQ(second, found) << "only its series' files";
-        ExpectPathsOfTheFileNames(source);
+        ExpectTheSeriesOfTheFileNamed(source, "SER2_0002.dcm", "5.5.5", second);
         ASSERT_TRUE(NewAnalysis(source, secondAnalysis));
     }
     // A slice of another patient put into the folder since.
@@ -211,6 +222,235 @@ TEST_F(FileSystemSource, EachSeriesOfAFolderIsTheVolumeOneOfItsOwnFilesNames) {
     ASSERT_TRUE(firstAgain.GetAnalysis3DUIDList(firstAnalyses));
     EXPECT_EQ(1u, firstAnalyses.size());
     EXPECT_NE(IOWrapper::UidList{secondAnalysis}, firstAnalyses);
+}
+
+// The folder's table as an earlier build wrote it for a folder of several series: the files named listed
+// under the first series' volume "0", after its last file b.DCM. The table's text; empty, with a failure,
+// when it does not list b.DCM.
+std::string ListUnderTheFirstVolume(const std::string& table, const std::vector<const char*>& names) {
+    std::string text = OrvaneTest::ReadFile(table);
+    const std::string last = "Path=\"b.DCM\" Type=\"Volume\" />";
+    const std::size_t at = text.find(last);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no b.DCM in the table:\n" << text;
+        return std::string();
+    }
+    std::string older;
+    for (const char* name : names)
+        older += std::string("\n\t\t\t<File Uid=\"0\" Path=\"") + name + "\" Type=\"Volume\" />";
+    text.insert(at + last.size(), older);
+    OrvaneTest::WriteFile(table, text);
+    return text;
+}
+
+// Two series of one folder, each a volume with an analysis: each analysis file named opens the volume it
+// is listed under, with its series, whichever series' file the folder lists first. The folder's first
+// DICOM file had been taken for the volume: the other series' analysis opened nothing.
+TEST_F(FileSystemSource, AnAnalysisFileOpensTheSeriesItIsTheAnalysisOf) {
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/SER2_000" + std::to_string(i) + ".dcm", CtClass,
+                              "1.2.3.5." + std::to_string(i), "5.5.5"));
+    const struct {
+        const char* named;
+        const char* series;
+    } volumes[] = {{"a.dcm", "9.8.7"}, {"SER2_0002.dcm", "5.5.5"}};
+    std::vector<std::pair<wxString, wxFileName>> analyses;
+    for (const auto& volume : volumes) {
+        IOFSWrapper source(Volume(volume.named), "Viewer", "2.0");
+        wxString analysis;
+        wxFileName file;
+        ASSERT_TRUE(NewAnalysis(source, analysis));
+        ASSERT_TRUE(source.GetObjectFileName(analysis, file));
+        analyses.emplace_back(source.GetVolumeUID(), file);
+    }
+    for (std::size_t i = 0; i < analyses.size(); ++i) {
+        SCOPED_TRACE(volumes[i].named);
+        IOFSWrapper source(analyses[i].second, "Viewer", "2.0");
+        EXPECT_EQ(analyses[i].first, source.GetVolumeUID());
+        EXPECT_EQ(volumes[i].series, source.GetSeriesUid());
+        wxFileName analysisFile;
+        wxString current;
+        ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+        ASSERT_TRUE(source.GetObjectFileName(current, analysisFile));
+        EXPECT_EQ(analyses[i].second.GetFullPath(), analysisFile.GetFullPath()) << "the analysis named is the default";
+    }
+}
+
+// The paths a stored file table lists, sorted.
+std::vector<std::string> ListedPaths(const std::string& table) {
+    std::vector<std::string> paths;
+    for (std::size_t at = table.find(" Path=\""); at != std::string::npos; at = table.find(" Path=\"", at + 1)) {
+        const std::size_t begin = at + 7, end = table.find('"', begin);
+        paths.push_back(table.substr(begin, end - begin));
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The file's inode and time: what a write of it changes.
+std::pair<ino_t, std::int64_t> Written(const std::string& file) {
+    struct stat status {};
+    EXPECT_EQ(0, ::stat(file.c_str(), &status)) << file;
+    return {status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
+// A table written before each series of a folder was a volume of its own lists every file of the folder
+// under the first series' volume, a slice of another patient put in later among them. A file of the
+// other series named opens that series, first in its list with only its series' files, as a volume of
+// its own with its own analyses, and so does the other patient's slice; the first series keeps its entry
+// and its analysis and opens from its files as before; no listed file goes. An open of the first series,
+// and one the load refuses, leave the table as it was; the split is written once, as the source ends.
+// A file of the other series had opened the first series, with its analysis.
+TEST_F(FileSystemSource, AFileOfAnotherSeriesListedWithTheFirstInAnOlderTableOpensItsOwnSeries) {
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/SER2_000" + std::to_string(i) + ".dcm", CtClass,
+                              "1.2.3.5." + std::to_string(i), "5.5.5"));
+    wxString firstAnalysis;
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        ASSERT_EQ("0", source.GetVolumeUID());
+        ASSERT_TRUE(NewAnalysis(source, firstAnalysis));
+        ASSERT_TRUE(source.SetDefaultAnalysis3D(firstAnalysis));
+    }
+    ASSERT_TRUE(MakeDicom(volumeFolder + "/stranger.dcm", CtClass, "1.2.3.6.1", "6.6.6", "P2"));
+    const std::string table = volumeFolder + "/FilesManager.xml";
+    const std::string text =
+        ListUnderTheFirstVolume(table, {"SER2_0003.dcm", "SER2_0001.dcm", "stranger.dcm", "SER2_0002.dcm"});
+    ASSERT_FALSE(text.empty());
+    const std::vector<std::string> listed = ListedPaths(text);
+    ASSERT_EQ(7u, listed.size()) << text;
+    const std::vector<std::string> second = {"SER2_0001.dcm", "SER2_0002.dcm", "SER2_0003.dcm"};
+    const auto analysesOf = [](IOFSWrapper& source) {
+        IOWrapper::UidList analyses;
+        source.GetAnalysis3DUIDList(analyses);
+        return analyses;
+    };
+
+    IOWrapper::FileNameList files;
+    {
+        IOFSWrapper source(Volume("b.DCM"), "Viewer", "2.0");
+        EXPECT_EQ("0", source.GetVolumeUID());
+        EXPECT_EQ("9.8.7", source.GetSeriesUid());
+        EXPECT_EQ(IOWrapper::UidList{firstAnalysis}, analysesOf(source));
+    }
+    EXPECT_EQ(text, OrvaneTest::ReadFile(table)) << "an open of the first series changed the table";
+    const auto untouched = Written(table);
+    {
+        IOFSWrapper refused(Volume("SER2_0001.dcm"), "Viewer", "2.0");
+        EXPECT_NE("0", refused.GetVolumeUID());
+        refused.ForgetFailedOpening();
+    }
+    EXPECT_EQ(text, OrvaneTest::ReadFile(table)) << "a refused opening wrote the table";
+    EXPECT_EQ(untouched, Written(table));
+
+    wxString secondVolume;
+    {
+        IOFSWrapper source(Volume("SER2_0002.dcm"), "Viewer", "2.0");
+        secondVolume = source.GetVolumeUID();
+        EXPECT_FALSE(secondVolume.empty());
+        EXPECT_NE("0", secondVolume) << "the first series' volume opened";
+        ExpectTheSeriesOfTheFileNamed(source, "SER2_0002.dcm", "5.5.5", second);
+        EXPECT_TRUE(analysesOf(source).empty()) << "the first series' analyses";
+        EXPECT_EQ(untouched, Written(table)) << "the open itself wrote the table";
+    }
+    EXPECT_NE(untouched, Written(table)) << "the split is not written as the source ends";
+    EXPECT_TRUE(DataSourceTest::PassesXmlLint(table));
+    EXPECT_EQ(listed, ListedPaths(OrvaneTest::ReadFile(table))) << "a listed file went";
+    const auto split = Written(table);
+
+    wxString secondAnalysis;
+    {
+        IOFSWrapper source(Volume("SER2_0001.dcm"), "Viewer", "2.0");
+        EXPECT_EQ(secondVolume, source.GetVolumeUID());
+        ExpectTheSeriesOfTheFileNamed(source, "SER2_0002.dcm", "5.5.5", second);
+        EXPECT_TRUE(analysesOf(source).empty());
+    }
+    EXPECT_EQ(split, Written(table)) << "a second open of the series wrote the table";
+    {
+        IOFSWrapper source(Volume("SER2_0003.dcm"), "Viewer", "2.0");
+        EXPECT_EQ(secondVolume, source.GetVolumeUID());
+        ASSERT_TRUE(NewAnalysis(source, secondAnalysis));
+    }
+    {
+        IOFSWrapper source(Volume("stranger.dcm"), "Viewer", "2.0");
+        EXPECT_NE("0", source.GetVolumeUID());
+        EXPECT_NE(secondVolume, source.GetVolumeUID());
+        EXPECT_EQ("6.6.6", source.GetSeriesUid());
+        ASSERT_TRUE(source.GetVolumeFileNames(files));
+        EXPECT_EQ(std::vector<std::string>{"stranger.dcm"}, NamesOf(files));
+    }
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        EXPECT_EQ("0", source.GetVolumeUID());
+        ASSERT_TRUE(source.GetVolumeFileNames(files));
+        EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), NamesOf(files)) << "the first series keeps its files";
+        EXPECT_EQ(IOWrapper::UidList{firstAnalysis}, analysesOf(source)) << "the first series' analysis";
+        wxString current;
+        EXPECT_TRUE(source.GetDefaultAnalysis3D(current));
+        EXPECT_EQ(firstAnalysis, current);
+    }
+    IOFSWrapper again(Volume("SER2_0002.dcm"), "Viewer", "2.0");
+    EXPECT_EQ(secondVolume, again.GetVolumeUID());
+    EXPECT_EQ(IOWrapper::UidList{secondAnalysis}, analysesOf(again));
+    std::vector<std::string> now = ListedPaths(OrvaneTest::ReadFile(table));
+    now.erase(std::remove(now.begin(), now.end(), "Analyses/5.5.5.xml"), now.end());
+    EXPECT_EQ(listed, now) << "a listed file went";
+}
+
+// The older table of a folder of two series, as above, open in two sources: one on the first series, one
+// on the second, which parts it from the first and stores an analysis of its own; then the first stores
+// one. Each series stays a volume of its own, with its own analysis (the keys of the other source's
+// objects may be others in the first's table): the first source's write, which takes in what the other
+// wrote since, had put the second series back under the first's volume, with its analysis.
+TEST_F(FileSystemSource, ASeriesPartedFromAnOlderTableByAnotherSourceStaysPartedAtTheFirstsWrite) {
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/SER2_000" + std::to_string(i) + ".dcm", CtClass,
+                              "1.2.3.5." + std::to_string(i), "5.5.5"));
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        ASSERT_EQ("0", source.GetVolumeUID());
+    }
+    ASSERT_FALSE(
+        ListUnderTheFirstVolume(volumeFolder + "/FilesManager.xml", {"SER2_0003.dcm", "SER2_0001.dcm", "SER2_0002.dcm"})
+            .empty());
+
+    const std::string firstText = "<vantel><VeloContext Uid=\"first\"/></vantel>";
+    const std::string secondText = "<vantel><VeloContext Uid=\"second\"/></vantel>";
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_EQ("0", first.GetVolumeUID());
+        {
+            IOFSWrapper second(Volume("SER2_0001.dcm"), "Viewer", "2.0");
+            ASSERT_NE("0", second.GetVolumeUID());
+            wxString analysis;
+            ASSERT_TRUE(NewAnalysis(second, analysis, secondText));
+        }
+        wxString analysis;
+        ASSERT_TRUE(NewAnalysis(first, analysis, firstText));
+    }
+    // The texts of the analyses of the volume a file opens, with the volume's files, sorted.
+    const auto opened = [this](const char* name, std::vector<std::string>& names) {
+        IOFSWrapper source(Volume(name), "Viewer", "2.0");
+        IOWrapper::FileNameList files;
+        source.GetVolumeFileNames(files);
+        names = NamesOf(files);
+        std::sort(names.begin(), names.end());
+        IOWrapper::UidList analyses;
+        source.GetAnalysis3DUIDList(analyses);
+        std::vector<std::string> texts;
+        for (const wxString& uid : analyses) {
+            wxMemoryOutputStream content;
+            IOWrapper::ObjectDescription description;
+            source.GetAnalysis3DContents(uid, content, description);
+            texts.push_back(IOWrapper::MemoryText(content));
+        }
+        return texts;
+    };
+    std::vector<std::string> names;
+    EXPECT_EQ(std::vector<std::string>{secondText}, opened("SER2_0002.dcm", names));
+    EXPECT_EQ((std::vector<std::string>{"SER2_0001.dcm", "SER2_0002.dcm", "SER2_0003.dcm"}), names);
+    EXPECT_EQ(std::vector<std::string>{firstText}, opened("b.DCM", names));
+    EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), names);
 }
 
 // A slice of the series that is there but may not be read keeps the volume from opening, wherever it lies in

@@ -608,7 +608,10 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
         why = wxGetTranslation("Another viewer stored this analysis since it was opened here.");
         return StoreOutcome::ChangedElsewhere;
     }
-    WriteTabs(context);
+    // The views as this viewer laid them out are no change of the user's: only a new analysis this
+    // viewer made is given them (at its first store). One another viewer made as it opened the volume
+    // would otherwise be stored by an untouched close here, and that viewer's close asked about it.
+    WriteTabs(context, !IsWorkingAnalysisMadeHere(analysis));
     std::string stored;
     if (!SaveAnalysis(analysis, context, why, stored)) {
         TellStoreFailure(analysis, why);

@@ -52,16 +52,29 @@ IVeloMedicalObject3D* Volume3D(const wxString& medicalObjectName) {
 }
 
 // The analysis worked on and its text as this viewer knows it, with the texts this viewer sent it since
-// that the data source did not confirm (a server that answered too late may have stored one).
+// that the data source did not confirm (a server that answered too late may have stored one), and
+// whether this viewer made it.
 struct WorkingAnalysis {
     wxString uid;
     std::string text;
     std::vector<std::string> unconfirmed;
+    bool made = false;
 };
 
 WorkingAnalysis& Working() {
     static WorkingAnalysis working;
     return working;
+}
+
+// The analysis CreateAnalysis made last: its UID and the document's own identity.
+struct MadeAnalysis {
+    wxString uid;
+    wxString identity;
+};
+
+MadeAnalysis& Made() {
+    static MadeAnalysis made;
+    return made;
 }
 
 bool LoadAnalysisOf(IOWrapper::IOWrapperBase& source, const wxString& uid, VeloContext& context,
@@ -226,6 +239,20 @@ void SetWorkingAnalysis(const wxString& uid, const std::string& text) {
     Working().uid = uid;
     Working().text = uid.empty() ? std::string() : text;
     Working().unconfirmed.clear();
+    // The document this viewer made under that UID, not another viewer's under a key used again (a
+    // table's keys are the volume folder's own).
+    bool made = false;
+    if (!uid.empty() && uid == Made().uid) {
+        VeloContext context;
+        wxMemoryInputStream stream(text.data(), text.size());
+        wxString identity;
+        made = context.LoadStream(stream) && context.GetUid(identity) && identity == Made().identity;
+    }
+    Working().made = made;
+}
+
+bool IsWorkingAnalysisMadeHere(const wxString& uid) {
+    return !uid.empty() && uid == Working().uid && Working().made;
 }
 
 bool IsChangedElsewhere(const wxString& uid, const std::string& stored) {
@@ -311,6 +338,8 @@ bool CreateAnalysis(const wxString& medicalObjectName, const wxString& name, con
         SetErrorText(*source, error);
         return false;
     }
+    Made().uid = uid;
+    context.GetUid(Made().identity);
     return true;
 }
 

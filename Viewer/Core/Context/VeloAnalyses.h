@@ -52,6 +52,10 @@ void SetWorkingAnalysis(const wxString& uid, const std::string& text);
 // viewer sent it since in a store the data source did not confirm (an archive server that answered too
 // late, having stored it): false for an analysis that is not the one worked on.
 bool IsChangedElsewhere(const wxString& uid, const std::string& stored);
+// Whether the analysis is the one worked on and this viewer made it (CreateAnalysis), as the document it
+// made: a new analysis takes the views' state at its first store, where one another viewer made as it
+// opened the volume (opened here before that viewer stored it) takes only what the user changed here.
+bool IsWorkingAnalysisMadeHere(const wxString& uid);
 // The analysis worked on, as this viewer knows it, loaded into the context; false when there is none or
 // it does not load.
 bool LoadWorkingAnalysis(VeloContext& context);

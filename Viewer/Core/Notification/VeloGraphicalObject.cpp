@@ -639,7 +639,13 @@ void VeloGraphicalObject::SaveToContext(VeloContext& context, bool withVolume, b
         const bool untouched = m_LayoutKnown == LayoutKnown::Opened ||
                                (m_LayoutKnown == LayoutKnown::LaidOut && m_LayoutText == m_LayoutLaidOut);
         const std::string& layout = untouched && !m_LayoutOpened.empty() ? m_LayoutOpened : m_LayoutText;
+        // A tab's first layout alone is no change to a context that held none (AddPart), but one the
+        // user changed is.
+        wxString stood;
+        const bool first = !untouched && !context.ReadPart(stood, LayoutPart, type, m_LayoutName);
         context.AddPart(wxString::FromUTF8(layout), LayoutPart, type, m_LayoutName);
+        if (first)
+            context.SetModified();
     }
     VeloCore::AppManager::GetInstance().Log(3, "Add \"%s - %s\" part into context file",
                                             type.utf8_str().data(), m_LayoutName.utf8_str().data());

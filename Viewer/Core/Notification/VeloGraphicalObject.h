@@ -237,7 +237,8 @@ public:
     // the user's) is added as it was opened, and so is the volume's context: an open and a close store
     // nothing, and what another viewer stored meanwhile is no work of this one's. An analysis opened
     // without a volume's context (one just made) gets the views' state as they show it, unless only the
-    // user's own changes are asked for.
+    // user's own changes are asked for (one another viewer made). A layout the user changed is a change
+    // of the context, even of one that held no layout of the tab.
     void SaveToContext(VeloContext& context, bool withVolume, bool ownChangesOnly = false);
     // The reverse: the tab's part becomes the layout text (a part of the older parameter form is
     // applied as a batch and its objects imported); with withVolume the volume part is applied.

@@ -516,71 +516,134 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
 // Two series of one patient in one folder, the second's files named SER2_*: each opened by one of its own
 // files shows its own slices (the axial view's picture of that series, the same whichever of its files
 // named it) with its own analysis (the one whose reference is that series), made at its first opening and
-// found again at the next. The first opening had registered every file of the folder as its volume's, so
-// that a file of the other series named later opened the first one, with its analysis.
+// found again at the next; the same where the folder's table was written before each series was a volume
+// of its own, every file of the folder listed under the first series' volume, and every file stays
+// listed, the table written no more often than for a folder of the later form (and not at all by the opens
+// after each series' first). The first opening had registered every file of the folder as its volume's,
+// so that a file of the other series named later opened the first one, with its analysis; and such a
+// table kept doing so.
 TEST_F(ProgramFailure, EachSeriesOfAFolderOpenedByOneOfItsOwnFilesShowsItsOwnSlicesAndAnalysis) {
-    const std::string first = WritePhantom(File("patient"), 32, 32, 8);
-    ASSERT_FALSE(first.empty());
-    const std::string folder = std::filesystem::path(first).parent_path().string();
-    ASSERT_FALSE(ViewerTest::WritePhantomSeries(File("second"), 40, 24, 6).empty());
-    for (int i = 1; i <= 6; ++i)
-        std::filesystem::copy_file(File("second") + "/ct" + std::to_string(i) + ".dcm",
-                                   folder + "/SER2_000" + std::to_string(i) + ".dcm");
-    const auto seriesOf = [](const std::string& file) {
-        IOWrapper::DicomReader reader;
-        return reader.LoadHeader(file) ? reader.GetSeriesInstanceUid() : std::string();
-    };
-    const std::string seriesOne = seriesOf(folder + "/ct1.dcm");
-    const std::string seriesTwo = seriesOf(folder + "/SER2_0001.dcm");
-    ASSERT_FALSE(seriesOne.empty());
-    ASSERT_NE(seriesOne, seriesTwo);
-    // The series the analyses of the folder refer to, sorted.
-    const auto analysed = [&] {
-        std::vector<std::string> references;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/Analyses", error)) {
-            const std::string text = OrvaneTest::ReadFile(entry.path().string());
-            const std::size_t at = text.find("<Reference>"), end = text.find("</Reference>");
-            if (at != std::string::npos && end != std::string::npos)
-                references.push_back(text.substr(at + 11, end - at - 11));
-        }
-        std::sort(references.begin(), references.end());
-        return references;
-    };
     const struct {
-        const char* named;
-        const std::string& series;
-    } opens[] = {{"ct3.dcm", seriesOne},
-                 {"SER2_0002.dcm", seriesTwo},
-                 {"ct1.dcm", seriesOne},
-                 {"SER2_0005.dcm", seriesTwo}};
-    std::vector<ViewerTest::GreyPicture> shown;
-    for (const auto& open : opens) {
-        SCOPED_TRACE(open.named);
-        const ViewerTest::ShownVolume volume = ViewerTest::StartOnTheVolume(
-            ORVANE_VIEWER_PROGRAM, folder + "/" + open.named, m_Child,
-            std::string("program-two-series-") + std::to_string(&open - opens));
-        ASSERT_FALSE(volume.frame.IsEmpty()) << "the volume did not show";
-        const wxRect axial = ViewerTest::ViewAreas::View(volume.areas.Quarter(0, 0));
-        shown.push_back(ViewerTest::ShownSlice(volume.shot.GetSubImage(axial)));
-        ViewerTest::CloseAndExpectStatusZero(volume, m_Child);
-        std::vector<std::string> expected = {seriesOne};
-        if (&open - opens >= 1)
-            expected.push_back(seriesTwo);
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(analysed(), expected) << "the analyses of the folder, by the series they refer to";
+        const char* name;
+        bool older;
+    } tables[] = {{"a volume of its own for each series", false},
+                  {"an older table listing every file under the first series", true}};
+    // The writes of the table at each open, by form.
+    std::vector<std::vector<int>> tableWrites;
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.name);
+        const std::string form = std::to_string(&table - tables);
+        const std::string first = WritePhantom(File("patient-" + form), 32, 32, 8);
+        ASSERT_FALSE(first.empty());
+        const std::string folder = std::filesystem::path(first).parent_path().string();
+        ASSERT_FALSE(ViewerTest::WritePhantomSeries(File("second-" + form), 40, 24, 6).empty());
+        for (int i = 1; i <= 6; ++i)
+            std::filesystem::copy_file(File("second-" + form) + "/ct" + std::to_string(i) + ".dcm",
+                                       folder + "/SER2_000" + std::to_string(i) + ".dcm");
+        const auto seriesOf = [](const std::string& file) {
+            IOWrapper::DicomReader reader;
+            return reader.LoadHeader(file) ? reader.GetSeriesInstanceUid() : std::string();
+        };
+        const std::string seriesOne = seriesOf(folder + "/ct1.dcm");
+        const std::string seriesTwo = seriesOf(folder + "/SER2_0001.dcm");
+        ASSERT_FALSE(seriesOne.empty());
+        ASSERT_NE(seriesOne, seriesTwo);
+        // The series the analyses of the folder refer to, sorted.
+        const auto analysed = [&] {
+            std::vector<std::string> references;
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder + "/Analyses", error)) {
+                const std::string text = OrvaneTest::ReadFile(entry.path().string());
+                const std::size_t at = text.find("<Reference>"), end = text.find("</Reference>");
+                if (at != std::string::npos && end != std::string::npos)
+                    references.push_back(text.substr(at + 11, end - at - 11));
+            }
+            std::sort(references.begin(), references.end());
+            return references;
+        };
+        const std::string tableFile = folder + "/FilesManager.xml";
+        // The DICOM files the folder's table lists, sorted.
+        const auto listed = [&tableFile] {
+            std::vector<std::string> files;
+            const std::string text = OrvaneTest::ReadFile(tableFile);
+            for (std::size_t at = text.find(" Path=\""); at != std::string::npos; at = text.find(" Path=\"", at + 1)) {
+                const std::string path = text.substr(at + 7, text.find('"', at + 7) - at - 7);
+                if (path.size() > 4 && path.compare(path.size() - 4, 4, ".dcm") == 0)
+                    files.push_back(path);
+            }
+            std::sort(files.begin(), files.end());
+            return files;
+        };
+        const struct {
+            const char* named;
+            const std::string& series;
+        } opens[] = {{"ct3.dcm", seriesOne},
+                     {"SER2_0002.dcm", seriesTwo},
+                     {"ct1.dcm", seriesOne},
+                     {"SER2_0005.dcm", seriesTwo}};
+        std::vector<ViewerTest::GreyPicture> shown;
+        tableWrites.emplace_back();
+        for (const auto& open : opens) {
+            SCOPED_TRACE(open.named);
+            FolderWrites writes(folder);
+            ASSERT_TRUE(writes.IsWatching());
+            const ViewerTest::ShownVolume volume = ViewerTest::StartOnTheVolume(
+                ORVANE_VIEWER_PROGRAM, folder + "/" + open.named, m_Child,
+                "program-two-series-" + form + "-" + std::to_string(&open - opens));
+            ASSERT_FALSE(volume.frame.IsEmpty()) << "the volume did not show";
+            const wxRect axial = ViewerTest::ViewAreas::View(volume.areas.Quarter(0, 0));
+            shown.push_back(ViewerTest::ShownSlice(volume.shot.GetSubImage(axial)));
+            ViewerTest::CloseAndExpectStatusZero(volume, m_Child);
+            const std::vector<std::string> seen = writes.Seen();
+            tableWrites.back().push_back(
+                static_cast<int>(std::count(seen.begin(), seen.end(), std::string(">FilesManager.xml"))));
+            std::vector<std::string> expected = {seriesOne};
+            if (&open - opens >= 1)
+                expected.push_back(seriesTwo);
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(analysed(), expected) << "the analyses of the folder, by the series they refer to";
+            if (table.older && &open == opens) {
+                // Every file of the second series put under the first series' volume, after its first file,
+                // as a table of an earlier build lists them.
+                std::string text = OrvaneTest::ReadFile(tableFile);
+                const std::size_t named = text.find(" Path=\"ct3.dcm\"");
+                const std::size_t line = text.rfind("<File Uid=\"", named), end = text.find('\n', named);
+                ASSERT_TRUE(named != std::string::npos && line != std::string::npos && end != std::string::npos)
+                    << text;
+                const std::string key = text.substr(line + 11, text.find('"', line + 11) - line - 11);
+                std::string older;
+                for (int i = 6; i >= 1; --i)
+                    older += "\n\t\t\t<File Uid=\"" + key + "\" Path=\"SER2_000" + std::to_string(i) +
+                             ".dcm\" Type=\"Volume\" />";
+                text.insert(end, older);
+                OrvaneTest::WriteFile(tableFile, text);
+                ASSERT_EQ(listed().size(), 14u) << text;
+            }
+        }
+        EXPECT_EQ(listed().size(), 14u) << "a file of the folder is no longer listed:\n"
+                                        << OrvaneTest::ReadFile(tableFile);
+        ASSERT_EQ(shown.size(), 4u);
+        const auto aspect = [](const ViewerTest::GreyPicture& picture) {
+            return picture.box.height > 0 ? double(picture.box.width) / picture.box.height : 0.0;
+        };
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(shown[i].box, shown[i + 2].box)
+                << "a series shows another picture when another of its files names it";
+            EXPECT_NEAR(shown[i].middleMean, shown[i + 2].middleMean, 2.0);
+        }
+        EXPECT_NEAR(aspect(shown[0]), 1.0, 0.1) << "the first series' 32 x 32 slices";
+        EXPECT_NEAR(aspect(shown[1]), 40.0 / 24.0, 0.15) << "the second series' 40 x 24 slices";
     }
-    ASSERT_EQ(shown.size(), 4u);
-    const auto aspect = [](const ViewerTest::GreyPicture& picture) {
-        return picture.box.height > 0 ? double(picture.box.width) / picture.box.height : 0.0;
-    };
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(shown[i].box, shown[i + 2].box)
-            << "a series shows another picture when another of its files names it";
-        EXPECT_NEAR(shown[i].middleMean, shown[i + 2].middleMean, 2.0);
-    }
-    EXPECT_NEAR(aspect(shown[0]), 1.0, 0.1) << "the first series' 32 x 32 slices";
-    EXPECT_NEAR(aspect(shown[1]), 40.0 / 24.0, 0.15) << "the second series' 40 x 24 slices";
+    // The second series' first open writes the table as often whatever its form (the parting goes with
+    // the open's own first write), and the opens after it write none.
+    ASSERT_EQ(tableWrites.size(), 2u);
+    ASSERT_EQ(tableWrites[1].size(), 4u);
+    EXPECT_GT(tableWrites[0][1], 0) << "the watch saw no write of the second series' registration";
+    EXPECT_EQ(tableWrites[1][1], tableWrites[0][1]);
+    EXPECT_EQ(tableWrites[1][2], 0);
+    EXPECT_EQ(tableWrites[1][3], 0);
+    EXPECT_EQ(tableWrites[0][2], 0);
+    EXPECT_EQ(tableWrites[0][3], 0);
 }
 
 // The help switch prints the options on the standard output and ends with status 0 before the toolkit

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -502,6 +504,148 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
                 << "the second viewer's snapshot is not listed under the analysis";
         }
     }
+}
+
+namespace {
+
+// A file as it lies on the disk: what any write of it, or a file put in its place, changes.
+struct Lying {
+    std::string bytes;
+    std::int64_t modified = 0;
+    ino_t inode = 0;
+    bool operator==(const Lying& other) const {
+        return bytes == other.bytes && modified == other.modified && inode == other.inode;
+    }
+};
+
+// Every plain file below the folder as it lies, the viewers' marks left out (each viewer refreshes its
+// own on its own clock).
+std::map<std::string, Lying> FilesAsTheyLie(const std::string& folder) {
+    std::map<std::string, Lying> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        struct stat status {};
+        if (entry.path().filename().string().rfind(".Viewer.", 0) == 0 ||
+            ::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        files[entry.path().string()] = Lying{OrvaneTest::ReadFile(entry.path().string()),
+                                             status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec,
+                                             status.st_ino};
+    }
+    return files;
+}
+
+// The files that lie otherwise after than before (made, written, replaced or gone), one a line.
+std::string Differing(const std::map<std::string, Lying>& before, const std::map<std::string, Lying>& after) {
+    std::string text;
+    for (const auto& [path, file] : after) {
+        const auto found = before.find(path);
+        if (found == before.end())
+            text += "\n  made: " + path;
+        else if (!(found->second == file))
+            text += "\n  " + std::string(found->second.bytes != file.bytes ? "written: " : "replaced or touched: ") +
+                    path;
+    }
+    for (const auto& [path, file] : before)
+        if (after.count(path) == 0)
+            text += "\n  gone: " + path;
+    return text;
+}
+
+// The viewers' marks in the folder, each by its name with its bytes and inode (their time is refreshed by
+// each viewer's own clock).
+std::map<std::string, std::pair<std::string, ino_t>> MarksIn(const std::string& folder) {
+    std::map<std::string, std::pair<std::string, ino_t>> marks;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat status {};
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(".Viewer.", 0) == 0 && ::lstat(entry.path().c_str(), &status) == 0)
+            marks[name] = {OrvaneTest::ReadFile(entry.path().string()), status.st_ino};
+    }
+    return marks;
+}
+
+// A second viewer that does nothing on the volume a first one has open, and closes first: on a volume
+// opened for the first time (the first viewer's new analysis) or on a stored analysis, the second viewer
+// of another user or of the same one.
+struct UntouchedSecondViewer {
+    const char* name;
+    bool stored;
+    bool sameUser;
+};
+const UntouchedSecondViewer UntouchedSecondViewers[] = {
+    {"a new analysis, another user", false, false},
+    {"a stored analysis, another user", true, false},
+    {"a new analysis, the same user", false, true},
+    {"a stored analysis, the same user", true, true},
+};
+
+} // namespace
+
+// Two viewers on one volume; the second, which did nothing, closes first: it asks nothing, every file of
+// the volume's folder lies as it lay (bytes, time, inode), the first viewer's mark as it was and the
+// second's gone. Then the first closes without asking: with a length of its own drawn on the analysis it
+// made as it opened the volume, stored with it; having done nothing on a stored analysis, writing
+// nothing. The second viewer's close had stored the analysis the first had made, whose views' state it
+// lacked and took for a change of its own, so that the first viewer's close asked "Analysis changed in
+// another viewer" about its length.
+TEST_F(StoreProgram, AnUntouchedSecondViewerClosingFirstWritesNothingAndTheFirstDoesNotAsk) {
+    for (const UntouchedSecondViewer& untouched : UntouchedSecondViewers) {
+        SCOPED_TRACE(untouched.name);
+        const std::string shots = std::string("store-untouched-second-") + std::to_string(&untouched - UntouchedSecondViewers);
+        const std::string folder = File(shots);
+        m_Phantom = WritePhantom(folder, Side, Side, Slices);
+        ASSERT_FALSE(m_Phantom.empty());
+        Put(true, "Tessaly/Advance/Unique Instance", untouched.sameUser ? "0" : "1");
+        if (untouched.stored) {
+            const Lit lit = Start(shots + "-stored");
+            ASSERT_FALSE(lit.frame.IsEmpty());
+            ASSERT_TRUE(DrawLength(lit));
+            ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        }
+        const Lit first = Start(shots + "-first");
+        ASSERT_FALSE(first.frame.IsEmpty());
+        const pid_t firstChild = m_Child;
+        const auto firstMark = MarksIn(folder);
+        ASSERT_EQ(firstMark.size(), 1u) << "the first viewer's mark";
+        Lit second;
+        if (untouched.sameUser) {
+            m_Other = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+            ASSERT_GT(m_Other, 0);
+            ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), shots + "-told",
+                                              "the second viewer does not tell of the first", m_Other);
+            second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), shots + "-second");
+        } else {
+            second = StartTheOther(shots, shots + "-home");
+        }
+        ASSERT_FALSE(second.frame.IsEmpty());
+        const std::map<std::string, Lying> before = FilesAsTheyLie(folder);
+        CloseWithoutAQuestion(second, m_Other, shots + "-second-asked");
+        if (HasFatalFailure())
+            return;
+        const std::map<std::string, Lying> after = FilesAsTheyLie(folder);
+        EXPECT_TRUE(after == before) << "the second viewer's untouched close wrote in the volume's folder:"
+                                     << Differing(before, after);
+        EXPECT_TRUE(MarksIn(folder) == firstMark) << "the second viewer's close left its mark or rewrote the first's";
+
+        ViewerTest::RaiseFrameOf(firstChild);
+        if (!untouched.stored) {
+            ASSERT_TRUE(DrawLength(first));
+        }
+        CloseWithoutAQuestion(first, m_Child, shots + "-first-asked");
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> analyses = OrvaneTest::FileNames(folder + "/Analyses");
+        ASSERT_EQ(analyses.size(), 1u);
+        EXPECT_EQ(Count(OrvaneTest::ReadFile(folder + "/Analyses/" + analyses.front()), StoredLength), 1)
+            << "the analysis lacks the length";
+        if (untouched.stored) {
+            EXPECT_TRUE(FilesAsTheyLie(folder) == before)
+                << "the first viewer's untouched close wrote over the stored analysis:"
+                << Differing(before, FilesAsTheyLie(folder));
+        }
+    }
+    EXPECT_EQ(LogText(LogFolder()).find("stored by another viewer since it was opened here"), std::string::npos)
+        << LogText(LogFolder());
 }
 
 using OrvaneTest::Ago;

@@ -232,60 +232,69 @@ TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
 
 // A tab's layout as the viewer lays it out again at an open (its zoom fitted to another window) is no
 // change: stored as it was opened, the document stays unmodified; a layout the user changed after the
-// viewer laid it out, or replaced, is stored as it is.
+// viewer laid it out, or replaced, is stored as it is. The same in an analysis that held no layout of
+// the tab (one another viewer made as it opened the volume): the viewer's layout goes in as no change,
+// the user's as one, where it had been taken for no change and not stored.
 TEST_F(Context, ATabsLayoutIsStoredAsOpenedUnlessTheUserChangedIt) {
     const std::string opened = "<LayoutContext version=\"1.3\"><PLInfo zoom=\"0.75\"/></LayoutContext>";
     const std::string fitted = "<LayoutContext version=\"1.3\"><PLInfo zoom=\"0.761561\"/></LayoutContext>";
     const std::string zoomed = "<LayoutContext version=\"1.3\"><PLInfo zoom=\"1.5\"/></LayoutContext>";
-    {
+    for (const bool withLayout : {true, false}) {
         VeloContext context;
         ASSERT_TRUE(context.CreateNew("1.2.840.9"));
-        context.AddPart(wxString::FromUTF8(opened), "VisuLayout", "Implantology", "4 Views");
-        ASSERT_TRUE(context.Save(wxFileName(Path("opened.xml"))));
+        if (withLayout)
+            context.AddPart(wxString::FromUTF8(opened), "VisuLayout", "Implantology", "4 Views");
+        ASSERT_TRUE(context.Save(wxFileName(Path(withLayout ? "opened.xml" : "bare.xml"))));
     }
     const struct Case {
         const char* what;
         void (*done)(VeloGraphicalObject& tab, const std::string& fitted, const std::string& zoomed);
-        // The zoom stored.
+        // The zoom stored, in the analysis with the tab's layout and in one without.
         const char* zoom;
+        const char* zoomWithout;
         bool modified;
     } cases[] = {
         {"fitted anew, no input of the user's",
          [](VeloGraphicalObject& tab, const std::string& f, const std::string&) { tab.SetLayoutText(f); }, "0.75",
-         false},
+         "0.761561", false},
         {"fitted anew before the user's input, which changed nothing of it",
          [](VeloGraphicalObject& tab, const std::string& f, const std::string&) {
              tab.SetLayoutText(f);
              tab.KnowLayoutLaidOut();
          },
-         "0.75", false},
+         "0.75", "0.761561", false},
         {"zoomed by the user after it was fitted",
          [](VeloGraphicalObject& tab, const std::string& f, const std::string& z) {
              tab.SetLayoutText(f);
              tab.KnowLayoutLaidOut();
              tab.SetLayoutText(z);
          },
-         "1.5", true},
+         "1.5", "1.5", true},
         {"replaced by the user's choice",
          [](VeloGraphicalObject& tab, const std::string&, const std::string& z) {
              tab.KnowLayoutReplaced();
              tab.SetLayoutText(z);
          },
-         "1.5", true},
+         "1.5", "1.5", true},
     };
-    for (const Case& c : cases) {
-        VeloContext context;
-        ASSERT_TRUE(context.LoadFile(Path("opened.xml"))) << c.what;
-        VeloGraphicalObject tab;
-        tab.m_LayoutName = "4 Views";
-        tab.LoadFromContext(context, false);
-        c.done(tab, fitted, zoomed);
-        tab.SaveToContext(context, false);
-        EXPECT_EQ(context.IsModified(), c.modified) << c.what;
-        wxString layout;
-        ASSERT_TRUE(context.ReadPart(layout, "VisuLayout", "Implantology", "4 Views")) << c.what;
-        EXPECT_NE(layout.utf8_string().find(std::string("zoom=\"") + c.zoom + "\""), std::string::npos)
-            << c.what << ": " << layout;
+    for (const char* file : {"opened.xml", "bare.xml"}) {
+        const bool without = std::string(file) == "bare.xml";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(file);
+            VeloContext context;
+            ASSERT_TRUE(context.LoadFile(Path(file))) << c.what;
+            VeloGraphicalObject tab;
+            tab.m_LayoutName = "4 Views";
+            tab.LoadFromContext(context, false);
+            c.done(tab, fitted, zoomed);
+            tab.SaveToContext(context, false);
+            EXPECT_EQ(context.IsModified(), c.modified) << c.what;
+            wxString layout;
+            ASSERT_TRUE(context.ReadPart(layout, "VisuLayout", "Implantology", "4 Views")) << c.what;
+            EXPECT_NE(layout.utf8_string().find(std::string("zoom=\"") + (without ? c.zoomWithout : c.zoom) + "\""),
+                      std::string::npos)
+                << c.what << ": " << layout;
+        }
     }
 }
 
