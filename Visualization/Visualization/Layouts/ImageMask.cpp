@@ -4,6 +4,7 @@
 #include "Visualization/GraphicObjects/GraphicObjectSignals.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/Layouts/ViewProps.h"
 
 #include <vtkCellArray.h>
 #include <vtkImageActor.h>
@@ -27,7 +28,8 @@ namespace GO = Visualization::GraphicObjects;
 class ImageMask::Pimpl : public VisuObject {
 public:
     Pimpl(ImageMask& owner, int pipelineType)
-        : owner(owner), pipelineType(pipelineType), objects(GO::GraphicObjectsSource::Instance().GetGraphicObjects()) {}
+        : owner(owner), pipelineType(pipelineType),
+          objects(GO::GraphicObjectsSource::Instance().GetGraphicObjects()) {}
 
     ImageMask& owner;
     const int pipelineType;
@@ -124,13 +126,8 @@ ImageMask::~ImageMask() {
 
 void ImageMask::SetRenderer(vtkRenderer* renderer) {
     Pimpl& p = *m_Pimpl;
-    if (renderer == p.renderer)
+    if (!Visualization::MoveViewProp(p.renderer, renderer, p.actor))
         return;
-    if (p.renderer != nullptr)
-        p.renderer->RemoveViewProp(p.actor);
-    if (renderer != nullptr)
-        renderer->AddViewProp(p.actor);
-    p.renderer = renderer;
     Modified();
     RenderModified();
 }

@@ -1,5 +1,7 @@
 #include "Visualization/Layouts/Mask2D.h"
 
+#include "Visualization/Layouts/ViewProps.h"
+
 #include <vtkActor2D.h>
 #include <vtkCellArray.h>
 #include <vtkCoordinate.h>
@@ -43,13 +45,8 @@ Mask2D::~Mask2D() {
 
 void Mask2D::SetRenderer(vtkRenderer* renderer) {
     Pimpl& p = *m_Pimpl;
-    if (renderer == p.renderer)
+    if (!Visualization::MoveViewProp(p.renderer, renderer, p.actor))
         return;
-    if (p.renderer != nullptr)
-        p.renderer->RemoveViewProp(p.actor);
-    if (renderer != nullptr)
-        renderer->AddViewProp(p.actor);
-    p.renderer = renderer;
     RenderModified();
 }
 

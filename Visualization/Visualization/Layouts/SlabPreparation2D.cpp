@@ -2,6 +2,7 @@
 
 #include "Visualization/GraphicObjects/SlabCuts.h"
 #include "Visualization/Layouts/Orientations2D.h"
+#include "Visualization/Layouts/ViewProps.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <vtkRenderer.h>
@@ -23,7 +24,8 @@ public:
         const bool shown = cuts.IsPreparing();
         if (shown) {
             const int percent = static_cast<int>(std::floor(cuts.GetProgress() * 100.0));
-            actor->SetInput(("Preparing the slab: " + std::to_string(std::clamp(percent, 0, 99)) + " %").c_str());
+            actor->SetInput(
+                ("Preparing the slab: " + std::to_string(std::clamp(percent, 0, 99)) + " %").c_str());
         }
         actor->SetVisibility(shown);
     }
@@ -60,13 +62,8 @@ SlabPreparation2D::~SlabPreparation2D() {
 
 void SlabPreparation2D::SetRenderer(vtkRenderer* renderer) {
     Pimpl& p = *m_Pimpl;
-    if (renderer == p.renderer)
+    if (!Visualization::MoveViewProp(p.renderer, renderer, p.actor))
         return;
-    if (p.renderer != nullptr)
-        p.renderer->RemoveViewProp(p.actor);
-    if (renderer != nullptr)
-        renderer->AddViewProp(p.actor);
-    p.renderer = renderer;
     RenderModified();
 }
 
