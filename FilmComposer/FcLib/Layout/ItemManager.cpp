@@ -1,6 +1,7 @@
 #include "FcLib/Layout/ItemManager.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "FcLib/Layout/BorderMoves.h"
@@ -239,15 +240,15 @@ void ItemManager::CreateCutDecorators() {
         for (auto b = a; b != m_Items.end(); ++b) {
             const wxRect ra = (*a)->GetRect();
             const wxRect rb = (*b)->GetRect();
-            std::vector<Entry> pair;
+            std::array<Entry, 2> pair;
             if (ra.height == rb.height && ra.y == rb.y && ra.x == rb.x + rb.width)
-                pair = {{*a, LeftSide, &mergeLeft}, {*b, RightSide, &mergeRight}};
+                pair = {{{*a, LeftSide, &mergeLeft}, {*b, RightSide, &mergeRight}}};
             else if (ra.height == rb.height && ra.y == rb.y && ra.x + ra.width == rb.x)
-                pair = {{*b, LeftSide, &mergeLeft}, {*a, RightSide, &mergeRight}};
+                pair = {{{*b, LeftSide, &mergeLeft}, {*a, RightSide, &mergeRight}}};
             else if (ra.width == rb.width && ra.x == rb.x && ra.y == rb.y + rb.height)
-                pair = {{*a, TopSide, &mergeUp}, {*b, BottomSide, &mergeDown}};
+                pair = {{{*a, TopSide, &mergeUp}, {*b, BottomSide, &mergeDown}}};
             else if (ra.width == rb.width && ra.x == rb.x && ra.y + ra.height == rb.y)
-                pair = {{*b, TopSide, &mergeUp}, {*a, BottomSide, &mergeDown}};
+                pair = {{{*b, TopSide, &mergeUp}, {*a, BottomSide, &mergeDown}}};
             else
                 continue;
             auto cut = std::make_unique<CutDecorator>(m_UserControl);
