@@ -1212,12 +1212,12 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
     // An entry of this table whose file is gone, and which their table no longer names: removed there
     // (a deleted snapshot); it goes here too, so that no save writes it back.
     std::vector<std::pair<wxString, wxString>> gone;
-    for (const auto& [uid, entry] : m_Files)
-        if (theirPaths.count(entry.FullPath) == 0 && [&entry] {
-                int reason = 0;
-                return StoredFileState(entry.Utf8Path, -1, nullptr, reason) == FileGone;
-            }())
+    for (const auto& [uid, entry] : m_Files) {
+        int reason = 0;
+        if (theirPaths.count(entry.FullPath) == 0 &&
+            StoredFileState(entry.Utf8Path, -1, nullptr, reason) == FileGone)
             gone.emplace_back(uid, entry.FullPath);
+    }
     for (const auto& [uid, full] : gone) {
         const auto range = m_Files.equal_range(uid);
         if (std::distance(range.first, range.second) == 1) {
