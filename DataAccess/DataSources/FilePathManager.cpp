@@ -925,9 +925,7 @@ bool FilePathManager::Load(const wxFileName& file) {
     if (loaded)
         Synced(bytes.GetText());
     m_SyncWritten = false;
-    m_RemovedSinceSync.clear();
-    m_DefaultsSetSinceSync.clear();
-    m_RelationsMovedSinceSync.clear();
+    ForgetChangesSinceSync();
     if (!loaded && !wxFileName::FileExists(file.GetFullPath())) {
         // A folder opened for the first time has no table yet: nothing failed to load.
         PersistenceLog::Instance().Print(3, "No xml file to load yet : %s", Utf8(file.GetFullName()).c_str());
@@ -1007,9 +1005,7 @@ bool FilePathManager::Save(const wxFileName& file) {
     if (written) {
         Synced(text);
         m_SyncWritten = true;
-        m_RemovedSinceSync.clear();
-        m_DefaultsSetSinceSync.clear();
-        m_RelationsMovedSinceSync.clear();
+        ForgetChangesSinceSync();
     }
     wxDateTime latest;
     // The date of the access-log entry just written counts only once it is in the file: a write that
@@ -1086,6 +1082,12 @@ bool FilePathManager::HoldsTables(const pugi::xml_node& manager, const wxString&
            manager.child("DefaultFiles");
 }
 
+void FilePathManager::ForgetChangesSinceSync() {
+    m_RemovedSinceSync.clear();
+    m_DefaultsSetSinceSync.clear();
+    m_RelationsMovedSinceSync.clear();
+}
+
 bool FilePathManager::Keep(const wxFileName& file) {
     if (!m_SyncKnown)
         return !m_Changed || Save(file);
@@ -1100,6 +1102,7 @@ bool FilePathManager::Keep(const wxFileName& file) {
                                            : pugi::xml_node();
         if (manager && HoldsTables(manager, FolderOf(file))) {
             m_Changed = false;
+            ForgetChangesSinceSync();
             return true;
         }
         return Save(file);

@@ -183,6 +183,9 @@ private:
     // The file's bytes as last read or written here.
     void Synced(const std::string& bytes);
     bool IsSynced(const std::string& bytes) const;
+    // The file holds this manager's tables as they are now: what was removed, set or moved here since it
+    // was last read or written is in it, and no other writer's table is to be merged against it.
+    void ForgetChangesSinceSync();
 
     // Loaded entries are taken in as they are first needed, by the queries too: the tables change under
     // const operations, never what they answer. One manager is used on one thread.

@@ -821,6 +821,39 @@ TEST_F(FileTable, KeepWritesOnlyWhatTheFileLacks) {
     EXPECT_EQ(4u, check.GetFileTable().size());
 }
 
+// A store taken back before the table was written (its entry added and removed) leaves the file as it
+// was; another viewer then stores a file of the same name and lists it: this source's next save keeps
+// that entry. The taken-back removal had stayed on the list of what this source removed since it last
+// read or wrote the file, and the merge had dropped the other viewer's entry as removed here.
+TEST_F(FileTable, AnEntryTakenBackWithoutAWriteDoesNotDropAnotherWritersLaterEntryOfItsName) {
+    const wxString volume = Add("v.dcm", "Volume");
+    ASSERT_TRUE(manager.Save(Registry()));
+    const std::string stored = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
+    const wxString taken = Add("Captures/s.jpg");
+    ASSERT_TRUE(manager.RemoveFile(taken));
+    ASSERT_EQ(0, ::unlink(folder.File("Captures/s.jpg").c_str()));
+    ASSERT_TRUE(manager.Keep(Registry()));
+    ASSERT_EQ(OrvaneTest::ReadFile(folder.File("FilesManager.xml")), stored) << "the table was written";
+
+    FilePathManager other("Viewer", "2.0");
+    ASSERT_TRUE(other.Load(Registry()));
+    wxString theirs;
+    ASSERT_TRUE(other.AddFileWithNewKey(Make("Captures/s.jpg"), "Snapshot", theirs));
+    ASSERT_TRUE(other.AddRelation(volume, theirs));
+    ASSERT_TRUE(other.Save(Registry()));
+    const wxString mine = Add("Captures/mine.jpg");
+    ASSERT_TRUE(manager.AddRelation(volume, mine));
+    ASSERT_TRUE(manager.Save(Registry()));
+
+    FilePathManager check("Viewer", "2.0");
+    ASSERT_TRUE(check.Load(Registry()));
+    std::vector<std::string> names;
+    for (const auto& [uid, entry] : check.GetFileTable())
+        names.push_back(std::string(wxFileName(entry.FullPath).GetFullName().utf8_str()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"mine.jpg", "s.jpg", "v.dcm"}));
+}
+
 TEST_F(FileTable, BrokenRegistriesFailWholeAndForeignContentSurvives) {
     struct Case {
         const char* what;
