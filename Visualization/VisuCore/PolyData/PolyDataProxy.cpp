@@ -87,7 +87,7 @@ void PolyDataProxy::RemoveEntry(int objectId, int key) {
 }
 
 void PolyDataProxy::Remove(int objectId) {
-    ++m_Generation;
+    ++m_Removals[objectId];
     const auto object = m_Entries.find(objectId);
     if (object == m_Entries.end())
         return;
@@ -96,13 +96,14 @@ void PolyDataProxy::Remove(int objectId) {
 }
 
 void PolyDataProxy::Clear() {
-    ++m_Generation;
+    ++m_Clears;
     m_Entries.clear();
     m_TotalSize = 0;
 }
 
-std::uint64_t PolyDataProxy::GetGeneration() const {
-    return m_Generation;
+std::uint64_t PolyDataProxy::GetGeneration(int objectId) const {
+    const auto removals = m_Removals.find(objectId);
+    return m_Clears + (removals != m_Removals.end() ? removals->second : 0);
 }
 
 const PolyDataProxy::Entries& PolyDataProxy::GetEntries() const {

@@ -36,9 +36,10 @@ public:
     // Drops the object's entries; the object stays known.
     void Remove(int objectId);
     void Clear();
-    // Counts the removals and clears (the cut geometry or an object changed): poly data computed
-    // elsewhere for the cache may be stored only while it has not moved since.
-    std::uint64_t GetGeneration() const;
+    // Counts the clears (the cut geometry changed) and the removals of the object's entries (it
+    // changed): poly data computed elsewhere for the object may be stored only while this has not moved
+    // since. Another object's change leaves it as it is.
+    std::uint64_t GetGeneration(int objectId) const;
 
 protected:
     using Entries = std::map<int, std::map<int, vtkSmartPointer<vtkPolyData>>>;
@@ -47,6 +48,7 @@ protected:
 private:
     Entries m_Entries;
     std::int32_t m_TotalSize = 0;
-    std::uint64_t m_Generation = 0;
+    std::uint64_t m_Clears = 0;
+    std::map<int, std::uint64_t> m_Removals;
     bool m_Enabled = true;
 };

@@ -85,7 +85,7 @@ public:
             asked.erase(asking);
         PolyDataProxyScalable& cache = GetPointSetIntersectionCache();
         // The curve or the object changed since: the views asked again for what they show now.
-        if (request.generation == cache.GetGeneration() && cache.IsEnabled()) {
+        if (request.generation == cache.GetGeneration(request.slab.objectId) && cache.IsEnabled()) {
             const int middle = (request.slab.depth - 1) / 2;
             for (const Processing::PanoWorker::SliceCut& cut : cuts) {
                 const auto slice = std::find_if(request.slices.begin(), request.slices.end(),
@@ -99,7 +99,7 @@ public:
                                      static_cast<double>(request.slab.direction) * (slice->index - middle));
                 StoreRecordedIntersection(cache, request.slab.objectId, slice->key, slice->record, cut.cut);
             }
-            delivered[request.slab] = cache.GetGeneration();
+            delivered[request.slab] = cache.GetGeneration(request.slab.objectId);
             owner.Ready.Emit(&owner, request.slab.objectId);
         }
         if (pending.empty())
@@ -151,7 +151,7 @@ bool SlabCuts::Ask(const Slab& slab, vtkAlgorithmOutput* surface, double height,
                    const Visualization::Core::CurvedCut& baseCurve, const std::vector<Slice>& missing) {
     Pimpl& p = *m_Pimpl;
     PolyDataProxyScalable& cache = GetPointSetIntersectionCache();
-    const std::uint64_t generation = cache.GetGeneration();
+    const std::uint64_t generation = cache.GetGeneration(slab.objectId);
     if (!cache.IsEnabled() || !Visualization::CoreServices::WindowSystem().Acquire())
         return false;
     const auto delivered = p.delivered.find(slab);

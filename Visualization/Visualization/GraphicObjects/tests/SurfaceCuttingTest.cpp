@@ -316,6 +316,27 @@ TEST_F(SurfaceCutting, AViewsCurvedSlabIsCutInTheBackgroundAndItsMiddleSliceDraw
     Visualization::Processing::GetIntersectorInfoPoints().SetCurvedCut(CurvedCut());
 }
 
+// Another object changed while the slab was being cut (an implant moved): the slab is kept and its
+// object announced, so that its views draw it whole. A change of any object had dropped every slab
+// cut meanwhile, and their views had kept the middle slice alone.
+TEST_F(SurfaceCutting, ACurvedSlabIsKeptWhenAnotherObjectChangesMeanwhile) {
+    const IntersectorInfo_Curve slab = AcrossTheSphere();
+    SlabListener listener;
+    QueuedWindowSystem windows;
+    RecordingSurface surface(ObjectType::e_Mesh);
+    vtkNew<vtkPolyDataMapper> mapper;
+    CutObjectSurface(&surface, ObjectId, slab, mapper, true);
+    ASSERT_TRUE(SlabCuts::Instance().IsPreparing());
+    Visualization::RemoveFromIntersectionCaches(ObjectId + 1);
+    ASSERT_TRUE(DeliverUntilIdle(windows));
+    EXPECT_EQ(listener.ready, std::vector<int>{ObjectId}) << "the slab was dropped for another object's change";
+    vtkNew<vtkPolyDataMapper> ready;
+    CutObjectSurface(&surface, ObjectId, slab, ready, true);
+    EXPECT_EQ(surface.slices, (std::vector<int>{0, 3, 6, 8})) << "the slab is not whole in the cache";
+    Visualization::RemoveFromIntersectionCaches(ObjectId);
+    Visualization::Processing::GetIntersectorInfoPoints().SetCurvedCut(CurvedCut());
+}
+
 // Slices cut for a curve or an object that changed meanwhile (the cache cleared of them) are dropped,
 // the object not announced; without a window system to hear the worker through, the slab is cut at once.
 TEST_F(SurfaceCutting, ACurvedSlabOutdatedMeanwhileIsDroppedAndWithoutAWindowSystemCutAtOnce) {
