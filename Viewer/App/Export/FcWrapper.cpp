@@ -1,13 +1,12 @@
 #include "App/Export/FcWrapper.h"
+#include "App/Export/SnapshotManager.h"
 
 #include "App/Views/IVeloCanvas3D.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 
-#include <wx/app.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 namespace VeloCore {
 
@@ -29,10 +28,8 @@ bool FcWrapper::PrintImages(const wxString& volumeName, const wxString& label, I
     if (!failure.empty()) {
         // A page without the images the layout shows is no print of it.
         ReleasePrintImages(records);
-        const wxString text = wxGetTranslation("The print could not be made.") + "\n" + wxString::FromUTF8(failure);
-        wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-        wxMessageDialog box(parent, text, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
-        box.ShowModal();
+        SnapshotManager::ShowNotDone(wxString::FromUTF8(failure), wxGetTranslation("The print could not be made."),
+                                     wxGetTranslation("Print"));
         return false;
     }
     std::vector<PrintPage> pages = BuildPrintPages(ReadPrintLayout(canvas), pagePair);

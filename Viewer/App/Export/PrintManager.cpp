@@ -24,8 +24,6 @@
 
 #include <unistd.h>
 
-#include <wx/app.h>
-#include <wx/msgdlg.h>
 
 #include <wx/dir.h>
 #include <wx/intl.h>
@@ -54,15 +52,6 @@ bool IsReadableFile(const wxFileName& file) {
     return file.FileExists() && file.IsFileReadable();
 }
 
-// "<folder>: <the system's reason>" of a write into the folder that failed with that error; a writer
-// that left none met a full disk when the folder has no room left.
-std::string WriteFailure(const std::string& folder, int error) {
-    uint64_t available = 1;
-    if (error == 0)
-        error = FileUtilsUTF8::AvailableSpace(folder, available) && available == 0 ? ENOSPC : EIO;
-    return folder + ": " + std::strerror(error);
-}
-
 // The files a request wrote and handed nobody: removed, with the folders of their companions once
 // emptied.
 void RemoveWritten(const PrintImageMap& images) {
@@ -77,11 +66,12 @@ void RemoveWritten(const PrintImageMap& images) {
 
 // A request whose images could not all be written: what was written goes, and why is told, with the
 // heading of what was not done.
-void TellNotWritten(const wxString& heading, const std::string& failure, const PrintImageMap& written) {
+void TellNotWritten(const wxString& heading, const std::string& failure, const PrintImageMap& written,
+                    const wxString& caption) {
     RemoveWritten(written);
     const wxString why = failure.empty() ? wxGetTranslation("The viewer's temporary folder cannot be made.")
                                          : wxString::FromUTF8(failure);
-    SnapshotManager::ShowNotStored(why, heading);
+    SnapshotManager::ShowNotDone(why, heading, caption);
 }
 
 } // namespace
@@ -248,28 +238,33 @@ bool PrintManager::LaunchPrintApplication(PrintImageMap& images, const std::stri
         error = errno;
         written.push_back(commandFile);
     }
-    if (!ready) {
+    const auto giveUp = [&](const wxString& heading, const wxString& why) {
         for (const std::string& file : written)
             FileUtilsUTF8::RemoveFile(file);
         images = given;
-        const std::string folder = TemporaryFolders::PrintFolder();
         TemporaryFolders::RemovePrintFolderIfEmpty();
-        const wxString heading = wxGetTranslation("The print was not started: its files could not be written.");
-        const wxString why =
-            folder.empty() ? wxGetTranslation("The viewer's temporary folder cannot be made.")
-                           : wxString::FromUTF8(WriteFailure(folder, error));
-        AppManager::GetInstance().Log(1, "PrintManager: %s %s", heading.utf8_str().data(), why.utf8_str().data());
-        wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-        wxMessageDialog box(parent, heading + "\n" + why, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
-        box.ShowModal();
+        SnapshotManager::ShowNotDone(why, heading, wxGetTranslation("Print"));
         return false;
+    };
+    if (!ready) {
+        const std::string folder = TemporaryFolders::PrintFolder();
+        return giveUp(wxGetTranslation("The print was not started: its files could not be written."),
+                      folder.empty() ? wxGetTranslation("The viewer's temporary folder cannot be made.")
+                                     : wxString::FromUTF8(TemporaryFolders::WriteFailure(folder, error)));
     }
     // An argument vector: no text of a path or a language name can change what runs.
     const std::vector<std::string> arguments = {
         "--Language=" + Utf8(VeloLocalisation::GetInstance().GetLanguage()), "--CommandFile=" + commandFile};
     AppManager::GetInstance().Log(3, "wxExecute call: %s", (m_PrintApplication + " " + arguments[0] + " " +
                                                            arguments[1]).c_str());
-    return Platform::Win32::StartProcess(m_PrintApplication, arguments);
+    errno = 0;
+    if (!Platform::Win32::StartProcess(m_PrintApplication, arguments)) {
+        const int failure = errno;
+        return giveUp(wxGetTranslation("The print application could not be started."),
+                      wxString::FromUTF8(m_PrintApplication + (failure != 0 ? ": " + std::string(std::strerror(failure))
+                                                                            : std::string())));
+    }
+    return true;
 }
 
 PrintImageMap PrintManager::WriteImages(ImageCollectionBuilder& builder, const wxString& volumeName,
@@ -299,12 +294,19 @@ bool PrintManager::PrintLayoutImages(const wxString& volumeName, const wxString&
     images = WriteImages(builder, volumeName, label, *canvas, folder, collection);
     if (folder.empty() || !builder.GetWriteFailure().empty()) {
         TellNotWritten(wxGetTranslation("The print was not started: its files could not be written."),
-                       builder.GetWriteFailure(), images);
+                       builder.GetWriteFailure(), images, wxGetTranslation("Print"));
         images.clear();
         TemporaryFolders::RemovePrintFolderIfEmpty();
         return false;
     }
-    return LaunchPrintApplication(images, templatePath, true) && collected;
+    // The images were written for this print alone: a print that does not start leaves none of them.
+    if (!LaunchPrintApplication(images, templatePath, true)) {
+        RemoveWritten(images);
+        images.clear();
+        TemporaryFolders::RemovePrintFolderIfEmpty();
+        return false;
+    }
+    return true;
 }
 
 bool PrintManager::PrintSlicedImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas,
@@ -325,7 +327,8 @@ bool PrintManager::PrintSlicedImages(const wxString& volumeName, const wxString&
     images = WriteImages(builder, volumeName, label, *canvas, folder, collection);
     // A series written in part is no series the user asked for: nothing of it is stored, and why is told.
     if (folder.empty() || !builder.GetWriteFailure().empty()) {
-        TellNotWritten(wxGetTranslation("The series of slices was not stored."), builder.GetWriteFailure(), images);
+        TellNotWritten(wxGetTranslation("The series of slices was not stored."), builder.GetWriteFailure(), images,
+                       wxGetTranslation("Warning"));
         images.clear();
         return false;
     }

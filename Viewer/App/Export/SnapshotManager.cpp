@@ -128,9 +128,13 @@ void SnapshotManager::ShowNotStored(const wxString& why) {
 }
 
 void SnapshotManager::ShowNotStored(const wxString& why, const wxString& heading) {
+    ShowNotDone(why, heading, wxGetTranslation("Warning"));
+}
+
+void SnapshotManager::ShowNotDone(const wxString& why, const wxString& heading, const wxString& caption) {
     AppManager::GetInstance().Log(1, "SnapshotManager: %s %s", static_cast<const char*>(heading.utf8_str()),
                                   static_cast<const char*>(why.utf8_str()));
-    ShowWarning(heading + "\n" + why, wxGetTranslation("Warning"));
+    ShowWarning(heading + "\n" + why, caption);
 }
 
 bool SnapshotManager::Load(const wxString& analysisUid) {

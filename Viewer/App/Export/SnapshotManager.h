@@ -45,6 +45,8 @@ public:
     static void ShowNotStored(const wxString& why);
     // The same with another heading: a series of slices, a print, that could not be written.
     static void ShowNotStored(const wxString& why, const wxString& heading);
+    // The same for other work, the box under its caption (a print's under "Print").
+    static void ShowNotDone(const wxString& why, const wxString& heading, const wxString& caption);
 
     // Not owned; the gallery panel sets itself once.
     void SetNotificationHandler(ISnapshotManagerNotificationHandler* handler) { m_Handler = handler; }

@@ -1,5 +1,6 @@
 #include "Core/Images/ImageCollectionBuilder.h"
 #include "Core/Images/StoredRowOrder.h"
+#include "Core/Images/TemporaryFolders.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
@@ -570,15 +571,10 @@ PrintImageMap ImageCollectionBuilder::WriteImageFiles(const wxString& volumeName
     m_WriteFailure.clear();
     std::vector<PrintImageRecord> records =
         BuildDicomsAndOverlays(volumeName, label, collection, 0, angularSlicing, spacingX, spacingY, spacingZ);
-    // The system's reason of a write that failed, as the writer left it; a writer that left none meets
-    // a full disk when the folder has no room left.
+    // The first write that failed, with the system's reason as the writer left it.
     const auto failed = [this, &folder](int error) {
-        if (!m_WriteFailure.empty())
-            return;
-        uint64_t available = 1;
-        if (error == 0)
-            error = FileUtilsUTF8::AvailableSpace(folder, available) && available == 0 ? ENOSPC : EIO;
-        m_WriteFailure = folder + ": " + std::strerror(error);
+        if (m_WriteFailure.empty())
+            m_WriteFailure = TemporaryFolders::WriteFailure(folder, error);
     };
     int companions = 0;
     for (PrintImageRecord& record : records) {

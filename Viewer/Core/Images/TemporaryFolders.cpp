@@ -1,5 +1,6 @@
 #include "Core/Images/TemporaryFolders.h"
 
+#include "FileUtils/FileUtilsUTF8.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Win32/TemporaryFile.h"
 
@@ -7,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -78,6 +81,13 @@ std::string NewFile(const std::string& folder, const std::string& prefix, const 
         return std::string();
     ::close(descriptor);
     return path;
+}
+
+std::string WriteFailure(const std::string& folder, int error) {
+    uint64_t available = 1;
+    if (error == 0)
+        error = FileUtilsUTF8::AvailableSpace(folder, available) && available == 0 ? ENOSPC : EIO;
+    return folder + ": " + std::strerror(error);
 }
 
 } // namespace VeloCore::TemporaryFolders

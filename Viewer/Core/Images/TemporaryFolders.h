@@ -21,5 +21,8 @@ void RemovePrintFolderIfEmpty();
 // A new, empty file "<prefix>XXXXXX<suffix>" made exclusively in the folder; empty when it cannot be
 // made (also for an empty folder).
 std::string NewFile(const std::string& folder, const std::string& prefix, const std::string& suffix);
+// "<folder>: <the system's reason>" of a write into the folder that failed with that error; a writer
+// that left none (0) met a full disk when the folder has no room left, else an input/output error.
+std::string WriteFailure(const std::string& folder, int error);
 
 } // namespace VeloCore::TemporaryFolders
