@@ -348,13 +348,14 @@ bool CheckAnalysis(const wxString& uid) {
     return LoadAnalysis(uid, context);
 }
 
-int CompareAnalysisReference(const wxString& medicalObjectName, const wxString& uid) {
+int CompareAnalysisReference(const wxString& medicalObjectName, const wxString& uid, wxString* why) {
     IVeloMedicalObject3D* volume = Volume3D(medicalObjectName);
     if (volume == nullptr || volume->GetVolumeUID().empty()) {
         return -4;
     }
     VeloContext context;
-    if (!LoadAnalysis(uid, context)) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    if (source == nullptr || !LoadAnalysisOf(*source, uid, context, why)) {
         return -3;
     }
     wxString reference;

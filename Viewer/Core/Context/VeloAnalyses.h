@@ -74,5 +74,6 @@ bool CreateAnalysis(const wxString& medicalObjectName, const wxString& name, con
 bool CheckAnalysis(const wxString& uid);
 // 0 when the analysis belongs to the registered 3D volume (its reference is the volume's UID), -1 when
 // it belongs to another, -2 when it names none, -3 when it does not load, -4 when no 3D volume of that
-// name is registered or its UID is unknown (the data source is then not asked).
-int CompareAnalysisReference(const wxString& medicalObjectName, const wxString& uid);
+// name is registered or its UID is unknown (the data source is then not asked). At -3, `why` (when
+// given) takes the data source's reason.
+int CompareAnalysisReference(const wxString& medicalObjectName, const wxString& uid, wxString* why = nullptr);

@@ -488,7 +488,9 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
     if (name.empty())
         return false;
     if (!forced) {
-        switch (CompareAnalysisReference(m_VolumeName, name)) {
+        // Why it does not load, from the same read (a second would ask a server that failed once more).
+        wxString why;
+        switch (CompareAnalysisReference(m_VolumeName, name, &why)) {
         case 0:
             break;
         case -4:
@@ -496,9 +498,6 @@ bool PatientDialog::OpenAnalysis(const wxString& name, bool forced) {
             return false;
         case -3: {
             // Which file and why: the analysis stays as it is, listed, and opens again once it reads.
-            VeloContext context;
-            wxString why;
-            LoadAnalysis(name, context, why);
             auto* files = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
             wxFileName file;
             if (files != nullptr && files->GetObjectFileName(name, file))
