@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -256,7 +258,7 @@ void VeloConfigPaths::HoldWrites() {
     ++m_Holds;
 }
 
-bool VeloConfigPaths::ReleaseWrites() {
+bool VeloConfigPaths::ReleaseWrites(std::vector<std::string>* unwritten) {
     if (m_Holds == 0 || --m_Holds > 0) {
         return true;
     }
@@ -264,7 +266,15 @@ bool VeloConfigPaths::ReleaseWrites() {
     for (const bool local : {false, true}) {
         if (m_Held[local ? 1 : 0]) {
             m_Held[local ? 1 : 0] = false;
-            written = Store(local).Sync() && written;
+            Vantel::Settings& store = Store(local);
+            errno = 0;
+            if (!store.Sync()) {
+                written = false;
+                const int error = errno;
+                if (unwritten != nullptr)
+                    unwritten->push_back(store.FileName() + (error != 0 ? ": " + std::string(std::strerror(error))
+                                                                        : std::string()));
+            }
         }
     }
     return written;

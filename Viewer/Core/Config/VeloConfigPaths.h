@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The viewer's one access to its settings and the place of its configuration files. It holds two
 // settings stores: the machine-wide ("global") store and the per-user ("local") store: INI files
@@ -66,10 +67,11 @@ public:
     bool Sync(bool local);
     // While a hold lasts (holds count), Sync and DeleteGroup leave the changes in the store and answer
     // true; the last release writes each store that was to be written once, and answers whether that
-    // reached the disk. Work that stores several sections at once (the preferences' OK) writes each
-    // settings file once, or not at all when nothing changed.
+    // reached the disk (the files that did not, with the system's reason, go to `unwritten` when given).
+    // Work that stores several sections at once (the preferences' OK) writes each settings file once, or
+    // not at all when nothing changed.
     void HoldWrites();
-    bool ReleaseWrites();
+    bool ReleaseWrites(std::vector<std::string>* unwritten = nullptr);
 
     // The configuration file of that folder and name beside the program when it is there, else under
     // the configuration root ("AppDataPath" of the machine-wide store, then "Tessaly"), whether the

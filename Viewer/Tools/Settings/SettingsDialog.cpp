@@ -5,11 +5,16 @@
 #include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "App/Look/Arts.h"
+#include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamAdvance.h"
 #include "Core/Parameters/VeloParamApplication.h"
 
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+#include <string>
+#include <vector>
 
 namespace Velo {
 namespace {
@@ -19,10 +24,24 @@ constexpr int ImagingCenter = 2;
 
 // The settings files written once when every page has stored its section (and what its announcement
 // made others store), not once per page.
+// A file that could not be written is told, its changes lost for the next start.
 class WritesHeld {
 public:
     WritesHeld() { VeloConfigPaths::GetInstance().HoldWrites(); }
-    ~WritesHeld() { VeloConfigPaths::GetInstance().ReleaseWrites(); }
+    ~WritesHeld() {
+        std::vector<std::string> unwritten;
+        if (VeloConfigPaths::GetInstance().ReleaseWrites(&unwritten) || unwritten.empty())
+            return;
+        wxString files;
+        for (const std::string& file : unwritten)
+            files += wxS("\n") + wxString::FromUTF8(file);
+        const wxString text =
+            wxGetTranslation("The settings could not be written; the changes are not kept for the next start:") +
+            files;
+        VeloCore::AppManager& application = VeloCore::AppManager::GetInstance();
+        application.Log(1, "SettingsDialog: %s", static_cast<const char*>(text.utf8_str()));
+        application.ShowMessageBox(text, wxGetTranslation("Preferences"), wxOK | wxICON_EXCLAMATION, true);
+    }
     WritesHeld(const WritesHeld&) = delete;
     WritesHeld& operator=(const WritesHeld&) = delete;
 };
