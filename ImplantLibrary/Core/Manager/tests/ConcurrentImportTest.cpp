@@ -18,8 +18,6 @@
 
 #include "Catalogue/ImplantCatalogSerializer.h"
 #include "ImplantManagerTesting.h"
-#include "SQLite/Database.h"
-#include "SQLite/Query.h"
 #include "SpawnChild.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 
@@ -31,7 +29,6 @@ using ImplantLibrary::CImplantManager;
 
 // Names the folder a child run of this program imports.
 const char* const ImportSwitch = "ORVANE_TEST_IMPORT_FOLDER";
-const char* const Waiting = "Waiting for another program's changes to the implant library...";
 
 // A personal catalogue of the models "<prefix> 1" to "<prefix> <count>" of one maker.
 std::string LargeCatalogue(const std::string& prefix, int count) {
@@ -97,26 +94,6 @@ protected:
         OrvaneTest::WriteFile(folder + "/personal.xml", LargeCatalogue(prefix, count));
         return folder;
     }
-
-    // Another program writing to the library: its write lock taken until Release.
-    class OtherWriter {
-    public:
-        explicit OtherWriter(const std::string& path) : m_Database(path, Key, nullptr), m_Query(m_Database) {
-            m_Holding = m_Query.execute("BEGIN IMMEDIATE;");
-        }
-        ~OtherWriter() { Release(); }
-        bool Holding() const { return m_Holding; }
-        void Release() {
-            if (m_Holding)
-                m_Query.execute("COMMIT;");
-            m_Holding = false;
-        }
-
-    private:
-        Orvane::DataModule::SQLiteModule::Database m_Database;
-        Orvane::DataModule::SQLiteModule::Query m_Query;
-        bool m_Holding = false;
-    };
 
     // This program run as a child importing the folder, with a home of its own; its output into the file.
     pid_t StartViewer(const std::string& folder, const std::string& home, const std::string& output) {
