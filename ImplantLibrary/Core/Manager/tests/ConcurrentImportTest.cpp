@@ -18,6 +18,7 @@
 
 #include "Catalogue/ImplantCatalogSerializer.h"
 #include "ImplantManagerTesting.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 
@@ -100,16 +101,11 @@ protected:
         fs::create_directories(home);
         const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         EXPECT_GE(fd, 0);
-        const char* const previous = std::getenv("HOME");
-        const std::string previousHome = previous != nullptr ? previous : "";
-        ::setenv(ImportSwitch, folder.c_str(), 1);
-        ::setenv("HOME", home.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+        const OrvaneTest::ScopedVariable importing(ImportSwitch, folder.c_str());
+        const OrvaneTest::ScopedVariable ownHome("HOME", home.c_str());
+        const OrvaneTest::ScopedVariable ownConfig("XDG_CONFIG_HOME", (home + "/.config").c_str());
         const pid_t child = OrvaneTest::SpawnChild(
             {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=ImportingViewer.*"}, fd, fd);
-        ::unsetenv(ImportSwitch);
-        ::setenv("HOME", previousHome.c_str(), 1);
-        ::unsetenv("XDG_CONFIG_HOME");
         ::close(fd);
         return child;
     }
