@@ -229,16 +229,19 @@ bool CImplantManager::UpdateLibrary(const std::string& name, const std::string& 
     }
     SetProgress(std::min(1.0, GetProgress() + weight / 2.0));
     const double step = weight / 2.0 / static_cast<double>(to - from);
-    // A version the library could not take at all (another program kept writing to it) leaves the
-    // library short of it: the update is not done.
-    bool taken = true;
+    // A version the library could not take at all (another program kept writing to it, or the wait
+    // for it was given up) ends the update there: each catalogue taken records its version, so a
+    // later one taken past it would mark the library as holding changes it never got, and the next
+    // update would not fetch them again.
     for (const std::string& text : texts) {
         CatalogImportReport report;
         ImportCatalog(text, &report);
-        taken = taken && report.refusal.empty();
+        if (!report.refusal.empty()) {
+            return false;
+        }
         SetProgress(std::min(1.0, GetProgress() + step));
     }
-    return taken;
+    return true;
 }
 
 bool CImplantManager::RemoveLibraries(const std::vector<std::string>& names) {

@@ -18,8 +18,7 @@
 
 #include "Catalogue/ImplantCatalogSerializer.h"
 #include "ImplantManagerTesting.h"
-#include "SQLite/Database.h"
-#include "SQLite/Query.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 
@@ -31,7 +30,6 @@ using ImplantLibrary::CImplantManager;
 
 // Names the folder a child run of this program imports.
 const char* const ImportSwitch = "ORVANE_TEST_IMPORT_FOLDER";
-const char* const Waiting = "Waiting for another program's changes to the implant library...";
 
 // A personal catalogue of the models "<prefix> 1" to "<prefix> <count>" of one maker.
 std::string LargeCatalogue(const std::string& prefix, int count) {
@@ -98,41 +96,16 @@ protected:
         return folder;
     }
 
-    // Another program writing to the library: its write lock taken until Release.
-    class OtherWriter {
-    public:
-        explicit OtherWriter(const std::string& path) : m_Database(path, Key, nullptr), m_Query(m_Database) {
-            m_Holding = m_Query.execute("BEGIN IMMEDIATE;");
-        }
-        ~OtherWriter() { Release(); }
-        bool Holding() const { return m_Holding; }
-        void Release() {
-            if (m_Holding)
-                m_Query.execute("COMMIT;");
-            m_Holding = false;
-        }
-
-    private:
-        Orvane::DataModule::SQLiteModule::Database m_Database;
-        Orvane::DataModule::SQLiteModule::Query m_Query;
-        bool m_Holding = false;
-    };
-
     // This program run as a child importing the folder, with a home of its own; its output into the file.
     pid_t StartViewer(const std::string& folder, const std::string& home, const std::string& output) {
         fs::create_directories(home);
         const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         EXPECT_GE(fd, 0);
-        const char* const previous = std::getenv("HOME");
-        const std::string previousHome = previous != nullptr ? previous : "";
-        ::setenv(ImportSwitch, folder.c_str(), 1);
-        ::setenv("HOME", home.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+        const OrvaneTest::ScopedVariable importing(ImportSwitch, folder.c_str());
+        const OrvaneTest::ScopedVariable ownHome("HOME", home.c_str());
+        const OrvaneTest::ScopedVariable ownConfig("XDG_CONFIG_HOME", (home + "/.config").c_str());
         const pid_t child = OrvaneTest::SpawnChild(
             {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=ImportingViewer.*"}, fd, fd);
-        ::unsetenv(ImportSwitch);
-        ::setenv("HOME", previousHome.c_str(), 1);
-        ::unsetenv("XDG_CONFIG_HOME");
         ::close(fd);
         return child;
     }

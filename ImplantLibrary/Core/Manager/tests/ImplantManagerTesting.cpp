@@ -116,4 +116,14 @@ std::string ManagerTest::Sql(const std::string& sql) {
     return ImplantTest::Sqlcipher(m_Library + "/implantLibrary.db", Key, sql);
 }
 
+OtherWriter::OtherWriter(const std::string& path) : m_Database(path, Key, nullptr), m_Query(m_Database) {
+    m_Holding = m_Query.execute("BEGIN IMMEDIATE;");
+}
+
+void OtherWriter::Release() {
+    if (m_Holding)
+        m_Query.execute("COMMIT;");
+    m_Holding = false;
+}
+
 } // namespace ImplantManagerTest

@@ -13,6 +13,8 @@
 #include "ImplantDatabaseTesting.h"
 #include "Manager/CImplantManager.h"
 #include "Manager/ImplantObserver.h"
+#include "SQLite/Database.h"
+#include "SQLite/Query.h"
 #include "ScopedTempDir.h"
 
 namespace ImplantManagerTest {
@@ -69,6 +71,25 @@ protected:
 
     OrvaneTest::ScopedTempDir m_Folder;
     std::string m_Library;
+};
+
+// What the manager shows while a catalogue waits for another program's write.
+inline const char* const Waiting = "Waiting for another program's changes to the implant library...";
+
+// Another program writing to the library: its write lock taken until Release.
+class OtherWriter {
+public:
+    explicit OtherWriter(const std::string& path);
+    ~OtherWriter() { Release(); }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+    bool Holding() const { return m_Holding; }
+    void Release();
+
+private:
+    Orvane::DataModule::SQLiteModule::Database m_Database;
+    Orvane::DataModule::SQLiteModule::Query m_Query;
+    bool m_Holding = false;
 };
 
 } // namespace ImplantManagerTest

@@ -29,12 +29,21 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::Pair;
 
-// A manager whose stop request the test raises, or raises itself at the first request to its server.
+// A manager whose stop request the test raises, or raises itself at the first request to its server,
+// or once a catalogue waits for another program (after the test's step, run then).
 class TestManager : public CImplantManager {
 public:
     using CImplantManager::SetTransferLimits;
-    bool IsCancelRequested() override { return cancel.load() || CImplantManager::IsCancelRequested(); }
+    bool IsCancelRequested() override {
+        if (whileWaiting && GetMessage() == Waiting) {
+            whileWaiting();
+            whileWaiting = nullptr;
+            cancel = true;
+        }
+        return cancel.load() || CImplantManager::IsCancelRequested();
+    }
     std::atomic<bool> cancel{false};
+    std::function<void()> whileWaiting;
 };
 
 // The messages in the order shown, each once (the first: the manager's message when the observer came).
@@ -247,6 +256,34 @@ TEST_F(MaintenanceTest, ACancelStopsTheUpdatesAfterTheCurrentLibrary) {
     EXPECT_EQ(100, told[told.size() - 2].percent);
     EXPECT_THAT(server.Requested(), ElementsAre("Alpha/Alpha_V_2.xml"));
     EXPECT_THAT(InstalledVersions(*manager), ElementsAre(Pair("Alpha", "1"), Pair("Beta", "2")));
+}
+
+// Versions 2 and 3 of Alpha fetched, Alpha 1 installed, the library held by another program: the update
+// is given up while version 2 waits, the other program done by then. The library stays at version 1, so
+// that the next update brings both. (Version 3 had gone in after it and been recorded as installed:
+// version 2's changes lost, the next check finding nothing to update.)
+TEST_F(MaintenanceTest, AVersionTheLibraryDidNotTakeStopsTheUpdateOfItsLibrary) {
+    ServerTree tree;
+    tree.Version("Alpha", 2, Catalogue("Alpha", "2", {"A2"}), {{"a2.impl", "Alpha 2"}});
+    tree.Version("Alpha", 3, Catalogue("Alpha", "3", {"A3"}), {{"a3.impl", "Alpha 3"}});
+    HttpUpdateServer server(tree);
+    auto manager = Manager(&server);
+    ASSERT_TRUE(manager->ImportCatalog(Catalogue("Alpha", "1", {"A1"})));
+    {
+        OtherWriter other(m_Library + "/implantLibrary.db");
+        ASSERT_TRUE(other.Holding());
+        manager->whileWaiting = [&] { other.Release(); };
+        EXPECT_FALSE(manager->UpdateLibraries({{"Alpha", {"3", ""}}}));
+        EXPECT_FALSE(static_cast<bool>(manager->whileWaiting))
+            << "the update did not wait for the other program";
+    }
+    EXPECT_THAT(InstalledVersions(*manager), ElementsAre(Pair("Alpha", "1")));
+    EXPECT_EQ("A1", Sql("SELECT model_name FROM model ORDER BY model_name;"));
+
+    manager->cancel = false;
+    EXPECT_TRUE(manager->UpdateLibraries({{"Alpha", {"3", ""}}}));
+    EXPECT_THAT(InstalledVersions(*manager), ElementsAre(Pair("Alpha", "3")));
+    EXPECT_EQ("A1\nA2\nA3", Sql("SELECT model_name FROM model ORDER BY model_name;"));
 }
 
 TEST_F(MaintenanceTest, TheCheckForUpdatesComparesTheInstalledVersionsWithTheServersList) {

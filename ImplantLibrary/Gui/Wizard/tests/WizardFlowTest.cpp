@@ -291,10 +291,15 @@ TEST_F(WizardFlow, ASilentServerIsWaitedForInADialogThatNamesItAndCancelGivesUp)
     const Clock::time_point returned = Clock::now();
     user.join();
     ASSERT_FALSE(dialog.IsEmpty()) << "no dialog showed the wait";
-    EXPECT_LT(shown - start, std::chrono::seconds(1)) << "the wait showed late";
+    // Measured against the transfer's own limits, not the machine's speed: the dialog comes while the
+    // connection could still be waited for, and Cancel ends the wait long before the stalled transfer
+    // would have given up by itself.
+    const ImplantLibrary::TransferLimits limits;
+    EXPECT_LT(shown - start, std::chrono::seconds(limits.connectSeconds)) << "the wait showed late";
     EXPECT_NE(first, later) << "the dialog was not drawn while it waited";
-    EXPECT_LT(returned - clicked, std::chrono::seconds(3)) << "Cancel did not end the wait";
-    EXPECT_LT(returned - start, std::chrono::seconds(20));
+    EXPECT_LT(returned - clicked, std::chrono::seconds(limits.lowSpeedSeconds / 2))
+        << "Cancel did not end the wait";
+    EXPECT_LT(returned - start, std::chrono::seconds(limits.lowSpeedSeconds));
     EXPECT_THAT(m_Log->Text(),
                 ::testing::HasSubstr("Waiting for the implant library update server " + address));
 

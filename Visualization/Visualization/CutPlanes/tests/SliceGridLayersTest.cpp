@@ -13,11 +13,11 @@
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 
 #include "ExternalTool.h"
-#include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,12 +303,11 @@ namespace {
 
 // What xmllint finds wrong with the text as an XML document (its encoding among it); empty when nothing.
 std::string XmlLintErrors(const std::string& text) {
-    OrvaneTest::ScopedTempDir folder;
-    const std::string file = folder.File("overlay.xml");
-    OrvaneTest::WriteFile(file, text);
-    const OrvaneTest::ToolResult result =
-        OrvaneTest::RunTool({"xmllint", "--noout", file}, OrvaneTest::ToolErrors::Capture);
-    return result.Succeeded() ? std::string() : "xmllint: " + result.output;
+    const std::optional<OrvaneTest::ToolResult> result =
+        OrvaneTest::XmlLint(text, OrvaneTest::ToolErrors::Capture);
+    if (!result)
+        return "xmllint is not installed";
+    return result->Succeeded() ? std::string() : "xmllint: " + result->output;
 }
 
 // The texts of the text objects and note annotations of every layer, in order.
