@@ -780,8 +780,9 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
     std::string came = next(shown, 60);
     if (came == "^Select a folder$" && !failure.beforeTheFolder) {
         // Its OK button, the last of its bottom row.
-        ClickAt(shown, wxPoint(shown.width - 120, shown.height - 25));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(ViewerTest::ClickUntilGone("^Select a folder$", shown,
+                                               wxPoint(shown.width - 120, shown.height - 25)))
+            << "the folder dialog stays after OK";
         came = next(shown, 60);
     }
     std::size_t requestsAtTheCancel = 0;
