@@ -167,7 +167,9 @@ TEST_F(ExportStoreProgram, AnAnalysisThatCannotBeStoredBeforeAnExportIsToldAndNo
     asked = ClickUsbAndWaitForTheQuestion(usb, "^Unable to save analysis$", "export-unstored-asked-again");
     ASSERT_FALSE(asked.IsEmpty());
     locked.reset();
-    ClickAt(asked, wxPoint(asked.width / 4, asked.height - 16));
+    ASSERT_TRUE(
+        ClickUntilGone("^Unable to save analysis$", asked, wxPoint(asked.width / 4, asked.height - 16)))
+        << "Try again leaves the question";
     EXPECT_EQ(ViewerTest::ChooseTheKeyAndAnswerTheEnd("export-unstored-exported"), "Information");
     const std::map<std::string, std::string> onTheKey = ViewerTest::StoredAnalyses(OnTheKey());
     ASSERT_EQ(onTheKey.count("Analysis"), 1u) << "no analysis on the key";
@@ -218,7 +220,9 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
 
     asked = ClickUsbAndWaitForTheQuestion(usb, question, "export-changed-asked-again");
     ASSERT_FALSE(asked.IsEmpty());
-    ClickAt(asked, wxPoint(asked.width * (apart ? 1 : 3) / 6, asked.height - 16));
+    ASSERT_TRUE(
+        ClickUntilGone(question, asked, wxPoint(asked.width * (apart ? 1 : 3) / 6, asked.height - 16)))
+        << (apart ? "Store as another analysis" : "Replace") << " leaves the question";
     EXPECT_EQ(ViewerTest::ChooseTheKeyAndAnswerTheEnd(apart ? "export-changed-apart" : "export-changed-replaced"),
               "Information");
 
