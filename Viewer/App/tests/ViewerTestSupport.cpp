@@ -122,6 +122,16 @@ wxRect WaitForLoadedFrame(pid_t& child) {
     return wxRect();
 }
 
+std::string WaitForOneOf(const std::vector<std::string>& titles, wxRect& shown, int seconds) {
+    for (int i = 0; i < seconds * 10; ++i) {
+        for (const std::string& title : titles)
+            if (OrvaneTest::FindShownWindow(title, shown))
+                return title;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::string();
+}
+
 DialogAnswers::DialogAnswers() {
     Register();
 }

@@ -65,6 +65,9 @@ void StopProgram(pid_t& child);
 // has shown for three seconds after the frame (a load quicker than one look). An empty rectangle, with
 // a failure, when the program ends first (`child` then -1) or no frame shows within a minute.
 wxRect WaitForLoadedFrame(pid_t& child);
+// The first of the titles (regular expressions) whose window shows within the seconds, its place in
+// `shown`; empty when none showed.
+std::string WaitForOneOf(const std::vector<std::string>& titles, wxRect& shown, int seconds = 60);
 
 // The times the text holds the piece (overlapping ones counted).
 int Count(const std::string& text, const std::string& piece);

@@ -7,6 +7,7 @@
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "ViewerProgram.h"
 #include "ViewerScreen.h"
@@ -182,11 +183,12 @@ wxRect ArchiveProgram::StartAndWaitForTheHead(wxImage& shot) {
 
 ArchiveProgram::Measured ArchiveProgram::StartAndMeasureTheHead(bool shortWaits, const std::string& shotName) {
     Measured start;
-    if (shortWaits)
-        setenv("ORVANE_ARCHIVE_SERVER_WAIT", "5", 1);
     wxImage first;
-    const wxRect frame = StartAndWaitForTheHead(first);
-    unsetenv("ORVANE_ARCHIVE_SERVER_WAIT");
+    wxRect frame;
+    {
+        const OrvaneTest::ScopedVariable wait("ORVANE_ARCHIVE_SERVER_WAIT", shortWaits ? "5" : nullptr);
+        frame = StartAndWaitForTheHead(first);
+    }
     if (frame.IsEmpty()) {
         ADD_FAILURE() << "no frame; the program ended with status " << m_Status;
         return start;
@@ -540,10 +542,12 @@ int Occurrences(const std::string& text, const std::string& part) {
 // not be stored with the server and what met the call; the log's line of the failed fetch carries that
 // reason. The close had waited twice, a minute each, both times saying the analysis was being fetched.
 TEST_F(ArchiveProgram, ASilentServerAtTheCloseIsWaitedForOnceWhileTheAnalysisIsBeingStored) {
-    setenv("ORVANE_ARCHIVE_SERVER_WAIT", "5", 1);
     wxImage shot;
-    const wxRect frame = StartAndWaitForTheHead(shot);
-    unsetenv("ORVANE_ARCHIVE_SERVER_WAIT");
+    wxRect frame;
+    {
+        const OrvaneTest::ScopedVariable wait("ORVANE_ARCHIVE_SERVER_WAIT", "5");
+        frame = StartAndWaitForTheHead(shot);
+    }
     ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
     ASSERT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
     const std::string server = "localhost:" + std::to_string(m_Server.Port());
@@ -766,22 +770,18 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
     ClickAt(usb);
 
     // What the export shows first: a wait, the store's question, the folder dialog, or its end.
-    const auto next = [](wxRect& shown, int seconds) {
-        for (int i = 0; i < seconds * 10; ++i) {
-            for (const char* title : {"^Archive server$", "^Unable to save analysis$", "^Select a folder$",
-                                      "^Information$", "^Error$"})
-                if (OrvaneTest::FindShownWindow(title, shown))
-                    return std::string(title);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return std::string();
+    const std::vector<std::string> steps = {"^Archive server$", "^Unable to save analysis$",
+                                            "^Select a folder$", "^Information$", "^Error$"};
+    const auto next = [&steps](wxRect& shown, int seconds) {
+        return ViewerTest::WaitForOneOf(steps, shown, seconds);
     };
     wxRect shown;
     std::string came = next(shown, 60);
     if (came == "^Select a folder$" && !failure.beforeTheFolder) {
         // Its OK button, the last of its bottom row.
-        ClickAt(shown, wxPoint(shown.width - 120, shown.height - 25));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(ViewerTest::ClickUntilGone("^Select a folder$", shown,
+                                               wxPoint(shown.width - 120, shown.height - 25)))
+            << "the folder dialog stays after OK";
         came = next(shown, 60);
     }
     std::size_t requestsAtTheCancel = 0;

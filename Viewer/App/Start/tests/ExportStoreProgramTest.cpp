@@ -9,11 +9,9 @@
 #include "GuiTest.h"
 #include "UnwritablePath.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -22,22 +20,11 @@ using ViewerTest::ClickAt;
 using ViewerTest::ClickUntilGone;
 using ViewerTest::Count;
 using ViewerTest::ViewAreas;
+using ViewerTest::WaitForOneOf;
 
 namespace {
 
 using Lit = ViewerTest::ShownVolume;
-
-// The first of the titles (regular expressions) whose window shows within the seconds, its place in
-// `shown`; empty when none showed.
-std::string WaitForOneOf(const std::vector<std::string>& titles, wxRect& shown, int seconds = 60) {
-    for (int i = 0; i < seconds * 10; ++i) {
-        for (const std::string& title : titles)
-            if (OrvaneTest::FindShownWindow(title, shown))
-                return title;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return std::string();
-}
 
 // The lengths an analysis's document keeps.
 int Lengths(const std::string& document) {
@@ -79,16 +66,13 @@ protected:
         const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
         const wxRect head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).box;
         ASSERT_FALSE(head.IsEmpty()) << "no head in the axial view";
-        ViewerTest::ChooseTool(lit.frame, lit.frame.GetPosition() + SideBar(lit), ViewerTest::LengthMeasureTool);
-        const int row = axial.y + head.y + static_cast<int>(head.height * down);
-        const int from = axial.x + head.x + head.width / 4, to = axial.x + head.x + head.width * 3 / 4;
-        ViewerTest::ClickThrough(lit.frame, wxPoint(axial.x + axial.width / 2, row), {wxPoint(from, row), wxPoint(to, row)});
-        ViewerTest::LengthAcross length;
-        length.alongTheLine = wxRect(from + 10, row - 3, to - from - 20, 7);
-        const auto measured = [&length](const wxImage& shot) { return length.DrawnIn(shot); };
-        const wxImage drawn = ViewerTest::WaitForPicture(lit.frame, measured);
+        const wxImage drawn = ViewerTest::MeasureAcrossTheView(
+            lit.frame, lit.frame.GetPosition() + SideBar(lit), axial, down, ViewerTest::LengthMeasureTool);
         OrvaneTest::SaveScreenshot(drawn, shotName);
-        ASSERT_TRUE(measured(drawn)) << "no length drawn";
+        const int row = axial.y + head.y + static_cast<int>(head.height * down);
+        ViewerTest::LengthAcross length;
+        length.alongTheLine = wxRect(axial.x + head.x + head.width / 4 + 10, row - 3, head.width / 2 - 20, 7);
+        ASSERT_TRUE(length.DrawnIn(drawn)) << "no length drawn";
         ViewerTest::PointerAway(lit.frame);
     }
 
@@ -167,7 +151,9 @@ TEST_F(ExportStoreProgram, AnAnalysisThatCannotBeStoredBeforeAnExportIsToldAndNo
     asked = ClickUsbAndWaitForTheQuestion(usb, "^Unable to save analysis$", "export-unstored-asked-again");
     ASSERT_FALSE(asked.IsEmpty());
     locked.reset();
-    ClickAt(asked, wxPoint(asked.width / 4, asked.height - 16));
+    ASSERT_TRUE(
+        ClickUntilGone("^Unable to save analysis$", asked, wxPoint(asked.width / 4, asked.height - 16)))
+        << "Try again leaves the question";
     EXPECT_EQ(ViewerTest::ChooseTheKeyAndAnswerTheEnd("export-unstored-exported"), "Information");
     const std::map<std::string, std::string> onTheKey = ViewerTest::StoredAnalyses(OnTheKey());
     ASSERT_EQ(onTheKey.count("Analysis"), 1u) << "no analysis on the key";
@@ -218,7 +204,9 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
 
     asked = ClickUsbAndWaitForTheQuestion(usb, question, "export-changed-asked-again");
     ASSERT_FALSE(asked.IsEmpty());
-    ClickAt(asked, wxPoint(asked.width * (apart ? 1 : 3) / 6, asked.height - 16));
+    ASSERT_TRUE(
+        ClickUntilGone(question, asked, wxPoint(asked.width * (apart ? 1 : 3) / 6, asked.height - 16)))
+        << (apart ? "Store as another analysis" : "Replace") << " leaves the question";
     EXPECT_EQ(ViewerTest::ChooseTheKeyAndAnswerTheEnd(apart ? "export-changed-apart" : "export-changed-replaced"),
               "Information");
 

@@ -168,7 +168,7 @@ TEST_P(FullTemporaryFolder, TheSeriesAndThePrintsAreToldWithTheFolderAndTheReaso
             {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_Child), "--name", title});
         if (found.Succeeded() && !found.output.empty())
             OrvaneTest::FindShownWindow(title, told);
-        else
+        if (told.IsEmpty())
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     const std::string shotName = std::string("full-temporary-told-") + std::to_string(GetParam());
