@@ -450,6 +450,15 @@ void VisuLayoutPimpl::SizeUpdate() {
         newView2D = false;
         return;
     }
+    // Once every view has applied the zoom the context gave it, a size update only refits: the coronal
+    // and sagittal views, zoomed with the axial one, show at another part of their own fit once the
+    // views' shape changes (the gallery shown), which is no zoom of the user's to record.
+    struct Refit {
+        bool& flag;
+        const bool was;
+        Refit(bool& refitting, bool on) : flag(refitting), was(refitting) { flag = was || on; }
+        ~Refit() { flag = was; }
+    } const refit(refitting, zoomsRestored.empty());
     const std::vector<View2D*> all = Get2DViews();
     std::vector<double> ratios;
     ratios.reserve(all.size());
@@ -650,7 +659,7 @@ View2D* VisuLayoutPimpl::Sender2D() const {
 }
 
 View2D* VisuLayoutPimpl::ZoomPanRecordingSender() const {
-    return options.sliceMakerFlag || options.layoutFlag ? nullptr : Sender2D();
+    return options.sliceMakerFlag || options.layoutFlag || refitting ? nullptr : Sender2D();
 }
 
 void VisuLayoutPimpl::OnViewCreated(View* created) {
@@ -751,7 +760,7 @@ void VisuLayoutPimpl::OnSlicerManipulationEnded() {
 }
 
 // Recording into the context: zoom and pan only while neither the slice-maker nor the layout flag is
-// set; split, step and slab whatever the flags.
+// set and no size update refits the views; split, step and slab whatever the flags.
 
 void VisuLayoutPimpl::RecordZoom() {
     View2D* view = ZoomPanRecordingSender();

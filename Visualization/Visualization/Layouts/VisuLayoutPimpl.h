@@ -75,6 +75,9 @@ public:
     // The pipeline types whose zoom the context put into the zoom-pan state and no size update has
     // applied yet.
     std::set<int> zoomsRestored;
+    // Set while views that took their zooms and pans from the context refit to a new size: what they
+    // show then is the window's doing, not the user's, and the context keeps what the user left.
+    bool refitting = false;
     bool newView2D = false;
     const VisuLayoutOptions options;
     bool copiedOnce = false;

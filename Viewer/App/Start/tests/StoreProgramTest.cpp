@@ -225,6 +225,94 @@ TEST_F(StoreProgram, AnOpenAndACloseWithNothingDoneLeaveTheAnalysisAsStored) {
     EXPECT_EQ(LogText(LogFolder()).find("Unable to save analysis"), std::string::npos);
 }
 
+namespace {
+
+// The zoom of every view of the pipeline type the analysis' layouts hold, as written, in their order.
+std::vector<std::string> StoredZooms(const std::string& analysis, const std::string& pipeline) {
+    std::vector<std::string> zooms;
+    const std::string element = "<PLInfo pipeline=\"" + pipeline + "\"";
+    for (std::size_t at = analysis.find(element); at != std::string::npos; at = analysis.find(element, at + 1)) {
+        const std::size_t end = analysis.find('>', at);
+        const std::size_t zoom = analysis.find(" zoom=\"", at);
+        if (zoom == std::string::npos || zoom > end)
+            continue;
+        const std::size_t value = zoom + 7;
+        zooms.push_back(analysis.substr(value, analysis.find('"', value) - value));
+    }
+    return zooms;
+}
+
+} // namespace
+
+// A length and a snapshot stored; the volume opened, a click on the status bar, the gallery shown by its
+// bar's arrow, the viewer closed: the analysis stays byte for byte as stored, and the next open shows the
+// 2D views as that one did. With the gallery shown, a wheel step zooming into the axial view is stored
+// still: the axial view's zoom in the analysis grows. The coronal and sagittal views, wider than tall and
+// fitted anew to the height the gallery left them, had stored their new zoom (0.825188 became 0.75).
+TEST_F(StoreProgram, TheGalleryShownIsNoChangeOfTheUsersButAZoomMadeWithItIs) {
+    // The wheel zooms the 2D views (the three buttons' modes are read together).
+    Put(true, "Tessaly/MouseMode/Left", "Default");
+    Put(true, "Tessaly/MouseMode/Right", "Pan");
+    Put(true, "Tessaly/MouseMode/Wheel", "Zoom");
+    // An analysis with a length and a snapshot, which the gallery then shows.
+    {
+        const Lit lit = Start("store-gallery-first");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        ASSERT_TRUE(DrawLength(lit));
+        ASSERT_FALSE(ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures").empty())
+            << "no snapshot";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    const std::string analysis = Analysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    wxImage opened;
+    {
+        const Lit lit = Start("store-gallery-untouched");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        opened = ViewerTest::Settled(lit.frame);
+        // A click on the status bar under the views, which changes nothing, first.
+        ClickAt(lit.frame, wxPoint(lit.frame.width / 2, lit.frame.height - 8));
+        OrvaneTest::SaveScreenshot(ShowGallery(lit), "store-gallery-untouched-shown");
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        EXPECT_EQ(OrvaneTest::ReadFile(analysis), stored) << "showing the gallery rewrote the analysis";
+    }
+
+    const Lit lit = Start("store-gallery-zoom");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxImage reopened = ViewerTest::Settled(lit.frame);
+    for (const auto& [column, row] : {std::make_pair(0, 0), std::make_pair(0, 1), std::make_pair(1, 1)}) {
+        const wxRect view = ViewAreas::View(lit.areas.Quarter(column, row));
+        EXPECT_LT(ViewerTest::DifferingShare(reopened, opened, view), 0.02)
+            << "the 2D view of the quarter " << column << ", " << row << " is not shown as at the last open";
+    }
+    const wxImage shown = ShowGallery(lit);
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxRect inner(axial.x + axial.width / 4, axial.y + axial.height / 4, axial.width / 2, axial.height / 4);
+    ViewerTest::PointerTo(lit.frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 3));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"click", "5"});
+    PointerAway(lit.frame);
+    const auto zoomed = [&](const wxImage& shot) { return ViewerTest::DifferingPixels(shot, shown, inner, 60) > 20; };
+    WaitForPicture(lit.frame, zoomed);
+    const wxImage left = ViewerTest::Settled(lit.frame);
+    OrvaneTest::SaveScreenshot(left, "store-gallery-zoomed");
+    ASSERT_TRUE(zoomed(left)) << "the wheel does not zoom the axial view";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    const std::string after = OrvaneTest::ReadFile(analysis);
+    EXPECT_EQ(Count(after, StoredLength), 1);
+    const std::vector<std::string> before = StoredZooms(stored, "PL_Z"), now = StoredZooms(after, "PL_Z");
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(now.size(), before.size());
+    bool grown = false;
+    std::string told;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        grown = grown || std::stod(now[i]) > std::stod(before[i]) * 1.01;
+        told += " " + before[i] + " -> " + now[i];
+    }
+    EXPECT_TRUE(grown) << "the zoom is not stored:" << told;
+}
+
 // The stored analysis on a folder the user may not write (the volume's folder, its analyses' folder and
 // the analysis itself): an open and a close with nothing done ask nothing and end with status 0, the
 // analysis as it was. The close had said "Unable to save analysis ... Write access denied", and closing
