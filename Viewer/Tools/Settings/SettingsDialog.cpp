@@ -11,7 +11,6 @@
 #include "Core/Parameters/VeloParamApplication.h"
 
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <string>
 #include <vector>
@@ -24,23 +23,17 @@ constexpr int ImagingCenter = 2;
 
 // The settings files written once when every page has stored its section (and what its announcement
 // made others store), not once per page.
-// A file that could not be written is told, its changes lost for the next start.
+// A file that could not be written is logged with its reason.
 class WritesHeld {
 public:
     WritesHeld() { VeloConfigPaths::GetInstance().HoldWrites(); }
     ~WritesHeld() {
         std::vector<std::string> unwritten;
-        if (VeloConfigPaths::GetInstance().ReleaseWrites(&unwritten) || unwritten.empty())
+        if (VeloConfigPaths::GetInstance().ReleaseWrites(&unwritten))
             return;
-        wxString files;
         for (const std::string& file : unwritten)
-            files += wxS("\n") + wxString::FromUTF8(file);
-        const wxString text =
-            wxGetTranslation("The settings could not be written; the changes are not kept for the next start:") +
-            files;
-        VeloCore::AppManager& application = VeloCore::AppManager::GetInstance();
-        application.Log(1, "SettingsDialog: %s", static_cast<const char*>(text.utf8_str()));
-        application.ShowMessageBox(text, wxGetTranslation("Preferences"), wxOK | wxICON_EXCLAMATION, true);
+            VeloCore::AppManager::GetInstance().Log(1, "SettingsDialog: the settings could not be written: %s",
+                                                    file.c_str());
     }
     WritesHeld(const WritesHeld&) = delete;
     WritesHeld& operator=(const WritesHeld&) = delete;
