@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -168,6 +169,17 @@ private:
     std::set<std::string> m_Modified;
 };
 
+// Whether the radio button at the point of the dialog's picture is drawn (its ring lit around it), and
+// drawn chosen (its middle lit too).
+bool RadioDrawn(const wxImage& shot, const wxPoint& at) {
+    return ViewerTest::PixelsOf(shot, wxRect(at.x - 7, at.y - 7, 15, 15),
+                                [](int r, int g, int b) { return r + g + b > 200; }) > 12;
+}
+bool RadioDrawnChosen(const wxImage& shot, const wxPoint& at) {
+    return ViewerTest::PixelsOf(shot, wxRect(at.x - 1, at.y - 1, 3, 3),
+                                [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; }) >= 5;
+}
+
 // Twenty opens and closes of the real viewer with nothing done between but the preferences opened and
 // left, by OK and by Cancel in turn: every settings file keeps its bytes, its time and its inode, and
 // nothing new lies beside them; each close had written LocalConfig.ini again with the same bytes, and
@@ -270,14 +282,33 @@ TEST_F(SettingsProgram, OnePreferencesChangeWritesEachSettingsFileOnceAndNoChang
         ASSERT_FALSE(dialog.IsEmpty());
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "settings-preferences-dialog");
         EXPECT_TRUE(writes.Written().empty()) << "the preferences wrote as they opened";
-        // The seventh page button (view orientation), then "Right to left".
-        ViewerTest::ClickAt(dialog, wxPoint(33 + 6 * 58, 56));
-        OrvaneTest::PumpEvents(500);
-        ViewerTest::ClickAt(dialog, wxPoint(479, 276));
-        OrvaneTest::PumpEvents(300);
+        // The seventh page button (view orientation) until its page shows, then "Right to left" until it
+        // is drawn chosen: a click the dialog takes before it knows the pointer is over it is lost, and
+        // either click again changes nothing.
+        const wxPoint page(33 + 6 * 58, 56), rightToLeft(479, 276);
+        const auto shows = [&dialog](const std::function<bool(const wxImage&)>& shown) {
+            return [&dialog, shown] {
+                const wxImage shot = OrvaneTest::GrabScreen(dialog);
+                return shot.IsOk() && shown(shot);
+            };
+        };
+        const auto pageShown = [&rightToLeft](const wxImage& shot) { return RadioDrawn(shot, rightToLeft); };
+        const auto chosen = [&rightToLeft](const wxImage& shot) {
+            return RadioDrawn(shot, rightToLeft) && RadioDrawnChosen(shot, rightToLeft);
+        };
+        ViewerTest::ClickUntil(dialog.GetPosition() + page, shows(pageShown));
+        ASSERT_TRUE(pageShown(ViewerTest::WaitForPicture(dialog, pageShown))) << "the view orientation page does not show";
+        ViewerTest::ClickUntil(dialog.GetPosition() + rightToLeft, shows(chosen));
+        const wxImage choice = ViewerTest::WaitForPicture(dialog, chosen);
+        OrvaneTest::SaveScreenshot(choice, "settings-preferences-right-to-left");
+        ASSERT_TRUE(chosen(choice)) << "\"Right to left\" is not drawn chosen";
         LeaveThePreferences(dialog, true);
+        std::map<std::string, int> written;
+        for (int i = 0; i < 600 && (written = writes.Written()).count("LocalConfig.ini") == 0; ++i)
+            OrvaneTest::PumpEvents(100);
+        // A second write, of it or of another file, would follow the first closely: a moment more to see it.
         OrvaneTest::PumpEvents(1000);
-        const std::map<std::string, int> written = writes.Written();
+        written = writes.Written();
         for (const auto& [name, times] : written)
             std::printf("written %s %d times\n", name.c_str(), times);
         EXPECT_EQ(written, (std::map<std::string, int>{{"LocalConfig.ini", 1}}));
