@@ -221,7 +221,15 @@ bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::strin
         ADD_FAILURE() << "no description dialog";
         return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // What is typed goes to the field once it has the focus: its text is drawn selected then, in the
+    // toolkit's blue (grey while the dialog is not the active window).
+    const auto selected = [](const wxImage& shot) {
+        return PixelsOf(shot, wxRect(0, 24, shot.GetWidth(), 24), [](int r, int, int b) { return b > 150 && b > r + 60; }) > 100;
+    };
+    if (!selected(WaitForPicture(dialog, selected))) {
+        ADD_FAILURE() << "the description's text is not drawn selected";
+        return false;
+    }
     if (type) {
         type();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -142,7 +142,7 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int ste
 // Asks the view in the quarter (frame-relative) for its snapshot as the user does: the strip's first
 // control, then what `type` types into the description dialog that asks for the snapshot's text (its
 // field has the focus, its text selected), then OK, the dialog's picture kept under `dialogShot` when
-// that is not empty. False, with a failure, when no description dialog came.
+// that is not empty. False, with a failure, when no description dialog came or its text is not drawn selected.
 bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot = std::string(),
                     const std::function<void()>& type = {});
 
