@@ -116,6 +116,17 @@ int MeasureGreenPixels(const wxImage& shot, const wxRect& area) {
     return PixelsOf(shot, area, MeasureGreen);
 }
 
+wxRealPoint MeasureGreenPlace(const wxImage& shot, const wxRect& area, int least) {
+    double x = 0.0, y = 0.0;
+    int count = 0;
+    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    for (int row = inside.y; row < inside.y + inside.height; ++row)
+        for (int column = inside.x; column < inside.x + inside.width; ++column)
+            if (MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row), shot.GetBlue(column, row)))
+                x += column, y += row, ++count;
+    return count >= least && count > 0 ? wxRealPoint(x / count, y / count) : wxRealPoint(-1.0, -1.0);
+}
+
 bool AxialLineRed(int r, int g, int b) {
     return r > 150 && g < 90 && b < 90;
 }
