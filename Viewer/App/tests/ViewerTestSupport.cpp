@@ -232,6 +232,13 @@ std::string ViewerInstallation::LogText(const std::string& folder) {
     return text;
 }
 
+std::string ViewerInstallation::LogOnceItHolds(const std::string& piece) const {
+    std::string log;
+    for (int i = 0; i < 600 && (log = LogText(LogFolder())).find(piece) == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return log;
+}
+
 std::string ViewerInstallation::InstallTheViewer(const std::string& viewerProgram, const std::string& folder,
                                                  const std::vector<std::string>& programs) {
     const std::filesystem::path built = std::filesystem::path(viewerProgram).parent_path();

@@ -114,6 +114,8 @@ protected:
     std::string UserLogFolder() const { return File("state") + "/Tessaly/log"; }
     // Every log file of the folder, joined.
     static std::string LogText(const std::string& folder);
+    // The log's text (LogText of LogFolder) once it holds the piece, within a minute; what it holds then.
+    std::string LogOnceItHolds(const std::string& piece) const;
     // A small CT series written by the suite's own writer (WritePhantomSeries); its first file.
     std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8,
                              const PhantomVolume::Device& device = PhantomVolume::Device()) const;

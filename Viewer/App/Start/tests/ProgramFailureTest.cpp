@@ -405,9 +405,7 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
         ASSERT_TRUE(WaitForWindow(warning, box)) << "no warning; the program ended with status " << m_Status;
         // The warning, logged as shown, names the unreadable slice and why.
         const std::string told = unreadable + ": Permission denied";
-        std::string log;
-        for (int i = 0; i < 150 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
-            PumpEvents(200);
+        const std::string log = LogOnceItHolds(told);
         if (c.tableBefore) {
             // The patient dialog that found the slice missing shows the warning in red.
             wxImage shot;

@@ -417,9 +417,7 @@ TEST_F(Program, AReformatRefusedTellsTheFolderAndWhyAndKeepsTheTypedName) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), "viewer-reformat-refused-told");
     const std::string told = "Can't apply reformat: Write access denied\n" + clinic + ": ";
-    std::string log;
-    for (int i = 0; i < 100 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
-        PumpEvents(100);
+    const std::string log = LogOnceItHolds(told);
     EXPECT_NE(log.find(told), std::string::npos) << "the refusal does not name the folder and why:\n" << log;
     EXPECT_TRUE(ViewerTest::ClickUntilGone("^Error while reformating volume$", box,
                                            wxPoint(box.width - 50, box.height - 25)));
