@@ -81,26 +81,14 @@ protected:
     // log, and the registry's hives.
     std::map<std::string, Stored> SettingsFiles() const {
         std::map<std::string, Stored> files;
-        const auto take = [&files](const fs::path& path) {
-            if (fs::is_regular_file(fs::symlink_status(path)))
-                files[path.string()] = OrvaneTest::StoredFileOf(path.string());
-        };
         for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder()))
-            if (entry.path() != fs::path(m_Viewer))
-                take(entry.path());
-        for (const std::string& folder : {File("registry-user"), File("registry-machine")})
-            if (fs::is_directory(folder))
-                for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-                    take(entry.path());
-        const fs::path log = LogFolder();
-        for (auto entry = fs::recursive_directory_iterator(ConfigRoot());
-             entry != fs::recursive_directory_iterator(); ++entry) {
-            if (entry->path() == log) {
-                entry.disable_recursion_pending();
-                continue;
-            }
-            take(entry->path());
-        }
+            if (entry.path() != fs::path(m_Viewer) && fs::is_regular_file(entry.symlink_status()))
+                files[entry.path().string()] = OrvaneTest::StoredFileOf(entry.path().string());
+        for (const std::string& folder : {File("registry-user"), File("registry-machine"), ConfigRoot()})
+            files.merge(OrvaneTest::StoredFilesBelow(folder));
+        const std::string log = LogFolder() + "/";
+        for (auto file = files.begin(); file != files.end();)
+            file = file->first.rfind(log, 0) == 0 ? files.erase(file) : std::next(file);
         return files;
     }
 

@@ -489,29 +489,15 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
 
 namespace {
 
-// A file as it lies on the disk: what any write of it, or a file put in its place, changes.
-struct Lying {
-    std::string bytes;
-    std::int64_t modified = 0;
-    ino_t inode = 0;
-    bool operator==(const Lying& other) const {
-        return bytes == other.bytes && modified == other.modified && inode == other.inode;
-    }
-};
+using Lying = OrvaneTest::StoredFile;
 
 // Every plain file below the folder as it lies, the viewers' marks left out (each viewer refreshes its
 // own on its own clock).
 std::map<std::string, Lying> FilesAsTheyLie(const std::string& folder) {
-    std::map<std::string, Lying> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        struct stat status {};
-        if (entry.path().filename().string().rfind(".Viewer.", 0) == 0 ||
-            ::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-            continue;
-        files[entry.path().string()] = Lying{OrvaneTest::ReadFile(entry.path().string()),
-                                             status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec,
-                                             status.st_ino};
-    }
+    std::map<std::string, Lying> files = OrvaneTest::StoredFilesBelow(folder);
+    for (auto file = files.begin(); file != files.end();)
+        file = std::filesystem::path(file->first).filename().string().rfind(".Viewer.", 0) == 0 ? files.erase(file)
+                                                                                             : std::next(file);
     return files;
 }
 
