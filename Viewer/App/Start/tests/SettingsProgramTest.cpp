@@ -23,7 +23,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,49 +112,7 @@ protected:
     std::string m_Phantom;
 };
 
-// The times each file of the folders was put in place or written while the watch ran: the renames onto
-// it and the writes into it, by name (a temporary file's writes are its rename's; the store's records of
-// its unfinished work, made and removed around each write, are not settings).
-class FolderWrites {
-public:
-    explicit FolderWrites(const std::vector<std::string>& folders)
-        : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const std::string& folder : folders)
-            if (m_Watch >= 0 && fs::is_directory(folder))
-                ::inotify_add_watch(m_Watch, folder.c_str(), IN_MODIFY | IN_MOVED_TO);
-    }
-    ~FolderWrites() {
-        if (m_Watch >= 0)
-            ::close(m_Watch);
-    }
-    FolderWrites(const FolderWrites&) = delete;
-    FolderWrites& operator=(const FolderWrites&) = delete;
-
-    // Each name written since the watch began, with how many times.
-    std::map<std::string, int> Written() {
-        alignas(struct inotify_event) char events[64 * 1024];
-        for (ssize_t got; m_Watch >= 0 && (got = ::read(m_Watch, events, sizeof events)) > 0;)
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
-                if (event->len > 0 && std::string_view(event->name).rfind(".Store.", 0) != 0) {
-                    const std::string name(event->name);
-                    if ((event->mask & IN_MOVED_TO) != 0)
-                        ++m_Counts[name];
-                    else if ((event->mask & IN_MODIFY) != 0 && name.rfind(".tmp-", 0) != 0 &&
-                             m_Modified.insert(name).second)
-                        ++m_Counts[name];
-                }
-                at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
-            }
-        return m_Counts;
-    }
-
-private:
-    int m_Watch;
-    std::map<std::string, int> m_Counts;
-    // Files written in place: one write however many pieces it took.
-    std::set<std::string> m_Modified;
-};
+using ViewerTest::FolderWrites;
 
 // Whether the radio button at the point of the dialog's picture is drawn (its ring lit around it), and
 // drawn chosen (its middle lit too).
