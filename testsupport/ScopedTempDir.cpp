@@ -56,6 +56,16 @@ StoredFile StoredFileOf(const std::string& path) {
     return stored;
 }
 
+std::map<std::string, StoredFile> StoredFilesBelow(const std::string& folder) {
+    std::map<std::string, StoredFile> files;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
+        if (entry->is_regular_file(error) && !entry->is_symlink(error))
+            files[entry->path().string()] = StoredFileOf(entry->path().string());
+    return files;
+}
+
 std::string Written(const std::string& path, const std::string& text, const std::timespec& time) {
     WriteFile(path, text);
     Date(path, time);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct StoredFile {
     bool operator!=(const StoredFile& other) const { return !(*this == other); }
 };
 StoredFile StoredFileOf(const std::string& path);
+// Every regular file at any depth below the folder (links not followed) as it lies, by path; none when
+// the folder cannot be read.
+std::map<std::string, StoredFile> StoredFilesBelow(const std::string& folder);
 
 // The names of the files in a folder, hidden ones left out, in name order; none when it cannot be read.
 std::vector<std::string> FileNames(const std::string& folder);

@@ -652,9 +652,17 @@ void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoi
     const wxRect dialog = WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
     if (!text.empty()) {
-        // Its text box fills its middle.
-        ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height / 2));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Its text box fills its middle. What is typed goes to the box once it has the focus, which draws
+        // its caret (blinking) at the start of its first line, dark on the white: clicked until then, as a
+        // click the dialog takes before it knows the pointer is over it is lost.
+        const wxRect start(6, 78, 14, 22);
+        const auto caret = [&start](const wxImage& shot) {
+            return PixelsOf(shot, start, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }) >= 5;
+        };
+        ClickUntil(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height / 2),
+                   [&] { return caret(OrvaneTest::GrabScreen(dialog)); });
+        const wxImage focused = WaitForPicture(dialog, caret);
+        ASSERT_TRUE(caret(focused)) << "the caption box takes no focus";
         XDoTool({"type", text});
     }
     ASSERT_TRUE(

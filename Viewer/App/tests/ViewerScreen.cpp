@@ -116,6 +116,17 @@ int MeasureGreenPixels(const wxImage& shot, const wxRect& area) {
     return PixelsOf(shot, area, MeasureGreen);
 }
 
+wxRealPoint MeasureGreenPlace(const wxImage& shot, const wxRect& area, int least) {
+    double x = 0.0, y = 0.0;
+    int count = 0;
+    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    for (int row = inside.y; row < inside.y + inside.height; ++row)
+        for (int column = inside.x; column < inside.x + inside.width; ++column)
+            if (MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row), shot.GetBlue(column, row)))
+                x += column, y += row, ++count;
+    return count >= least && count > 0 ? wxRealPoint(x / count, y / count) : wxRealPoint(-1.0, -1.0);
+}
+
 bool AxialLineRed(int r, int g, int b) {
     return r > 150 && g < 90 && b < 90;
 }
@@ -221,7 +232,15 @@ bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::strin
         ADD_FAILURE() << "no description dialog";
         return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // What is typed goes to the field once it has the focus: its text is drawn selected then, in the
+    // toolkit's blue (grey while the dialog is not the active window).
+    const auto selected = [](const wxImage& shot) {
+        return PixelsOf(shot, wxRect(0, 24, shot.GetWidth(), 24), [](int r, int, int b) { return b > 150 && b > r + 60; }) > 100;
+    };
+    if (!selected(WaitForPicture(dialog, selected))) {
+        ADD_FAILURE() << "the description's text is not drawn selected";
+        return false;
+    }
     if (type) {
         type();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -96,6 +96,9 @@ template <class Colour> int PixelsOf(const wxImage& shot, const wxRect& area, Co
 bool MeasureGreen(int r, int g, int b);
 // The pixels of the measures' default green in the rectangle.
 int MeasureGreenPixels(const wxImage& shot, const wxRect& area);
+// The mean place of the measures' green in the rectangle (as far as it lies in the picture); (-1, -1)
+// when fewer of its pixels than `least` show there.
+wxRealPoint MeasureGreenPlace(const wxImage& shot, const wxRect& area, int least = 1);
 // Whether a pixel shows the red the axial view draws an arch or the first TMJ segment with.
 bool AxialLineRed(int r, int g, int b);
 // Whether a pixel shows the canals' default orange (1, 0.5, 0) as the views, the gallery and the stored
@@ -142,7 +145,7 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to, int ste
 // Asks the view in the quarter (frame-relative) for its snapshot as the user does: the strip's first
 // control, then what `type` types into the description dialog that asks for the snapshot's text (its
 // field has the focus, its text selected), then OK, the dialog's picture kept under `dialogShot` when
-// that is not empty. False, with a failure, when no description dialog came.
+// that is not empty. False, with a failure, when no description dialog came or its text is not drawn selected.
 bool AskForSnapshot(const wxRect& frame, const wxRect& quarter, const std::string& dialogShot = std::string(),
                     const std::function<void()>& type = {});
 

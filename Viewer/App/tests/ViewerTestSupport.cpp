@@ -19,7 +19,9 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/msgdlg.h>
 
@@ -242,6 +244,13 @@ std::string ViewerInstallation::LogText(const std::string& folder) {
     return text;
 }
 
+std::string ViewerInstallation::LogOnceItHolds(const std::string& piece) const {
+    std::string log;
+    for (int i = 0; i < 600 && (log = LogText(LogFolder())).find(piece) == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return log;
+}
+
 std::string ViewerInstallation::InstallTheViewer(const std::string& viewerProgram, const std::string& folder,
                                                  const std::vector<std::string>& programs) {
     const std::filesystem::path built = std::filesystem::path(viewerProgram).parent_path();
@@ -320,6 +329,54 @@ std::string WritePhantomSeries(const std::string& folder, int columns, int rows,
     PhantomVolume phantom(columns, rows, slices);
     const std::vector<std::string> files = phantom.WriteCtSeries(folder + "/ct", nullptr, device);
     return files.empty() ? std::string() : files.front();
+}
+
+FolderWrites::FolderWrites(const std::vector<std::string>& folders)
+    : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_Watching(m_Watch >= 0) {
+    for (const std::string& folder : folders)
+        if (m_Watch < 0 || !std::filesystem::is_directory(folder) ||
+            ::inotify_add_watch(m_Watch, folder.c_str(),
+                                IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO) < 0)
+            m_Watching = false;
+}
+
+FolderWrites::~FolderWrites() {
+    if (m_Watch >= 0)
+        ::close(m_Watch);
+}
+
+void FolderWrites::Read() {
+    alignas(struct inotify_event) char events[64 * 1024];
+    for (ssize_t got; m_Watch >= 0 && (got = ::read(m_Watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+            const std::string name(event->len > 0 ? event->name : "");
+            const char kind = (event->mask & IN_CREATE) != 0                     ? '+'
+                              : (event->mask & IN_DELETE) != 0                   ? '-'
+                              : (event->mask & (IN_MOVED_FROM | IN_MOVED_TO)) != 0 ? '>'
+                                                                                 : '*';
+            m_Seen.push_back(kind + name);
+            if (!name.empty() && name.rfind(".Store.", 0) != 0) {
+                if ((event->mask & IN_MOVED_TO) != 0)
+                    ++m_Counts[name];
+                else if ((event->mask & IN_MODIFY) != 0 && name.rfind(".tmp-", 0) != 0 &&
+                         m_Modified.insert(name).second)
+                    ++m_Counts[name];
+            }
+            at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+        }
+}
+
+std::vector<std::string> FolderWrites::Seen() {
+    Read();
+    std::vector<std::string> seen;
+    seen.swap(m_Seen);
+    return seen;
+}
+
+std::map<std::string, int> FolderWrites::Written() {
+    Read();
+    return m_Counts;
 }
 
 } // namespace ViewerTest

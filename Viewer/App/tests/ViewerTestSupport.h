@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ protected:
     std::string UserLogFolder() const { return File("state") + "/Tessaly/log"; }
     // Every log file of the folder, joined.
     static std::string LogText(const std::string& folder);
+    // The log's text (LogText of LogFolder) once it holds the piece, within a minute; what it holds then.
+    std::string LogOnceItHolds(const std::string& piece) const;
     // A small CT series written by the suite's own writer (WritePhantomSeries); its first file.
     std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8,
                              const PhantomVolume::Device& device = PhantomVolume::Device()) const;
@@ -152,6 +155,37 @@ protected:
     std::string ReadyThePrintApplication(const std::string& viewerProgram);
 
     pid_t m_Child = -1;
+};
+
+// The writes into folders from the object's making on, as the system tells a watch on each (a folder
+// that is not there is not watched).
+class FolderWrites {
+public:
+    explicit FolderWrites(const std::vector<std::string>& folders);
+    explicit FolderWrites(const std::string& folder) : FolderWrites(std::vector<std::string>{folder}) {}
+    ~FolderWrites();
+    FolderWrites(const FolderWrites&) = delete;
+    FolderWrites& operator=(const FolderWrites&) = delete;
+
+    // Whether every folder given is watched.
+    bool IsWatching() const { return m_Watching; }
+    // Each file made, written, removed or renamed in the folders since the last call, by its name (with
+    // "+", "*", "-" or ">").
+    std::vector<std::string> Seen();
+    // The times each file of the folders was put in place or written since the watch began: the renames
+    // onto it and the writes into it, by name (a temporary file's writes are its rename's; the store's
+    // records of its unfinished work, made and removed around each write, are not counted).
+    std::map<std::string, int> Written();
+
+private:
+    void Read();
+
+    int m_Watch;
+    bool m_Watching = false;
+    std::vector<std::string> m_Seen;
+    std::map<std::string, int> m_Counts;
+    // Files written in place: one write however many pieces it took.
+    std::set<std::string> m_Modified;
 };
 
 } // namespace ViewerTest

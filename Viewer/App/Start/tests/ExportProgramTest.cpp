@@ -312,13 +312,7 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
     const OrvaneTest::ScopedVariable machine("ORVANE_REGISTRY_MACHINE_DIR", (other + "/registry-machine").c_str());
     const OrvaneTest::ScopedVariable user("ORVANE_REGISTRY_USER_DIR", (other + "/registry-user").c_str());
     // Every file of the key with its bytes, time and inode.
-    const auto keyFiles = [this] {
-        std::map<std::string, OrvaneTest::StoredFile> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Key))
-            if (fs::is_regular_file(entry.symlink_status()))
-                files[entry.path().string()] = OrvaneTest::StoredFileOf(entry.path().string());
-        return files;
-    };
+    const auto keyFiles = [this] { return OrvaneTest::StoredFilesBelow(m_Key); };
     const auto exported = keyFiles();
     const std::string errors = File("medium-viewer.err");
     // The medium's viewer started twice on the key, each time closed with nothing done.

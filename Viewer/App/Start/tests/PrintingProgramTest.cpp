@@ -844,19 +844,6 @@ wxRealPoint OnTheHead(const wxRect& head, const wxRealPoint& at) {
     return wxRealPoint((at.x + 0.5 - head.x) / head.width, (at.y + 0.5 - head.y) / head.height);
 }
 
-// The mean place of the measures' green in the rectangle; (-1, -1) without any.
-wxRealPoint MeasureGreenPlace(const wxImage& shot, const wxRect& area) {
-    double x = 0.0, y = 0.0;
-    int count = 0;
-    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
-    for (int row = inside.y; row < inside.GetBottom() + 1; ++row)
-        for (int column = inside.x; column < inside.GetRight() + 1; ++column)
-            if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row),
-                                         shot.GetBlue(column, row)))
-                x += column, y += row, ++count;
-    return count > 0 ? wxRealPoint(x / count, y / count) : wxRealPoint(-1.0, -1.0);
-}
-
 // A measure's value as the views and the paper write it ("6.2mm"): digits, a point, a digit and "mm".
 bool IsLengthValue(const std::string& text) {
     const std::size_t dot = text.find('.');
@@ -1006,7 +993,7 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
         // At the line's start, on the side of its row the screen writes it (a value dragged away is centred
         // on its place on the screen, laid beyond the end of its leader on paper).
         if (valuePlace == from) {
-            const wxRealPoint shownValue = OnTheHead(head, MeasureGreenPlace(shown, valueOnScreen));
+            const wxRealPoint shownValue = OnTheHead(head, ViewerTest::MeasureGreenPlace(shown, valueOnScreen));
             ASSERT_FALSE(paper.valueCorners.empty());
             const double paperMiddle = (paper.valueCorners.front().y + paper.valueCorners.back().y) / 2;
             EXPECT_EQ(paperMiddle < place.y, shownValue.y < place.y)
@@ -1026,7 +1013,7 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     if (!ViewerTest::ShowsToolPressed(back, frame, start.side, ViewerTest::SelectionTool))
         ChooseTool(frame, start.side, ViewerTest::SelectionTool);
     ViewerTest::DragIn(frame, tip + wxPoint(80, -60), at(0.3, 0.7), 20);
-    const wxRealPoint valueShown = MeasureGreenPlace(back, valueArea);
+    const wxRealPoint valueShown = ViewerTest::MeasureGreenPlace(back, valueArea);
     const wxPoint value(static_cast<int>(valueShown.x), static_cast<int>(valueShown.y));
     ViewerTest::DragIn(frame, value, value + wxPoint(0, 60), 20);
     const wxRect dropped(value.x - 45, value.y + 45, 90, 30);
@@ -1038,7 +1025,7 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     ASSERT_GT(NoteYellowPixels(moved, wxRect(at(0.1, 0.6), at(0.4, 0.9))), 15)
         << "the note's caption not dragged";
     ASSERT_GT(ViewerTest::MeasureGreenPixels(moved, dropped), 20) << "the value not dragged";
-    const wxRealPoint droppedValue = MeasureGreenPlace(moved, dropped);
+    const wxRealPoint droppedValue = ViewerTest::MeasureGreenPlace(moved, dropped);
     expectAsTheScreen(moved, dropped, at(0.3, 0.7),
                       wxPoint(static_cast<int>(droppedValue.x), static_cast<int>(droppedValue.y)), "moved");
     int status = 0;

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,46 +63,7 @@ std::vector<std::string> StampedListing(const std::string& folder) {
     return stamped;
 }
 
-// The writes into a folder from the object's making on, as the system tells a watch on it: each file
-// made, written, removed or renamed there, by its name (with "+", "*", "-" or ">").
-class FolderWrites {
-public:
-    explicit FolderWrites(const std::string& folder) : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        if (m_Watch >= 0 && ::inotify_add_watch(m_Watch, folder.c_str(),
-                                                IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE | IN_MOVED_FROM |
-                                                    IN_MOVED_TO) < 0) {
-            ::close(m_Watch);
-            m_Watch = -1;
-        }
-    }
-    ~FolderWrites() {
-        if (m_Watch >= 0)
-            ::close(m_Watch);
-    }
-    FolderWrites(const FolderWrites&) = delete;
-    FolderWrites& operator=(const FolderWrites&) = delete;
-
-    bool IsWatching() const { return m_Watch >= 0; }
-    // What was written since the last call.
-    std::vector<std::string> Seen() {
-        std::vector<std::string> seen;
-        alignas(inotify_event) char buffer[8192];
-        for (ssize_t length; m_Watch >= 0 && (length = ::read(m_Watch, buffer, sizeof buffer)) > 0;)
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                const char kind = (event->mask & IN_CREATE) != 0 ? '+'
-                                  : (event->mask & IN_DELETE) != 0 ? '-'
-                                  : (event->mask & (IN_MOVED_FROM | IN_MOVED_TO)) != 0 ? '>'
-                                                                                        : '*';
-                seen.push_back(kind + std::string(event->len > 0 ? event->name : ""));
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        return seen;
-    }
-
-private:
-    int m_Watch;
-};
+using ViewerTest::FolderWrites;
 
 class ProgramFailure : public ViewerTest::ViewerInstallation {
 protected:
@@ -405,9 +365,7 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
         ASSERT_TRUE(WaitForWindow(warning, box)) << "no warning; the program ended with status " << m_Status;
         // The warning, logged as shown, names the unreadable slice and why.
         const std::string told = unreadable + ": Permission denied";
-        std::string log;
-        for (int i = 0; i < 150 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
-            PumpEvents(200);
+        const std::string log = LogOnceItHolds(told);
         if (c.tableBefore) {
             // The patient dialog that found the slice missing shows the warning in red.
             wxImage shot;

@@ -387,12 +387,17 @@ TEST_F(Program, AReformatRefusedTellsTheFolderAndWhyAndKeepsTheTypedName) {
     };
     wxRect dialog;
     ASSERT_TRUE(reformatStep(dialog)) << "no reformat step within a minute";
-    PumpEvents(2000);
     wxUIActionSimulator input;
     const wxPoint name(160, dialog.height - 91);
-    ClickAt(dialog, name);
+    // The name field clicked until the focus draws its blue frame: a click the dialog takes before it
+    // knows the pointer is over it is lost, and the field clicked again changes nothing.
+    const wxRect field(name.x - 62, name.y - 10, 160, 20);
+    const auto focused = [&field](const wxImage& shot) {
+        return ViewerTest::PixelsOf(shot, field, [](int r, int, int b) { return b > 120 && b > r + 50; }) > 40;
+    };
+    ViewerTest::ClickUntil(dialog.GetPosition() + name, [&] { return focused(OrvaneTest::GrabScreen(dialog)); });
+    ASSERT_TRUE(focused(ViewerTest::WaitForPicture(dialog, focused))) << "the name field takes no focus";
     input.Text("Half");
-    PumpEvents(500);
     // The text of the name, inside the field's frame (which the focus draws).
     const wxRect text(name.x - 56, name.y - 5, 30, 10);
     const auto letters = [&text](const wxImage& shot) {
@@ -402,8 +407,9 @@ TEST_F(Program, AReformatRefusedTellsTheFolderAndWhyAndKeepsTheTypedName) {
                 light += shot.GetRed(x, y) > 180 && shot.GetGreen(x, y) > 180 && shot.GetBlue(x, y) > 180 ? 1 : 0;
         return light;
     };
-    const wxImage filled = OrvaneTest::GrabScreen(dialog);
+    const wxImage filled = ViewerTest::WaitForPicture(dialog, [&letters](const wxImage& shot) { return letters(shot) > 15; });
     OrvaneTest::SaveScreenshot(filled, "viewer-reformat-refused-filled");
+    ASSERT_GT(letters(filled), 15) << "the name was not typed";
     ClickAt(dialog, wxPoint(dialog.width / 2 + 29, dialog.height - 28));
 
     const wxRect box = ViewerTest::WaitForWindow("^Error while reformating volume$", 60, m_Child);
@@ -411,9 +417,7 @@ TEST_F(Program, AReformatRefusedTellsTheFolderAndWhyAndKeepsTheTypedName) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), "viewer-reformat-refused-told");
     const std::string told = "Can't apply reformat: Write access denied\n" + clinic + ": ";
-    std::string log;
-    for (int i = 0; i < 100 && (log = LogText(LogFolder())).find(told) == std::string::npos; ++i)
-        PumpEvents(100);
+    const std::string log = LogOnceItHolds(told);
     EXPECT_NE(log.find(told), std::string::npos) << "the refusal does not name the folder and why:\n" << log;
     EXPECT_TRUE(ViewerTest::ClickUntilGone("^Error while reformating volume$", box,
                                            wxPoint(box.width - 50, box.height - 25)));
@@ -421,7 +425,6 @@ TEST_F(Program, AReformatRefusedTellsTheFolderAndWhyAndKeepsTheTypedName) {
     PumpEvents(1000);
     ASSERT_TRUE(reformatStep(dialog)) << "the reformat step does not come back";
     const int typed = letters(filled);
-    ASSERT_GT(typed, 15) << "the name was not typed";
     wxImage again;
     for (int i = 0; i < 100; ++i) {
         PumpEvents(200);

@@ -397,14 +397,8 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
     // The value's place on the screen, left of the line's start: its green's middle.
     const wxRect valueArea(from.x - 90, from.y - 30, 86, 30);
     const auto valueOn = [](const wxImage& shot, const wxRect& area) {
-        double x = 0.0, y = 0.0;
-        int count = 0;
-        for (int row = area.y; row < area.GetBottom(); ++row)
-            for (int column = area.x; column < area.GetRight(); ++column)
-                if (ViewerTest::MeasureGreen(shot.GetRed(column, row), shot.GetGreen(column, row),
-                                             shot.GetBlue(column, row)))
-                    x += column, y += row, ++count;
-        return count > 20 ? wxPoint(static_cast<int>(x / count), static_cast<int>(y / count)) : wxPoint();
+        const wxRealPoint place = ViewerTest::MeasureGreenPlace(shot, area, 21);
+        return place.x < 0.0 ? wxPoint() : wxPoint(static_cast<int>(place.x), static_cast<int>(place.y));
     };
     // Each turn: the caption's point (the box's corner) and the value dragged, as the only changes.
     wxPoint caption = tip + wxPoint(80, -60);

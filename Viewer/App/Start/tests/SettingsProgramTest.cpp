@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -22,7 +23,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,26 +80,14 @@ protected:
     // log, and the registry's hives.
     std::map<std::string, Stored> SettingsFiles() const {
         std::map<std::string, Stored> files;
-        const auto take = [&files](const fs::path& path) {
-            if (fs::is_regular_file(fs::symlink_status(path)))
-                files[path.string()] = OrvaneTest::StoredFileOf(path.string());
-        };
         for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder()))
-            if (entry.path() != fs::path(m_Viewer))
-                take(entry.path());
-        for (const std::string& folder : {File("registry-user"), File("registry-machine")})
-            if (fs::is_directory(folder))
-                for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-                    take(entry.path());
-        const fs::path log = LogFolder();
-        for (auto entry = fs::recursive_directory_iterator(ConfigRoot());
-             entry != fs::recursive_directory_iterator(); ++entry) {
-            if (entry->path() == log) {
-                entry.disable_recursion_pending();
-                continue;
-            }
-            take(entry->path());
-        }
+            if (entry.path() != fs::path(m_Viewer) && fs::is_regular_file(entry.symlink_status()))
+                files[entry.path().string()] = OrvaneTest::StoredFileOf(entry.path().string());
+        for (const std::string& folder : {File("registry-user"), File("registry-machine"), ConfigRoot()})
+            files.merge(OrvaneTest::StoredFilesBelow(folder));
+        const std::string log = LogFolder() + "/";
+        for (auto file = files.begin(); file != files.end();)
+            file = file->first.rfind(log, 0) == 0 ? files.erase(file) : std::next(file);
         return files;
     }
 
@@ -124,49 +112,18 @@ protected:
     std::string m_Phantom;
 };
 
-// The times each file of the folders was put in place or written while the watch ran: the renames onto
-// it and the writes into it, by name (a temporary file's writes are its rename's; the store's records of
-// its unfinished work, made and removed around each write, are not settings).
-class FolderWrites {
-public:
-    explicit FolderWrites(const std::vector<std::string>& folders)
-        : m_Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const std::string& folder : folders)
-            if (m_Watch >= 0 && fs::is_directory(folder))
-                ::inotify_add_watch(m_Watch, folder.c_str(), IN_MODIFY | IN_MOVED_TO);
-    }
-    ~FolderWrites() {
-        if (m_Watch >= 0)
-            ::close(m_Watch);
-    }
-    FolderWrites(const FolderWrites&) = delete;
-    FolderWrites& operator=(const FolderWrites&) = delete;
+using ViewerTest::FolderWrites;
 
-    // Each name written since the watch began, with how many times.
-    std::map<std::string, int> Written() {
-        alignas(struct inotify_event) char events[64 * 1024];
-        for (ssize_t got; m_Watch >= 0 && (got = ::read(m_Watch, events, sizeof events)) > 0;)
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
-                if (event->len > 0 && std::string_view(event->name).rfind(".Store.", 0) != 0) {
-                    const std::string name(event->name);
-                    if ((event->mask & IN_MOVED_TO) != 0)
-                        ++m_Counts[name];
-                    else if ((event->mask & IN_MODIFY) != 0 && name.rfind(".tmp-", 0) != 0 &&
-                             m_Modified.insert(name).second)
-                        ++m_Counts[name];
-                }
-                at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
-            }
-        return m_Counts;
-    }
-
-private:
-    int m_Watch;
-    std::map<std::string, int> m_Counts;
-    // Files written in place: one write however many pieces it took.
-    std::set<std::string> m_Modified;
-};
+// Whether the radio button at the point of the dialog's picture is drawn (its ring lit around it), and
+// drawn chosen (its middle lit too).
+bool RadioDrawn(const wxImage& shot, const wxPoint& at) {
+    return ViewerTest::PixelsOf(shot, wxRect(at.x - 7, at.y - 7, 15, 15),
+                                [](int r, int g, int b) { return r + g + b > 200; }) > 12;
+}
+bool RadioDrawnChosen(const wxImage& shot, const wxPoint& at) {
+    return ViewerTest::PixelsOf(shot, wxRect(at.x - 1, at.y - 1, 3, 3),
+                                [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; }) >= 5;
+}
 
 // Twenty opens and closes of the real viewer with nothing done between but the preferences opened and
 // left, by OK and by Cancel in turn: every settings file keeps its bytes, its time and its inode, and
@@ -270,14 +227,33 @@ TEST_F(SettingsProgram, OnePreferencesChangeWritesEachSettingsFileOnceAndNoChang
         ASSERT_FALSE(dialog.IsEmpty());
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "settings-preferences-dialog");
         EXPECT_TRUE(writes.Written().empty()) << "the preferences wrote as they opened";
-        // The seventh page button (view orientation), then "Right to left".
-        ViewerTest::ClickAt(dialog, wxPoint(33 + 6 * 58, 56));
-        OrvaneTest::PumpEvents(500);
-        ViewerTest::ClickAt(dialog, wxPoint(479, 276));
-        OrvaneTest::PumpEvents(300);
+        // The seventh page button (view orientation) until its page shows, then "Right to left" until it
+        // is drawn chosen: a click the dialog takes before it knows the pointer is over it is lost, and
+        // either click again changes nothing.
+        const wxPoint page(33 + 6 * 58, 56), rightToLeft(479, 276);
+        const auto shows = [&dialog](const std::function<bool(const wxImage&)>& shown) {
+            return [&dialog, shown] {
+                const wxImage shot = OrvaneTest::GrabScreen(dialog);
+                return shot.IsOk() && shown(shot);
+            };
+        };
+        const auto pageShown = [&rightToLeft](const wxImage& shot) { return RadioDrawn(shot, rightToLeft); };
+        const auto chosen = [&rightToLeft](const wxImage& shot) {
+            return RadioDrawn(shot, rightToLeft) && RadioDrawnChosen(shot, rightToLeft);
+        };
+        ViewerTest::ClickUntil(dialog.GetPosition() + page, shows(pageShown));
+        ASSERT_TRUE(pageShown(ViewerTest::WaitForPicture(dialog, pageShown))) << "the view orientation page does not show";
+        ViewerTest::ClickUntil(dialog.GetPosition() + rightToLeft, shows(chosen));
+        const wxImage choice = ViewerTest::WaitForPicture(dialog, chosen);
+        OrvaneTest::SaveScreenshot(choice, "settings-preferences-right-to-left");
+        ASSERT_TRUE(chosen(choice)) << "\"Right to left\" is not drawn chosen";
         LeaveThePreferences(dialog, true);
+        std::map<std::string, int> written;
+        for (int i = 0; i < 600 && (written = writes.Written()).count("LocalConfig.ini") == 0; ++i)
+            OrvaneTest::PumpEvents(100);
+        // A second write, of it or of another file, would follow the first closely: a moment more to see it.
         OrvaneTest::PumpEvents(1000);
-        const std::map<std::string, int> written = writes.Written();
+        written = writes.Written();
         for (const auto& [name, times] : written)
             std::printf("written %s %d times\n", name.c_str(), times);
         EXPECT_EQ(written, (std::map<std::string, int>{{"LocalConfig.ini", 1}}));

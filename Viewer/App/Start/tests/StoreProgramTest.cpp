@@ -16,6 +16,7 @@
 #include "NoFileModes.h"
 #include "UnreadableFile.h"
 #include "UnwritablePath.h"
+#include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 #include "Win32/StoreRecord.h"
@@ -80,29 +81,8 @@ protected:
 
     std::string Patient() { return File("patient"); }
 
-    // The log's text once it holds the piece, within a minute; what it holds then.
-    std::string LogOnceItHolds(const std::string& piece) const {
-        std::string log;
-        for (int i = 0; i < 600 && (log = LogText(LogFolder())).find(piece) == std::string::npos; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return log;
-    }
-
     Lit Start(const std::string& shotName) {
         return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
-    }
-
-    // A second viewer on the volume, as another user of this workstation (its home and settings in the
-    // test's folder of that name), once it told of the first; its pictures go under the name followed by
-    // "-told" and "-second".
-    Lit StartTheOther(const std::string& shotName, const std::string& folder = "second") {
-        m_Other = ViewerTest::StartAsAnotherUser(ORVANE_VIEWER_PROGRAM, m_Phantom, File(folder));
-        EXPECT_GT(m_Other, 0);
-        if (m_Other <= 0)
-            return Lit();
-        ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), shotName + "-told",
-                                          "the second viewer does not tell of the first", m_Other);
-        return ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), shotName + "-second");
     }
 
     // The one analysis of the volume's folder; empty (with a failure) when there is not exactly one.
@@ -526,7 +506,7 @@ TEST_F(StoreProgram, AFolderOnADriveWithoutModesTakesStoresAndMarks) {
         ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), Patient() + "/Captures");
     EXPECT_FALSE(snapshot.empty()) << "no snapshot stored";
     ASSERT_TRUE(DrawLength(first));
-    const Lit second = StartTheOther("no-modes");
+    const Lit second = ViewerTest::StartAlongsideAsAnotherUser(m_Phantom, File("second"), m_Other, "no-modes-second");
     ASSERT_FALSE(second.frame.IsEmpty());
     ViewerTest::RaiseFrameOf(firstChild);
     ViewerTest::CloseAndExpectStatusZero(first, m_Child);
@@ -552,7 +532,8 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
         const Lit first = Start("store-two-first");
         ASSERT_FALSE(first.frame.IsEmpty());
         const pid_t firstChild = m_Child;
-        const Lit second = StartTheOther("store-two", std::string("second-") + (work.snapshot ? "snapshot" : "plain"));
+        const Lit second = ViewerTest::StartAlongsideAsAnotherUser(
+            m_Phantom, File(std::string("second-") + (work.snapshot ? "snapshot" : "plain")), m_Other, "store-two-second");
         ASSERT_FALSE(second.frame.IsEmpty());
         std::string snapshot;
         if (work.snapshot) {
@@ -596,29 +577,15 @@ TEST_F(StoreProgram, ASecondViewerWithNothingOfItsOwnClosesWithoutAskingAndKeeps
 
 namespace {
 
-// A file as it lies on the disk: what any write of it, or a file put in its place, changes.
-struct Lying {
-    std::string bytes;
-    std::int64_t modified = 0;
-    ino_t inode = 0;
-    bool operator==(const Lying& other) const {
-        return bytes == other.bytes && modified == other.modified && inode == other.inode;
-    }
-};
+using Lying = OrvaneTest::StoredFile;
 
 // Every plain file below the folder as it lies, the viewers' marks left out (each viewer refreshes its
 // own on its own clock).
 std::map<std::string, Lying> FilesAsTheyLie(const std::string& folder) {
-    std::map<std::string, Lying> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        struct stat status {};
-        if (entry.path().filename().string().rfind(".Viewer.", 0) == 0 ||
-            ::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-            continue;
-        files[entry.path().string()] = Lying{OrvaneTest::ReadFile(entry.path().string()),
-                                             status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec,
-                                             status.st_ino};
-    }
+    std::map<std::string, Lying> files = OrvaneTest::StoredFilesBelow(folder);
+    for (auto file = files.begin(); file != files.end();)
+        file = std::filesystem::path(file->first).filename().string().rfind(".Viewer.", 0) == 0 ? files.erase(file)
+                                                                                             : std::next(file);
     return files;
 }
 
@@ -703,7 +670,7 @@ TEST_F(StoreProgram, AnUntouchedSecondViewerClosingFirstWritesNothingAndTheFirst
                                               "the second viewer does not tell of the first", m_Other);
             second = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Other), shots + "-second");
         } else {
-            second = StartTheOther(shots, shots + "-home");
+            second = ViewerTest::StartAlongsideAsAnotherUser(m_Phantom, File(shots + "-home"), m_Other, shots + "-second");
         }
         ASSERT_FALSE(second.frame.IsEmpty());
         const std::map<std::string, Lying> before = FilesAsTheyLie(folder);
@@ -828,7 +795,7 @@ TEST_F(StoreProgram, StoreAsAnotherAnalysisTakesTheViewersSnapshotsWithIt) {
     const Lit first = Start("store-another-first");
     ASSERT_FALSE(first.frame.IsEmpty());
     const pid_t firstChild = m_Child;
-    const Lit second = StartTheOther("store-another");
+    const Lit second = ViewerTest::StartAlongsideAsAnotherUser(m_Phantom, File("second"), m_Other, "store-another-second");
     ASSERT_FALSE(second.frame.IsEmpty());
     const std::string snapshot =
         ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Patient() + "/Captures");

@@ -159,11 +159,7 @@ TEST_F(ConfigPaths, HeldWritesReachTheFileOnceAtTheLastRelease) {
     const std::string file = ProgramFolder() + "/LocalConfig.ini";
     WriteIni(file, "Tessaly/Export/Kept", "1");
     Reopen();
-    const auto identity = [&file] {
-        struct stat status {};
-        ::stat(file.c_str(), &status);
-        return std::make_pair(status.st_ino, status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec);
-    };
+    const auto identity = [&file] { return OrvaneTest::StoredFileOf(file); };
     const auto before = identity();
     Paths().SetPath(W("/Export"), false);
     Paths().HoldWrites();
