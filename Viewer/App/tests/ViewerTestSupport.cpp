@@ -37,6 +37,8 @@ void LeftByAKilledStore(const std::string& folder, const std::string& kind,
                 ::_exit(2);
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             OrvaneTest::WriteFile(path, text);
+            if (!record.Made(path))
+                ::_exit(2);
         }
         // Killed: nothing done, the record stays.
         ::_exit(0);
