@@ -87,16 +87,6 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A name below the record's folder as a line holds it, decoded: false, with why, for one no store writes.
 // The system sees a name up to its first NUL and takes "." and ".." for the folder and the one above it,
 // so a decoded byte below 0x20, such a part or an empty one (a name from the root, a doubled or a last
@@ -108,13 +98,13 @@ bool DecodedName(const std::string& text, std::string& out, std::string& why) {
             out += text[i];
             continue;
         }
-        const int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
-        if (low < 0) {
+        unsigned value = 0;
+        const char* code = text.data() + i + 1;
+        if (i + 2 >= text.size() || std::from_chars(code, code + 2, value, 16).ptr != code + 2) {
             why = "an escape that is not %XX";
             return false;
         }
-        out += static_cast<char>(high * 16 + low);
+        out += static_cast<char>(value);
         i += 2;
     }
     if (std::any_of(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {

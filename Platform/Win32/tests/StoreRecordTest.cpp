@@ -357,6 +357,15 @@ TEST(StoreRecord, ASweepRemovesOnlyTheFileItsStoreMadeNeverALaterOneOfItsName) {
             return asFolder ? ReadFile(captures + "/mine.png") == "the user's"
                             : ReadFile(analysis) == "<a backup of the user's/>";
         };
+        const auto killedOnceMade = [&] {
+            KilledAfter([&] {
+                StoreRecord record(folder, "files");
+                record.Note(path, kind);
+                make();
+                record.Made(path);
+                ::_exit(0);
+            });
+        };
         // Killed after its note, before it made anything: the user's file of that name stays.
         KilledAfter([&] {
             StoreRecord record(folder, "files");
@@ -369,23 +378,11 @@ TEST(StoreRecord, ASweepRemovesOnlyTheFileItsStoreMadeNeverALaterOneOfItsName) {
         EXPECT_TRUE(usersOwnIsThere()) << asFolder << ": the user's file under a noted name went";
         fs::remove_all(path);
         // Killed once it had made it: what it made goes.
-        KilledAfter([&] {
-            StoreRecord record(folder, "files");
-            record.Note(path, kind);
-            make();
-            record.Made(path);
-            ::_exit(0);
-        });
+        killedOnceMade();
         EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 1) << asFolder;
         EXPECT_FALSE(fs::exists(path)) << asFolder << ": what a killed store made stays";
         // Made, then moved aside, and a file of the user's under its name.
-        KilledAfter([&] {
-            StoreRecord record(folder, "files");
-            record.Note(path, kind);
-            make();
-            record.Made(path);
-            ::_exit(0);
-        });
+        killedOnceMade();
         fs::rename(path, dir.File("aside"));
         fs::create_directories(captures);
         usersOwn();
