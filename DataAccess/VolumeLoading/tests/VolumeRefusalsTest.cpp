@@ -177,9 +177,9 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
              h.rows = h.columns = 65535;
              h.pixelBytes = 16;
          }),
-         " are cut short: frame 0 lacks 8589672434 of its 8589672450 bytes"},
+         " are cut short: frame 1 lacks 8589672434 of its 8589672450 bytes"},
         {"1000 frames in one", header([](CraftedHeader& h) { h.frames = 1000; }),
-         " are cut short: frame 1 lacks 8192 of its 8192 bytes"},
+         " are cut short: frame 2 lacks 8192 of its 8192 bytes"},
         {"400 compressed frames in one", header([](CraftedHeader& h) {
              h.rows = h.columns = 512;
              h.frames = 400;
@@ -219,10 +219,12 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
 
 // A series that breaks is refused naming the files where it breaks and the cause: slices moved within
 // their plane (a gantry's tilt), a spacing that changes, a slice missing, a slice of another patient
-// under the series' UID or in the place of one of its slices; a series the reader does not show as its
-// files say (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is
-// wrong with it. The refusals had named the first file given ("Invalid spacing between slices" with
-// IMG0001 for all of them) or the cut file without a cause.
+// under the series' UID or in the place of one of its slices, a slice of another size (cropped, or of
+// larger pixels too) or of larger pixels alone; a series the reader does not show as its files say
+// (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is wrong with
+// it. Each is refused before anything is made for it. The refusals had named the first file given
+// ("Invalid spacing between slices" with IMG0001 for all of them, "non isotropic volume" for a slice of
+// another size and larger pixels), the cut file without a cause, or nothing (a slice cropped).
 TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
@@ -248,6 +250,15 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         {"another patient's slice in the place of one", {"--slices", "5", "--stranger", "2"}, -3,
          "A slice is missing between $1 and $3 (0.6 mm apart, where the slices are 0.3 mm thick); $2 lies "
          "there but is of another patient: its Patient ID is 'PID-8', the series' ''PID-7''"},
+        {"a slice of another size and pixel spacing",
+         {"--slices", "6", "--odd-slice", "3", "--odd-size", "3", "4", "--odd-spacing", "0.6"}, -2,
+         "$3 is of another size than the series: 4 columns x 3 rows of 0.6 mm pixels, where $0 has 8 columns x "
+         "6 rows of 0.3 mm pixels"},
+        {"a slice cropped", {"--slices", "6", "--odd-slice", "3", "--odd-size", "3", "4"}, -2,
+         "$3 is of another size than the series: 4 columns x 3 rows of 0.3 mm pixels, where $0 has 8 columns x "
+         "6 rows of 0.3 mm pixels"},
+        {"a slice of larger pixels", {"--slices", "6", "--odd-slice", "3", "--odd-spacing", "0.6"}, -6,
+         "The voxels of $3 are no cubes: its pixels are 0.6 mm, where the series' slices are 0.3 mm thick"},
         {"MONOCHROME1", {"--photometric", "MONOCHROME1"}, -2,
          "The DICOM file $0 makes no volume: it shows its lowest values white (MONOCHROME1), which the "
          "volume reader does not take"},
@@ -331,5 +342,105 @@ TEST_F(VolumeRefusals, MemoryALoadCannotHaveFailsItToldWithTheVolumesSize) {
         EXPECT_EQ(reader.GetFailure(), "not enough memory for this volume: 1 MB needed");
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.back(), "Reset");
+    }
+}
+
+// A slice that breaks the series only as its pixels are read: it shows its lowest values white
+// (MONOCHROME1) where the others do not, its pixel data hold no byte, its samples take more bits or
+// another sign, or its values another rescale (as a lossy encoder's per-slice rescale gives): the volume
+// keeps one range and rescale, and would show them as the first slice's. The read fails naming that
+// slice and the cause, the message reaches the user, and the object gives back what it holds. The slice
+// of MONOCHROME1 had been drawn as the others, and the others refused with no word ("Can't load the
+// volume" and the first file given). A series of the one file of no pixel bytes tells it in the same
+// words.
+TEST_F(VolumeRefusals, ASliceThatDoesNotFitTheVolumeAsItIsReadIsToldByItsFileAndTheCause) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        // The message, with $0, $1, ... standing for the fixture's files in name order.
+        std::string message;
+    };
+    // Frames of the fixture: 6 rows of 8 two-byte samples.
+    const Case cases[] = {
+        {"one slice of MONOCHROME1", {"--slices", "6", "--odd-slice", "3", "--odd-photometric", "MONOCHROME1"},
+         "The DICOM file $3 makes no volume: it shows its lowest values white (MONOCHROME1), which the volume "
+         "reader does not take"},
+        {"the last slice's pixel data of no byte", {"--slices", "6", "--odd-slice", "5", "--odd-empty-pixels"},
+         "The pixel data of $5 are cut short: frame 1 lacks 96 of its 96 bytes"},
+        {"the one file's pixel data of no byte", {"--slices", "1", "--odd-slice", "0", "--odd-empty-pixels"},
+         "The pixel data of $0 are cut short: frame 1 lacks 96 of its 96 bytes"},
+        {"more bits stored", {"--bits", "12", "--last-bits", "14"},
+         "$3 stores its samples in 14 bits, where $0 stores them in 12"},
+        {"another sign", {"--unsigned", "--last-sign-flipped"},
+         "$3 holds signed samples, where $0 holds unsigned ones"},
+        {"another rescale", {"--last-intercept", "-2047"},
+         "$3 rescales its samples by a slope of 1 and an intercept of -2047, where $0 rescales them by a slope "
+         "of 1 and an intercept of -1024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> files = MakeVolumeFixture(dir.File(c.name), c.options);
+        ASSERT_FALSE(files.empty());
+        std::string message = c.message;
+        for (std::size_t i = files.size(); i-- > 0;)
+            for (std::size_t at; (at = message.find("$" + std::to_string(i))) != std::string::npos;)
+                message.replace(at, 1 + std::to_string(i).size(), files[i]);
+        RecordingChannel channel;
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, files));
+        EXPECT_EQ(reader.GetStatus(), -2);
+        EXPECT_EQ(reader.GetFailure(), message);
+        EXPECT_TRUE(object.calls.empty() || object.calls.back() == "Reset")
+            << "the object keeps what it was given: " << object.calls.back();
+        bool posted = false;
+        for (const auto& e : channel.Take())
+            posted = posted || e.text == message;
+        EXPECT_TRUE(posted) << "the message reaches the user";
+    }
+}
+
+// A compressed volume larger than the memory the machine can give, as a header of huge rows and
+// columns over a few bytes of fragments makes it: the object cannot make the volume, and the load
+// fails telling the megabytes it needs, the object given back what it holds. It had failed as "Can't
+// load the volume" with no word.
+TEST_F(VolumeRefusals, ACompressedVolumeTheObjectCannotMakeIsToldWithTheMegabytesItNeeds) {
+    struct Refusing : RecordingObject {
+        bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
+            calls.push_back("AllocateVolume");
+            allocation = {width, height, depth, bits, isSigned};
+            return false;
+        }
+    };
+    const struct {
+        std::uint32_t side;
+        const char* told;
+    } cases[] = {
+        {8192, "not enough memory for this volume: 51200 MB needed"},
+        {50000, "not enough memory for this volume: 1907349 MB needed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        CraftedHeader h;
+        h.rows = h.columns = c.side;
+        h.frames = 400;
+        h.fragments = 400;
+        const std::string path = dir.File("MF" + std::to_string(c.side) + ".dcm");
+        OrvaneTest::WriteFile(path, CraftedFile(h));
+        RecordingChannel channel;
+        Refusing object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, {path}));
+        EXPECT_EQ(reader.GetStatus(), -2);
+        EXPECT_EQ(reader.GetFailure(), c.told);
+        ASSERT_FALSE(object.calls.empty());
+        EXPECT_EQ(object.calls.front(), "AllocateVolume");
+        EXPECT_EQ(object.calls.back(), "Reset");
+        bool posted = false;
+        for (const auto& e : channel.Take())
+            posted = posted || e.text == c.told;
+        EXPECT_TRUE(posted) << "the message reaches the user";
     }
 }
