@@ -399,7 +399,9 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             FrameContainerDataType::Frame* decoded = image->m_ImagePixel.m_Frames.FindFrame(0);
             if (decoded == nullptr || decoded->IsIncomplete()) {
                 const int64_t held = decoded == nullptr ? 0 : std::min(decoded->GetDataSize(), frameBytes);
-                slot.failure = DicomFileDataAdapter::DescribeCutFrame(path, 0, frameBytes, frameBytes - held);
+                slot.failure = held < frameBytes
+                                   ? DicomFileDataAdapter::DescribeCutFrame(path, 0, frameBytes, frameBytes - held)
+                                   : DicomFileDataAdapter::DescribeUnreadableFile(path, "its image does not read");
                 return;
             }
             slot.adapter.reset();

@@ -222,9 +222,15 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
 // under the series' UID or in the place of one of its slices, a slice of another size (cropped, or of
 // larger pixels too) or of larger pixels alone; a series the reader does not show as its files say
 // (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is wrong with
-// it. Each is refused before anything is made for it. The refusals had named the first file given
-// ("Invalid spacing between slices" with IMG0001 for all of them, "non isotropic volume" for a slice of
-// another size and larger pixels), the cut file without a cause, or nothing (a slice cropped).
+// it. Each is refused before anything is made for it. A slice that breaks the series only as its pixels
+// are read fails the read the same way, the object giving back what it holds: it shows its lowest values
+// white where the others do not, its pixel data hold no byte (a series of that one file alike), its
+// samples take more bits or another sign, or its values another rescale (as a lossy encoder's per-slice
+// rescale gives), which the volume, keeping one range and rescale, would show as the first slice's. The
+// refusals had named the first file given ("Invalid spacing between slices" with IMG0001 for all of
+// them, "non isotropic volume" for a slice of another size and larger pixels, "Can't load the volume"
+// for the slices that fail as they are read), the cut file without a cause, or nothing at all (a slice
+// cropped; one slice of MONOCHROME1 had been drawn as the others).
 TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
@@ -234,7 +240,10 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         int status;
         // The message, with $0, $1, ... standing for the fixture's files in name order.
         std::string message;
+        // Refused as its slices are read, once the volume was begun.
+        bool begun = false;
     };
+    // Frames of the fixture: 6 rows of 8 two-byte samples.
     const Case cases[] = {
         {"tilted", {"--shear", "0.05"}, -3,
          "The series is tilted: $1 lies 0.05 mm within its plane off the slice before it, $0"},
@@ -265,6 +274,22 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         {"MONOCHROME1 in one file", {"--multiframe", "--photometric", "MONOCHROME1"}, -2,
          "The DICOM file $0 makes no volume: it shows its lowest values white (MONOCHROME1), which the "
          "volume reader does not take"},
+        {"one slice of MONOCHROME1", {"--slices", "6", "--odd-slice", "3", "--odd-photometric", "MONOCHROME1"}, -2,
+         "The DICOM file $3 makes no volume: it shows its lowest values white (MONOCHROME1), which the volume "
+         "reader does not take",
+         true},
+        {"the last slice's pixel data of no byte", {"--slices", "6", "--odd-slice", "5", "--odd-empty-pixels"}, -2,
+         "The pixel data of $5 are cut short: frame 1 lacks 96 of its 96 bytes", true},
+        {"the one file's pixel data of no byte", {"--slices", "1", "--odd-slice", "0", "--odd-empty-pixels"}, -2,
+         "The pixel data of $0 are cut short: frame 1 lacks 96 of its 96 bytes", true},
+        {"more bits stored", {"--bits", "12", "--last-bits", "14"}, -2,
+         "$3 stores its samples in 14 bits, where $0 stores them in 12", true},
+        {"another sign", {"--unsigned", "--last-sign-flipped"}, -2,
+         "$3 holds signed samples, where $0 holds unsigned ones", true},
+        {"another rescale", {"--last-intercept", "-2047"}, -2,
+         "$3 rescales its samples by a slope of 1 and an intercept of -2047, where $0 rescales them by a slope "
+         "of 1 and an intercept of -1024",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +305,12 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         EXPECT_FALSE(reader.Load(&object, files));
         EXPECT_EQ(reader.GetStatus(), c.status);
         EXPECT_EQ(reader.GetFailure(), message);
-        EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0);
+        if (c.begun) {
+            ASSERT_FALSE(object.calls.empty());
+            EXPECT_EQ(object.calls.back(), "Reset") << "the object keeps what it was given";
+        } else {
+            EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0);
+        }
         bool posted = false;
         for (const auto& e : channel.Take())
             posted = posted || e.text == message;
@@ -342,63 +372,6 @@ TEST_F(VolumeRefusals, MemoryALoadCannotHaveFailsItToldWithTheVolumesSize) {
         EXPECT_EQ(reader.GetFailure(), "not enough memory for this volume: 1 MB needed");
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.back(), "Reset");
-    }
-}
-
-// A slice that breaks the series only as its pixels are read: it shows its lowest values white
-// (MONOCHROME1) where the others do not, its pixel data hold no byte, its samples take more bits or
-// another sign, or its values another rescale (as a lossy encoder's per-slice rescale gives): the volume
-// keeps one range and rescale, and would show them as the first slice's. The read fails naming that
-// slice and the cause, the message reaches the user, and the object gives back what it holds. The slice
-// of MONOCHROME1 had been drawn as the others, and the others refused with no word ("Can't load the
-// volume" and the first file given). A series of the one file of no pixel bytes tells it in the same
-// words.
-TEST_F(VolumeRefusals, ASliceThatDoesNotFitTheVolumeAsItIsReadIsToldByItsFileAndTheCause) {
-    if (PydicomPython().empty())
-        GTEST_SKIP() << "python3-pydicom is not installed";
-    struct Case {
-        const char* name;
-        std::vector<std::string> options;
-        // The message, with $0, $1, ... standing for the fixture's files in name order.
-        std::string message;
-    };
-    // Frames of the fixture: 6 rows of 8 two-byte samples.
-    const Case cases[] = {
-        {"one slice of MONOCHROME1", {"--slices", "6", "--odd-slice", "3", "--odd-photometric", "MONOCHROME1"},
-         "The DICOM file $3 makes no volume: it shows its lowest values white (MONOCHROME1), which the volume "
-         "reader does not take"},
-        {"the last slice's pixel data of no byte", {"--slices", "6", "--odd-slice", "5", "--odd-empty-pixels"},
-         "The pixel data of $5 are cut short: frame 1 lacks 96 of its 96 bytes"},
-        {"the one file's pixel data of no byte", {"--slices", "1", "--odd-slice", "0", "--odd-empty-pixels"},
-         "The pixel data of $0 are cut short: frame 1 lacks 96 of its 96 bytes"},
-        {"more bits stored", {"--bits", "12", "--last-bits", "14"},
-         "$3 stores its samples in 14 bits, where $0 stores them in 12"},
-        {"another sign", {"--unsigned", "--last-sign-flipped"},
-         "$3 holds signed samples, where $0 holds unsigned ones"},
-        {"another rescale", {"--last-intercept", "-2047"},
-         "$3 rescales its samples by a slope of 1 and an intercept of -2047, where $0 rescales them by a slope "
-         "of 1 and an intercept of -1024"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<std::string> files = MakeVolumeFixture(dir.File(c.name), c.options);
-        ASSERT_FALSE(files.empty());
-        std::string message = c.message;
-        for (std::size_t i = files.size(); i-- > 0;)
-            for (std::size_t at; (at = message.find("$" + std::to_string(i))) != std::string::npos;)
-                message.replace(at, 1 + std::to_string(i).size(), files[i]);
-        RecordingChannel channel;
-        RecordingObject object;
-        VeloCore::DCMReader reader;
-        EXPECT_FALSE(reader.Load(&object, files));
-        EXPECT_EQ(reader.GetStatus(), -2);
-        EXPECT_EQ(reader.GetFailure(), message);
-        EXPECT_TRUE(object.calls.empty() || object.calls.back() == "Reset")
-            << "the object keeps what it was given: " << object.calls.back();
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == message;
-        EXPECT_TRUE(posted) << "the message reaches the user";
     }
 }
 
