@@ -428,7 +428,9 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
         File("empty"), {"--slices", "8", "--odd-slice", "7", "--odd-empty-pixels"});
     const std::vector<std::string> oneInverse = VolumeLoadingTest::MakeVolumeFixture(
         File("one inverse"), {"--slices", "8", "--odd-slice", "4", "--odd-photometric", "MONOCHROME1"});
-    // 50000 x 50000 x 400 in frames of 16 bytes: 1.9 TB to hold.
+    // 50000 x 50000 x 400 in frames of 16 bytes: 1.9 TB to hold, which a system refuses unless it grants
+    // any mapping (overcommit mode 1), where the load goes on to its frames.
+    const bool grantsAnyMapping = OrvaneTest::ReadFile("/proc/sys/vm/overcommit_memory").rfind("1", 0) == 0;
     const std::string large = File("large") + "/MF.dcm";
     std::filesystem::create_directories(File("large"));
     std::filesystem::copy_file(OrvaneTest::TestDataDir() +
@@ -482,6 +484,8 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.input == large && grantsAnyMapping)
+            continue;
         std::error_code error;
         std::filesystem::remove_all(LogFolder(), error);
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", c.input}, -1, -1);
