@@ -153,7 +153,7 @@ TEST_F(ProgramFailure,
     EXPECT_GT(WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
     // The warning the clinician reads (logged as shown) names the file cut short and what it lacks.
     const std::string log = LogText(LogFolder());
-    EXPECT_NE(log.find("Can't load the volume.\nThe pixel data of " + cut + " are cut short: frame 0 lacks"),
+    EXPECT_NE(log.find("Can't load the volume.\nThe pixel data of " + cut + " are cut short: frame 1 lacks"),
               std::string::npos)
         << log;
 
@@ -235,6 +235,9 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         {"a text file", text, "This is not a DICOM file.", false},
         {"a text file named .dcm", textDcm, "This is not a DICOM file.", true},
         {"a DICOMDIR", medium + "/DICOMDIR", "This is a DICOMDIR", false},
+        // A series opens by a file whose name ends in ".dcm", as the file-system source takes its files.
+        {"a DICOMDIR medium's slice", medium + "/IM000001",
+         "This DICOM file's name does not end in \".dcm\", as the files of a volume's series do.", false},
         {"a folder", medium, "This is a folder", false},
         {"a missing file", File("nowhere") + "/slice.dcm", "The file does not exist.", false},
         {"a file nobody may read", unreadable, "The file cannot be read: Permission denied.", false},
@@ -399,8 +402,10 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
 // line names the file at fault and what is wrong with it (logged as shown), its OK ends the program with
 // status 1, and no exception or signal ends it. A 4096 x 4096 header of 65535 bits allocated had ended the
 // viewer with "terminate called after throwing an instance of 'std::bad_alloc'" and status 134; the others
-// had been told by the first file given ("Invalid spacing between slices" with it), or by the cut file
-// without a cause.
+// had been told by the first file given ("Invalid spacing between slices" with it, "non isotropic volume"
+// with it for a slice of another size), by the cut file without a cause, by no cause (a compressed volume
+// larger than the memory, a slice of no pixel bytes), or not at all (one slice of MONOCHROME1 drawn as the
+// others).
 TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsWithStatusOne) {
     if (VolumeLoadingTest::PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
@@ -415,9 +420,28 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
         VolumeLoadingTest::MakeVolumeFixture(File("stranger"), {"--slices", "5", "--stranger", "2"});
     const std::vector<std::string> inverse =
         VolumeLoadingTest::MakeVolumeFixture(File("inverse"), {"--photometric", "MONOCHROME1"});
+    // A slice of another size and larger pixels amid the series; the last slice of no pixel bytes; one
+    // slice of MONOCHROME1.
+    const std::vector<std::string> odd = VolumeLoadingTest::MakeVolumeFixture(
+        File("odd"), {"--slices", "8", "--odd-slice", "4", "--odd-size", "3", "4", "--odd-spacing", "0.6"});
+    const std::vector<std::string> empty = VolumeLoadingTest::MakeVolumeFixture(
+        File("empty"), {"--slices", "8", "--odd-slice", "7", "--odd-empty-pixels"});
+    const std::vector<std::string> oneInverse = VolumeLoadingTest::MakeVolumeFixture(
+        File("one inverse"), {"--slices", "8", "--odd-slice", "4", "--odd-photometric", "MONOCHROME1"});
+    // 50000 x 50000 x 400 in frames of 16 bytes: 1.9 TB to hold, which a system refuses unless it grants
+    // any mapping (overcommit mode 1), where the load goes on to its frames.
+    const bool grantsAnyMapping = OrvaneTest::ReadFile("/proc/sys/vm/overcommit_memory").rfind("1", 0) == 0;
+    const std::string large = File("large") + "/MF.dcm";
+    std::filesystem::create_directories(File("large"));
+    std::filesystem::copy_file(OrvaneTest::TestDataDir() +
+                                   "/volume-reader-corpus/crafted-50000-square-of-400-compressed-frames.dcm",
+                               large);
     ASSERT_EQ(tilted.size(), 4u);
     ASSERT_EQ(stranger.size(), 5u);
     ASSERT_FALSE(inverse.empty());
+    ASSERT_EQ(odd.size(), 8u);
+    ASSERT_EQ(empty.size(), 8u);
+    ASSERT_EQ(oneInverse.size(), 8u);
     const std::string cut = WritePhantom(File("cut"), 32, 32, 8);
     ASSERT_FALSE(cut.empty());
     OrvaneTest::WriteFile(cut, OrvaneTest::ReadFile(cut).substr(0, 200));
@@ -444,9 +468,24 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
         {"a first file cut to 200 bytes", cut,
          "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + cut +
              " cannot be read: the length "},
+        {"a compressed volume larger than the memory", large,
+         "Invalid DICOM file : Can't load the volume.\nnot enough memory for this volume: 1907349 MB needed"},
+        {"a slice of another size and larger pixels", odd[0],
+         "Invalid DICOM file : Can't load the volume.\n" + odd[4] +
+             " is of another size than the series: 4 columns x 3 rows of 0.6 mm pixels, where " + odd[0] +
+             " has 8 columns x 6 rows of 0.3 mm pixels"},
+        {"the last slice of no pixel bytes", empty[0],
+         "Invalid DICOM file : Can't load the volume.\nThe pixel data of " + empty[7] +
+             " are cut short: frame 1 lacks 96 of its 96 bytes"},
+        {"one slice of MONOCHROME1", oneInverse[0],
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + oneInverse[4] +
+             " makes no volume: it shows its lowest values white (MONOCHROME1), which the volume reader does "
+             "not take"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.input == large && grantsAnyMapping)
+            continue;
         std::error_code error;
         std::filesystem::remove_all(LogFolder(), error);
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", c.input}, -1, -1);
