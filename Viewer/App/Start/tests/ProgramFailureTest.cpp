@@ -20,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -907,7 +908,9 @@ TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNo
 // words, and without a display only the toolkit's "Unable to initialize GTK+"; an empty reference had
 // opened the file chooser and ended with status 0. Without a display, a file that cannot open is told
 // first in the words of the box that tells it on a display, without the usage: it had been told nothing
-// but the toolkit's words.
+// but the toolkit's words. An option where a value should be ("-p -v") is refused alike, with a display
+// too (it had been taken for the reference: "No instance -v" with a display, the toolkit's words
+// without).
 TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolkitNeedsADisplay) {
     const OrvaneTest::ScopedTempDir folder;
     const std::string missing = folder.Path() + "/missing.dcm";
@@ -921,6 +924,7 @@ TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolki
         {{"-p"}, reference, true},
         {{"-p", ""}, reference, true},
         {{"--tarvosref="}, reference, true},
+        {{"-p", "-v"}, reference, true},
         {{"-v", "--language"},
          "The option -l (--language) needs a value: an interface language's code, as en.\n",
          true},
@@ -933,18 +937,44 @@ TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolki
              "\nThis is a folder: name a DICOM file of the series in it instead.\n",
          false},
     };
+    const char* display = std::getenv("DISPLAY");
+    const std::string shown = display != nullptr ? display : "";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.options.back());
-        OrvaneTest::ScopedVariable noDisplay("DISPLAY", nullptr);
-        std::vector<std::string> arguments{ORVANE_VIEWER_PROGRAM};
-        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const OrvaneTest::ToolResult run = OrvaneTest::RunTool(arguments, OrvaneTest::ToolErrors::Capture);
-        EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_EQ(run.output.rfind(c.told, 0), 0u) << "not told first: " << run.output;
-        EXPECT_EQ(run.output.find("--tarvosref") != std::string::npos, c.usage)
-            << "the usage: " << run.output;
-        for (const char* unwanted : {"GTK", "Velo::", "assert", "Parse()"})
-            EXPECT_EQ(run.output.find(unwanted), std::string::npos) << run.output;
+        // A refused command line is refused alike on the test's display (a file that cannot open is told
+        // there in a box).
+        for (const bool onTheDisplay : {false, true}) {
+            if (onTheDisplay && (!c.usage || shown.empty()))
+                continue;
+            SCOPED_TRACE(c.options.back() + (onTheDisplay ? " on the display" : " without a display"));
+            OrvaneTest::ScopedVariable noDisplay("DISPLAY", onTheDisplay ? shown.c_str() : nullptr);
+            std::vector<std::string> arguments{ORVANE_VIEWER_PROGRAM};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            // Ended after a minute at most: on the display a command line taken wrongly waits on a box.
+            const std::string said = folder.Path() + "/said.txt";
+            const int fd = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ASSERT_GE(fd, 0);
+            const pid_t child = OrvaneTest::SpawnChild(arguments, fd, fd);
+            ::close(fd);
+            ASSERT_GT(child, 0);
+            int status = 0;
+            bool ended = false;
+            for (int i = 0; i < 600 && !(ended = ::waitpid(child, &status, WNOHANG) == child); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!ended) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+            }
+            OrvaneTest::ToolResult run;
+            run.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            run.output = OrvaneTest::ReadFile(said);
+            EXPECT_TRUE(ended) << "the program did not end within a minute: " << run.output;
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_EQ(run.output.rfind(c.told, 0), 0u) << "not told first: " << run.output;
+            EXPECT_EQ(run.output.find("--tarvosref") != std::string::npos, c.usage)
+                << "the usage: " << run.output;
+            for (const char* unwanted : {"GTK", "Velo::", "assert", "Parse()", "No instance"})
+                EXPECT_EQ(run.output.find(unwanted), std::string::npos) << run.output;
+        }
     }
 }
 
