@@ -6,6 +6,7 @@
 // the text bands are drawn by the toolkit.
 #include "BaselineRatio.h"
 #include "RecordingCanvasLibrary.h"
+#include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
 #include "Core/Access/AccessController.h"
@@ -41,13 +42,7 @@ public:
 };
 
 void ComposeFourViews(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "ScreenshotBench";
-    static char* argv[] = {name, nullptr};
-    static const bool started = [] {
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv);
-    }();
+    static const bool started = StartToolkit("ScreenshotBench");
     if (!started) {
         state.SkipWithError("no display for the toolkit (run under xvfb-run)");
         return;

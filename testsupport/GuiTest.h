@@ -46,6 +46,11 @@ private:
     int m_Count = 0;
 };
 
+// Puts the text on the X server's clipboard, which this process then offers while it runs the
+// toolkit's events (PumpEvents): another program's paste takes it from there. False when the toolkit
+// cannot take the clipboard.
+bool PutOnClipboard(const std::string& text);
+
 // The screen's pixels in the rectangle as the X server shows them now (outside the screen black).
 wxImage GrabScreen(const wxRect& rect);
 // Waits, at most `seconds`, until no client holds the pointer (a program that took it for a drag lets

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
@@ -91,6 +92,16 @@ bool PumpEventsUntil(const std::function<bool()>& done, int timeoutMs) {
 
 void PumpEvents(int milliseconds) {
     PumpEventsUntil([] { return false; }, milliseconds);
+}
+
+bool PutOnClipboard(const std::string& text) {
+    wxClipboard* clipboard = wxTheClipboard;
+    if (clipboard == nullptr || !clipboard->Open())
+        return false;
+    clipboard->UsePrimarySelection(false);
+    const bool put = clipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    clipboard->Close();
+    return put;
 }
 
 namespace {

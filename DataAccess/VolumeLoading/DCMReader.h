@@ -47,8 +47,9 @@ public:
     // Why the last read failed, in words naming the file at fault and what is wrong with it: a file
     // its reader could not read (pixel data cut short, a first file that holds no frame), pixels that
     // make no volume, the file where the series breaks (with the filtering's status: -3 for the
-    // spacing), or the memory it could not have (NotEnoughMemory); the status is -2 unless the
-    // filtering or the first file tells another. Empty otherwise.
+    // spacing, -6 for voxels that are no cubes), a slice that does not go into the volume, or the
+    // memory it could not have (NotEnoughMemory); the status is -2 unless the filtering or the first
+    // file tells another. Empty otherwise.
     const std::string& GetFailure() const { return m_Failure; }
     // What a load that could not have its memory is told as: the volume's size, when it was known.
     static std::string NotEnoughMemory(int64_t volumeBytes);

@@ -15,6 +15,7 @@
 #include "Volume/VolumeParallel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -104,6 +105,24 @@ ImageDataRow* SingleImage(DataCollection<InstanceDataRow*>& instances) {
 
 bool SameValue(const NumberDataType<int>& value, int32_t reference) {
     return !value.IsNull() && value.GetValue() == reference;
+}
+
+std::string Text(const NumberDataType<int>& value) {
+    return value.IsNull() ? std::string("none") : std::to_string(value.GetValue());
+}
+
+// A rescale value as the file writes it (the shortest text that reads back), with its default where the
+// file holds none.
+std::string RescaleText(const NumberDataType<double>& value, double otherwise) {
+    char text[32];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value.IsNull() ? otherwise : value.GetValue());
+    return std::string(text, written.ptr);
+}
+
+std::string DescribeRescale(const RescaleDataType& rescale) {
+    return "a slope of " + RescaleText(rescale.m_Slope, 1.0) + " and an intercept of " +
+           RescaleText(rescale.m_Intercept, 0.0);
 }
 
 // The attributes that describe the file's pixels, and nothing sharing a buffer with the file's module:
@@ -309,6 +328,35 @@ int64_t ParallelFrameReader::GreyFrameBytes(int32_t rows, int32_t columns, int32
     return int64_t(rows) * columns * ((bitsAllocated + 7) / 8);
 }
 
+std::string ParallelFrameReader::DescribeLowestWhite(const std::string& path) {
+    return "The DICOM file " + path +
+           " makes no volume: it shows its lowest values white (MONOCHROME1), which the volume reader does not take";
+}
+
+std::string ParallelFrameReader::WhyNotOfVolume(const std::string& path, const ImagePixelDataType& pixels,
+                                                const Reference& reference) {
+    if (!SameValue(pixels.m_Rows, reference.rows) || !SameValue(pixels.m_Columns, reference.columns))
+        return path + " is of another size than the series: " + Text(pixels.m_Columns) + " columns x " +
+               Text(pixels.m_Rows) + " rows, where " + reference.file + " has " +
+               std::to_string(reference.columns) + " columns x " + std::to_string(reference.rows) + " rows";
+    if (!SameValue(pixels.m_BitsAllocated, reference.bitsAllocated))
+        return path + " holds samples of " + Text(pixels.m_BitsAllocated) + " bits, where " + reference.file +
+               " holds samples of " + std::to_string(reference.bitsAllocated);
+    if (!pixels.m_PhotometricInterpretation.IsNull() &&
+        pixels.m_PhotometricInterpretation.GetValue() == PhotometricInterpretation::Monochrome1)
+        return DescribeLowestWhite(path);
+    if (VolumeDataSetHelper::IsSigned(pixels) != reference.isSigned)
+        return path + (reference.isSigned ? " holds unsigned samples, where " : " holds signed samples, where ") +
+               reference.file + (reference.isSigned ? " holds signed ones" : " holds unsigned ones");
+    if (!VolumeDataSetHelper::FitsSamples(pixels, reference.bitsStored, reference.isSigned))
+        return path + " stores its samples in " + Text(pixels.m_BitsStored) + " bits, where " + reference.file +
+               " stores them in " + std::to_string(reference.bitsStored);
+    if (!VolumeDataSetHelper::SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.rescale))
+        return path + " rescales its samples by " + DescribeRescale(pixels.m_ModalityLUT.m_Rescale) + ", where " +
+               reference.file + " rescales them by " + DescribeRescale(reference.rescale);
+    return std::string();
+}
+
 bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPClass::Enum sopClass,
                                      const Reference& reference, const FrameSink& sink,
                                      const FrameTarget& target, std::string* failure) {
@@ -324,7 +372,8 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
         [&](int item, int worker, DecodedFrame& slot) {
             FramePlace place(target, item, GreyFrameBytes(reference.rows, reference.columns, reference.bitsAllocated),
                              streams[static_cast<size_t>(worker)]);
-            slot.adapter = CreateDataAdapter(DataAdapterType::VantelFile, files[static_cast<size_t>(item)]);
+            const std::string& path = files[static_cast<size_t>(item)];
+            slot.adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
             if (!slot.adapter)
                 return;
             slot.rows = std::make_unique<PatientDataSet>();
@@ -332,20 +381,29 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             const int32_t flags = DicomFileDataAdapter::ReadOneFrame, frame = 0, option1 = 1, option2 = 0;
             if (!slot.adapter->Fill(*slot.rows, instances, &flags, &frame, &option1, &option2, &sopClass)) {
                 slot.failure = slot.adapter->GetError().GetMessage();
+                if (slot.failure.empty())
+                    slot.failure = DicomFileDataAdapter::DescribeUnreadableFile(path, "its image does not read");
                 return;
             }
             ImageDataRow* image = SingleImage(instances);
-            if (image == nullptr)
+            if (image == nullptr) {
+                slot.failure = "The DICOM file " + path + " holds no image";
                 return;
+            }
             const ImagePixelDataType& pixels = image->m_ImagePixel;
-            if (!SameValue(pixels.m_Rows, reference.rows) || !SameValue(pixels.m_Columns, reference.columns) ||
-                !SameValue(pixels.m_BitsAllocated, reference.bitsAllocated) ||
-                !VolumeDataSetHelper::FitsSamples(pixels, reference.bitsStored, reference.isSigned) ||
-                !VolumeDataSetHelper::SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.rescale))
+            slot.failure = ParallelFrameReader::WhyNotOfVolume(path, pixels, reference);
+            if (!slot.failure.empty())
                 return;
+            // A frame its reader gave no bytes or too few (a pixel data empty or cut short, where the
+            // reader did not tell why) is the file's fault.
             FrameContainerDataType::Frame* decoded = image->m_ImagePixel.m_Frames.FindFrame(0);
-            if (decoded == nullptr || decoded->IsIncomplete())
+            if (decoded == nullptr || decoded->IsIncomplete()) {
+                const int64_t held = decoded == nullptr ? 0 : std::min(decoded->GetDataSize(), frameBytes);
+                slot.failure = held < frameBytes
+                                   ? DicomFileDataAdapter::DescribeCutFrame(path, 0, frameBytes, frameBytes - held)
+                                   : DicomFileDataAdapter::DescribeUnreadableFile(path, "its image does not read");
                 return;
+            }
             slot.adapter.reset();
             if (place.Hand(*decoded, SampleSigns(pixels), slot))
                 slot.rows.reset();

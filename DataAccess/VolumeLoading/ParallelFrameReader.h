@@ -29,6 +29,8 @@ public:
 
     // What every slice of a series must match.
     struct Reference {
+        // The slice the others are told against.
+        std::string file;
         int32_t rows = 0;
         int32_t columns = 0;
         int32_t bitsAllocated = 0;
@@ -40,11 +42,19 @@ public:
 
     // The bytes of one frame of one sample per pixel; 0 when a size is not positive.
     static int64_t GreyFrameBytes(int32_t rows, int32_t columns, int32_t bitsAllocated);
+    // The words of a file whose pixels show their lowest values white (MONOCHROME1), which no volume
+    // takes.
+    static std::string DescribeLowestWhite(const std::string& path);
+    // Why a slice of a series, whose header the pixels describe, does not go into the volume of the
+    // reference, in words naming it and the reference's file: another size, other samples (bits
+    // allocated or stored, sign), another rescale, or its lowest values white. Empty when it goes in.
+    static std::string WhyNotOfVolume(const std::string& path, const Orvane::DataModule::ImagePixelDataType& pixels,
+                                      const Reference& reference);
 
     // Frame 0 of each file, read through the own DICOM file adapter as rows of the SOP class. False
-    // when a file cannot be read, is not one image, differs from the reference, lacks a complete
-    // frame, or the sink answered false; frames after that are not handed over. A file whose reader
-    // tells why it failed (its pixel data cut short) leaves that text in `failure`.
+    // when a file cannot be read, is not one image, differs from the reference (WhyNotOfVolume), lacks
+    // a complete frame, or the sink answered false; frames after that are not handed over. A file at
+    // fault leaves why in `failure`, in words naming it.
     static bool ReadSeries(const std::vector<std::string>& files, Orvane::DataModule::SOPClass::Enum sopClass,
                            const Reference& reference, const FrameSink& sink,
                            const FrameTarget& target = nullptr, std::string* failure = nullptr);

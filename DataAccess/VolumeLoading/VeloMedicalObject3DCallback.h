@@ -9,6 +9,7 @@ struct VeloVolumeDescription;
 class VeloMedicalObject3DCallback {
 public:
     virtual ~VeloMedicalObject3DCallback() = default;
+    // False when the volume's memory cannot be had: the read tells it as such.
     virtual bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) = 0;
     virtual bool SetSlice(int index, const void* data, int64_t byteCount) = 0;
     virtual bool SetDescription(const VeloVolumeDescription& description) = 0;

@@ -1,5 +1,6 @@
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 
+#include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/EffectiveSopClass.h"
 #include "VolumeLoading/VolumeMessageChannel.h"
 
@@ -84,7 +85,7 @@ std::string VeloSimpleVolumeDataSetHelper::WhyNoVolumeFrames(const std::string& 
                std::to_string(allocated) + ")";
     if (!pixels.m_PhotometricInterpretation.IsNull() &&
         pixels.m_PhotometricInterpretation.GetValue() == PhotometricInterpretation::Monochrome1)
-        return file + "it shows its lowest values white (MONOCHROME1), which the volume reader does not take";
+        return ParallelFrameReader::DescribeLowestWhite(path);
     const int64_t frameBytes = ParallelFrameReader::GreyFrameBytes(
         pixels.m_Rows.IsNull() ? 0 : pixels.m_Rows.GetValue(),
         pixels.m_Columns.IsNull() ? 0 : pixels.m_Columns.GetValue(), allocated);
@@ -174,8 +175,9 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
         return false;
     if (!CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), static_cast<int32_t>(sorted.size()),
                       pixels.m_BitsStored.GetValue(), pixels.m_PixelRepresentation))
-        return FailRead();
+        return FailRead(VeloCore::DCMReader::NotEnoughMemory(m_VolumeBytes));
     ParallelFrameReader::Reference reference;
+    reference.file = sorted.front();
     reference.rows = pixels.m_Rows.GetValue();
     reference.columns = pixels.m_Columns.GetValue();
     reference.bitsAllocated = pixels.m_BitsAllocated.GetValue();
@@ -215,10 +217,11 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
     const ImagePixelDataType& pixels = image->m_ImagePixel;
     if (RefuseFrames(path, pixels, frames, frames))
         return false;
-    if (image->m_FileMetaInformation.TransferSyntaxUID.IsNull() ||
-        !CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
-                      pixels.m_PixelRepresentation))
+    if (image->m_FileMetaInformation.TransferSyntaxUID.IsNull())
         return FailRead();
+    if (!CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
+                      pixels.m_PixelRepresentation))
+        return FailRead(VeloCore::DCMReader::NotEnoughMemory(m_VolumeBytes));
     std::string failure;
     // The volume's slices stack along the normal as the frames' places do, whatever the file's order.
     const bool read = ParallelFrameReader::ReadMultiFrame(

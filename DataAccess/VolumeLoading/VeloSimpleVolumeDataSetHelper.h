@@ -60,8 +60,9 @@ public:
     // The description of the volume from the records read.
     VeloVolumeDescription BuildDescription() const;
 
-    // Why the last read failed when a file's reader said (a frame the file ends inside, named with
-    // its file): also posted as a status message. Empty otherwise.
+    // Why the last read failed, in words naming the file at fault and the cause (a frame the file ends
+    // inside, a slice that does not go into the volume), or the volume's size when the object could not
+    // make it: also posted as a status message. Empty otherwise.
     const std::string& GetFailure() const { return m_Failure; }
 
     bool CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,

@@ -30,6 +30,7 @@
 #include "FcLib/Printing/TemplateFile.h"
 #include "Image/NxImage.h"
 #include "Win32/MessageBox.h"
+#include "Support/ProgramLog.h"
 #include "Win32/ProcessHeap.h"
 #include "Windows/MessageDialog.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
@@ -392,6 +393,8 @@ int Print(const PrintCommand& command, Orvane::DataModule::DataAdapterModule::Va
 
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
+    // No record of the toolkit's log waits in a box of its own: the loader thread's neither.
+    VantelGUIFramework::Support::WriteToolkitLogToStandardError();
     PrintCommand command;
     Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
     const Check check = CheckCommand(argc, argv, command, document);

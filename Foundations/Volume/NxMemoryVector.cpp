@@ -71,9 +71,11 @@ bool NxMemoryVector::Resize(int64_t blockSize, int count, bool zeroed) {
                     continue;
                 }
             } catch (const std::bad_alloc&) {
-                ok = false;
-                break;
             }
+            // The system refused the memory: the allocator, which maps a block of this size too, would
+            // be refused it alike (or, sanitized, end the program for asking).
+            ok = false;
+            break;
         }
         unsigned char* block = nullptr;
         if (blockSize > 0 && static_cast<uint64_t>(blockSize) <= SIZE_MAX)

@@ -4,7 +4,8 @@ pydicom, for the volume reader's tests: slices along the normal of a (possibly t
 gaps, duplicates, a second series, a sheared stack, a slice of another size, sign, bits stored or rescale,
 and windows or none, the stack starting at a given place, the device's serial number and the body part
 examined, the photometric interpretation, an uneven step, a slice of another patient in the series or
-in its place; the multi-frame file's frames with a gap or a shear too, from the last place to the first,
+in its place, one slice of another size, pixel spacing or photometric interpretation or with a pixel data
+of no bytes; the multi-frame file's frames with a gap or a shear too, from the last place to the first,
 those of every second place first and the others after them, without positions of their own, with their
 orientations or pixel measures their own too (none shared), or with the first place shared; an enhanced
 CT keeps its rescale and window in its shared functional group, as such files do. Voxel (x, y, z) of
@@ -206,6 +207,12 @@ def main():
                    help="that slice of another patient, under the series' own UID")
     p.add_argument("--stranger", type=int, default=-1,
                    help="that slice replaced by one of another patient's series at its place")
+    p.add_argument("--odd-slice", type=int, default=-1,
+                   help="the slice the --odd- options change (the others are as the rest of the options make them)")
+    p.add_argument("--odd-size", type=int, nargs=2, metavar=("ROWS", "COLS"), help="rows and columns of the odd slice")
+    p.add_argument("--odd-spacing", type=float, help="pixel spacing of the odd slice")
+    p.add_argument("--odd-photometric", help="Photometric Interpretation of the odd slice")
+    p.add_argument("--odd-empty-pixels", action="store_true", help="the odd slice's Pixel Data of length 0")
     a = p.parse_args()
     os.makedirs(a.folder, exist_ok=True)
     t = math.radians(a.tilt)
@@ -301,15 +308,23 @@ def main():
                     ds.PatientName = "Other^Patient"
                     ds.PatientID = "PID-8"
                 rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
+                cols = a.cols
+                odd = z == a.odd_slice and not other
+                if odd and a.odd_size:
+                    rows, cols = a.odd_size
                 # 50 slices on is 5000 more in every voxel.
                 last = z == a.slices - 1
                 bits = a.last_bits if a.last_bits and last else a.bits
                 sign = signed != (a.last_sign_flipped and last)
-                data = pixels(ds, rows, a.cols, bits, sign, z + 50 if other else z, not a.no_window,
-                              a.big_endian, a.upper_bits, a.plain, a.noise, a.photometric)
+                photometric = a.odd_photometric if odd and a.odd_photometric else a.photometric
+                data = pixels(ds, rows, cols, bits, sign, z + 50 if other else z, not a.no_window,
+                              a.big_endian, a.upper_bits, a.plain, a.noise, photometric)
+                if odd and a.odd_empty_pixels:
+                    data = b""
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
-                ds.PixelSpacing = [a.spacing, a.spacing]
+                spacing = a.odd_spacing if odd and a.odd_spacing else a.spacing
+                ds.PixelSpacing = [spacing, spacing]
                 ds.SliceThickness = a.thickness
                 ds.ImageOrientationPatient = row_dir + col_dir
                 ds.ImagePositionPatient = place_of(place)

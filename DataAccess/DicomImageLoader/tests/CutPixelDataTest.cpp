@@ -75,8 +75,9 @@ bool HoldsFrame(const NxImage& image, unsigned frame) {
     return true;
 }
 
+// The frame counted from 0 as the reader does, told from 1 as a user counts it.
 std::string CutMessage(const std::string& path, unsigned frame, std::size_t missing, std::size_t size) {
-    return "The pixel data of " + path + " are cut short: frame " + std::to_string(frame) + " lacks " +
+    return "The pixel data of " + path + " are cut short: frame " + std::to_string(frame + 1) + " lacks " +
            std::to_string(missing) + " of its " + std::to_string(size) + " bytes";
 }
 

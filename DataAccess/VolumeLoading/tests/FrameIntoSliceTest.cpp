@@ -213,7 +213,7 @@ TEST_P(FrameIntoSlice, EachFrameLandsInItsOwnSliceAsTheIndependentDecoderReadsIt
         EXPECT_NE(std::find(object.calls.begin(), object.calls.end(), "Reset"), object.calls.end());
         if (c.fault == Fault::CutShort) {
             EXPECT_NE(reader.GetFailure().find("The pixel data of " + broken + " are cut short: frame " +
-                                               std::to_string(c.multiFrame ? Slices - 1 : 0) + " lacks 3 of its " +
+                                               std::to_string(c.multiFrame ? Slices : 1) + " lacks 3 of its " +
                                                std::to_string(Rows * Columns * 2) + " bytes"),
                       std::string::npos)
                 << reader.GetFailure();

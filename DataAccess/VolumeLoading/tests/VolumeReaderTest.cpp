@@ -224,26 +224,11 @@ TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
     }
 }
 
-TEST_F(VolumeReader, ASliceOfAnotherSizeSamplesOrRescaleFailsTheReadAndResetsTheObject) {
-    // A slice whose samples mean other values (as a lossy encoder's per-slice rescale gives, or another
-    // sign or more bits) would show them as the first slice's: the volume keeps one range and rescale.
-    const FixtureCase cases[] = {{"rows", {"--last-rows", "7"}},
-                                 {"rescale", {"--last-intercept", "-2047"}},
-                                 {"sign", {"--unsigned", "--last-sign-flipped"}},
-                                 {"more bits stored", {"--bits", "12", "--last-bits", "14"}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<std::string> files = Fixture(c.name, c.options);
-        RecordingObject object;
-        VeloCore::DCMReader reader;
-        EXPECT_FALSE(reader.Load(&object, files));
-        EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
-        ASSERT_FALSE(object.calls.empty());
-        EXPECT_EQ(object.calls.back(), "Reset");
-    }
-
-    const std::vector<std::string> files = Fixture("rows for the hook", {"--last-rows", "7"});
-    // The reading helper's failure hook is told the file was unreadable.
+// A slice whose values are another rescale's fails the read as its frame is read (the refusals' own
+// tests tell what it is told as): the reading helper's failure hook is told the file was unreadable, the
+// slices before it were handed on, and the object is reset.
+TEST_F(VolumeReader, ASliceThatFailsTheReadTellsTheFailureHookAndResetsTheObject) {
+    const std::vector<std::string> files = Fixture("rescale for the hook", {"--last-intercept", "-2047"});
     struct FailureHook : VeloSimpleVolumeDataSetHelper {
         using VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper;
         void OnLoadFailed(const int32_t& status) override {
@@ -256,7 +241,7 @@ TEST_F(VolumeReader, ASliceOfAnotherSizeSamplesOrRescaleFailsTheReadAndResetsThe
     FailureHook helper(files.front(), &hooked);
     EXPECT_FALSE(helper.ReadSeries(files, 0xFF));
     EXPECT_EQ(helper.statuses, std::vector<int32_t>{-2});
-    EXPECT_EQ(helper.GetStatus(), 0);
+    EXPECT_EQ(helper.GetStatus(), 0) << "the filtering found nothing wrong";
     EXPECT_EQ(hooked.sliceIndices.size(), 3u) << "the slices before the odd one were handed on";
     EXPECT_EQ(hooked.calls.back(), "Reset");
 }
@@ -290,13 +275,13 @@ TEST_F(VolumeReader, AFileCutInsideItsPixelDataFailsTheReadNamingIt) {
          20,
          7,
          frameBytes * 4 / 10,
-         "frame 0 lacks 38 of its 96 bytes"},
+         "frame 1 lacks 38 of its 96 bytes"},
         {"multi-frame file cut in frame 2",
          {"--multiframe", "--slices", "4"},
          4,
          0,
          frameBytes * 3 / 2,
-         "frame 2 lacks 48 of its 96 bytes"},
+         "frame 3 lacks 48 of its 96 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -177,9 +177,9 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
              h.rows = h.columns = 65535;
              h.pixelBytes = 16;
          }),
-         " are cut short: frame 0 lacks 8589672434 of its 8589672450 bytes"},
+         " are cut short: frame 1 lacks 8589672434 of its 8589672450 bytes"},
         {"1000 frames in one", header([](CraftedHeader& h) { h.frames = 1000; }),
-         " are cut short: frame 1 lacks 8192 of its 8192 bytes"},
+         " are cut short: frame 2 lacks 8192 of its 8192 bytes"},
         {"400 compressed frames in one", header([](CraftedHeader& h) {
              h.rows = h.columns = 512;
              h.frames = 400;
@@ -219,10 +219,18 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
 
 // A series that breaks is refused naming the files where it breaks and the cause: slices moved within
 // their plane (a gantry's tilt), a spacing that changes, a slice missing, a slice of another patient
-// under the series' UID or in the place of one of its slices; a series the reader does not show as its
-// files say (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is
-// wrong with it. The refusals had named the first file given ("Invalid spacing between slices" with
-// IMG0001 for all of them) or the cut file without a cause.
+// under the series' UID or in the place of one of its slices, a slice of another size (cropped, or of
+// larger pixels too) or of larger pixels alone; a series the reader does not show as its files say
+// (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is wrong with
+// it. Each is refused before anything is made for it. A slice that breaks the series only as its pixels
+// are read fails the read the same way, the object giving back what it holds: it shows its lowest values
+// white where the others do not, its pixel data hold no byte (a series of that one file alike), its
+// samples take more bits or another sign, or its values another rescale (as a lossy encoder's per-slice
+// rescale gives), which the volume, keeping one range and rescale, would show as the first slice's. The
+// refusals had named the first file given ("Invalid spacing between slices" with IMG0001 for all of
+// them, "non isotropic volume" for a slice of another size and larger pixels, "Can't load the volume"
+// for the slices that fail as they are read), the cut file without a cause, or nothing at all (a slice
+// cropped; one slice of MONOCHROME1 had been drawn as the others).
 TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
@@ -232,7 +240,10 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         int status;
         // The message, with $0, $1, ... standing for the fixture's files in name order.
         std::string message;
+        // Refused as its slices are read, once the volume was begun.
+        bool begun = false;
     };
+    // Frames of the fixture: 6 rows of 8 two-byte samples.
     const Case cases[] = {
         {"tilted", {"--shear", "0.05"}, -3,
          "The series is tilted: $1 lies 0.05 mm within its plane off the slice before it, $0"},
@@ -248,12 +259,37 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         {"another patient's slice in the place of one", {"--slices", "5", "--stranger", "2"}, -3,
          "A slice is missing between $1 and $3 (0.6 mm apart, where the slices are 0.3 mm thick); $2 lies "
          "there but is of another patient: its Patient ID is 'PID-8', the series' ''PID-7''"},
+        {"a slice of another size and pixel spacing",
+         {"--slices", "6", "--odd-slice", "3", "--odd-size", "3", "4", "--odd-spacing", "0.6"}, -2,
+         "$3 is of another size than the series: 4 columns x 3 rows of 0.6 mm pixels, where $0 has 8 columns x "
+         "6 rows of 0.3 mm pixels"},
+        {"a slice cropped", {"--slices", "6", "--odd-slice", "3", "--odd-size", "3", "4"}, -2,
+         "$3 is of another size than the series: 4 columns x 3 rows of 0.3 mm pixels, where $0 has 8 columns x "
+         "6 rows of 0.3 mm pixels"},
+        {"a slice of larger pixels", {"--slices", "6", "--odd-slice", "3", "--odd-spacing", "0.6"}, -6,
+         "The voxels of $3 are no cubes: its pixels are 0.6 mm, where the series' slices are 0.3 mm thick"},
         {"MONOCHROME1", {"--photometric", "MONOCHROME1"}, -2,
          "The DICOM file $0 makes no volume: it shows its lowest values white (MONOCHROME1), which the "
          "volume reader does not take"},
         {"MONOCHROME1 in one file", {"--multiframe", "--photometric", "MONOCHROME1"}, -2,
          "The DICOM file $0 makes no volume: it shows its lowest values white (MONOCHROME1), which the "
          "volume reader does not take"},
+        {"one slice of MONOCHROME1", {"--slices", "6", "--odd-slice", "3", "--odd-photometric", "MONOCHROME1"}, -2,
+         "The DICOM file $3 makes no volume: it shows its lowest values white (MONOCHROME1), which the volume "
+         "reader does not take",
+         true},
+        {"the last slice's pixel data of no byte", {"--slices", "6", "--odd-slice", "5", "--odd-empty-pixels"}, -2,
+         "The pixel data of $5 are cut short: frame 1 lacks 96 of its 96 bytes", true},
+        {"the one file's pixel data of no byte", {"--slices", "1", "--odd-slice", "0", "--odd-empty-pixels"}, -2,
+         "The pixel data of $0 are cut short: frame 1 lacks 96 of its 96 bytes", true},
+        {"more bits stored", {"--bits", "12", "--last-bits", "14"}, -2,
+         "$3 stores its samples in 14 bits, where $0 stores them in 12", true},
+        {"another sign", {"--unsigned", "--last-sign-flipped"}, -2,
+         "$3 holds signed samples, where $0 holds unsigned ones", true},
+        {"another rescale", {"--last-intercept", "-2047"}, -2,
+         "$3 rescales its samples by a slope of 1 and an intercept of -2047, where $0 rescales them by a slope "
+         "of 1 and an intercept of -1024",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +305,12 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         EXPECT_FALSE(reader.Load(&object, files));
         EXPECT_EQ(reader.GetStatus(), c.status);
         EXPECT_EQ(reader.GetFailure(), message);
-        EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0);
+        if (c.begun) {
+            ASSERT_FALSE(object.calls.empty());
+            EXPECT_EQ(object.calls.back(), "Reset") << "the object keeps what it was given";
+        } else {
+            EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0);
+        }
         bool posted = false;
         for (const auto& e : channel.Take())
             posted = posted || e.text == message;
@@ -331,5 +372,48 @@ TEST_F(VolumeRefusals, MemoryALoadCannotHaveFailsItToldWithTheVolumesSize) {
         EXPECT_EQ(reader.GetFailure(), "not enough memory for this volume: 1 MB needed");
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.back(), "Reset");
+    }
+}
+
+// A compressed volume larger than the memory the machine can give, as a header of huge rows and
+// columns over a few bytes of fragments makes it: the object cannot make the volume, and the load
+// fails telling the megabytes it needs, the object given back what it holds. It had failed as "Can't
+// load the volume" with no word.
+TEST_F(VolumeRefusals, ACompressedVolumeTheObjectCannotMakeIsToldWithTheMegabytesItNeeds) {
+    struct Refusing : RecordingObject {
+        bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
+            calls.push_back("AllocateVolume");
+            allocation = {width, height, depth, bits, isSigned};
+            return false;
+        }
+    };
+    const struct {
+        std::uint32_t side;
+        const char* told;
+    } cases[] = {
+        {8192, "not enough memory for this volume: 51200 MB needed"},
+        {50000, "not enough memory for this volume: 1907349 MB needed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        CraftedHeader h;
+        h.rows = h.columns = c.side;
+        h.frames = 400;
+        h.fragments = 400;
+        const std::string path = dir.File("MF" + std::to_string(c.side) + ".dcm");
+        OrvaneTest::WriteFile(path, CraftedFile(h));
+        RecordingChannel channel;
+        Refusing object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, {path}));
+        EXPECT_EQ(reader.GetStatus(), -2);
+        EXPECT_EQ(reader.GetFailure(), c.told);
+        ASSERT_FALSE(object.calls.empty());
+        EXPECT_EQ(object.calls.front(), "AllocateVolume");
+        EXPECT_EQ(object.calls.back(), "Reset");
+        bool posted = false;
+        for (const auto& e : channel.Take())
+            posted = posted || e.text == c.told;
+        EXPECT_TRUE(posted) << "the message reaches the user";
     }
 }

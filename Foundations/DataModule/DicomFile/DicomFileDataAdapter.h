@@ -266,7 +266,7 @@ public:
     virtual std::unique_ptr<StoredFrameSource> OpenStoredFrames();
     // The message of a file that cannot be read, for the reason the back end gives.
     static std::string DescribeUnreadableFile(const std::string& fileName, const std::string& reason);
-    // The message of a frame the file ends inside.
+    // The message of a frame the file ends inside; `frameNumber` counts from 0, the message from 1.
     static std::string DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
                                         std::int64_t frameSize, std::int64_t missing);
     // The mode of the last Open; OpenForReading after construction.

@@ -118,7 +118,8 @@ std::string DicomFileDataAdapter::DescribeUnreadableFile(const std::string& file
 
 std::string DicomFileDataAdapter::DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
                                                    std::int64_t frameSize, std::int64_t missing) {
-    return "The pixel data of " + fileName + " are cut short: frame " + std::to_string(frameNumber) +
+    // Frames are told as a user counts them, from 1.
+    return "The pixel data of " + fileName + " are cut short: frame " + std::to_string(std::uint64_t(frameNumber) + 1) +
            " lacks " + std::to_string(missing) + " of its " + std::to_string(frameSize) + " bytes";
 }
 

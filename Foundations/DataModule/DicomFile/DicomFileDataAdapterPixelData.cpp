@@ -64,6 +64,7 @@ bool DicomFileDataAdapter::ReadPixelDataFrames(const std::int32_t& id, const std
     std::unique_ptr<DicomDataElement> element = FindElement(id, parent, 0);
     const bool exists = element != nullptr;
     const bool encapsulated = exists && IsEncapsulated(element.get());
+    const std::int64_t valueLength = exists && !encapsulated ? std::int64_t(element->ValueLength) : 0;
     element.reset();
     const std::uint32_t samples = frames.m_SamplesPerPixel.GetValue();
     const bool planar = samples >= 2 && !frames.m_Interlacing.IsNull() &&
@@ -77,8 +78,19 @@ bool DicomFileDataAdapter::ReadPixelDataFrames(const std::int32_t& id, const std
     for (std::uint32_t number = firstFrame; number < endFrame && read; ++number) {
         FrameContainerDataType::Frame* frame = frames.AddFrame(number);
         PointerDataType bytes;
-        read = frame != nullptr && ReadFrameBytes(id, number, frameLength, bytes, parent) && !bytes.IsNull() &&
-               bytes.GetSize() > 0 && PlaceReadFrame(*frame, frames, bytes, planar && !encapsulated);
+        read = frame != nullptr && ReadFrameBytes(id, number, frameLength, bytes, parent);
+        if (read && (bytes.IsNull() || bytes.GetSize() <= 0)) {
+            read = false;
+            // A native value that ends before the frame (an empty one among them): the header
+            // promises more than the pixel data hold.
+            const std::int64_t end = (std::int64_t(number) + 1) * frameLength;
+            if (exists && !encapsulated && frameLength > 0 && valueLength < end) {
+                const std::int64_t held = std::max<std::int64_t>(0, valueLength - std::int64_t(number) * frameLength);
+                GetError().Set(PixelDataCutShort, 0,
+                               DescribeCutFrame(GetFileName(), number, frameLength, frameLength - held));
+            }
+        }
+        read = read && PlaceReadFrame(*frame, frames, bytes, planar && !encapsulated);
     }
     if (!read) {
         frames.SetPresent(false);

@@ -272,7 +272,8 @@ public:
     int32_t GetStatus() const { return m_Status; }
     // Why the last filtering refused its files, in words naming the file where the series breaks and
     // the cause (a slice moved within its plane, an uneven spacing or a slice missing, a slice of
-    // another patient); empty when it did not, or for a cause the status alone tells.
+    // another patient or of another size, voxels that are no cubes); empty when it did not, or for a
+    // cause the status alone tells.
     const std::string& GetStatusText() const { return m_StatusText; }
 
     // ---- Writing ----

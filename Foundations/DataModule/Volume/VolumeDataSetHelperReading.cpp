@@ -109,11 +109,15 @@ std::string DescribePatients(const PatientOf& slice, const PatientOf& series) {
     return "its patient's name is '" + Shown(slice.name) + "', the series' '" + Shown(series.name) + "'";
 }
 
-// A length in millimetres as a clinician reads it: three significant digits, "." as the point.
-std::string Millimetres(double value) {
+// A length as a clinician reads it: three significant digits, "." as the point.
+std::string Length(double value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 3);
-    return std::string(text, written.ptr) + " mm";
+    return std::string(text, written.ptr);
+}
+
+std::string Millimetres(double value) {
+    return Length(value) + " mm";
 }
 
 // Two neighbouring slices that are not one slice thickness apart: slices missing between them when the
@@ -146,6 +150,12 @@ std::string DescribeShift(const std::string& before, const std::string& after,
 
 double Spacing(const PixelSpacingDataType& spacing, int axis) {
     return spacing.GetValue(PixelAxes::Enum(axis)).GetValue();
+}
+
+// A slice's pixels as a clinician reads them: across, then down ("0.3 mm", or "0.3 x 0.4 mm" where they
+// are not square).
+std::string PixelSize(double across, double down) {
+    return across == down ? Millimetres(across) : Length(across) + " x " + Millimetres(down);
 }
 
 bool SameGeometry(const NumberDataType<int>& value, const NumberDataType<int>& reference) {
@@ -263,6 +273,8 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     bool hasReference = false;
     PatientOf patient;
     bool isotropic = true;
+    // The first slice whose voxels are no cubes, told once every file is judged.
+    std::string notIsotropic;
     struct Slice {
         std::string path;
         std::array<double, 3> position;
@@ -291,7 +303,14 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         double thickness = 0;
         double rowSpacing = 0;
         double columnSpacing = 0;
+        int32_t rows = 0;
+        int32_t columns = 0;
         std::array<double, 3> position{};
+    };
+    // The size of a slice and of its pixels, as its refusal tells them.
+    const auto size = [](const Header& header) {
+        return std::to_string(header.columns) + " columns x " + std::to_string(header.rows) + " rows of " +
+               PixelSize(header.rowSpacing, header.columnSpacing) + " pixels";
     };
     std::vector<Header> headers(static_cast<std::size_t>(total));
     const auto judge = [&](int32_t i) {
@@ -328,10 +347,22 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
                                DescribePatients(header.patient, patient);
                 return false;
             }
-            // Every slice of the volume must be isotropic, not only the last file read.
+            // A volume's slices are all of one size.
+            const Header& first = headers.front();
+            if (header.rows != first.rows || header.columns != first.columns) {
+                m_Status = StatusUnreadable;
+                m_StatusText = path + " is of another size than the series: " + size(header) + ", where " +
+                               files.front() + " has " + size(first);
+                return false;
+            }
+            // Every slice of the volume must be isotropic, not only the last file read; the first that is
+            // not is named.
             if ((flags & IsotropicVoxels) != 0 &&
-                !IsIsotropic(header.rowSpacing, header.columnSpacing, thickness, Tolerance)) {
+                !IsIsotropic(header.rowSpacing, header.columnSpacing, thickness, Tolerance) && isotropic) {
                 isotropic = false;
+                notIsotropic = "The voxels of " + path + " are no cubes: its pixels are " +
+                               PixelSize(header.rowSpacing, header.columnSpacing) + ", where the series' slices are " +
+                               Millimetres(thickness) + " thick";
             }
             slices.emplace(distance, Slice{path, position});
         } else if (std::isfinite(distance)) {
@@ -374,6 +405,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             header.thickness = slice.m_SliceThickness.GetValue();
             header.rowSpacing = Spacing(slice.m_PixelSpacing, 1);
             header.columnSpacing = Spacing(slice.m_PixelSpacing, 0);
+            const ImagePixelDataType& pixels = slice.m_ImagePixel;
+            header.rows = pixels.m_Rows.IsNull() ? 0 : pixels.m_Rows.GetValue();
+            header.columns = pixels.m_Columns.IsNull() ? 0 : pixels.m_Columns.GetValue();
             header.position = PositionOf(slice.m_ImagePositionPatient);
         },
         [&](int i) { return judged = judge(i); });
@@ -382,6 +416,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     }
     if (!isotropic) {
         m_Status = StatusNotIsotropic;
+        // A lone slice is told by what it is, one image, where the input is checked.
+        if (total > 1)
+            m_StatusText = notIsotropic;
         return false;
     }
     const int32_t count = static_cast<int32_t>(slices.size());

@@ -418,8 +418,12 @@ bool CImplantManager::CheckUpdates(Versions& versions) {
         SetUpdateCheck(UpdateCheck::UpToDate);
     } else {
         SetUpdateCheck(UpdateCheck::ServerUnreachable, updater.GetFailure());
-        wxLogWarning("MANAGER::the update check had no list: %s",
-                     DescribeTransferFailure(updater.GetFailure()));
+        // No server set is how a workstation without updates works: information, not a warning.
+        if (updater.GetFailure().kind == TransferFailure::Kind::NoServer)
+            wxLogInfo("MANAGER::the update check had no list: %s", DescribeTransferFailure(updater.GetFailure()));
+        else
+            wxLogWarning("MANAGER::the update check had no list: %s",
+                         DescribeTransferFailure(updater.GetFailure()));
     }
     return found;
 }

@@ -14,6 +14,7 @@
 #include "Controls/StaticText.h"
 #include "Controls/TextCtrl.h"
 #include "Controls/ToolButton.h"
+#include "Support/HeldText.h"
 #include "Windows/ModalDialog.h"
 
 #include "Core/Access/AccessController.h"
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 using VantelGUIFramework::Advanced::ModalDialog;
@@ -826,22 +828,19 @@ void VeloViewContainer::OnSnapshot() {
                                   wxTE_MULTILINE | wxTE_NO_VSCROLL, wxDefaultValidator, "TextCtrl");
         // The description becomes the stored series' description, a long string: 64 characters on one
         // line. The toolkit keeps no length limit on a multi-line field, so the field holds what the value
-        // can: a line break becomes a space, and what goes past the limit is not taken. The caret stays
-        // where the typing left it: set back to the start, it had put what came next there.
-        text->Bind(wxEVT_TEXT, [text](wxCommandEvent& event) {
-            event.Skip();
-            const wxString typed = text->GetValue();
+        // can, as typed or pasted: a line break becomes a space, and what goes past the limit is not taken.
+        // Held by the field's handler, it goes with the field.
+        const auto held = std::make_shared<VantelGUIFramework::Basics::HeldText>(
+            *text, DescriptionLength, [](const wxString& typed) {
             wxString kept = typed;
             kept.Replace("\r\n", " ");
             kept.Replace("\n", " ");
             kept.Replace("\r", " ");
-            if (kept.length() > DescriptionLength)
-                kept.Truncate(DescriptionLength);
-            if (kept == typed)
-                return;
-            const long at = text->GetInsertionPoint();
-            text->ChangeValue(kept);
-            text->SetInsertionPoint(std::min(at, static_cast<long>(kept.length())));
+            return kept;
+        });
+        text->Bind(wxEVT_TEXT, [held](wxCommandEvent& event) {
+            event.Skip();
+            held->Take();
         });
         // Wide enough for the whole description on its one line: a longer one wrapped, the line shown
         // being its last.
@@ -870,7 +869,7 @@ void VeloViewContainer::OnSnapshot() {
         text->SelectAll();
         if (dialog.ShowModal() != wxID_OK)
             return;
-        description = text->GetValue();
+        description = held->Value();
         if (check->GetValue()) {
             exportSection.m_AskSnapshotDescription = false;
             exportSection.Save(wxEmptyString);

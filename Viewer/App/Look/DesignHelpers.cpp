@@ -3,6 +3,7 @@
 #include "App/Look/Arts.h"
 
 #include "Background/IBackgoundProvider.h"
+#include "Support/HeldText.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -66,14 +67,7 @@ wxString WithoutPathCharacters(const wxString& text) {
 }
 
 wxString KeepWithoutPathCharacters(wxTextCtrl& field) {
-    const wxString typed = field.GetValue();
-    const wxString cleaned = WithoutPathCharacters(typed);
-    if (cleaned != typed) {
-        const long caret = field.GetInsertionPoint();
-        field.ChangeValue(cleaned);
-        field.SetInsertionPoint(caret > 0 ? caret - 1 : 0);
-    }
-    return cleaned;
+    return VantelGUIFramework::Basics::HeldText::CleanAfterChange(field, WithoutPathCharacters);
 }
 
 void LightWhileActive(wxWindow& field) {

@@ -32,8 +32,9 @@ void DrawParentBackground(wxWindow* window, wxEraseEvent& event);
 // the user gives to volumes and regions cannot hold.
 wxString WithoutPathCharacters(const wxString& text);
 
-// A name field's text after the user typed into it: a typed path character is taken out again, the
-// insertion point moved back over it; the field's text.
+// A name field's text after the user typed or pasted into it: a path character is taken out again
+// once the toolkit's change is over, the insertion point after the characters kept before it; the
+// field's text without them.
 wxString KeepWithoutPathCharacters(wxTextCtrl& field);
 
 // The field's background lit (35, 35, 35) while the pointer is over it or it has the focus, black

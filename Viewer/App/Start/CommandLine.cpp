@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 
 #include <memory>
+#include <utility>
 
 namespace Velo {
 
@@ -92,6 +93,24 @@ wxString Quoted(const wxString& line) {
     return close == wxString::npos ? wxString() : line.Mid(open + 1, close - open - 1);
 }
 
+// Whether the text names one of the options ("-v", "--verbose", "--language=fr", "-l:fr"): given where a
+// value should be, it is the option the user typed next, not the value.
+bool NamesAnOption(const wxString& text) {
+    if (!text.StartsWith("-"))
+        return false;
+    for (const wxCmdLineEntryDesc* entry = Description(); entry->kind != wxCMD_LINE_NONE; ++entry) {
+        for (const auto& [dashes, name] :
+             {std::make_pair("-", entry->shortName), std::make_pair("--", entry->longName)}) {
+            if (name == nullptr)
+                continue;
+            const wxString option = wxString(dashes) + name;
+            if (text == option || text.StartsWith(option + "=") || text.StartsWith(option + ":"))
+                return true;
+        }
+    }
+    return false;
+}
+
 wxString NeedsAValue(const ValueOption& option) {
     return wxString::Format("The option -%s (--%s) needs a value: %s.", option.shortName, option.longName,
                             option.value);
@@ -123,12 +142,15 @@ wxString CommandLineRefusal(const std::vector<wxString>& arguments) {
         return wxString();
     if (parsed == 0) {
         // An empty reference ("-p ''", "--tarvosref=") names no volume, as a missing one: the file chooser
-        // it would open instead is not what was asked for.
-        wxString reference;
-        if (parsing.parser->Found("p", &reference) && reference.empty())
-            for (const ValueOption& option : ValueOptions)
-                if (wxString(option.shortName) == "p")
-                    return NeedsAValue(option) + "\n";
+        // it would open instead is not what was asked for. An option where a value should be ("-p -v")
+        // is the value missing too, not a value.
+        for (const ValueOption& option : ValueOptions) {
+            wxString value;
+            if (!parsing.parser->Found(option.shortName, &value))
+                continue;
+            if ((value.empty() && wxString(option.shortName) == "p") || NamesAnOption(value))
+                return NeedsAValue(option) + "\n";
+        }
         return wxString();
     }
     wxString refusal;

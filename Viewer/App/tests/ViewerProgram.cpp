@@ -645,25 +645,44 @@ wxRect ReviewTheFirstSnapshot(const LitPhantom& lit) {
     return review;
 }
 
+namespace {
+
+// The caption dialog's box filled by `fill` once it has the focus.
+void FillTheCaption(const wxRect& dialog, const std::function<void(const wxRect& dialog)>& fill) {
+    // Its text box fills its middle. What is typed goes to the box once it has the focus, which draws
+    // its caret (blinking) at the start of its first line, dark on the white: clicked until then, as a
+    // click the dialog takes before it knows the pointer is over it is lost.
+    const wxRect start(6, 78, 14, 22);
+    const auto caret = [&start](const wxImage& shot) {
+        return PixelsOf(shot, start, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }) >= 5;
+    };
+    ClickUntil(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height / 2),
+               [&] { return caret(OrvaneTest::GrabScreen(dialog)); });
+    const wxImage focused = WaitForPicture(dialog, caret);
+    ASSERT_TRUE(caret(focused)) << "the caption box takes no focus";
+    fill(dialog);
+}
+
+} // namespace
+
 void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow,
                            const std::string& text) {
+    std::function<void(const wxRect&)> type;
+    if (!text.empty())
+        type = [&text](const wxRect&) { XDoTool({"type", text}); };
+    PlaceANoteOnTheReview(frame, side, arrow, type);
+}
+
+void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow,
+                           const std::function<void(const wxRect& dialog)>& fill) {
     ChooseTool(frame, side, NoteTool);
     ClickThrough(frame, arrow + wxPoint(0, 40), {arrow, arrow + wxPoint(80, -60)});
     const wxRect dialog = WaitForWindow("^Annotation properties$");
     ASSERT_FALSE(dialog.IsEmpty()) << "no caption dialog once the note is placed";
-    if (!text.empty()) {
-        // Its text box fills its middle. What is typed goes to the box once it has the focus, which draws
-        // its caret (blinking) at the start of its first line, dark on the white: clicked until then, as a
-        // click the dialog takes before it knows the pointer is over it is lost.
-        const wxRect start(6, 78, 14, 22);
-        const auto caret = [&start](const wxImage& shot) {
-            return PixelsOf(shot, start, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; }) >= 5;
-        };
-        ClickUntil(dialog.GetPosition() + wxPoint(dialog.width / 2, dialog.height / 2),
-                   [&] { return caret(OrvaneTest::GrabScreen(dialog)); });
-        const wxImage focused = WaitForPicture(dialog, caret);
-        ASSERT_TRUE(caret(focused)) << "the caption box takes no focus";
-        XDoTool({"type", text});
+    if (fill) {
+        FillTheCaption(dialog, fill);
+        if (testing::Test::HasFatalFailure())
+            return;
     }
     ASSERT_TRUE(
         ClickUntilGone("^Annotation properties$", dialog, wxPoint(dialog.width / 2 + 39, dialog.height - 21)))

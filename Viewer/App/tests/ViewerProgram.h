@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -445,5 +446,8 @@ wxRect ReviewTheFirstSnapshot(const LitPhantom& lit);
 // the dialog closed by OK; a failure when no dialog came.
 void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow,
                            const std::string& text = std::string());
+// The same, the caption dialog's box filled by `fill` once it has the focus (the dialog's place given).
+void PlaceANoteOnTheReview(const wxRect& frame, const wxPoint& side, const wxPoint& arrow,
+                           const std::function<void(const wxRect& dialog)>& fill);
 
 } // namespace ViewerTest

@@ -8,6 +8,7 @@
 #include "Controls/Button2.h"
 #include "Controls/StaticText.h"
 #include "Controls/TextCtrl.h"
+#include "Support/HeldText.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -88,7 +89,10 @@ bool NoteDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
     sizer->Add(VeloDesign::CreateSeparator(this, wxHORIZONTAL), 0, wxEXPAND, 0);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    // wxGTK keeps no maximum length on a multi-line text: the dialog keeps it (OnKey, OnTextUpdated).
+    // wxGTK keeps no maximum length on a multi-line text: the dialog keeps it (OnKey, OnTextUpdated),
+    // mending the text only after the toolkit's own change of it.
+    m_Held = std::make_unique<VantelGUIFramework::Basics::HeldText>(*m_Caption,
+                                                                    AnnotationPresetsManager::GetMaxCaptionLength());
 
     const std::vector<AnnotationPreset> list = AnnotationPresetsManager::GetInstance().GetAnnotations();
     for (const AnnotationPreset& preset : list) {
@@ -118,14 +122,14 @@ void NoteDialog::SetLabel(const wxString& label) {
 }
 
 void NoteDialog::SetCaption(const wxString& caption) {
-    if (m_Caption != nullptr && m_Caption->GetValue() != caption) {
-        m_Caption->ChangeValue(caption);
+    if (m_Caption != nullptr && m_Held->Value() != caption) {
+        m_Held->Set(caption);
         m_Caption->MarkDirty();
     }
 }
 
 wxString NoteDialog::GetCaption() const {
-    return m_Caption != nullptr ? m_Caption->GetValue() : wxString();
+    return m_Held != nullptr ? m_Held->Value() : wxString();
 }
 
 void NoteDialog::SetStatus(const wxString& status) {
@@ -139,7 +143,7 @@ void NoteDialog::OnKey(wxKeyEvent& event) {
     const bool inserts = (key != WXK_NONE && key >= WXK_SPACE && key != WXK_DELETE) || key == WXK_RETURN;
     long from = 0, to = 0;
     m_Caption->GetSelection(&from, &to);
-    if (inserts && !event.HasAnyModifiers() && from == to && IsAtMaximum(m_Caption->GetValue())) {
+    if (inserts && !event.HasAnyModifiers() && from == to && IsAtMaximum(m_Held->Value())) {
         wxCommandEvent refused(wxEVT_TEXT_MAXLEN, m_Caption->GetId());
         refused.SetEventObject(m_Caption);
         m_Caption->GetEventHandler()->ProcessEvent(refused);
@@ -153,17 +157,13 @@ bool NoteDialog::IsAtMaximum(const wxString& text) {
 }
 
 void NoteDialog::OnTextUpdated(wxCommandEvent&) {
-    const wxString text = m_Caption->GetValue();
-    if (text.length() > AnnotationPresetsManager::GetMaxCaptionLength()) {
-        // A paste past the limit keeps its start.
-        m_Caption->ChangeValue(text.Left(AnnotationPresetsManager::GetMaxCaptionLength()));
-        m_Caption->SetInsertionPointEnd();
-        m_Caption->MarkDirty();
+    m_Caption->MarkDirty();
+    if (m_Held->Take()) {
+        // A paste past the limit keeps what it may, where it went in.
         wxCommandEvent refused(wxEVT_TEXT_MAXLEN, m_Caption->GetId());
         OnTextMaxLength(refused);
         return;
     }
-    m_Caption->MarkDirty();
     SetStatus(wxString());
 }
 

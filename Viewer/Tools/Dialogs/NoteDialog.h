@@ -2,12 +2,15 @@
 
 #include "Windows/ModalDialog.h"
 
+#include <memory>
+
 class wxCommandEvent;
 class wxKeyEvent;
 
 namespace VantelGUIFramework::Basics {
 class BlackComboBox;
 class Button2;
+class HeldText;
 class StaticText;
 class TextCtrl;
 } // namespace VantelGUIFramework::Basics
@@ -58,6 +61,7 @@ private:
     VantelGUIFramework::Basics::StaticText* m_Status = nullptr;
     VantelGUIFramework::Basics::Button2* m_Fill = nullptr;
     VantelGUIFramework::Basics::StaticText* m_PresetsLabel = nullptr;
+    std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_Held;
 };
 
 } // namespace Velo

@@ -5,6 +5,7 @@
 #include "Controls/Button.h"
 #include "Controls/StaticText.h"
 #include "Controls/TextCtrl.h"
+#include "Support/HeldText.h"
 #include "Windows/PanelList.h"
 
 #include <wx/artprov.h>
@@ -95,8 +96,11 @@ void AnnotationItem::Build() {
 
     ConnectChild(m_RemoveButton);
     // The toolkit limits only a single-line control: the caption's limit is kept by its change
-    // handler, which refuses the characters beyond it as the control would.
+    // handler, which refuses the characters beyond it as the control would, once the toolkit's own
+    // change is over.
     m_NameCtrl->SetMaxLength(AnnotationPresetsManager::GetMaxNameLength());
+    m_HeldCaption = std::make_unique<VantelGUIFramework::Basics::HeldText>(
+        *m_CaptionCtrl, AnnotationPresetsManager::GetMaxCaptionLength());
     m_CaptionCtrl->SetFocus();
 }
 
@@ -141,15 +145,16 @@ wxString AnnotationItem::GetName() const {
 }
 
 void AnnotationItem::UpdateItem() {
-    if (m_NameCtrl == nullptr || m_CaptionCtrl == nullptr || m_NameErrorLabel == nullptr ||
+    if (m_NameCtrl == nullptr || m_HeldCaption == nullptr || m_NameErrorLabel == nullptr ||
         m_CaptionErrorLabel == nullptr)
         return;
     if (m_NameCtrl->GetValue() != m_Name)
         m_NameCtrl->ChangeValue(m_Name);
     if (m_NameErrorLabel->GetLabel() != m_NameError)
         m_NameErrorLabel->SetLabel(m_NameError);
-    if (m_CaptionCtrl->GetValue() != m_Caption)
-        m_CaptionCtrl->ChangeValue(m_Caption);
+    // Against what the caption holds once mended: its text is not set again inside its own change.
+    if (m_HeldCaption->Value() != m_Caption)
+        m_HeldCaption->Set(m_Caption);
     if (m_CaptionErrorLabel->GetLabel() != m_CaptionError)
         m_CaptionErrorLabel->SetLabel(m_CaptionError);
 }
@@ -159,17 +164,12 @@ void AnnotationItem::OnNameText(wxCommandEvent& event) {
 }
 
 void AnnotationItem::OnCaptionText(wxCommandEvent&) {
-    const wxString value = m_CaptionCtrl->GetValue();
-    const size_t limit = AnnotationPresetsManager::GetMaxCaptionLength();
-    if (value.length() <= limit) {
-        SetCaption(value);
-        return;
+    const bool cut = m_HeldCaption->Take();
+    SetCaption(m_HeldCaption->Value());
+    if (cut) {
+        m_CaptionError = TooLong(AnnotationPresetsManager::GetMaxCaptionLength());
+        UpdateItem();
     }
-    m_Caption = value.Left(limit);
-    m_CaptionCtrl->ChangeValue(m_Caption);
-    m_CaptionCtrl->SetInsertionPointEnd();
-    m_CaptionError = TooLong(limit);
-    UpdateItem();
 }
 
 void AnnotationItem::OnNameTooLong(wxCommandEvent&) {

@@ -2,12 +2,15 @@
 
 #include "Windows/PanelListItem.h"
 
+#include <memory>
+
 class wxStaticText;
 class wxTextCtrl;
 
 namespace VantelGUIFramework::Basics {
 class Button;
-}
+class HeldText;
+} // namespace VantelGUIFramework::Basics
 
 // One predefined note text of the annotations page: its name and caption, each with the yellow text of
 // what is wrong with it (empty when nothing is), and the Remove button. An empty name is derived from
@@ -61,6 +64,7 @@ private:
     wxString m_Caption;
     mutable wxString m_NameError;
     wxString m_CaptionError;
+    std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldCaption;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AnnotationItem);
 };

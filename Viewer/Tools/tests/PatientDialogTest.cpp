@@ -500,7 +500,7 @@ TEST_F(PatientDialogOnScreen, ASliceCutShortIsNamedWithWhatItLacksAndItsOkEndsTh
     WaitForMode(PatientDialog::Error);
     Check("message", [&cut](PatientDialog& dialog) {
         EXPECT_EQ(U(dialog.GetErrorText()), "Invalid DICOM file : Can't load the volume.\nThe pixel data of " + cut +
-                                                " are cut short: frame 0 lacks 100 of its 2048 bytes");
+                                                " are cut short: frame 1 lacks 100 of its 2048 bytes");
         EXPECT_FALSE(Velo::AppManager::GetInstance().HasExitFailure()) << "a failure told before the OK";
     });
     Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });

@@ -276,13 +276,14 @@ std::vector<std::string> RowTextsBesidesTheSyntax(CorePatientDataSet& dataSet) {
     return texts;
 }
 
+// The deflated syntax holds native pixel data only: its fixtures are those without encapsulated frames.
+class DeflatedCopy : public BackEndsAgree {};
+
 // A deflated copy (DCMTK's dcmconv +td) reads to the same values, rows and frames as the file itself
 // through either back end.
-TEST_P(BackEndsAgree, ADeflatedCopyReadsAsTheFileItself) {
+TEST_P(DeflatedCopy, ReadsAsTheFileItself) {
     if (!HaveTool("dcmconv"))
         GTEST_SKIP() << "dcmconv (dcmtk) is not installed";
-    if (std::string(GetParam().dump).find("encapsulated") != std::string::npos)
-        GTEST_SKIP() << "the deflated syntax holds native pixel data only";
     const std::string deflated = m_Folder.File("deflated.dcm");
     const ToolResult made = RunTool({"dcmconv", "+td", m_File, deflated}, ToolErrors::Capture);
     ASSERT_TRUE(made.Succeeded()) << made.output;
@@ -321,21 +322,28 @@ TEST_P(BackEndsAgree, ADeflatedCopyReadsAsTheFileItself) {
     }
 }
 
+std::string FixtureName(const testing::TestParamInfo<Fixture>& info) {
+    std::string name = info.param.dump;
+    name = name.substr(name.find('/') + 1);
+    name = name.substr(0, name.find('.'));
+    for (char& c : name)
+        c = c == '-' ? '_' : c;
+    return name;
+}
+
+const Fixture kNativeFixtures[] = {{"dicom-file-adapter/ct-slice.dump", 24, 1},
+                                   {"dicom-vendor/dx.dump", 12, 1},
+                                   {"dicom-vendor/xray3d.dump", 8, 2},
+                                   {"dicom-vendor/sc.dump", 12, 1},
+                                   {"dicom-vendor/pdf.dump", 0, 0}};
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, BackEndsAgree,
-                         testing::Values(Fixture{"dicom-file-adapter/ct-slice.dump", 24, 1},
-                                         Fixture{"dicom-vendor/dx.dump", 12, 1},
-                                         Fixture{"dicom-vendor/xray3d.dump", 8, 2},
-                                         Fixture{"dicom-vendor/sc.dump", 12, 1},
-                                         Fixture{"dicom-vendor/pdf.dump", 0, 0},
+                         testing::Values(kNativeFixtures[0], kNativeFixtures[1], kNativeFixtures[2],
+                                         kNativeFixtures[3], kNativeFixtures[4],
                                          Fixture{"dicom-vendor/encapsulated.dump", 0, 2}),
-                         [](const testing::TestParamInfo<Fixture>& info) {
-                             std::string name = info.param.dump;
-                             name = name.substr(name.find('/') + 1);
-                             name = name.substr(0, name.find('.'));
-                             for (char& c : name)
-                                 c = c == '-' ? '_' : c;
-                             return name;
-                         });
+                         FixtureName);
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DeflatedCopy, testing::ValuesIn(kNativeFixtures), FixtureName);
 
 } // namespace
 

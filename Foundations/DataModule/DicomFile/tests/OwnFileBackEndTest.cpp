@@ -105,7 +105,7 @@ TEST(OwnFileBackEnd, ACutNativeFrameIsRefusedNamingTheFileAndTheBytesMissing) {
     EXPECT_TRUE(frame.IsNull());
     EXPECT_EQ(adapter.GetError().GetCode(), VantelFileDataAdapter::PixelDataCutShort);
     EXPECT_EQ(adapter.GetError().GetMessage(),
-              "The pixel data of " + path + " are cut short: frame 0 lacks 14 of its 24 bytes");
+              "The pixel data of " + path + " are cut short: frame 1 lacks 14 of its 24 bytes");
     // The whole frame before the cut still reads.
     EXPECT_TRUE(adapter.ReadFrameBytes(Id::PixelData, 0, 10, frame, nullptr));
     EXPECT_EQ(frame.GetBytes(), "0123456789");

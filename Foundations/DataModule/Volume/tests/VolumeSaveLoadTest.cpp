@@ -187,21 +187,27 @@ TEST_F(VolumeFiles, FilteringOrdersSlicesAlongTheNormalAndDropsRepeatsAndOtherSe
     EXPECT_EQ(again.GetStatus(), 0);
 }
 
-TEST_F(VolumeFiles, SliceOfAnotherSizeSignOrRescaleFailsTheReadAfterTheSlicesBeforeIt) {
+TEST_F(VolumeFiles, SliceOfAnotherSizeSignOrRescaleFailsTheRead) {
     // The volume keeps the first slice's sign and rescale: a slice whose samples mean other values is
-    // refused.
+    // refused after the slices before it. A slice of another size is refused by the filtering, which
+    // names it, before anything is made.
+    const std::vector<std::string> afterTheSlicesBefore = {"CreateVolume 4x4x3 12", "SetFrame 0", "SetFrame 1",
+                                                           "OnLoadFailed -2", "OnLoadAborted"};
     const struct {
         const char* name;
-        int lastColumns;
+        int lastRows;
         double lastIntercept;
         bool lastSigned;
-    } cases[] = {{"size", 6, 0, true}, {"rescale", 4, -2047, true}, {"sign", 4, 0, false}};
+        std::vector<std::string> calls;
+    } cases[] = {{"size", 6, 0, true, {"OnLoadFailed -2"}},
+                 {"rescale", 4, -2047, true, afterTheSlicesBefore},
+                 {"sign", 4, 0, false, afterTheSlicesBefore}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string uid = "1.2.826.0.1.3680043.10.543.9.4";
         std::vector<std::string> files;
         for (int i = 0; i < 3; ++i) {
-            Voxels voxels(i == 2 ? c.lastColumns : 4, 4, 1, 11, i);
+            Voxels voxels(i == 2 ? c.lastRows : 4, 4, 1, 11, i);
             CtSeriesSpec spec;
             spec.seriesUid = uid;
             spec.z = {0.5 * i};
@@ -212,9 +218,13 @@ TEST_F(VolumeFiles, SliceOfAnotherSizeSignOrRescaleFailsTheReadAfterTheSlicesBef
         }
         RecordingHelper helper(SOPClass::CTImageStorage);
         EXPECT_FALSE(helper.ReadSeries(files, 3));
-        EXPECT_EQ(helper.calls, (std::vector<std::string>{"CreateVolume 4x4x3 12", "SetFrame 0", "SetFrame 1",
-                                                          "OnLoadFailed -2", "OnLoadAborted"}));
+        EXPECT_EQ(helper.calls, c.calls);
         EXPECT_FALSE(helper.IsValid());
+        if (c.lastRows != 4) {
+            EXPECT_EQ(helper.GetStatusText(), files[2] + " is of another size than the series: 4 columns x 6 rows of "
+                                                         "0.5 mm pixels, where " + files[0] +
+                                                  " has 4 columns x 4 rows of 0.5 mm pixels");
+        }
     }
     // A failed filtering reports its own status and aborts nothing.
     RecordingHelper empty(SOPClass::CTImageStorage);

@@ -393,6 +393,9 @@ TEST_F(MaintenanceTest, AnUpdateListThatDoesNotComeIsToldWithWhy) {
         EXPECT_EQ(told, manager->DescribeUpdateCheck().utf8_string());
         EXPECT_THAT(log.Text(), HasSubstr(told));
         EXPECT_THAT(log.Text(), Not(HasSubstr("secret")));
+        // No server set is the normal work of a workstation without updates: information, which no log
+        // target shows in a box; a server that fails is a warning.
+        EXPECT_EQ(log.LevelOf(told), c.server == Server::None ? wxLOG_Info : wxLOG_Warning);
     }
 }
 

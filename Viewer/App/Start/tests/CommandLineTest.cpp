@@ -77,7 +77,8 @@ TEST_F(CommandLine, AWrongCommandLineOrTheHelpSwitchStartsNothing) {
 // A refused command line is told with the option as the user types it and what is missing or wrong,
 // nothing of the program's insides; an empty reference is refused as a missing one (it had opened the file
 // chooser and ended with status 0); a command line the parser takes, the help switch among them, is
-// refused by nothing.
+// refused by nothing. An option where a value should be is that value missing ("-p -v" had taken "-v" for
+// the reference).
 TEST(CommandLineRefusal, TellsWhichOptionAndWhatIsMissingInTheUsersWords) {
     const struct Case {
         std::vector<wxString> arguments;
@@ -91,6 +92,12 @@ TEST(CommandLineRefusal, TellsWhichOptionAndWhatIsMissingInTheUsersWords) {
          "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
         {{"--tarvosref="},
          "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-p", "-v"},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"--tarvosref", "--verbose"},
+         "The option -p (--tarvosref) needs a value: the reference of a volume on the archive server.\n"},
+        {{"-l", "--hlplang=fr"},
+         "The option -l (--language) needs a value: an interface language's code, as en.\n"},
         {{"-v", "-l"}, "The option -l (--language) needs a value: an interface language's code, as en.\n"},
         {{"-hl"}, "The option -hl (--hlplang) needs a value: a help language's code, as en.\n"},
         {{"-cs"},
@@ -99,6 +106,7 @@ TEST(CommandLineRefusal, TellsWhichOptionAndWhatIsMissingInTheUsersWords) {
         {{"-x"}, "Unknown option -x.\n"},
         {{"--colour"}, "Unknown option --colour.\n"},
         {{"-p", "volume-3"}, ""},
+        {{"-p", "-3"}, ""},
         {{"-v", "/data/a.dcm"}, ""},
         {{"-h"}, ""},
     };

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -153,7 +154,7 @@ TEST_F(ProgramFailure,
     EXPECT_GT(WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
     // The warning the clinician reads (logged as shown) names the file cut short and what it lacks.
     const std::string log = LogText(LogFolder());
-    EXPECT_NE(log.find("Can't load the volume.\nThe pixel data of " + cut + " are cut short: frame 0 lacks"),
+    EXPECT_NE(log.find("Can't load the volume.\nThe pixel data of " + cut + " are cut short: frame 1 lacks"),
               std::string::npos)
         << log;
 
@@ -235,6 +236,9 @@ TEST_F(ProgramFailure, EachInputThatIsNoVolumeIsToldByItsFileAndWhatIsWrongAndEn
         {"a text file", text, "This is not a DICOM file.", false},
         {"a text file named .dcm", textDcm, "This is not a DICOM file.", true},
         {"a DICOMDIR", medium + "/DICOMDIR", "This is a DICOMDIR", false},
+        // A series opens by a file whose name ends in ".dcm", as the file-system source takes its files.
+        {"a DICOMDIR medium's slice", medium + "/IM000001",
+         "This DICOM file's name does not end in \".dcm\", as the files of a volume's series do.", false},
         {"a folder", medium, "This is a folder", false},
         {"a missing file", File("nowhere") + "/slice.dcm", "The file does not exist.", false},
         {"a file nobody may read", unreadable, "The file cannot be read: Permission denied.", false},
@@ -399,8 +403,10 @@ TEST_F(ProgramFailure, ASliceThatMayNotBeReadIsToldByItsFileAndTheFolderIsLeftAs
 // line names the file at fault and what is wrong with it (logged as shown), its OK ends the program with
 // status 1, and no exception or signal ends it. A 4096 x 4096 header of 65535 bits allocated had ended the
 // viewer with "terminate called after throwing an instance of 'std::bad_alloc'" and status 134; the others
-// had been told by the first file given ("Invalid spacing between slices" with it), or by the cut file
-// without a cause.
+// had been told by the first file given ("Invalid spacing between slices" with it, "non isotropic volume"
+// with it for a slice of another size), by the cut file without a cause, by no cause (a compressed volume
+// larger than the memory, a slice of no pixel bytes), or not at all (one slice of MONOCHROME1 drawn as the
+// others).
 TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsWithStatusOne) {
     if (VolumeLoadingTest::PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
@@ -415,9 +421,28 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
         VolumeLoadingTest::MakeVolumeFixture(File("stranger"), {"--slices", "5", "--stranger", "2"});
     const std::vector<std::string> inverse =
         VolumeLoadingTest::MakeVolumeFixture(File("inverse"), {"--photometric", "MONOCHROME1"});
+    // A slice of another size and larger pixels amid the series; the last slice of no pixel bytes; one
+    // slice of MONOCHROME1.
+    const std::vector<std::string> odd = VolumeLoadingTest::MakeVolumeFixture(
+        File("odd"), {"--slices", "8", "--odd-slice", "4", "--odd-size", "3", "4", "--odd-spacing", "0.6"});
+    const std::vector<std::string> empty = VolumeLoadingTest::MakeVolumeFixture(
+        File("empty"), {"--slices", "8", "--odd-slice", "7", "--odd-empty-pixels"});
+    const std::vector<std::string> oneInverse = VolumeLoadingTest::MakeVolumeFixture(
+        File("one inverse"), {"--slices", "8", "--odd-slice", "4", "--odd-photometric", "MONOCHROME1"});
+    // 50000 x 50000 x 400 in frames of 16 bytes: 1.9 TB to hold, which a system refuses unless it grants
+    // any mapping (overcommit mode 1), where the load goes on to its frames.
+    const bool grantsAnyMapping = OrvaneTest::ReadFile("/proc/sys/vm/overcommit_memory").rfind("1", 0) == 0;
+    const std::string large = File("large") + "/MF.dcm";
+    std::filesystem::create_directories(File("large"));
+    std::filesystem::copy_file(OrvaneTest::TestDataDir() +
+                                   "/volume-reader-corpus/crafted-50000-square-of-400-compressed-frames.dcm",
+                               large);
     ASSERT_EQ(tilted.size(), 4u);
     ASSERT_EQ(stranger.size(), 5u);
     ASSERT_FALSE(inverse.empty());
+    ASSERT_EQ(odd.size(), 8u);
+    ASSERT_EQ(empty.size(), 8u);
+    ASSERT_EQ(oneInverse.size(), 8u);
     const std::string cut = WritePhantom(File("cut"), 32, 32, 8);
     ASSERT_FALSE(cut.empty());
     OrvaneTest::WriteFile(cut, OrvaneTest::ReadFile(cut).substr(0, 200));
@@ -444,9 +469,24 @@ TEST_F(ProgramFailure, AVolumeTheReaderRefusesIsToldInItsWordsAndTheProgramEndsW
         {"a first file cut to 200 bytes", cut,
          "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + cut +
              " cannot be read: the length "},
+        {"a compressed volume larger than the memory", large,
+         "Invalid DICOM file : Can't load the volume.\nnot enough memory for this volume: 1907349 MB needed"},
+        {"a slice of another size and larger pixels", odd[0],
+         "Invalid DICOM file : Can't load the volume.\n" + odd[4] +
+             " is of another size than the series: 4 columns x 3 rows of 0.6 mm pixels, where " + odd[0] +
+             " has 8 columns x 6 rows of 0.3 mm pixels"},
+        {"the last slice of no pixel bytes", empty[0],
+         "Invalid DICOM file : Can't load the volume.\nThe pixel data of " + empty[7] +
+             " are cut short: frame 1 lacks 96 of its 96 bytes"},
+        {"one slice of MONOCHROME1", oneInverse[0],
+         "Invalid DICOM file : Can't load the volume.\nThe DICOM file " + oneInverse[4] +
+             " makes no volume: it shows its lowest values white (MONOCHROME1), which the volume reader does "
+             "not take"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.input == large && grantsAnyMapping)
+            continue;
         std::error_code error;
         std::filesystem::remove_all(LogFolder(), error);
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", c.input}, -1, -1);
@@ -868,7 +908,9 @@ TEST_F(SmallDisk, ASnapshotAFullDiskCannotTakeIsToldAsNotStoredLoggedAndLeavesNo
 // words, and without a display only the toolkit's "Unable to initialize GTK+"; an empty reference had
 // opened the file chooser and ended with status 0. Without a display, a file that cannot open is told
 // first in the words of the box that tells it on a display, without the usage: it had been told nothing
-// but the toolkit's words.
+// but the toolkit's words. An option where a value should be ("-p -v") is refused alike, with a display
+// too (it had been taken for the reference: "No instance -v" with a display, the toolkit's words
+// without).
 TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolkitNeedsADisplay) {
     const OrvaneTest::ScopedTempDir folder;
     const std::string missing = folder.Path() + "/missing.dcm";
@@ -882,6 +924,7 @@ TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolki
         {{"-p"}, reference, true},
         {{"-p", ""}, reference, true},
         {{"--tarvosref="}, reference, true},
+        {{"-p", "-v"}, reference, true},
         {{"-v", "--language"},
          "The option -l (--language) needs a value: an interface language's code, as en.\n",
          true},
@@ -894,18 +937,44 @@ TEST(ProgramCommandLine, ARefusedCommandLineIsToldInTheUsersWordsBeforeTheToolki
              "\nThis is a folder: name a DICOM file of the series in it instead.\n",
          false},
     };
+    const char* display = std::getenv("DISPLAY");
+    const std::string shown = display != nullptr ? display : "";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.options.back());
-        OrvaneTest::ScopedVariable noDisplay("DISPLAY", nullptr);
-        std::vector<std::string> arguments{ORVANE_VIEWER_PROGRAM};
-        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const OrvaneTest::ToolResult run = OrvaneTest::RunTool(arguments, OrvaneTest::ToolErrors::Capture);
-        EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_EQ(run.output.rfind(c.told, 0), 0u) << "not told first: " << run.output;
-        EXPECT_EQ(run.output.find("--tarvosref") != std::string::npos, c.usage)
-            << "the usage: " << run.output;
-        for (const char* unwanted : {"GTK", "Velo::", "assert", "Parse()"})
-            EXPECT_EQ(run.output.find(unwanted), std::string::npos) << run.output;
+        // A refused command line is refused alike on the test's display (a file that cannot open is told
+        // there in a box).
+        for (const bool onTheDisplay : {false, true}) {
+            if (onTheDisplay && (!c.usage || shown.empty()))
+                continue;
+            SCOPED_TRACE(c.options.back() + (onTheDisplay ? " on the display" : " without a display"));
+            OrvaneTest::ScopedVariable noDisplay("DISPLAY", onTheDisplay ? shown.c_str() : nullptr);
+            std::vector<std::string> arguments{ORVANE_VIEWER_PROGRAM};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            // Ended after a minute at most: on the display a command line taken wrongly waits on a box.
+            const std::string said = folder.Path() + "/said.txt";
+            const int fd = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ASSERT_GE(fd, 0);
+            const pid_t child = OrvaneTest::SpawnChild(arguments, fd, fd);
+            ::close(fd);
+            ASSERT_GT(child, 0);
+            int status = 0;
+            bool ended = false;
+            for (int i = 0; i < 600 && !(ended = ::waitpid(child, &status, WNOHANG) == child); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!ended) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+            }
+            OrvaneTest::ToolResult run;
+            run.status = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            run.output = OrvaneTest::ReadFile(said);
+            EXPECT_TRUE(ended) << "the program did not end within a minute: " << run.output;
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_EQ(run.output.rfind(c.told, 0), 0u) << "not told first: " << run.output;
+            EXPECT_EQ(run.output.find("--tarvosref") != std::string::npos, c.usage)
+                << "the usage: " << run.output;
+            for (const char* unwanted : {"GTK", "Velo::", "assert", "Parse()", "No instance"})
+                EXPECT_EQ(run.output.find(unwanted), std::string::npos) << run.output;
+        }
     }
 }
 
