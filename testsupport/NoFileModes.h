@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PreloadedLibrary.h"
+#include "ScopedVariable.h"
+
 #include <string>
 
 namespace OrvaneTest {
@@ -11,16 +14,12 @@ namespace OrvaneTest {
 class NoFileModes {
 public:
     explicit NoFileModes(const std::string& folder);
-    ~NoFileModes();
     NoFileModes(const NoFileModes&) = delete;
     NoFileModes& operator=(const NoFileModes&) = delete;
 
 private:
-    struct Kept {
-        bool set = false;
-        std::string value;
-    };
-    Kept m_Preload, m_Folder, m_Sanitizer;
+    ScopedVariable m_Folder;
+    PreloadedLibrary m_Library;
 };
 
 } // namespace OrvaneTest

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <unordered_set>
 
@@ -76,6 +77,18 @@ wxString ParentFolder(const wxString& folder) {
 void RemoveCopy(const wxString& folder) {
     std::error_code error;
     std::filesystem::remove_all(std::filesystem::u8path(U(folder)), error);
+}
+
+// What the records of stores of that kind that were killed name in the folder, removed as
+// StoreRecord::RemoveLeftovers removes it; a record it refuses is logged with why.
+int SweepLeftovers(const std::string& folder, const char* kind,
+                   const std::function<bool(const Platform::Win32::StoreRecord::Entry&)>& mayRemove = {}) {
+    std::vector<std::string> refused;
+    const int removed = Platform::Win32::StoreRecord::RemoveLeftovers(folder, kind, mayRemove, &refused);
+    for (const std::string& record : refused)
+        PersistenceLog::Instance().Print(2, "A store record left as it is, nothing it names removed: %s",
+                                         record.c_str());
+    return removed;
 }
 
 } // namespace
@@ -290,15 +303,20 @@ bool IOFSWrapper::WriteHeldTable(bool write) {
 }
 
 bool IOFSWrapper::NoteMade(const wxFileName& file, bool folder) {
-    if (!m_Record || !InsideVolumeTree(file))
+    // A copy's staging folder on its medium goes into the record of its own there.
+    Platform::Win32::StoreRecord* record =
+        m_Record && InsideVolumeTree(file)                                   ? m_Record.get()
+        : m_StagingRecord && IsInside(W(m_StagingRecord->GetFolder()), file) ? m_StagingRecord.get()
+                                                                             : nullptr;
+    if (record == nullptr)
         return true;
     using Kind = Platform::Win32::StoreRecord::Kind;
     errno = 0;
-    if (m_Record->Note(Path(FilePathManager::FullPath(file)), folder ? Kind::Folder : Kind::File))
+    if (record->Note(Path(FilePathManager::FullPath(file)), folder ? Kind::Folder : Kind::File))
         return true;
     const int error = errno != 0 ? errno : EIO;
-    // The record lies beside the table: it is the folder that refused it.
-    return FailWith(m_Registry.GetPath(), error);
+    // The record lies beside the table (or the staging folder): it is the folder that refused it.
+    return FailWith(W(record->GetFolder()), error);
 }
 
 void IOFSWrapper::SettleRecord() {
@@ -352,21 +370,36 @@ int IOFSWrapper::RemoveLeftovers() {
     wxFileName volume;
     if (!m_Record || !m_Registry.IsOk() || !VolumeFile(volume))
         return 0;
-    // What another viewer listed since this one read the table counts as listed too.
-    FilePathManager stored(GetApplicationName(), GetApplicationVersion());
-    const bool read = stored.Load(m_Registry);
-    if (!read && FileExists(m_Registry))
+    // What another viewer listed since this one read the table counts as listed too. A table that does
+    // not read leaves every record for a later open.
+    auto stored = std::make_unique<FilePathManager>(GetApplicationName(), GetApplicationVersion());
+    if (!stored->Load(m_Registry) && FileExists(m_Registry))
         return 0;
     using Entry = Platform::Win32::StoreRecord::Entry;
     using Kind = Platform::Win32::StoreRecord::Kind;
     bool unfiled = false;
+    // Read again once the records are, before the first leftover is judged: a viewer that listed a file
+    // and ended its record after the first read has it listed there (judged by the first read alone,
+    // such a file had gone by a dead record that named it too).
+    bool reread = false;
+    bool unreadable = false;
     const auto leftOver = [&](const Entry& entry) {
+        if (!reread) {
+            reread = true;
+            auto again = std::make_unique<FilePathManager>(GetApplicationName(), GetApplicationVersion());
+            if (again->Load(m_Registry) || !FileExists(m_Registry))
+                stored = std::move(again);
+            else
+                unreadable = true;
+        }
+        if (unreadable)
+            return false;
         const wxFileName file(W(entry.path));
         switch (entry.kind) {
         case Kind::File:
-            return !m_Files->IsNamed(file) && !stored.IsNamed(file);
+            return !m_Files->IsNamed(file) && !stored->IsNamed(file);
         case Kind::Folder:
-            return !m_Files->NamesBelow(file.GetFullPath()) && !stored.NamesBelow(file.GetFullPath());
+            return !m_Files->NamesBelow(file.GetFullPath()) && !stored->NamesBelow(file.GetFullPath());
         case Kind::Move: {
             // Killed before the table listed the new analysis: the picture still below the one it left
             // shows what no analysis holds, and goes from below it.
@@ -383,10 +416,10 @@ int IOFSWrapper::RemoveLeftovers() {
         }
         return false;
     };
-    int removed = Platform::Win32::StoreRecord::RemoveLeftovers(U(m_Registry.GetPath()), "files", leftOver);
+    int removed = SweepLeftovers(U(m_Registry.GetPath()), "files", leftOver);
     const wxString parent = ParentFolder(volume.GetPath());
     if (!parent.empty())
-        removed += Platform::Win32::StoreRecord::RemoveLeftovers(U(parent), "volume");
+        removed += SweepLeftovers(U(parent), "volume");
     if (unfiled)
         SaveRegistry();
     return removed;
@@ -857,7 +890,7 @@ bool IOFSWrapper::CreateVolume(const wxString&, const FileNameList& files, const
         return false;
     // What a reformat killed before its end left here goes first: its new volume's folder, never put in
     // place, as its record names it.
-    Platform::Win32::StoreRecord::RemoveLeftovers(U(parent), "volume");
+    SweepLeftovers(U(parent), "volume");
     // The new volume is made whole in a folder of its own beside the first, noted before it is made in a
     // record of its own there, and put in place under its name by one rename: a reformat killed on the way
     // leaves no part of a volume under that name (the next one took "#1"), and its folder goes by that
@@ -885,6 +918,19 @@ bool IOFSWrapper::CreateVolume(const wxString&, const FileNameList& files, const
         }
         stored.push_back(placed);
     }
+    // Private while it is filled, the volume is put in place with the modes the umask gives a new folder
+    // and new files, as a copy of it would have: another user of the workstation opens it (it had stayed
+    // the staging folder's drwx------).
+    for (std::size_t i = 0; created && i < files.size(); ++i) {
+        const std::string staged = U(wxFileName(W(staging), files[i].GetFullName()).GetFullPath());
+        const int file = ::open(staged.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (file < 0 || !Platform::Win32::SetFileMode(file, Platform::Win32::NewFileMode()))
+            created = FailWith(W(staged), errno != 0 ? errno : EIO);
+        if (file >= 0)
+            ::close(file);
+    }
+    if (created && !Platform::Win32::SetFileMode(held, Platform::Win32::NewFolderMode()))
+        created = FailWith(W(staging), errno != 0 ? errno : EIO);
     // The record tells where the folder goes; what it names under that name once there is the new volume,
     // whole, which no sweep removes.
     if (created && !record.Note(staging, Platform::Win32::StoreRecord::Kind::Move, U(target)))
@@ -986,7 +1032,15 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     if (mode == 0) {
         FileNameList files;
         FileNameList stored;
-        temporary = wxFileName(ParentFolder(destination.GetFullPath()), "").GetPathWithSep() + ".tmp";
+        // What a copy killed before its end left where this one goes (its staging folder, as its record
+        // there names it) goes first; this copy's staging folder is noted in a record of its own there
+        // before it is made. A killed export had left its staging folder on the key for good.
+        const wxString medium = ParentFolder(destination.GetFullPath());
+        if (FolderExists(medium)) {
+            SweepLeftovers(U(medium), "export");
+            m_StagingRecord = std::make_unique<Platform::Win32::StoreRecord>(U(medium), "export");
+        }
+        temporary = wxFileName(medium, "").GetPathWithSep() + ".tmp";
         listed = asked([&] { return source.GetVolumeFileNames(files); }) &&
                  TransferFilesToNewFolder(files, temporary, stored, false);
         if (listed && !stored.empty())
@@ -1105,6 +1159,8 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         m_SeriesUid.clear();
         m_SeriesUidOf.Clear();
     }
+    // The staging folder is in place, or gone.
+    m_StagingRecord.reset();
 }
 
 } // namespace IOWrapper

@@ -32,7 +32,8 @@ public:
     // Opens the volume of a DICOM file or of an analysis file.
     IOFSWrapper(const wxFileName& file, const wxString& applicationName, const wxString& applicationVersion);
     // Copies the source's volume folder with its objects: mode 0 into a new folder named by the destination
-    // (built beside it under ".tmp", then renamed), other modes into the existing folder of the destination.
+    // (built beside it under ".tmp", then renamed; the staging folder a copy killed there left, as its
+    // record names it, removed first), other modes into the existing folder of the destination.
     IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, uint8_t mode);
     ~IOFSWrapper() override;
 
@@ -94,6 +95,8 @@ public:
     // objects it shows are in no analysis then). The same for what a killed reformat left beside the
     // volume folder (its new volume's folder, before it was put in place). Nothing else is removed, of any
     // name or date. Nothing when FilesManager.xml is there and cannot be read: what it lists is not known.
+    // The table is read again once the records are, so that what a viewer listed before it ended its
+    // record counts as listed. A record that holds a line no store writes is logged and left as it is.
     // Answers how many files and folders went.
     int RemoveLeftovers();
     // Before a "store as another analysis" makes its new analysis: each picture (UID) that goes with it is
@@ -233,6 +236,9 @@ private:
     // The record of this source's stores in the volume folder, in force while the source lives (none for
     // a copy, whose new folder goes whole when it fails).
     std::unique_ptr<Platform::Win32::StoreRecord> m_Record;
+    // The record of a copy's staging folder in the folder it copies to (a medium's data folder), in force
+    // while the copy builds it: a copy killed on the way leaves it for the next copy there to remove.
+    std::unique_ptr<Platform::Win32::StoreRecord> m_StagingRecord;
     // The listed files told as unreadable.
     std::set<wxString> m_ToldUnreadable;
     mutable wxString m_SeriesUid;

@@ -5,6 +5,7 @@
 #include "TraceLog/TextRoutines.h"
 #include "Win32/CodePage.h"
 #include "Win32/FileReplace.h"
+#include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
 #include <fcntl.h>
@@ -239,6 +240,13 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 bool MoveFile(const std::string& from, const std::string& to) {
     if (!Exists(from))
         return false;
+    // A target a store noted as its new file is this file once moved (a rename keeps the inode): told
+    // to the store's record before the move, as a written file's is.
+    const int moved = ::open(from.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (moved >= 0) {
+        Platform::Win32::StoreRecord::MadeInForce(to, moved);
+        ::close(moved);
+    }
     error_code error;
     fs::rename(Utf8ToPath(from), Utf8ToPath(to), error);
     if (error == std::errc::cross_device_link && !IsDirectory(from)) {
@@ -253,7 +261,10 @@ bool MoveFile(const std::string& from, const std::string& to) {
 
 bool CreateFolder(const std::string& path) {
     error_code error;
-    fs::create_directory(Utf8ToPath(path), error);
+    // A folder a store noted is told made to its record once it is there, and only when made here: one
+    // that was there already is no store's.
+    if (fs::create_directory(Utf8ToPath(path), error))
+        Platform::Win32::StoreRecord::MadeInForce(path);
     return IsDirectory(path);
 }
 

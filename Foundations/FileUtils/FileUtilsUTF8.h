@@ -33,7 +33,8 @@ bool IsDirectory(const std::string& path);
 bool Exists(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);
-// A rename; across file systems a copy put in place under a temporary name, then the source removed.
+// A rename; across file systems a copy put in place under a temporary name, then the source removed. A
+// target the store record in force noted (StoreRecord.h) is told made there.
 bool MoveFile(const std::string& from, const std::string& to);
 // Copies a regular file over the target through a temporary file beside it and a rename. Like the
 // system's file copy it leaves the writing to the disk to the system: the source stays.
@@ -42,7 +43,8 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // it over the target, and a copy that is not committed leaves nothing behind when it goes. Null (errno
 // telling why) when the source is no regular file that opens or the copy cannot be made whole.
 std::unique_ptr<Platform::Win32::TemporaryFile> StageFileCopy(const std::string& from, const std::string& to);
-// True when the folder is there afterwards (made now or before); false when nothing could be made.
+// True when the folder is there afterwards (made now or before); false when nothing could be made. A
+// folder made now that the store record in force noted is told made there.
 bool CreateFolder(const std::string& path);
 bool CreateFolders(const std::string& path);
 // FileOpenUTF8 of the path with "\" read as "/".

@@ -177,8 +177,12 @@ int main(int argc, char** argv) {
         return Fail("The folder " + folder.string() + " cannot be made", reason);
     }
     // What a setup killed before its end left there: its staging folder with the copies it held, as the
-    // record that setup wrote beside it names it; nothing else of the folder's, of any name or date.
-    Platform::Win32::StoreRecord::RemoveLeftovers(folder.string(), "setup");
+    // record that setup wrote beside it names it; nothing else of the folder's, of any name or date. A
+    // record holding a line no setup writes is left as it is, and told.
+    std::vector<std::string> refused;
+    Platform::Win32::StoreRecord::RemoveLeftovers(folder.string(), "setup", {}, &refused);
+    for (const std::string& record : refused)
+        std::fprintf(stderr, "A store record left as it is, nothing it names removed: %s\n", record.c_str());
     // This setup's own record: its staging folder is noted in it before it is made.
     const Platform::Win32::StoreRecord record(folder.string(), "setup");
     const auto failed = [&made](const std::string& what, int why) {

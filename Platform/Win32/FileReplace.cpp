@@ -159,6 +159,8 @@ int MoveToFreeName(const char* from, const char* to) {
 
 unsigned NewFileMode() { return 0666 & ~CurrentUmask(); }
 
+unsigned NewFolderMode() { return 0777 & ~CurrentUmask(); }
+
 void SyncFolder(const std::string& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {

@@ -61,6 +61,8 @@ int MoveToFreeName(const char* from, const char* to);
 // The mode a new file gets (0666 less the umask), read without changing the umask, which
 // other threads may be using.
 unsigned NewFileMode();
+// The mode a new folder gets (0777 less the umask), read the same way.
+unsigned NewFolderMode();
 
 // Flushes the folder's own entries (a file's name made, renamed or removed there) to the disk.
 void SyncFolder(const std::string& folder);

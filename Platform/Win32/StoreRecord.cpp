@@ -10,12 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/sysmacros.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -30,6 +33,9 @@ constexpr const char* FirstLine = "Orvane store record 1";
 constexpr std::size_t MaxRecordSize = 1 << 20;
 
 std::atomic<StoreRecord::StepHook> g_StepHook{nullptr};
+std::atomic<StoreRecord::StepHook> g_SweepHook{nullptr};
+// A leftover folder's tree is removed this deep at most; what lies deeper stays.
+constexpr int MaxRemovedDepth = 64;
 
 void Step() {
     if (const StoreRecord::StepHook hook = g_StepHook.load())
@@ -81,24 +87,126 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-bool Unescaped(const std::string& text, std::string& out) {
+// A name below the record's folder as a line holds it, decoded: false, with why, for one no store writes.
+// The system sees a name up to its first NUL and takes "." and ".." for the folder and the one above it,
+// so a decoded byte below 0x20, such a part or an empty one (a name from the root, a doubled or a last
+// "/") could name a place elsewhere than the check of the name saw.
+bool DecodedName(const std::string& text, std::string& out, std::string& why) {
     out.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
             out += text[i];
             continue;
         }
-        if (i + 2 >= text.size())
+        unsigned value = 0;
+        const char* code = text.data() + i + 1;
+        if (i + 2 >= text.size() || std::from_chars(code, code + 2, value, 16).ptr != code + 2) {
+            why = "an escape that is not %XX";
             return false;
-        char* rest = nullptr;
-        const std::string code = text.substr(i + 1, 2);
-        const long value = std::strtol(code.c_str(), &rest, 16);
-        if (code.size() != 2 || rest == nullptr || *rest != '\0')
-            return false;
+        }
         out += static_cast<char>(value);
         i += 2;
     }
+    if (std::any_of(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        why = "a byte below 0x20 in a name";
+        return false;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(out.find('/', start), out.size());
+        const std::string part = out.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            why = part.empty() ? "an empty part in a name" : "a part \"" + part + "\" in a name";
+            return false;
+        }
+        if (end == out.size())
+            return true;
+        start = end + 1;
+    }
+}
+
+// Which file or folder a store made: its device, its inode and, where the file system keeps one, its
+// birth time, so that an inode freed and given to a later file is not taken for the one made.
+struct Identity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool born = false;
+    long long bornSeconds = 0;
+    unsigned bornNanoseconds = 0;
+
+    bool operator==(const Identity& other) const {
+        return device == other.device && inode == other.inode && born == other.born &&
+               (!born || (bornSeconds == other.bornSeconds && bornNanoseconds == other.bornNanoseconds));
+    }
+};
+
+// What a look at a file or folder gives: which it is, its type and its owner.
+struct Seen {
+    Identity identity;
+    unsigned mode = 0;
+    uid_t owner = 0;
+};
+
+// The file at the name in the folder (never through a link), or the one open (an empty name with
+// AT_EMPTY_PATH).
+bool Look(int folder, const char* name, int flags, Seen& seen) {
+    struct statx status {};
+    if (::statx(folder, name, flags | AT_STATX_SYNC_AS_STAT,
+                STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO | STATX_BTIME, &status) != 0)
+        return false;
+    seen.identity.device = makedev(status.stx_dev_major, status.stx_dev_minor);
+    seen.identity.inode = status.stx_ino;
+    seen.identity.born = (status.stx_mask & STATX_BTIME) != 0;
+    seen.identity.bornSeconds = seen.identity.born ? status.stx_btime.tv_sec : 0;
+    seen.identity.bornNanoseconds = seen.identity.born ? status.stx_btime.tv_nsec : 0;
+    seen.mode = status.stx_mode;
+    seen.owner = status.stx_uid;
     return true;
+}
+
+std::string IdentityText(const Identity& identity) {
+    std::string text = std::to_string(identity.device) + " " + std::to_string(identity.inode) + " ";
+    if (!identity.born)
+        return text + "-";
+    char nanoseconds[16];
+    std::snprintf(nanoseconds, sizeof nanoseconds, "%09u", identity.bornNanoseconds);
+    return text + std::to_string(identity.bornSeconds) + "." + nanoseconds;
+}
+
+template <typename Number> bool WholeNumber(const std::string& text, Number& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+bool ParsedIdentity(const std::string& device, const std::string& inode, const std::string& birth,
+                    Identity& identity) {
+    if (!WholeNumber(device, identity.device) || !WholeNumber(inode, identity.inode))
+        return false;
+    identity.born = birth != "-";
+    if (!identity.born)
+        return true;
+    const std::size_t point = birth.find('.');
+    return point != std::string::npos && birth.size() - point - 1 == 9 &&
+           WholeNumber(birth.substr(0, point), identity.bornSeconds) &&
+           WholeNumber(birth.substr(point + 1), identity.bornNanoseconds) &&
+           identity.bornNanoseconds < 1000000000u;
+}
+
+// A line of a record as the log shows it: bytes that are no text as %XX, cut to a length a log takes.
+std::string Shown(const std::string& line) {
+    std::string shown;
+    for (const char c : line.substr(0, 200)) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", byte);
+            shown += code;
+        } else {
+            shown += c;
+        }
+    }
+    return line.size() > 200 ? shown + "..." : shown;
 }
 
 const char* Word(StoreRecord::Kind kind) {
@@ -123,18 +231,6 @@ bool WriteAll(int descriptor, const std::string& text) {
         done += static_cast<std::size_t>(written);
     }
     return true;
-}
-
-// Whether a writer holds the file or folder (the one maker's files and folders are locked by their maker
-// from their making until they are renamed or removed).
-bool IsHeld(const std::string& path, bool folder) {
-    const int descriptor = ::open(path.c_str(), folder ? O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC
-                                                       : O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno != ENOENT;
-    const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
-    ::close(descriptor);
-    return held;
 }
 
 } // namespace
@@ -193,6 +289,25 @@ struct StoreRecord::State {
             return false;
         }
         pending.push_back(Entry{kind, path, kind == Kind::Move ? to : std::string()});
+        Step();
+        return true;
+    }
+
+    bool Made(const std::string& path, int made) {
+        std::lock_guard<std::mutex> guard(lock);
+        const bool noted = std::any_of(pending.begin(), pending.end(), [&path](const Entry& entry) {
+            return entry.path == path && entry.kind != Kind::Move;
+        });
+        if (!noted)
+            return true;
+        Seen seen;
+        if (!(made >= 0 ? Look(made, "", AT_EMPTY_PATH, seen)
+                        : Look(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, seen)))
+            return false;
+        if (!WriteAll(descriptor,
+                      "made " + Escaped(Below(folder, path)) + " " + IdentityText(seen.identity) + "\n") ||
+            ::fdatasync(descriptor) != 0)
+            return false;
         Step();
         return true;
     }
@@ -258,23 +373,37 @@ struct Read {
     std::string kind, user, host, boot;
     long process = 0;
     unsigned long long processStart = 0;
-    std::vector<StoreRecord::Entry> pending;
+    // What is noted and not done, by its name below the record's folder, with which file or folder its
+    // making told.
+    struct Noted {
+        StoreRecord::Kind kind = StoreRecord::Kind::File;
+        std::string below, toBelow;
+        bool made = false;
+        Identity identity;
+    };
+    std::vector<Noted> pending;
+    // Why the record is none a store of ours wrote (a line it never writes), empty when it is.
+    std::string refusal;
 };
 
-bool Parse(const std::string& folder, const std::string& text, Read& read) {
+// Whether the text is a record (its first line, who wrote it); `read.refusal` tells of a line in it that
+// no store writes, the lines after it not read.
+bool Parse(const std::string& text, Read& read) {
     std::istringstream lines(text);
     std::string line;
     if (!std::getline(lines, line) || line != FirstLine)
         return false;
     bool process = false;
+    int number = 1;
     // Only whole lines count: a line a kill cut short was never flushed, nor what it would have named made.
     std::size_t at = line.size() + 1;
-    while (at < text.size()) {
+    while (at < text.size() && read.refusal.empty()) {
         const std::size_t end = text.find('\n', at);
         if (end == std::string::npos)
             break;
         line = text.substr(at, end - at);
         at = end + 1;
+        ++number;
         const std::size_t equals = line.find('=');
         const std::size_t space = line.find(' ');
         if (space == std::string::npos && equals != std::string::npos) {
@@ -297,49 +426,63 @@ bool Parse(const std::string& folder, const std::string& text, Read& read) {
             }
             continue;
         }
-        if (space == std::string::npos)
-            continue;
-        const std::string word = line.substr(0, space);
-        std::string rest = line.substr(space + 1);
-        std::string second;
-        const std::size_t other = rest.find(' ');
-        if (other != std::string::npos) {
-            second = rest.substr(other + 1);
-            rest = rest.substr(0, other);
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t next = line.find(' ', start);
+            fields.push_back(
+                line.substr(start, next == std::string::npos ? std::string::npos : next - start));
+            if (next == std::string::npos)
+                break;
+            start = next + 1;
         }
-        std::string below, toBelow;
-        if (!Unescaped(rest, below) || !Unescaped(second, toBelow))
+        const std::string& word = fields.front();
+        const std::size_t count = word == "file" || word == "folder" || word == "done" ? 2
+                                  : word == "moves"                                    ? 3
+                                  : word == "made"                                     ? 5
+                                                                                       : 0;
+        // A word of no store's is none of an entry's: it names nothing.
+        if (count == 0)
             continue;
-        // A name below the folder, never the folder itself nor a place beside it.
-        const std::string path = folder + "/" + below;
-        if (below.empty() || Below(folder, path) != below)
-            continue;
-        if (word == "done") {
-            read.pending.erase(std::remove_if(read.pending.begin(), read.pending.end(),
-                                              [&path](const StoreRecord::Entry& entry) { return entry.path == path; }),
-                               read.pending.end());
-            continue;
-        }
-        StoreRecord::Entry entry;
-        if (word == "file")
-            entry.kind = StoreRecord::Kind::File;
-        else if (word == "folder")
-            entry.kind = StoreRecord::Kind::Folder;
-        else if (word == "moves" && !toBelow.empty() && Below(folder, folder + "/" + toBelow) == toBelow) {
-            entry.kind = StoreRecord::Kind::Move;
-            entry.to = folder + "/" + toBelow;
+        const auto refuse = [&](const std::string& why) {
+            read.refusal = "line " + std::to_string(number) + " \"" + Shown(line) + "\": " + why;
+        };
+        std::string below, toBelow, why;
+        Identity identity;
+        if (fields.size() != count) {
+            refuse("a line no store writes");
+        } else if (!DecodedName(fields[1], below, why) ||
+                   (count == 3 && !DecodedName(fields[2], toBelow, why))) {
+            refuse(why);
+        } else if (count == 5 && !ParsedIdentity(fields[2], fields[3], fields[4], identity)) {
+            refuse("a line no store writes");
+        } else if (word == "done") {
+            read.pending.erase(
+                std::remove_if(read.pending.begin(), read.pending.end(),
+                               [&below](const Read::Noted& noted) { return noted.below == below; }),
+                read.pending.end());
+        } else if (word == "made") {
+            for (auto noted = read.pending.rbegin(); noted != read.pending.rend(); ++noted)
+                if (noted->below == below && noted->kind != StoreRecord::Kind::Move) {
+                    noted->made = true;
+                    noted->identity = identity;
+                    break;
+                }
         } else {
-            continue;
+            Read::Noted noted;
+            noted.kind = word == "file"     ? StoreRecord::Kind::File
+                         : word == "folder" ? StoreRecord::Kind::Folder
+                                            : StoreRecord::Kind::Move;
+            noted.below = below;
+            noted.toBelow = toBelow;
+            read.pending.push_back(std::move(noted));
         }
-        entry.path = path;
-        read.pending.push_back(std::move(entry));
     }
     return process && !read.host.empty() && !read.kind.empty();
 }
 
-bool ReadRecord(const std::string& path, std::string& text, struct stat& status) {
+bool ReadRecord(int folder, const std::string& name, std::string& text, struct stat& status) {
     // A pipe or a link put in its place is never read, nor waited on.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int descriptor = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     bool read = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -359,6 +502,90 @@ bool ReadRecord(const std::string& path, std::string& text, struct stat& status)
     }
     ::close(descriptor);
     return read;
+}
+
+// The folder that holds the name below the root, reached part by part from the root through no link
+// (each part opened as a folder of its own), and the name's last part; -1 when a part is no such folder.
+int OpenParent(int root, const std::string& below, std::string& name) {
+    int folder = ::fcntl(root, F_DUPFD_CLOEXEC, 0);
+    for (std::size_t start = 0; folder >= 0;) {
+        const std::size_t end = below.find('/', start);
+        if (end == std::string::npos) {
+            name = below.substr(start);
+            return folder;
+        }
+        const int next = ::openat(folder, below.substr(start, end - start).c_str(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+        start = end + 1;
+    }
+    return -1;
+}
+
+// What the open folder holds, removed through no link and on its own file system only: a link is removed
+// as a link, a folder of another file system mounted there stays, and so does what lies too deep.
+void RemoveContents(int folder, unsigned long long device, int depth) {
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (listing == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(listing))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(listing);
+    for (const std::string& name : names) {
+        Seen seen;
+        if (!Look(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, seen))
+            continue;
+        if (!S_ISDIR(seen.mode)) {
+            ::unlinkat(folder, name.c_str(), 0);
+            continue;
+        }
+        if (seen.identity.device != device || depth >= MaxRemovedDepth)
+            continue;
+        const int below = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (below < 0)
+            continue;
+        RemoveContents(below, device, depth + 1);
+        ::close(below);
+        ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+// The file or folder noted below the root, removed when it is still the one made, this user's, of its
+// kind, held by nobody (its maker's lock) and `allowed`: true when it went.
+bool RemoveMade(int root, const Read::Noted& noted, uid_t user, const std::function<bool()>& allowed) {
+    std::string name;
+    const int parent = OpenParent(root, noted.below, name);
+    if (parent < 0)
+        return false;
+    const bool folder = noted.kind == StoreRecord::Kind::Folder;
+    const int descriptor =
+        ::openat(parent, name.c_str(),
+                 (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY | O_NONBLOCK) | O_NOFOLLOW | O_CLOEXEC);
+    Seen seen, again;
+    bool removed = false;
+    if (descriptor >= 0 && Look(descriptor, "", AT_EMPTY_PATH, seen) && seen.owner == user &&
+        (folder ? S_ISDIR(seen.mode) : S_ISREG(seen.mode)) && seen.identity == noted.identity &&
+        ::flock(descriptor, LOCK_SH | LOCK_NB) == 0 && allowed() &&
+        // The name looked at once more as it goes: another file may have taken it since it was opened.
+        Look(parent, name.c_str(), AT_SYMLINK_NOFOLLOW, again) && again.identity == noted.identity) {
+        if (folder) {
+            RemoveContents(descriptor, seen.identity.device, 1);
+            removed = ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+        } else {
+            removed = ::unlinkat(parent, name.c_str(), 0) == 0;
+        }
+    }
+    if (descriptor >= 0)
+        ::close(descriptor);
+    ::close(parent);
+    return removed;
 }
 
 } // namespace
@@ -401,6 +628,10 @@ bool StoreRecord::Note(const std::string& path, Kind kind, const std::string& to
     return m_State->Note(path, kind, to);
 }
 
+bool StoreRecord::Made(const std::string& path, int descriptor) {
+    return m_State->Made(path, descriptor);
+}
+
 void StoreRecord::Done(const std::string& path) {
     m_State->Done(path);
 }
@@ -415,6 +646,11 @@ bool StoreRecord::NoteInForce(const std::string& path, Kind kind) {
     return !state || state->Note(path, kind, std::string());
 }
 
+bool StoreRecord::MadeInForce(const std::string& path, int descriptor) {
+    const std::shared_ptr<State> state = InForceFor(path);
+    return !state || state->Made(path, descriptor);
+}
+
 void StoreRecord::DoneInForce(const std::string& path) {
     if (const std::shared_ptr<State> state = InForceFor(path))
         state->Done(path);
@@ -424,28 +660,45 @@ StoreRecord::StepHook StoreRecord::SetStepHook(StepHook hook) {
     return g_StepHook.exchange(hook);
 }
 
+StoreRecord::StepHook StoreRecord::SetSweepHook(StepHook hook) {
+    return g_SweepHook.exchange(hook);
+}
+
 int StoreRecord::RemoveLeftovers(const std::string& givenFolder, const std::string& kind,
-                                 const std::function<bool(const Entry&)>& mayRemove) {
+                                 const std::function<bool(const Entry&)>& mayRemove,
+                                 std::vector<std::string>* refused) {
     const std::string folder = Trimmed(givenFolder);
+    if (const StepHook hook = g_SweepHook.load())
+        hook();
+    // The folder as it is given (its path may pass links, as a home may); below it nothing is reached
+    // through one.
+    const int root = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0)
+        return 0;
     std::vector<std::string> names;
-    if (DIR* listing = ::opendir(folder.c_str())) {
+    const int listed = ::fcntl(root, F_DUPFD_CLOEXEC, 0);
+    if (DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr) {
         while (const dirent* entry = ::readdir(listing))
             if (TemporaryFile::IsTemporaryName(entry->d_name, RecordPrefix, RecordSuffix))
                 names.emplace_back(entry->d_name);
         ::closedir(listing);
+    } else if (listed >= 0) {
+        ::close(listed);
     }
     const std::string host = HostName();
     const std::string boot = BootId();
     const uid_t user = ::geteuid();
+    const auto full = [&folder](const std::string& below) {
+        return below.empty() ? below : (folder == "/" ? folder : folder + "/") + below;
+    };
     // The records whose store is gone, and every path a record of a store that may still run names.
     std::vector<std::pair<std::string, Read>> gone;
     std::set<std::string> named;
     for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
         std::string text;
         struct stat status {};
         Read read;
-        if (!ReadRecord(path, text, status) || !Parse(folder, text, read))
+        if (!ReadRecord(root, name, text, status) || !Parse(text, read))
             continue;
         bool ended = false;
         if (read.host == host && !boot.empty()) {
@@ -453,13 +706,16 @@ int StoreRecord::RemoveLeftovers(const std::string& givenFolder, const std::stri
             ended = read.boot != boot || !ProcessStart(read.process, start) || start != read.processStart;
         }
         if (ended && status.st_uid == user && read.kind == kind) {
-            gone.emplace_back(path, std::move(read));
+            if (read.refusal.empty())
+                gone.emplace_back(name, std::move(read));
+            else if (refused != nullptr)
+                refused->push_back(full(name) + ": " + read.refusal);
             continue;
         }
-        for (const Entry& entry : read.pending) {
-            named.insert(entry.path);
-            if (!entry.to.empty())
-                named.insert(entry.to);
+        for (const Read::Noted& noted : read.pending) {
+            named.insert(full(noted.below));
+            if (!noted.toBelow.empty())
+                named.insert(full(noted.toBelow));
         }
     }
     const auto namedElsewhere = [&named](const std::string& path) {
@@ -470,25 +726,23 @@ int StoreRecord::RemoveLeftovers(const std::string& givenFolder, const std::stri
     };
     int removed = 0;
     for (const auto& [record, read] : gone) {
-        for (const Entry& entry : read.pending) {
-            if (entry.kind == Kind::Move) {
+        for (const Read::Noted& noted : read.pending) {
+            const Entry entry{noted.kind, full(noted.below), full(noted.toBelow)};
+            if (noted.kind == Kind::Move) {
                 if (mayRemove)
                     mayRemove(entry);
                 continue;
             }
-            struct stat status {};
-            const bool folderEntry = entry.kind == Kind::Folder;
-            if (namedElsewhere(entry.path) || ::lstat(entry.path.c_str(), &status) != 0 ||
-                status.st_uid != user || !(folderEntry ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) ||
-                IsHeld(entry.path, folderEntry) || (mayRemove && !mayRemove(entry)))
+            // A name noted whose making the record does not tell is no file of the store's: a file there
+            // now is someone else's.
+            if (!noted.made || namedElsewhere(entry.path))
                 continue;
-            std::error_code error;
-            if (folderEntry ? std::filesystem::remove_all(entry.path, error) > 0 && !error
-                            : ::unlink(entry.path.c_str()) == 0)
+            if (RemoveMade(root, noted, user, [&] { return !mayRemove || mayRemove(entry); }))
                 ++removed;
         }
-        ::unlink(record.c_str());
+        ::unlinkat(root, record.c_str(), 0);
     }
+    ::close(root);
     return removed;
 }
 

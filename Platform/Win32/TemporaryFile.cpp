@@ -126,8 +126,21 @@ int MakeNew(const std::string& folder, const std::string& prefix, const std::str
         if (descriptor >= 0) {
             // Held while its maker lives: one nobody holds was left by a maker that is gone.
             ::flock(descriptor, LOCK_EX | LOCK_NB);
-            path = candidate;
-            return descriptor;
+            // Which one it is, told in the record: only that one goes as a leftover, never a later file of
+            // its name.
+            if (!noted || StoreRecord::MadeInForce(candidate, descriptor)) {
+                path = candidate;
+                return descriptor;
+            }
+            const int reason = errno != 0 ? errno : EIO;
+            ::close(descriptor);
+            if (asFolder)
+                ::rmdir(candidate.c_str());
+            else
+                ::unlink(candidate.c_str());
+            StoreRecord::DoneInForce(candidate);
+            errno = reason;
+            return -1;
         }
         const int reason = errno;
         if (noted)
@@ -315,6 +328,11 @@ bool TemporaryFile::Commit(Flush flush, Placement placement) {
             return fail();
         m_Finished = true;
     }
+    // A target the record in force noted as the store's new file is this file once renamed (a rename
+    // keeps the inode): told before the rename, so that a store killed right after it leaves a file its
+    // record names as made. A line that cannot be written leaves such a file at a sweep, nothing worse.
+    if (m_Held >= 0)
+        StoreRecord::MadeInForce(m_Target, m_Held);
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -65,8 +65,9 @@ public:
 
     // The one maker of temporary files: a new, empty file <prefix><six random characters><suffix> in
     // the folder ("" is the current folder), open for writing and locked (flock) while it is open. The
-    // name is noted first in the store record in force for the folder (StoreRecord.h), if any, and done
-    // when the file is renamed into place or removed through this class. Answers its descriptor, -1 when
+    // name is noted first in the store record in force for the folder (StoreRecord.h), if any, told made
+    // once the file exists, and done when the file is renamed into place or removed through this class; a
+    // commit tells the record which file its target is, when the record noted the target. Answers its descriptor, -1 when
     // the folder (or the record) refuses it.
     static int Create(const std::string& folder, const std::string& prefix, const std::string& suffix,
                       std::string& path);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 using DataSourceTest::Wx;
 using IOWrapper::IOFSWrapper;
@@ -520,6 +522,238 @@ TEST_F(FileSystemSource, ANewVolumeAppearsWholeOrNotAtAllWhateverStepKillsItsRef
     EXPECT_EQ(source.GetErrorCode(), IOWrapper::IOWrapperBase::WriteAccessDenied);
     EXPECT_EQ(source.GetErrorText().utf8_string().rfind(parent + ": ", 0), 0u) << source.GetErrorText();
     EXPECT_TRUE(OrvaneTest::FileExists(slice));
+}
+
+// The names the records in the folder note as a store's and tell no making of, nor done: what a store
+// killed after its note and before its file left noted.
+std::vector<std::string> NotedNotMade(const std::string& folder) {
+    std::vector<std::string> noted;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!Platform::Win32::TemporaryFile::IsTemporaryName(entry.path().filename().string(), ".Store.",
+                                                             ".record"))
+            continue;
+        std::vector<std::string> names;
+        std::istringstream lines(OrvaneTest::ReadFile(entry.path().string()));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string word, name;
+            fields >> word >> name;
+            if (word == "file")
+                names.push_back(name);
+            else if (word == "made" || word == "done")
+                names.erase(std::remove(names.begin(), names.end(), name), names.end());
+        }
+        for (const std::string& name : names)
+            noted.push_back(folder + "/" + name);
+    }
+    return noted;
+}
+
+// A store killed after its record noted its new file and before it made it, then a file of the user's
+// (a backup restored, another program's) under that name: the next open keeps it, and the next store
+// of that kind goes on beside it. The same file left by the store once it made it goes (the kills at
+// every step of AnOpenRemovesOnlyWhatTheRecordsOfKilledStoresName). The noted name alone had been taken
+// for the store's file: the user's backup went ("1 removed").
+TEST_F(FileSystemSource, AUsersFileUnderANameAKilledStoreNotedBeforeMakingItStays) {
+    int taken = 0;
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 60);
+        const Outcome outcome = RunKilledAt(step, [this] {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            wxString uid;
+            return NewAnalysis(source, uid);
+        });
+        ASSERT_NE(outcome, Outcome::Failed) << "step " << step;
+        if (outcome == Outcome::Finished)
+            break;
+        std::map<std::string, std::string> users;
+        for (const std::string& path : NotedNotMade(volumeFolder))
+            if (!fs::exists(fs::symlink_status(path)) && path.find("/Analyses/") != std::string::npos) {
+                users[path] = "<vantel>a backup of the user's</vantel>";
+                OrvaneTest::WriteFile(path, users[path]);
+            }
+        taken += static_cast<int>(users.size());
+        {
+            IOFSWrapper next(Volume(), "Viewer", "2.0");
+            next.RemoveLeftovers();
+        }
+        for (const auto& [path, bytes] : users) {
+            EXPECT_EQ(OrvaneTest::ReadFile(path), bytes)
+                << "killed at step " << step << ": the user's file went";
+            fs::remove(path);
+        }
+    }
+    EXPECT_GT(taken, 0) << "no step left an analysis noted and not made";
+}
+
+namespace {
+
+std::string g_Table;
+std::string g_ListedMeanwhile;
+
+// Another viewer's write of the table as the sweep begins to read the records: the file it listed, its
+// record of it ended.
+void ListMeanwhile() {
+    if (!g_ListedMeanwhile.empty())
+        OrvaneTest::WriteFile(g_Table, g_ListedMeanwhile);
+    g_ListedMeanwhile.clear();
+}
+
+} // namespace
+
+// An open removing leftovers reads the table once the records are read: a file that another viewer
+// listed, ending its record, while the sweep began (a dead record of this user's naming the same file as
+// made) is listed when the leftovers are judged, and stays. The table read before the records had not
+// listed it, and the dead record had removed a listed file.
+TEST_F(FileSystemSource, AFileListedWhileTheRecordsAreReadStaysListed) {
+    const std::string table = volumeFolder + "/FilesManager.xml";
+    { IOFSWrapper opened(Volume(), "Viewer", "2.0"); }
+    const std::string unlisted = OrvaneTest::ReadFile(table);
+    wxString analysis;
+    std::string file;
+    {
+        IOFSWrapper other(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(other, analysis,
+                                "<vantel><VeloContext Uid=\"theirs\"><Measure/></VeloContext></vantel>"));
+        wxFileName path;
+        ASSERT_TRUE(other.GetObjectFileName(analysis, path));
+        file = path.GetFullPath().utf8_string();
+    }
+    const std::string listing = OrvaneTest::ReadFile(table);
+    const std::string bytes = OrvaneTest::ReadFile(file);
+    // A store of this user's killed as it had made a file of that name.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        StoreRecord record(volumeFolder, "files");
+        ::_exit(record.Note(file) && record.Made(file) ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The table as it stood before the other viewer listed its analysis, which it lists as the sweep begins.
+    OrvaneTest::WriteFile(table, unlisted);
+    IOFSWrapper next(Volume(), "Viewer", "2.0");
+    g_Table = table;
+    g_ListedMeanwhile = listing;
+    const StoreRecord::StepHook previous = StoreRecord::SetSweepHook(&ListMeanwhile);
+    next.RemoveLeftovers();
+    StoreRecord::SetSweepHook(previous);
+    EXPECT_EQ(OrvaneTest::ReadFile(file), bytes) << "a file listed as the records were read went";
+    EXPECT_EQ(Listed(Volume()).count(file), 1u);
+}
+
+// A reformat's new volume is put in place with the modes the user's umask gives a new folder and new files,
+// as a copy of it would be, whatever the modes of the slices it was made of (a private folder's): another
+// user of the workstation reads it. It had stayed drwx------, as its staging folder was made.
+TEST_F(FileSystemSource, AReformattedVolumeHasTheModesTheUmaskGivesAndAnotherUserReadsIt) {
+    mode_t umask = 022;
+    {
+        std::istringstream status(OrvaneTest::ReadFile("/proc/self/status"));
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("Umask:", 0) == 0)
+                umask = static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    OrvaneTest::ScopedTempDir made;
+    IOWrapper::FileNameList files;
+    for (int i = 0; i < 3; ++i) {
+        const std::string slice = made.File("slice" + std::to_string(i) + ".dcm");
+        ASSERT_TRUE(DataSourceTest::MakeDicom(slice, CtClass, "5.7." + std::to_string(i), "5.7"));
+        ::chmod(slice.c_str(), 0600);
+        files.push_back(wxFileName(Wx(slice)));
+    }
+    wxString reference;
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOWrapper::ObjectDescription description;
+        description.Name = "Reformat";
+        ASSERT_TRUE(source.CreateVolume(wxString(), files, description, reference)) << source.GetErrorText();
+    }
+    const std::string volume = root.File("Patient/VOL_Reformat");
+    ASSERT_EQ(reference.utf8_string(), volume + "/slice0.dcm");
+    struct stat status {};
+    ASSERT_EQ(::stat(volume.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0777 & ~umask) << std::oct << (status.st_mode & 07777);
+    for (const std::string& name : OrvaneTest::FileNames(volume)) {
+        ASSERT_EQ(::stat((volume + "/" + name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0666 & ~umask)
+            << name << " " << std::oct << (status.st_mode & 07777);
+    }
+    // Read by another user, where this one may become one and the umask lets others read.
+    if (::geteuid() != 0 || (umask & 0005) != 0)
+        return;
+    ::chmod(root.Path().c_str(), 0755);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        for (int i = 0; i < 3; ++i) {
+            const int descriptor = ::open((volume + "/slice" + std::to_string(i) + ".dcm").c_str(), O_RDONLY);
+            char byte = 0;
+            if (descriptor < 0 || ::read(descriptor, &byte, 1) != 1)
+                ::_exit(1);
+            ::close(descriptor);
+        }
+        ::_exit(OrvaneTest::FileNames(volume).size() == 3 ? 0 : 2);
+    }
+    int ended = 0;
+    ASSERT_EQ(::waitpid(child, &ended, 0), child);
+    ASSERT_TRUE(WIFEXITED(ended));
+    EXPECT_EQ(WEXITSTATUS(ended), 0) << "another user cannot read the reformatted volume";
+}
+
+// An export killed at each step of its copy onto a key, then the next export to that key: the staging
+// folder the killed one left there is gone, as its record on the key named it, and nothing else of the
+// key's is touched: the user's files, a volume exported before, a ".tmp" folder of the user's own; the
+// second export's volume is whole and no record stays. The killed export's staging folder had stayed on
+// the key beside the next export's volume, without a word.
+TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExportLeftThereAndNothingElse) {
+    const std::string key = root.File("key");
+    const std::string data = key + "/Data";
+    const std::map<std::string, std::string> users{{key + "/notes.txt", "the key's own"},
+                                                   {data + "/Earlier/ct1.dcm", "DICM exported before"},
+                                                   {data + "/.tmp/mine.txt", "a folder of the user's"}};
+    for (const auto& [path, bytes] : users) {
+        fs::create_directories(fs::path(path).parent_path());
+        OrvaneTest::WriteFile(path, bytes);
+    }
+    const auto exportTo = [this, &data] {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOFSWrapper copy(source, wxFileName(Wx(data + "/Volume")), 0);
+        wxFileName copied;
+        return copy.GetVolumeFileName(copied);
+    };
+    bool stagingLeft = false;
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 60);
+        const Outcome outcome = RunKilledAt(step, exportTo);
+        ASSERT_NE(outcome, Outcome::Failed) << "step " << step;
+        for (const auto& entry : fs::directory_iterator(data))
+            stagingLeft = stagingLeft || (entry.path().filename().string().rfind(".tmp", 0) == 0 &&
+                                          entry.path().filename() != ".tmp");
+        ASSERT_TRUE(exportTo()) << "killed at step " << step << ": the next export failed";
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> expected =
+            outcome == Outcome::Finished || fs::exists(data + "/Volume#1")
+                ? std::vector<std::string>{".tmp", "Earlier", "Volume", "Volume#1"}
+                : std::vector<std::string>{".tmp", "Earlier", "Volume"};
+        EXPECT_EQ(names, expected) << "killed at step " << step;
+        for (const auto& [path, bytes] : users)
+            EXPECT_EQ(OrvaneTest::ReadFile(path), bytes) << "killed at step " << step << ": " << path;
+        EXPECT_EQ(OrvaneTest::FileNames(data + "/.tmp"), std::vector<std::string>{"mine.txt"});
+        const std::string copied = names.back() == "Volume#1" ? data + "/Volume#1" : data + "/Volume";
+        EXPECT_EQ(OrvaneTest::FileNames(copied),
+                  (std::vector<std::string>{"FilesManager.xml", "a.dcm", "b.DCM"}))
+            << "killed at step " << step;
+        for (const std::string& name : names)
+            if (name.rfind("Volume", 0) == 0)
+                fs::remove_all(data + "/" + name);
+        if (outcome == Outcome::Finished)
+            break;
+    }
+    EXPECT_TRUE(stagingLeft) << "no step killed the export while it staged its copy";
 }
 
 } // namespace

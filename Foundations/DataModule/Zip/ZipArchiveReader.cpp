@@ -118,11 +118,12 @@ struct ZipArchiveReader::Impl {
     // False when its record cannot be read or the name is refused.
     bool CurrentInfo(std::string& name, uint64_t& size) { return CurrentRecord(name, size) == Record::Safe; }
 
-    // The current entry's bytes: no more than it declares, and all of them. An enciphered entry is
-    // read only with a password; a plain one without it.
-    bool ReadCurrent(uint64_t size, std::string& content, const std::string* password = nullptr) {
+    // The current entry's bytes: no more than it declares, and all of them, when it declares no more
+    // than the limit. An enciphered entry is read only with a password; a plain one without it.
+    bool ReadCurrent(uint64_t size, std::string& content, const std::string* password = nullptr,
+                     uint64_t limit = MaxEntrySize) {
         content.clear();
-        if (size > MaxEntrySize) {
+        if (size > std::min(limit, MaxEntrySize)) {
             return false;
         }
         if ((current.flag & EncryptedFlag) != 0) {
@@ -131,6 +132,8 @@ struct ZipArchiveReader::Impl {
         if (unzOpenCurrentFile(archive) != UNZ_OK) {
             return false;
         }
+        // Once, at the size it declares: grown block by block it would take up to twice that.
+        content.reserve(static_cast<std::size_t>(size));
         bool read = true;
         char block[BlockSize];
         for (;;) {
@@ -286,16 +289,26 @@ bool ZipArchiveReader::ReadAll(std::vector<std::pair<std::string, std::string>>&
 
 bool ZipArchiveReader::ReadEach(std::vector<ZipEntryRead>& entries) {
     entries.clear();
-    return m_Impl->WalkRecords([this, &entries](const std::string& name, uint64_t size, Impl::Record record) {
+    return ReadEach([](const std::string&) { return true; }, MaxEntrySize,
+                    [&entries](ZipEntryRead& entry) { entries.push_back(std::move(entry)); });
+}
+
+bool ZipArchiveReader::ReadEach(const std::function<bool(const std::string& name)>& wanted, uint64_t limit,
+                                const std::function<void(ZipEntryRead& entry)>& take) {
+    return m_Impl->WalkRecords([&](const std::string& name, uint64_t size, Impl::Record record) {
         ZipEntryRead entry;
         entry.name = name;
         if (record != Impl::Record::Safe) {
             entry.outcome = ZipEntryRead::Outcome::RefusedName;
-        } else if (!m_Impl->ReadCurrent(size, entry.content)) {
-            entry.content.clear();
+        } else if (!wanted(name)) {
+            return true;
+        } else if (size > std::min(limit, MaxEntrySize)) {
+            entry.outcome = ZipEntryRead::Outcome::TooLarge;
+        } else if (!m_Impl->ReadCurrent(size, entry.content, nullptr, limit)) {
+            entry.content = std::string();
             entry.outcome = ZipEntryRead::Outcome::Unreadable;
         }
-        entries.push_back(std::move(entry));
+        take(entry);
         return true;
     });
 }

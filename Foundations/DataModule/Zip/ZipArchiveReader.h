@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,10 +11,10 @@ namespace Orvane::DataModule::DataAdapterModule::ZipModule {
 
 // One entry as ZipArchiveReader::ReadEach found it: its name as the archive holds it (cut to
 // MaxZipEntryNameLength bytes), its bytes when it read, and what kept it out otherwise: a name that is
-// refused (IsSafeZipEntryName; its bytes are not read), or bytes that do not read (damaged, enciphered,
-// larger than they may be).
+// refused (IsSafeZipEntryName; its bytes are not read), a declared size larger than the reader may take
+// (its bytes are not read), or bytes that do not read (damaged, enciphered, more than they declare).
 struct ZipEntryRead {
-    enum class Outcome { Read, RefusedName, Unreadable };
+    enum class Outcome { Read, RefusedName, Unreadable, TooLarge };
     std::string name;
     std::string content;
     Outcome outcome = Outcome::Read;
@@ -44,6 +45,12 @@ public:
     // refused or whose bytes do not read are still read. False when the archive's directory cannot be
     // walked to its end (the entries before that point are kept).
     bool ReadEach(std::vector<ZipEntryRead>& entries);
+    // The same one entry at a time, only those asked for: `wanted(name)` tells whether an entry of a safe
+    // name is read (one that is not is left out, unread); each entry read, or of a refused name, or
+    // declaring more than `limit` bytes (TooLarge, unread), is handed to `take` as it comes, its bytes
+    // gone once `take` returns, so that no more than one entry within the limit is held at a time.
+    bool ReadEach(const std::function<bool(const std::string& name)>& wanted, uint64_t limit,
+                  const std::function<void(ZipEntryRead& entry)>& take);
     // The first entry of that name, compared without regard to letter case (ASCII), as the platform's
     // archives are read: its declared size, or its bytes.
     bool GetEntrySize(const std::string& name, uint64_t& size);

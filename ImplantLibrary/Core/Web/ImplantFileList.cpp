@@ -26,6 +26,9 @@ using Orvane::DataModule::DataAdapterModule::ZipModule::ZipEntryRead;
 const char* const ArchiveEntryName = "userCatalog.xml";
 // A personal archive holds catalogues: far less than this.
 constexpr uint64_t MaxArchiveSize = uint64_t(256) << 20;
+// The largest catalogue entry of an archive that is read: a catalogue of every model of a maker's whole
+// library is a few MB.
+constexpr uint64_t MaxCatalogueEntryMegabytes = 32;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -48,8 +51,9 @@ std::vector<std::string> FilesOf(const std::string& folder, const std::string& e
     return files;
 }
 
-// The entry's bytes as UTF-8 text: UTF-16 after its byte order mark converted, a UTF-8 mark dropped.
-bool AsUtf8(const std::string& bytes, std::string& text) {
+// The entry's bytes as UTF-8 text: UTF-16 after its byte order mark converted, a UTF-8 mark dropped. The
+// bytes are taken, so that the text is no copy of them.
+bool AsUtf8(std::string& bytes, std::string& text) {
     const auto starts = [&bytes](const char* mark) { return bytes.compare(0, 2, mark, 2) == 0; };
     if (bytes.size() >= 2 && (starts("\xFF\xFE") || starts("\xFE\xFF"))) {
         const bool little = starts("\xFF\xFE");
@@ -62,7 +66,10 @@ bool AsUtf8(const std::string& bytes, std::string& text) {
         text = converted.utf8_string();
         return true;
     }
-    text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        bytes.erase(0, 3);
+    }
+    text = std::move(bytes);
     return true;
 }
 
@@ -96,16 +103,11 @@ std::string ShownEntryName(const std::string& name) {
     return shown;
 }
 
-// The lines of the text joined without their line ends.
-std::string JoinedLines(const std::string& text) {
-    std::string joined;
-    joined.reserve(text.size());
-    for (const char c : text) {
-        if (c != '\n' && c != '\r') {
-            joined.push_back(c);
-        }
-    }
-    return joined;
+// The lines of the text joined without their line ends, in place.
+std::string JoinedLines(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }),
+               text.end());
+    return text;
 }
 
 } // namespace
@@ -156,29 +158,34 @@ bool ImplantFileList::AddZipEntries(const std::string& archive) {
         problem(zipped ? wxGetTranslation("is a damaged zip archive") : wxGetTranslation("is not a zip archive"));
         return true;
     }
-    // Each entry on its own: one refused or damaged entry keeps none of the others out.
-    std::vector<ZipEntryRead> entries;
-    const bool walked = reader.ReadEach(entries);
+    // Each entry on its own, one at a time, only the catalogue entries read and each within a bound:
+    // one refused, damaged or too large entry keeps none of the others out. Every entry read at once,
+    // the catalogue's or not and up to 256 MB each, had taken gigabytes for a small archive of zeros.
     // Whether the archive names a catalogue entry, taken or not.
     bool catalogue = false;
-    for (ZipEntryRead& entry : entries) {
-        if (entry.outcome == ZipEntryRead::Outcome::RefusedName) {
-            // Whatever its extension: an archive that names a place outside itself is told.
-            problem(RefusedNameReason(entry.name), ShownEntryName(entry.name));
-            catalogue = catalogue || EndsWith(entry.name, ".xml");
-            continue;
-        }
-        if (!EndsWith(entry.name, ".xml")) {
-            continue;
-        }
-        catalogue = true;
-        std::string text;
-        if (entry.outcome == ZipEntryRead::Outcome::Read && AsUtf8(entry.content, text)) {
-            m_Entries.push_back({entry.name, JoinedLines(text), archive});
-        } else {
-            problem(wxGetTranslation("cannot be read"), ShownEntryName(entry.name));
-        }
-    }
+    const bool walked = reader.ReadEach(
+        [](const std::string& name) { return EndsWith(name, ".xml"); }, MaxCatalogueEntryMegabytes << 20,
+        [&](ZipEntryRead& entry) {
+            if (entry.outcome == ZipEntryRead::Outcome::RefusedName) {
+                // Whatever its extension: an archive that names a place outside itself is told.
+                problem(RefusedNameReason(entry.name), ShownEntryName(entry.name));
+                catalogue = catalogue || EndsWith(entry.name, ".xml");
+                return;
+            }
+            catalogue = true;
+            std::string text;
+            if (entry.outcome == ZipEntryRead::Outcome::Read && AsUtf8(entry.content, text)) {
+                m_Entries.push_back({entry.name, JoinedLines(std::move(text)), archive});
+            } else if (entry.outcome == ZipEntryRead::Outcome::TooLarge) {
+                problem(
+                    wxString::Format(wxGetTranslation("is larger than %d MB, more than an implant catalogue "
+                                                      "holds"),
+                                     static_cast<int>(MaxCatalogueEntryMegabytes)),
+                    ShownEntryName(entry.name));
+            } else {
+                problem(wxGetTranslation("cannot be read"), ShownEntryName(entry.name));
+            }
+        });
     if (!walked) {
         problem(wxGetTranslation("is a damaged zip archive"));
     } else if (!catalogue) {

@@ -38,9 +38,10 @@ public:
     bool AddFolder(const std::string& folder);
     // Every entry of the archive whose name ends in ".xml" exactly (letter case counts), its lines
     // joined without their line ends, UTF-8 unless a byte order mark names UTF-16; false only when the
-    // file does not exist. A file that is no archive, a damaged one, one without such an entry, a
-    // catalogue entry that does not read and any entry whose name is refused ("a name that leads
-    // outside the archive") are each kept as a problem.
+    // file does not exist. Only those entries are read, one at a time, each of at most 32 MB, far more
+    // than a catalogue holds. A file that is no archive, a damaged one, one without such an entry, a
+    // catalogue entry that does not read or is larger ("is larger than 32 MB, ...") and any entry whose
+    // name is refused ("a name that leads outside the archive") are each kept as a problem.
     bool AddZipEntries(const std::string& archive);
     // The first text as the archive's one entry "userCatalog.xml", deflated and stamped with the time
     // of the call, written whole at the path. False, no file made, for an empty list or when the archive

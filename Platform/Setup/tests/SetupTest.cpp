@@ -7,6 +7,7 @@
 #include "SmallFileSystem.h"
 #include "UnwritablePath.h"
 
+#include "Win32/ProcessIdentity.h"
 #include "Win32/ShellFolders.h"
 #include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
@@ -231,10 +232,18 @@ void StagedAnHourAgo(const std::string& folder, const std::vector<std::string>& 
 // leaves it: its record names that folder. The next setup into that folder removes that folder with what
 // it holds, and nothing else of the folder's: a staging folder whose setup still runs stays, and so do a
 // user's ".setup.backup/" and a folder of a staging folder's name that no record names, whatever their
-// dates. Any ".setup." folder older than the setup had gone, the user's backup with it.
+// dates. Any ".setup." folder older than the setup had gone, the user's backup with it. A record there
+// holding a line no setup writes (a name with a NUL, which the system reads as the folder above) is left as
+// it is, nothing it names removed, and told: such a record had removed the folder above with all it held.
 TEST_F(Setup, TheNextSetupRemovesOnlyTheStagingFolderAKilledSetupsRecordNames) {
     const std::string folder = m_Folder.File("programs/viewer");
     fs::create_directories(folder);
+    fs::create_directories(m_Folder.File("programs/other"));
+    WriteFile(m_Folder.File("programs/other/program"), "another program");
+    const std::string crafted = folder + "/.Store.Craft1.record";
+    WriteFile(crafted, "Orvane store record 1\nkind=setup\nuser=me\nhost=" + Platform::Win32::HostName() +
+                           "\nboot=" + Platform::Win32::BootId() +
+                           "\nprocess=999999999\nprocessstart=1\nfolder ..%00\n");
     const pid_t child = ::fork();
     if (child == 0) {
         const Platform::Win32::StoreRecord record(folder, "setup");
@@ -269,6 +278,12 @@ TEST_F(Setup, TheNextSetupRemovesOnlyTheStagingFolderAKilledSetupsRecordNames) {
     EXPECT_EQ(ReadFile(backup + "/LocalConfig.ini"), "a whole copy") << "the user's backup was touched";
     EXPECT_EQ(ReadFile(unnamed + "/0"), "a whole copy") << "a folder no record names was touched";
     EXPECT_EQ(ReadFile(folder + "/" + ORVANE_VIEWER_PROGRAM), "the viewer");
+    EXPECT_EQ(ReadFile(m_Folder.File("programs/other/program")), "another program");
+    EXPECT_TRUE(OrvaneTest::FileExists(crafted)) << "the refused record went";
+    EXPECT_NE(run.output.find("A store record left as it is, nothing it names removed: " + crafted +
+                              ": line 8 \"folder ..%00\": a byte below 0x20 in a name"),
+              std::string::npos)
+        << run.output;
 }
 
 } // namespace

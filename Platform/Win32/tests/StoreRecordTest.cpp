@@ -11,14 +11,16 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +55,36 @@ void KilledAfter(const std::function<void()>& work) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A record as a store of this workstation's that is gone leaves it, of that kind, holding the lines.
+std::string GoneStoresRecord(const std::string& kind, const std::string& lines) {
+    return "Orvane store record 1\nkind=" + kind + "\nuser=me\nhost=" + HostName() + "\nboot=" + BootId() +
+           "\nprocess=999999999\nprocessstart=1\n" + lines;
+}
+
+// The line that tells which file a store made under the name, for the file the path leads to now (links
+// followed: a crafted record names the file it is after as it is).
+std::string MadeLine(const std::string& name, const std::string& path) {
+    struct statx status {};
+    EXPECT_EQ(::statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status), 0) << path;
+    std::string line = "made " + name + " " +
+                       std::to_string(makedev(status.stx_dev_major, status.stx_dev_minor)) + " " +
+                       std::to_string(status.stx_ino) + " ";
+    if ((status.stx_mask & STATX_BTIME) == 0)
+        return line + "-\n";
+    char nanoseconds[16];
+    std::snprintf(nanoseconds, sizeof nanoseconds, "%09u", static_cast<unsigned>(status.stx_btime.tv_nsec));
+    return line + std::to_string(status.stx_btime.tv_sec) + "." + nanoseconds + "\n";
+}
+
+// Every file below the folder as it lies, but those the names leave out.
+std::map<std::string, OrvaneTest::StoredFile>
+FilesBelowBut(const std::string& folder, const std::function<bool(const std::string&)>& out) {
+    std::map<std::string, OrvaneTest::StoredFile> files = OrvaneTest::StoredFilesBelow(folder);
+    for (auto file = files.begin(); file != files.end();)
+        file = out(file->first) ? files.erase(file) : std::next(file);
+    return files;
 }
 
 // A record as another workstation's running store leaves it.
@@ -98,8 +130,10 @@ TEST(StoreRecord, OnlyWhatARecordOfAStoreGoneNamesGoes) {
         // A file made under its final name, and one the store's own rule will keep.
         record.Note(unfinished);
         WriteFile(unfinished, "<unlisted/>");
+        record.Made(unfinished);
         record.Note(kept);
         WriteFile(kept, "<listed elsewhere/>");
+        record.Made(kept);
         // A staging folder, what it holds its own.
         std::string staged;
         TemporaryFile::CreateFolder(folder, ".setup.", staged);
@@ -107,6 +141,7 @@ TEST(StoreRecord, OnlyWhatARecordOfAStoreGoneNamesGoes) {
         // A file of the store's that a writer of another process holds.
         record.Note(held);
         WriteFile(held, "<being written/>");
+        record.Made(held);
         ::_exit(0);
     });
     // What the killed store made under names of its own.
@@ -163,6 +198,201 @@ TEST(StoreRecord, OnlyWhatARecordOfAStoreGoneNamesGoes) {
     EXPECT_TRUE(FileExists(folder + "/.Store.Kind01.record"));
     EXPECT_EQ(Records(folder).size(), 3u);
     EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 0) << "a second sweep found more";
+}
+
+// A record in a folder others write too (a FAT or network drive, a key or disc a colleague made, a copied
+// folder) that holds a line no store of ours writes, in the folder of each kind of sweep, each line naming
+// what it is after as the store's lines would (the file it is made of told): the record is refused whole,
+// nothing it names is removed (not even its own leftover named before that line), it stays, and the sweep
+// tells which record and why. A link on the way to a name, or at its end, is never passed: what lies beyond
+// stays while the record's own leftover goes. The user's files in the scratch home, every one of them, are
+// byte for byte as they were. A record in a volume's folder with "folder ..%00" had removed the patient's
+// folder's whole tree (the check that the name lies below saw "..\0", the system ".."), and a link in
+// the middle of a name had been followed.
+TEST(StoreRecord, ARecordWithALineNoStoreWritesIsRefusedWholeAndNoLinkIsPassedInEverySweepsFolder) {
+    ScopedTempDir dir;
+    const std::string home = dir.File("home");
+    for (const auto& [name, bytes] :
+         {std::pair<const char*, const char*>{"Documents/letter.odt", "Dear colleague"},
+          {"Patients/P1/head.dcm", "DICM head"},
+          {"Patients/P1/ct/slice1.dcm", "DICM slice"},
+          {".config/suite/LocalConfig.ini", "[settings]"},
+          {"Lumetra/velo2-bellmoor", "the viewer"},
+          {"key/notes.txt", "the key's own"},
+          {"key/Data/Jaw/ct1.dcm", "DICM exported"}}) {
+        fs::create_directories(fs::path(home + "/" + name).parent_path());
+        WriteFile(home + "/" + name, bytes);
+    }
+    // Each sweep's folder: the volume's (an open's "files"), the patient's (an open's and a reformat's
+    // "volume"), the settings' (a start's), the installation's (a setup's), the medium's data folder (an
+    // export's).
+    const std::pair<const char*, const char*> sweeps[] = {{"files", "Patients/P1/ct"},
+                                                          {"volume", "Patients/P1"},
+                                                          {"settings", ".config/suite"},
+                                                          {"setup", "Lumetra"},
+                                                          {"export", "key/Data"}};
+    const std::string control = "mine\a.txt";
+    struct Case {
+        const char* what;
+        // The record's line after its own leftover's, for the sweep's folder.
+        std::function<std::string(const std::string&)> lines;
+        // Why it is refused; none for a record that is swept.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a NUL", [](const std::string& f) { return "folder ..%00\n" + MadeLine("..%00", f + "/.."); },
+         "a byte below 0x20 in a name"},
+        {"a NUL as it lies",
+         [](const std::string& f) { return std::string("folder ..\0\n", 11) + MadeLine("..%00", f + "/.."); },
+         "a byte below 0x20 in a name"},
+        {"a control byte",
+         [&](const std::string& f) {
+             return "file mine%07.txt\n" + MadeLine("mine%07.txt", f + "/" + control);
+         },
+         "a byte below 0x20 in a name"},
+        {"a \"..\"", [](const std::string& f) { return "folder ..\n" + MadeLine("..", f + "/.."); },
+         "a part \"..\" in a name"},
+        {"an escaped \"..\"",
+         [](const std::string& f) { return "folder %2E%2E\n" + MadeLine("%2E%2E", f + "/.."); },
+         "a part \"..\" in a name"},
+        {"a \".\"",
+         [](const std::string& f) { return "file ./own.tmp\n" + MadeLine("./own.tmp", f + "/own.tmp"); },
+         "a part \".\" in a name"},
+        {"a name from the root",
+         [&](const std::string&) { return "folder " + home + "\n" + MadeLine(home, home); },
+         "an empty part in a name"},
+        {"an empty part",
+         [](const std::string& f) { return "file x//own.tmp\n" + MadeLine("x//own.tmp", f + "/own.tmp"); },
+         "an empty part in a name"},
+        {"a cut escape", [](const std::string&) { return std::string("file own.tmp%2\n"); },
+         "an escape that is not %XX"},
+        {"a link in the middle",
+         [](const std::string& f) {
+             return "file link/letter.odt\n" + MadeLine("link/letter.odt", f + "/link/letter.odt");
+         },
+         nullptr},
+        {"a link at the end",
+         [](const std::string& f) { return "file last.odt\n" + MadeLine("last.odt", f + "/last.odt"); },
+         nullptr},
+        {"a folder that is a link",
+         [](const std::string& f) { return "folder linked\n" + MadeLine("linked", f + "/linked"); }, nullptr},
+    };
+    for (const auto& [kind, below] : sweeps) {
+        const std::string folder = home + "/" + below;
+        // What a case puts in the folder, every record included, is none of the user's files.
+        const auto theCases = [&folder, &control](const std::string& path) {
+            const std::string name = fs::path(path).filename().string();
+            return fs::path(path).parent_path() == folder &&
+                   (name == "own.tmp" || name == control || name.rfind(".Store.", 0) == 0);
+        };
+        const auto users = FilesBelowBut(home, theCases);
+        ASSERT_EQ(users.size(), 7u);
+        for (const Case& c : cases) {
+            const std::string where = std::string(kind) + " sweep, " + c.what;
+            WriteFile(folder + "/own.tmp", "the record's own leftover");
+            WriteFile(folder + "/" + control, "a name with a control byte");
+            fs::create_directory_symlink(home + "/Documents", folder + "/link");
+            fs::create_directory_symlink(home + "/Documents", folder + "/linked");
+            fs::create_symlink(home + "/Documents/letter.odt", folder + "/last.odt");
+            const std::string record = folder + "/.Store.Craft1.record";
+            WriteFile(record,
+                      GoneStoresRecord(kind, "file own.tmp\n" + MadeLine("own.tmp", folder + "/own.tmp") +
+                                                 c.lines(folder)));
+            std::vector<std::string> refused;
+            const int removed = StoreRecord::RemoveLeftovers(folder, kind, {}, &refused);
+            EXPECT_EQ(FilesBelowBut(home, theCases), users)
+                << where << ": a file of the user's went or changed";
+            EXPECT_EQ(OrvaneTest::FolderTree(home + "/Documents"), "letter.odt\n") << where;
+            for (const char* link : {"link", "linked", "last.odt"})
+                EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder + "/" + link))) << where << ": " << link;
+            if (c.refusal != nullptr) {
+                EXPECT_EQ(removed, 0) << where;
+                EXPECT_TRUE(FileExists(folder + "/own.tmp")) << where << ": a refused record's leftover went";
+                EXPECT_TRUE(FileExists(record)) << where << ": the refused record went";
+                ASSERT_EQ(refused.size(), 1u) << where;
+                EXPECT_EQ(refused.front().rfind(record + ": line ", 0), 0u)
+                    << where << ": " << refused.front();
+                EXPECT_NE(refused.front().find(c.refusal), std::string::npos)
+                    << where << ": " << refused.front();
+            } else {
+                EXPECT_EQ(removed, 1) << where;
+                EXPECT_FALSE(FileExists(folder + "/own.tmp")) << where << ": the record's own leftover stays";
+                EXPECT_FALSE(FileExists(record)) << where;
+                EXPECT_TRUE(refused.empty()) << where << ": " << (refused.empty() ? "" : refused.front());
+            }
+            for (const char* name : {"own.tmp", "link", "linked", "last.odt", ".Store.Craft1.record"})
+                fs::remove(folder + "/" + name);
+            fs::remove(folder + "/" + control);
+        }
+    }
+}
+
+// A record tells which file its store made, once it is made: a file of a name the store noted but had
+// not made when it was killed is someone else's and stays (a backup the user put there, another
+// program's file); the file it made goes; a file that took its name since (the store's moved aside)
+// stays, and so does the store's under the other name, which no record names. The same for a folder. A
+// noted name alone had been the proof, and the user's backup had gone ("1 removed").
+TEST(StoreRecord, ASweepRemovesOnlyTheFileItsStoreMadeNeverALaterOneOfItsName) {
+    ScopedTempDir dir;
+    const std::string folder = dir.Path();
+    fs::create_directories(dir.File("Analyses"));
+    const std::string analysis = dir.File("Analyses/9.8.7.xml");
+    const std::string captures = dir.File("Captures");
+    for (const bool asFolder : {false, true}) {
+        const std::string path = asFolder ? captures : analysis;
+        const auto make = [&] {
+            if (asFolder)
+                fs::create_directory(captures);
+            else
+                WriteFile(analysis, "<unlisted/>");
+        };
+        const StoreRecord::Kind kind = asFolder ? StoreRecord::Kind::Folder : StoreRecord::Kind::File;
+        const auto usersOwn = [&] {
+            if (asFolder)
+                WriteFile(captures + "/mine.png", "the user's");
+            else
+                WriteFile(analysis, "<a backup of the user's/>");
+        };
+        const auto usersOwnIsThere = [&] {
+            return asFolder ? ReadFile(captures + "/mine.png") == "the user's"
+                            : ReadFile(analysis) == "<a backup of the user's/>";
+        };
+        const auto killedOnceMade = [&] {
+            KilledAfter([&] {
+                StoreRecord record(folder, "files");
+                record.Note(path, kind);
+                make();
+                record.Made(path);
+                ::_exit(0);
+            });
+        };
+        // Killed after its note, before it made anything: the user's file of that name stays.
+        KilledAfter([&] {
+            StoreRecord record(folder, "files");
+            record.Note(path, kind);
+            ::_exit(0);
+        });
+        fs::create_directories(captures);
+        usersOwn();
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 0) << asFolder;
+        EXPECT_TRUE(usersOwnIsThere()) << asFolder << ": the user's file under a noted name went";
+        fs::remove_all(path);
+        // Killed once it had made it: what it made goes.
+        killedOnceMade();
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 1) << asFolder;
+        EXPECT_FALSE(fs::exists(path)) << asFolder << ": what a killed store made stays";
+        // Made, then moved aside, and a file of the user's under its name.
+        killedOnceMade();
+        fs::rename(path, dir.File("aside"));
+        fs::create_directories(captures);
+        usersOwn();
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 0) << asFolder;
+        EXPECT_TRUE(usersOwnIsThere()) << asFolder << ": a later file of the made one's name went";
+        EXPECT_TRUE(fs::exists(dir.File("aside"))) << asFolder;
+        EXPECT_TRUE(Records(folder).empty()) << asFolder;
+        fs::remove_all(path);
+        fs::remove_all(dir.File("aside"));
+    }
 }
 
 namespace {

@@ -264,9 +264,14 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
             std::any_of(m_SettingsRecords.begin(), m_SettingsRecords.end(),
                         [&folder](const auto& record) { return record->GetFolder() == folder; }))
             continue;
-        if (const int removed = Platform::Win32::StoreRecord::RemoveLeftovers(folder, "settings"))
+        std::vector<std::string> refused;
+        if (const int removed =
+                Platform::Win32::StoreRecord::RemoveLeftovers(folder, "settings", {}, &refused))
             AppManager::GetInstance().Log(3, "%d leftovers of settings writes that were killed removed from %s",
                                           removed, folder.c_str());
+        for (const std::string& record : refused)
+            AppManager::GetInstance().Log(2, "A store record left as it is, nothing it names removed: %s",
+                                          record.c_str());
         m_SettingsRecords.push_back(std::make_unique<Platform::Win32::StoreRecord>(folder, "settings"));
     }
 

@@ -808,22 +808,41 @@ void ExpectShownAndDismiss(const std::string& title, const wxPoint& button, cons
     EXPECT_TRUE(ClickUntilGone(title, shown, at)) << title << " stays after its button";
 }
 
-std::string ExportToTheKey(const wxRect& frame, const std::string& shotName, const wxPoint& usbButton) {
+namespace {
+
+// The USB button: the second of the Export panel's second row, where the Tools panel lists no object.
+wxPoint UsbExportButton(const wxRect& frame) {
     const wxRect notebook = ViewerTest::MaximisedGeometry(frame).SizerRect();
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    // The USB button: the second of the Export panel's second row, where the Tools panel lists no object.
-    ClickAt(usbButton != wxDefaultPosition ? usbButton : side + wxPoint(105, 435));
-    return ChooseTheKeyAndAnswerTheEnd(shotName);
+    return frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35) + wxPoint(105, 435);
 }
 
-std::string ChooseTheKeyAndAnswerTheEnd(const std::string& shotName) {
+// OK in the folder dialog that the USB button brings (the key, the one removable drive, selected).
+bool ChooseTheKey() {
     const wxRect dialog = WaitForWindow("^Select a folder$", 60);
     if (dialog.IsEmpty()) {
         ADD_FAILURE() << "no folder dialog after the USB button";
-        return std::string();
+        return false;
     }
     // Its OK button, the last of its bottom row.
     ClickAt(dialog, wxPoint(dialog.width - 120, dialog.height - 25));
+    return true;
+}
+
+} // namespace
+
+std::string ExportToTheKey(const wxRect& frame, const std::string& shotName, const wxPoint& usbButton) {
+    ClickAt(usbButton != wxDefaultPosition ? usbButton : UsbExportButton(frame));
+    return ChooseTheKeyAndAnswerTheEnd(shotName);
+}
+
+bool StartTheExportToTheKey(const wxRect& frame) {
+    ClickAt(UsbExportButton(frame));
+    return ChooseTheKey();
+}
+
+std::string ChooseTheKeyAndAnswerTheEnd(const std::string& shotName) {
+    if (!ChooseTheKey())
+        return std::string();
     for (int i = 0; i < 1200; ++i) {
         for (const char* title : {"Information", "Error"}) {
             wxRect box;

@@ -222,6 +222,9 @@ std::string ExportToTheKey(const wxRect& frame, const std::string& shotName,
 // The rest of the USB export once its button was clicked: OK in the folder dialog (a minute at most for
 // it), then the message that ends it, answered; its title, as ExportToTheKey gives it.
 std::string ChooseTheKeyAndAnswerTheEnd(const std::string& shotName);
+// The USB export from the viewer's frame up to OK in the folder dialog, the export then on its way; false,
+// with a failure, when no folder dialog came.
+bool StartTheExportToTheKey(const wxRect& frame);
 
 // The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
 // at least four rows in which the pixel matches, within the rows given.

@@ -8,6 +8,7 @@
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "Win32/ProcessIdentity.h"
 #include "Win32/StoreRecord.h"
 
 #include <chrono>
@@ -37,6 +38,8 @@ void LeftByAKilledStore(const std::string& folder, const std::string& kind,
                 ::_exit(2);
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             OrvaneTest::WriteFile(path, text);
+            if (!record.Made(path))
+                ::_exit(2);
         }
         // Killed: nothing done, the record stays.
         ::_exit(0);
@@ -44,6 +47,14 @@ void LeftByAKilledStore(const std::string& folder, const std::string& kind,
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the store could not note its files";
+}
+
+std::string GoneStoresRecord(const std::string& folder, const std::string& kind, const std::string& lines) {
+    const std::string path = folder + "/.Store.Craft1.record";
+    OrvaneTest::WriteFile(
+        path, "Orvane store record 1\nkind=" + kind + "\nuser=me\nhost=" + Platform::Win32::HostName() +
+                  "\nboot=" + Platform::Win32::BootId() + "\nprocess=999999999\nprocessstart=1\n" + lines);
+    return path;
 }
 
 std::string OtherWorkstationsRecord(const std::string& folder, const std::string& kind,

@@ -80,9 +80,12 @@ pid_t StartAsAnotherUser(const std::string& program, const std::string& file, co
 
 // What a store of that kind ("files" the volume folder's, "settings") killed at its end leaves in the
 // folder: each file (a full path inside the folder's tree) made with its text after it was named in the
-// store's record, the record left as a process gone leaves it.
+// store's record and told made there, the record left as a process gone leaves it.
 void LeftByAKilledStore(const std::string& folder, const std::string& kind,
                         const std::map<std::string, std::string>& files);
+// A record of a store of that kind of this workstation's that is gone, holding the lines as they are
+// (crafted: lines no store of ours writes among them), as ".Store.Craft1.record" in the folder; its path.
+std::string GoneStoresRecord(const std::string& folder, const std::string& kind, const std::string& lines);
 // The record of a store of that kind of another workstation, which may still run, naming the files (full
 // paths inside the folder's tree); its path.
 std::string OtherWorkstationsRecord(const std::string& folder, const std::string& kind,

@@ -2,13 +2,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "Catalogue/ImplantCatalogSerializer.h"
 #include "ExternalTool.h"
 #include "ImplantManagerTesting.h"
+#include "LargestAllocation.h"
 #include "UpdateServerTesting.h"
 #include "Web/ImplantFileList.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
@@ -306,6 +312,155 @@ TEST_F(ManagerTest, AnImportNamesEachFileItCouldNotReadOrAddAndLeavesTheLibraryA
     const std::string none = LastMessage(nothing.Handle());
     EXPECT_EQ("Finished importing.\nNo implant catalogue (.xml file, or .zip archive of an export) in this folder.",
               none);
+}
+
+// A zip archive assembled here, never held whole in memory: the catalogue entry stored as it is among
+// `count` entries named "zeros01.xml" and on (the catalogue after the first half of them), each `size`
+// zero bytes deflated, the deflated bytes made once, block by block, and shared by all.
+std::string ZerosArchive(int count, uint64_t size, const std::string& catalogue) {
+    std::string deflated;
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    const std::vector<unsigned char> zeros(1 << 20, 0);
+    uLong zerosCrc = crc32(0L, Z_NULL, 0);
+    unsigned char out[1 << 16];
+    for (uint64_t done = 0; done < size;) {
+        const uInt block = static_cast<uInt>(std::min<uint64_t>(zeros.size(), size - done));
+        zerosCrc = crc32(zerosCrc, zeros.data(), block);
+        done += block;
+        stream.next_in = const_cast<Bytef*>(zeros.data());
+        stream.avail_in = block;
+        do {
+            stream.next_out = out;
+            stream.avail_out = sizeof out;
+            deflate(&stream, done == size ? Z_FINISH : Z_NO_FLUSH);
+            deflated.append(reinterpret_cast<const char*>(out), sizeof out - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    struct Item {
+        std::string name;
+        uint16_t method;
+        uint32_t crc;
+        const std::string& bytes;
+        uint32_t size;
+    };
+    std::vector<Item> items;
+    for (int i = 1; i <= count; ++i) {
+        if (i == count / 2 + 1)
+            items.push_back({"catalogue.xml", 0,
+                             static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(catalogue.data()),
+                                                         static_cast<uInt>(catalogue.size()))),
+                             catalogue, static_cast<uint32_t>(catalogue.size())});
+        char name[32];
+        std::snprintf(name, sizeof name, "zeros%02d.xml", i);
+        items.push_back(
+            {name, Z_DEFLATED, static_cast<uint32_t>(zerosCrc), deflated, static_cast<uint32_t>(size)});
+    }
+    const auto put = [](std::string& to, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    std::string archive, directory;
+    for (const Item& item : items) {
+        const uint32_t offset = static_cast<uint32_t>(archive.size());
+        // The local header: version 2.0, no flags, the method, 1980-01-01 00:00, the sizes, the name.
+        for (const auto& [value, bytes] :
+             std::vector<std::pair<uint32_t, int>>{{0x04034b50, 4},
+                                                   {20, 2},
+                                                   {0, 2},
+                                                   {item.method, 2},
+                                                   {0, 2},
+                                                   {0x21, 2},
+                                                   {item.crc, 4},
+                                                   {static_cast<uint32_t>(item.bytes.size()), 4},
+                                                   {item.size, 4},
+                                                   {static_cast<uint32_t>(item.name.size()), 2},
+                                                   {0, 2}})
+            put(archive, value, bytes);
+        archive += item.name + item.bytes;
+        for (const auto& [value, bytes] :
+             std::vector<std::pair<uint32_t, int>>{{0x02014b50, 4},
+                                                   {20, 2},
+                                                   {20, 2},
+                                                   {0, 2},
+                                                   {item.method, 2},
+                                                   {0, 2},
+                                                   {0x21, 2},
+                                                   {item.crc, 4},
+                                                   {static_cast<uint32_t>(item.bytes.size()), 4},
+                                                   {item.size, 4},
+                                                   {static_cast<uint32_t>(item.name.size()), 2},
+                                                   {0, 2},
+                                                   {0, 2},
+                                                   {0, 2},
+                                                   {0, 2},
+                                                   {0, 4},
+                                                   {offset, 4}})
+            put(directory, value, bytes);
+        directory += item.name;
+    }
+    const uint32_t start = static_cast<uint32_t>(archive.size());
+    archive += directory;
+    for (const auto& [value, bytes] :
+         std::vector<std::pair<uint32_t, int>>{{0x06054b50, 4},
+                                               {0, 2},
+                                               {0, 2},
+                                               {static_cast<uint32_t>(items.size()), 2},
+                                               {static_cast<uint32_t>(items.size()), 2},
+                                               {static_cast<uint32_t>(directory.size()), 4},
+                                               {start, 4},
+                                               {0, 2}})
+        put(archive, value, bytes);
+    return archive;
+}
+
+// An archive of 2.4 MB whose twelve entries named as catalogues hold 200 MiB of zeros each, beside a real
+// catalogue: the import takes the catalogue, names each of the twelve as larger than a catalogue may be,
+// and holds a few MB at most beyond what the manager held before (the archive's bytes among them), only
+// the catalogue entries read, one at a time, each within its bound. Every entry had been read whole and
+// all held at once, the catalogue's or not: more than 2 GB, the viewer ended by the system with the work
+// on its screen.
+TEST_F(ManagerTest, AnArchiveOfHugeEntriesIsImportedWithinAFewMegabytesTheHugeOnesNamedAsTooLarge) {
+    if (!HaveSqlcipher()) {
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+    }
+    PrepareLibraryFolder();
+    const std::string import = m_Folder.File("import");
+    fs::create_directories(import);
+    OrvaneTest::WriteFile(import + "/zeros.zip",
+                          ZerosArchive(12, uint64_t(200) << 20, PersonalCatalogue("Z")));
+    EXPECT_LT(fs::file_size(import + "/zeros.zip"), uint64_t(3) << 20);
+    if (OrvaneTest::HaveTool("unzip")) {
+        const std::string listing = OrvaneTest::ToolOutput({"unzip", "-l", import + "/zeros.zip"});
+        EXPECT_NE(listing.find("209715200  1980-01-01 00:00   zeros12.xml"), std::string::npos) << listing;
+    }
+    CImplantManager manager;
+    PostingObserver observer;
+    manager.Register(&observer);
+    bool imported = true;
+    const std::optional<std::size_t> peak =
+        OrvaneTest::PeakAllocation([&] { imported = manager.ImportPersonalImplants(import); });
+    manager.Unregister(&observer);
+    EXPECT_FALSE(imported) << "an import with problems is no success";
+    std::string expected = "Finished importing.\nCatalogues found: 1, implants imported: 1.\nNot imported:";
+    for (int i = 1; i <= 12; ++i) {
+        char line[96];
+        std::snprintf(
+            line, sizeof line,
+            "\nzeros.zip: zeros%02d.xml: is larger than 32 MB, more than an implant catalogue holds", i);
+        expected += line;
+    }
+    EXPECT_EQ(LastMessage(observer.Handle()), expected);
+    ASSERT_TRUE(manager.SearchImplants(ImplantSearchCriteria(true)));
+    std::vector<std::string> models;
+    for (const auto& item : manager.GetCatalogItems())
+        models.push_back(item.m_Description.m_ModelName);
+    EXPECT_THAT(models, ElementsAre("Z"));
+    if (peak) {
+        EXPECT_LT(*peak, std::size_t(8) << 20) << "bytes held at most by the import";
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ScopedTempDir.h"
 #include "ScopedVariable.h"
 #include "SpawnChild.h"
+#include "StopAtCopy.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
@@ -262,6 +263,61 @@ TEST_F(ExportProgram, TheBuildsViewerExportsAWholeMediumWhoseBrowserOpensAndInst
     // Cancel, the second of the dialog's buttons: nothing of the data is copied and the browser ends.
     ClickAt(destination, wxPoint(destination.width / 2 + 35, destination.height - 15));
     EXPECT_TRUE(WaitForWindowGone("^Glimmer$", 60)) << "the browser stays after the destination's Cancel";
+}
+
+// A viewer killed by a signal in the middle of its export's copy onto the key (stopped there as it copies
+// into the key's data folder, then killed) leaves its staging folder on the key, with part of the volume,
+// and the record that names it; the next export to the key, from a viewer started anew, removes that
+// folder, as the record names it, and nothing else of the key's: the user's notes and a volume exported
+// before stay byte for byte; the key then holds the one volume, whole, and no record. The killed export's
+// staging folder had stayed on the key beside the next export's volume for good, without a word.
+TEST_F(ExportProgram, AnExportKilledInItsCopyLeavesNothingTheNextExportToTheKeyKeeps) {
+    const std::string viewer = Install();
+    const std::string phantom = WritePhantom(File("patients/Jaw"), 64, 64, 32);
+    ASSERT_FALSE(phantom.empty());
+    const std::string data = m_Key + "/Data";
+    OrvaneTest::WriteFile(m_Key + "/notes.txt", "the key's own");
+    fs::create_directories(data + "/Earlier");
+    OrvaneTest::WriteFile(data + "/Earlier/ct1.dcm", "DICM exported before");
+    const std::map<std::string, OrvaneTest::StoredFile> users = OrvaneTest::StoredFilesBelow(m_Key);
+
+    pid_t killed = -1;
+    {
+        // Half way through its copies into the data folder (each slice takes two calls, several slices on
+        // their way at once).
+        const OrvaneTest::StopAtCopy stop(data, 32);
+        killed = Start({viewer, "-v", phantom});
+    }
+    wxImage shot;
+    const wxRect frame = WaitForViewerWithVolume(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "the installed viewer shows no volume";
+    ASSERT_TRUE(ViewerTest::StartTheExportToTheKey(frame));
+    ASSERT_TRUE(OrvaneTest::StopAtCopy::WaitUntilStopped(killed, 120)) << "the export did not come to its copy";
+    ASSERT_EQ(::kill(killed, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    m_Children.erase(std::remove(m_Children.begin(), m_Children.end(), killed), m_Children.end());
+    const std::string left = OrvaneTest::FolderTree(data);
+    EXPECT_NE(left.find(".tmp/\n.tmp/"), std::string::npos) << "the killed export left no staging folder:\n" << left;
+    EXPECT_NE(left.find(".Store."), std::string::npos) << "the killed export left no record:\n" << left;
+
+    Start({viewer, "-v", phantom});
+    const wxRect again = WaitForViewerWithVolume(shot);
+    ASSERT_FALSE(again.IsEmpty()) << "the viewer started anew shows no volume";
+    ASSERT_EQ(ExportToTheKey(again, "export-program-after-a-killed-one"), "Information");
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Earlier", "Jaw"})) << OrvaneTest::FolderTree(data);
+    std::vector<std::string> slices = OrvaneTest::FileNames(data + "/Jaw");
+    slices.erase(std::remove_if(slices.begin(), slices.end(),
+                                [](const std::string& name) { return fs::path(name).extension() != ".dcm"; }),
+                 slices.end());
+    EXPECT_EQ(slices.size(), 32u) << "the volume on the key is not whole";
+    for (const auto& [path, file] : users)
+        EXPECT_TRUE(OrvaneTest::StoredFileOf(path) == file) << "a file of the key's went or changed: " << path;
 }
 
 // The medium read on another machine: an export from an installation used before, whose settings name

@@ -764,6 +764,21 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
 
+    // Records no store of ours writes, in the folder of each sweep of the start and the open (the settings',
+    // the volume's, the one above it): a name with a NUL, which the system reads as the folder above. Each
+    // is refused whole, told in the log and left as it is. Such a record had removed the patient's folder
+    // with everything in it.
+    const std::string above = std::filesystem::path(Patient()).parent_path().string();
+    const std::vector<std::string> crafted{
+        ViewerTest::GoneStoresRecord(settings, "settings", "folder ..%00\n"),
+        ViewerTest::GoneStoresRecord(Patient(), "files", "folder ..%00\n"),
+        ViewerTest::GoneStoresRecord(above, "volume", "folder patient/..%00\n")};
+    std::map<std::string, OrvaneTest::StoredFile> slices;
+    for (const auto& [path, file] : OrvaneTest::StoredFilesBelow(Patient()))
+        if (std::filesystem::path(path).extension() == ".dcm" && path.find("/Captures/") == std::string::npos)
+            slices[path] = file;
+    ASSERT_EQ(slices.size(), static_cast<std::size_t>(Slices));
+
     m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
     ASSERT_GT(m_Child, 0);
     ViewerTest::ExpectShownAndDismiss("^Volume open in another viewer$", wxPoint(-50, -25), "store-leftovers-told",
@@ -781,6 +796,18 @@ TEST_F(StoreProgram, TheNextStartRemovesWhatKilledStoresLeftUnlistedAndNothingOf
     EXPECT_TRUE(OrvaneTest::FileExists(heldWrite)) << "a settings write in progress was removed";
     EXPECT_TRUE(OrvaneTest::FileExists(otherMark));
     EXPECT_EQ(OrvaneTest::ReadFile(analysis), listedAnalysis) << "the listed analysis was touched";
+    for (const auto& [path, file] : slices)
+        EXPECT_TRUE(OrvaneTest::StoredFileOf(path) == file)
+            << "a slice of the volume went or changed: " << path;
+    const std::string log = LogText(LogFolder());
+    for (const std::string& record : crafted) {
+        EXPECT_TRUE(OrvaneTest::FileExists(record)) << "a refused record went: " << record;
+        EXPECT_NE(log.find("A store record left as it is, nothing it names removed: " + record +
+                           ": line 8 \"folder "),
+                  std::string::npos)
+            << record << " is not told:\n"
+            << log;
+    }
     ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
     EXPECT_TRUE(OrvaneTest::FileExists(analysis));
     std::filesystem::remove(heldWrite);
