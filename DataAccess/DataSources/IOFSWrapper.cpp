@@ -980,6 +980,11 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         }
         return done;
     };
+    // The folder's table as it is now: what another viewer of the folder stored there since this source
+    // last read or wrote it (a snapshot, an analysis) is taken in first, so that the copy holds what the
+    // folder holds.
+    if (auto* files = dynamic_cast<IOFSWrapper*>(&source))
+        files->SaveRegistry();
     wxFileName toOpen;
     bool listed = true;
     wxString temporary;
