@@ -991,7 +991,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         const bool done = call();
         if (!done && !sourceFailed && !source.GetErrorText().empty()) {
             sourceFailed = true;
-            SetErrorCode(source.GetErrorCode() != NoError ? source.GetErrorCode() : TransferFailed);
+            SetErrorCode(source.GetErrorCode() != NoError ? source.GetErrorCode() : SourceFailed);
             SetErrorText(source.GetErrorText());
         }
         return done;
