@@ -233,6 +233,34 @@ TEST(FakeArchive, CarriesOutACallItLeavesUnanswered) {
     EXPECT_EQ(Value(third, "study", "internal_id"), "study-" + std::to_string(number + 2));
 }
 
+// A call scheduled for an HTTP error gets that status line and makes nothing; the calls before and after
+// it are answered.
+TEST(FakeArchive, AnswersTheScheduledCallWithAnHttpErrorAndChangesNothing) {
+    LoopbackServer server;
+    FakeArchive archive(server);
+    const std::string patient = archive.AddPatient();
+    const std::string request = Document("study", {{"patient_internal_id", patient}});
+    archive.AnswerHttpError("createStudy", 500, 1);
+    const std::string first = Call(server, "createStudy", {{"studyInfo", request}});
+    EXPECT_EQ(Code(first), 0);
+    {
+        RawConnection client(server.Port());
+        ASSERT_TRUE(client.Connected());
+        const std::string body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                 "<r:createStudy xmlns:r=\"urn:remote\"/></s:Body></s:Envelope>";
+        client.Send("POST /tarvos/services/Any/ HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
+                    "\r\n\r\n" + body);
+        EXPECT_EQ(client.ReadAll().rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u);
+    }
+    const std::string after = Call(server, "createStudy", {{"studyInfo", request}});
+    EXPECT_EQ(Code(after), 0);
+    EXPECT_EQ(archive.Calls("createStudy"), 3);
+    const std::string firstStudy = Value(first, "study", "internal_id");
+    const std::string nextStudy = Value(after, "study", "internal_id");
+    EXPECT_EQ(std::stoi(nextStudy.substr(nextStudy.find('-') + 1)),
+              std::stoi(firstStudy.substr(firstStudy.find('-') + 1)) + 1);
+}
+
 // The test's thread reads the archive while the server's thread answers.
 TEST(FakeArchive, IsReadSafelyWhileItAnswers) {
     LoopbackServer server;
