@@ -26,7 +26,7 @@ int Value(const NumberDataType<int>& number, int otherwise) {
 } // namespace
 
 std::string WhyNotWhole(const std::string& path) {
-    if (!DataAdapterModule::DicomCodecModule::IsDicomFile(path, false))
+    if (!DataAdapterModule::DicomCodecModule::IsDicomFile(path, true))
         return DicomFileDataAdapter::DescribeUnreadableFile(path, "it is no DICOM file");
     DataAdapterModule::DicomCodecModule::VantelFileDataAdapter file(path);
     if (!file.OpenWithCharacterSet()) {
