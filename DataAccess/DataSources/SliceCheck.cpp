@@ -6,7 +6,6 @@
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Dictionary/DicomAttributeId.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -53,20 +52,9 @@ std::string WhyNotWhole(const std::string& path) {
     // are judged as they are decoded.
     if (stored == nullptr)
         return std::string();
-    if (!stored->IsEncapsulated()) {
-        const int64_t held = stored->GetStoredBytes();
-        if (held >= frameCount * frameBytes)
-            return std::string();
-        const int64_t whole = held / frameBytes;
-        return DicomFileDataAdapter::DescribeCutFrame(path, static_cast<uint32_t>(std::min<int64_t>(whole, UINT32_MAX)),
-                                                      frameBytes, (whole + 1) * frameBytes - held);
-    }
-    // The item walk stops before a fragment the file ends inside: such a frame is not there.
-    const int64_t held = static_cast<int64_t>(stored->GetFragmentCount());
-    if (held >= frameCount)
-        return std::string();
-    return "The pixel data of " + path + " are cut short: they hold " + std::to_string(held) +
-           " of its " + std::to_string(frameCount) + " compressed frames";
+    // The item walk of compressed pixel data stops before a fragment the file ends inside: such a frame
+    // is not there.
+    return stored->WhyFramesMissing(frameCount, frameBytes);
 }
 
 } // namespace IOWrapper
