@@ -842,7 +842,7 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
                 SetErrorCode(copy.outcome);
                 const wxString& from = files[static_cast<std::size_t>(item)].GetFullPath();
                 const wxString reason = wxString::FromUTF8(std::strerror(copy.reason));
-                SetErrorText(!copy.notWhole.empty()           ? wxString::FromUTF8(copy.notWhole)
+                SetErrorText(!copy.notWhole.empty() ? wxString::FromUTF8(copy.notWhole)
                              : copy.outcome == SourceUnreadable
                                  ? wxString::Format(wxS("%s could not be read: %s"), from, reason)
                                  : wxString::Format(wxS("%s could not be copied to %s: %s"), from,

@@ -30,7 +30,8 @@ std::string WhyNotWhole(const std::string& path) {
     DataAdapterModule::DicomCodecModule::VantelFileDataAdapter file(path);
     if (!file.OpenWithCharacterSet()) {
         const std::string& why = file.GetError().GetMessage();
-        return !why.empty() ? why : DicomFileDataAdapter::DescribeUnreadableFile(path, "its header does not read");
+        return !why.empty() ? why
+                            : DicomFileDataAdapter::DescribeUnreadableFile(path, "its header does not read");
     }
     NumberDataType<int> rows, columns, bitsAllocated, samples, frames;
     file.ReadElementValue(DicomAttributeId::Rows, rows, nullptr);
@@ -41,8 +42,8 @@ std::string WhyNotWhole(const std::string& path) {
     const bool hasPixelData = file.FindElement(DicomAttributeId::PixelData, nullptr, 0) != nullptr;
     const std::unique_ptr<StoredFrameSource> stored = hasPixelData ? file.OpenStoredFrames() : nullptr;
     file.Close(nullptr);
-    const int64_t frameBytes = int64_t(Value(rows, 0)) * Value(columns, 0) * Value(samples, 1) *
-                               ((Value(bitsAllocated, 0) + 7) / 8);
+    const int64_t frameBytes =
+        int64_t(Value(rows, 0)) * Value(columns, 0) * Value(samples, 1) * ((Value(bitsAllocated, 0) + 7) / 8);
     const int64_t frameCount = Value(frames, 1);
     if (frameBytes <= 0 || frameCount < 1)
         return std::string();

@@ -93,10 +93,12 @@ TEST_F(SliceCheck, ASliceCutShortAnywhereIsToldWithItsFileAndTheCauseAndAWholeOn
     // A file cut inside its preamble is no DICOM file any more.
     const std::string preamble = Slice("preamble.dcm");
     std::filesystem::resize_file(preamble, 100);
-    EXPECT_EQ(IOWrapper::WhyNotWhole(preamble), "The DICOM file " + preamble + " cannot be read: it is no DICOM file");
+    EXPECT_EQ(IOWrapper::WhyNotWhole(preamble),
+              "The DICOM file " + preamble + " cannot be read: it is no DICOM file");
     // A file whose header describes no frames is no slice to judge.
     const std::string noImage = dir.File("no-image.dcm");
-    ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(noImage, "(0008,0016) UI =CTImageStorage\n(0008,0018) UI [1.2.3]\n"));
+    ASSERT_TRUE(
+        OrvaneTest::WriteDicomFromDump(noImage, "(0008,0016) UI =CTImageStorage\n(0008,0018) UI [1.2.3]\n"));
     EXPECT_EQ(IOWrapper::WhyNotWhole(noImage), "");
 }
 
@@ -112,7 +114,8 @@ TEST_F(SliceCheck, ACompressedSliceCutInsideItsFrameIsTold) {
     // The fragment's last bytes and the sequence's delimiter (8 bytes) go.
     CutBy(compressed, 8 + 6);
     const std::string why = IOWrapper::WhyNotWhole(compressed);
-    EXPECT_EQ(why, "The pixel data of " + compressed + " are cut short: they hold 0 of its 1 compressed frames");
+    EXPECT_EQ(why,
+              "The pixel data of " + compressed + " are cut short: they hold 0 of its 1 compressed frames");
 }
 
 // A volume of three slices, one of them cut short on the disk after the volume opened (each in turn, the
@@ -126,7 +129,8 @@ TEST_F(SliceCheck, ACopyOfAVolumeWhoseSliceWasCutShortSinceTheOpenFailsAndNamesT
         const std::string volume = dir.File("Patient " + std::to_string(cutSlice) + "/Volume");
         std::filesystem::create_directories(volume);
         for (int i = 1; i <= 3; ++i)
-            ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(volume + "/ct" + std::to_string(i) + ".dcm", SliceDump(0, i)));
+            ASSERT_TRUE(
+                OrvaneTest::WriteDicomFromDump(volume + "/ct" + std::to_string(i) + ".dcm", SliceDump(0, i)));
         IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(volume + "/ct1.dcm")), "V", "1");
         ASSERT_FALSE(source.GetVolumeUID().empty());
         const std::string cut = volume + "/ct" + std::to_string(cutSlice) + ".dcm";

@@ -197,7 +197,8 @@ TEST(ServiceCalls, AFailedCallLeavesWhatItMetInWordsForTheUser) {
         {"an HTTP 500 without a fault", ScriptedReply::HttpError(500), "HTTP 500 Internal Server Error"},
         {"an HTTP 502 of a gateway", ScriptedReply::Canned(502, "text/html", "<html>Bad Gateway</html>"),
          "HTTP 502 Bad Gateway"},
-        {"a fault", ScriptedReply::Fault("Server", "volume locked (by a reformat)"), "volume locked (by a reformat)"},
+        {"a fault", ScriptedReply::Fault("Server", "volume locked (by a reformat)"),
+         "volume locked (by a reformat)"},
         {"no server", std::nullopt, "Connection refused"},
         {"an answer", ScriptedReply::Answer(Document), ""},
     };

@@ -41,16 +41,17 @@ std::string StoredFrameSource::WhyFramesMissing(std::int64_t frames, std::int64_
         if (held >= frames) {
             return std::string();
         }
-        return "The pixel data of " + m_Path + " are cut short: they hold " + std::to_string(held) + " of its " +
-               std::to_string(frames) + " compressed frames";
+        return "The pixel data of " + m_Path + " are cut short: they hold " + std::to_string(held) +
+               " of its " + std::to_string(frames) + " compressed frames";
     }
     const std::int64_t held = GetStoredBytes();
     if (frameBytes <= 0 || frames <= held / frameBytes) {
         return std::string();
     }
     const std::int64_t whole = held / frameBytes;
-    return DicomFileDataAdapter::DescribeCutFrame(m_Path, static_cast<std::uint32_t>(std::min<std::int64_t>(whole, UINT32_MAX)),
-                                                  frameBytes, (whole + 1) * frameBytes - held);
+    return DicomFileDataAdapter::DescribeCutFrame(
+        m_Path, static_cast<std::uint32_t>(std::min<std::int64_t>(whole, UINT32_MAX)), frameBytes,
+        (whole + 1) * frameBytes - held);
 }
 
 bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t index,

@@ -662,7 +662,7 @@ bool AppManager::CopyPatientData(const wxString& target, const wxString& place, 
         if (Copier()(target, errorCode))
             return true;
         failure = errorCode == IOWrapper::IOWrapperBase::SourceFailed ? SourceFailureText(wxString())
-                                                                     : codeText(errorCode);
+                                                                      : codeText(errorCode);
         return false;
     }
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();

@@ -724,8 +724,10 @@ const ArchiveExportFailure ExportFailures[] = {
     {"refusing the list of analyses", "listAnalyses3DOfVolume", 1, Failing::Refused, false, false},
     {"silent at the copy's analysis", "getAnalysis3DInfo", 2, Failing::Silent, false, false},
     {"refusing the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::Refused, false, false},
-    {"silent at the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::Silent, false, false},
-    {"HTTP 500 at the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::HttpError, false, false},
+    {"silent at the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::Silent, false,
+     false},
+    {"HTTP 500 at the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::HttpError, false,
+     false},
     {"a slice cut short since the open", "", 0, Failing::SliceCut, false, false},
     {"refusing the list of snapshots", "listImagesOfAnalysis3D", 0, Failing::Refused, false, false},
     {"cancelled at the store", "getAnalysis3DInfo", 0, Failing::Cancelled, true, false},
@@ -871,7 +873,8 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
             const std::string::size_type at = log.find(failed);
             ASSERT_NE(at, std::string::npos) << log;
             const std::string::size_type end = log.find("\n[", at);
-            std::string told = log.substr(at + failed.size(), end == std::string::npos ? end : end - at - failed.size());
+            std::string told =
+                log.substr(at + failed.size(), end == std::string::npos ? end : end - at - failed.size());
             told.erase(told.find_last_not_of('\n') + 1);
             if (failure.kind == ArchiveExportFailure::SliceCut) {
                 EXPECT_EQ(told.find(answer), 0u) << told;

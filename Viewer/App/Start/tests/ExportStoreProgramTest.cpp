@@ -233,11 +233,13 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
     for (const auto& [analysis, files] : inTheFolder) {
         SCOPED_TRACE(analysis);
         ASSERT_EQ(pictures.count(analysis), 1u);
-        EXPECT_EQ(names(pictures.at(analysis)), names(files)) << "the key lists other snapshots than the folder";
+        EXPECT_EQ(names(pictures.at(analysis)), names(files))
+            << "the key lists other snapshots than the folder";
         for (const std::string& file : pictures.at(analysis))
-            EXPECT_TRUE(OrvaneTest::FileExists(file) &&
-                        OrvaneTest::ReadFile(file) ==
-                            OrvaneTest::ReadFile((Captures() / std::filesystem::path(file).filename()).string()))
+            EXPECT_TRUE(
+                OrvaneTest::FileExists(file) &&
+                OrvaneTest::ReadFile(file) ==
+                    OrvaneTest::ReadFile((Captures() / std::filesystem::path(file).filename()).string()))
                 << file << " is not the folder's snapshot";
     }
     const auto picturesIn = [](const std::filesystem::path& folder) {
@@ -247,7 +249,8 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
                 found.push_back(name);
         return found;
     };
-    EXPECT_EQ(picturesIn(std::filesystem::path(OnTheKey()).parent_path() / "Captures"), picturesIn(Captures()))
+    EXPECT_EQ(picturesIn(std::filesystem::path(OnTheKey()).parent_path() / "Captures"),
+              picturesIn(Captures()))
         << "the key's captures are not the folder's";
     const std::string name = std::filesystem::path(snapshot).filename().string();
     const std::string othersName = std::filesystem::path(othersSnapshot).filename().string();

@@ -110,7 +110,8 @@ TEST_F(SliceCutShort, AnExportOverASliceCutShortSinceTheOpenIsToldWithTheFileAnd
     ASSERT_FALSE(m_Phantom.empty());
     Put(true, "Tessaly/Advance/Unique Instance", "1");
     OfferReformat(false);
-    const LitPhantom lit = ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, "cut-slice-start");
+    const LitPhantom lit =
+        ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, "cut-slice-start");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const std::string slice = (std::filesystem::path(m_Phantom).parent_path() / "ct16.dcm").string();
     const std::uintmax_t bytes = std::filesystem::file_size(slice);
@@ -118,8 +119,9 @@ TEST_F(SliceCutShort, AnExportOverASliceCutShortSinceTheOpenIsToldWithTheFileAnd
 
     EXPECT_EQ(ViewerTest::ExportToTheKey(lit.frame, "cut-slice-export"), "Error");
     const std::string log = LogText(LogFolder());
-    const std::string told = "The USB export failed: A file of the open volume cannot be read\n\nThe pixel data of " +
-                             slice + " are cut short: ";
+    const std::string told =
+        "The USB export failed: A file of the open volume cannot be read\n\nThe pixel data of " + slice +
+        " are cut short: ";
     EXPECT_NE(log.find(told), std::string::npos) << log;
     EXPECT_EQ(OrvaneTest::FolderTree(key), "notes.txt\n") << "what the failed export left on the key";
     EXPECT_EQ(std::filesystem::file_size(slice), bytes / 2) << "the volume's file was written";
