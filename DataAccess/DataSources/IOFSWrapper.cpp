@@ -8,6 +8,7 @@
 #include "DataSources/IOWrapperClient.h"
 #include "DataSources/IOWrapperText.h"
 #include "DataSources/PersistenceLog.h"
+#include "DataSources/SliceCheck.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Security/Data.h"
@@ -816,6 +817,8 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
         int32_t outcome = NoError;
         // The system's reason of a copy that failed.
         int reason = 0;
+        // Why the copied slice is not whole, naming the volume's file.
+        std::string notWhole;
     };
     std::vector<Copy> copies(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -829,7 +832,9 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
     }
     // The files are copied at once on the worker threads: each copy is the system's work on one core,
     // and a volume's hundreds of files copied one after the other took longer than the system's own copy
-    // of the folder. They are handed over in their order.
+    // of the folder. They are handed over in their order. The count handed over takes in the one that
+    // failed: a failure of the last file counts as one all the same.
+    bool failed = false;
     const int handed = VolumeParallel::ForOrdered(
         static_cast<int>(copies.size()),
         [&copies](int item, int) {
@@ -853,6 +858,15 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
                     copy.reason = errno != 0 ? errno : EACCES;
                     copy.outcome = SourceUnreadable;
                 }
+            } else if (std::string why = WhyNotWhole(copy.to); !why.empty()) {
+                // The copy is checked as the open reads a slice: one cut short on the disk since the
+                // open (or by the write) would give a medium whose volume does not open. The copy holds
+                // the volume file's bytes: it is that file the words name.
+                for (std::string::size_type at = why.find(copy.to); at != std::string::npos;
+                     at = why.find(copy.to, at + copy.from.size()))
+                    why.replace(at, copy.to.size(), copy.from);
+                copy.notWhole = std::move(why);
+                copy.outcome = SourceUnreadable;
             }
         },
         [&](int item) {
@@ -861,16 +875,18 @@ bool IOFSWrapper::CopyFilesInto(const FileNameList& files, const wxString& folde
                 SetErrorCode(copy.outcome);
                 const wxString& from = files[static_cast<std::size_t>(item)].GetFullPath();
                 const wxString reason = wxString::FromUTF8(std::strerror(copy.reason));
-                SetErrorText(copy.outcome == SourceUnreadable
+                SetErrorText(!copy.notWhole.empty() ? wxString::FromUTF8(copy.notWhole)
+                             : copy.outcome == SourceUnreadable
                                  ? wxString::Format(wxS("%s could not be read: %s"), from, reason)
                                  : wxString::Format(wxS("%s could not be copied to %s: %s"), from,
                                                     copy.target.GetFullPath(), reason));
+                failed = true;
                 return false;
             }
             stored.push_back(copy.target);
             return true;
         });
-    if (handed == static_cast<int>(copies.size()))
+    if (!failed && handed == static_cast<int>(copies.size()))
         return true;
     stored.clear();
     return false;
@@ -1021,11 +1037,16 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         const bool done = call();
         if (!done && !sourceFailed && !source.GetErrorText().empty()) {
             sourceFailed = true;
-            SetErrorCode(source.GetErrorCode() != NoError ? source.GetErrorCode() : TransferFailed);
+            SetErrorCode(source.GetErrorCode() != NoError ? source.GetErrorCode() : SourceFailed);
             SetErrorText(source.GetErrorText());
         }
         return done;
     };
+    // The folder's table as it is now: what another viewer of the folder stored there since this source
+    // last read or wrote it (a snapshot, an analysis) is taken in first, so that the copy holds what the
+    // folder holds.
+    if (auto* files = dynamic_cast<IOFSWrapper*>(&source))
+        files->SaveRegistry();
     wxFileName toOpen;
     bool listed = true;
     wxString temporary;
@@ -1152,9 +1173,12 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     // Without its table the copy's analyses are lost to whoever opens it: a table that cannot be
     // written fails the copy, as does what the source could not give.
     if (sourceFailed || !SaveRegistry()) {
-        // Nor does a failed copy stay behind without its table, a volume whose analyses are lost.
-        if (!copyFolder.empty())
+        // Nor does a failed copy stay behind without its table, a volume whose analyses are lost; nor is
+        // its table written into the folder gone.
+        if (!copyFolder.empty()) {
             RemoveCopy(copyFolder);
+            m_Registry.Clear();
+        }
         SetVolumeUID(wxString());
         m_SeriesUid.clear();
         m_SeriesUidOf.Clear();

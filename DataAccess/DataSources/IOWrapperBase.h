@@ -31,14 +31,17 @@ public:
     // Why the last creating or changing operation failed.
     // TransferFailed: a file could not be stored for another reason the system gave (a read or write
     // error of the drive), so that no failed transfer reads as done without an error. SourceUnreadable:
-    // a file to be copied (one of the volume's own) may not be read, which no place written to mends.
+    // a file to be copied (one of the volume's own) may not be read, or not whole, which no place written
+    // to mends. SourceFailed: the source a copy reads could not give what it was asked for and told why
+    // (the archive server's refusal or silence), which no place written to mends either.
     enum ErrorCode : int32_t {
         NoError = 0,
         PathTooLong = 1,
         WriteAccessDenied = 2,
         NotEnoughSpace = 3,
         TransferFailed = 4,
-        SourceUnreadable = 5
+        SourceUnreadable = 5,
+        SourceFailed = 6
     };
     // Mesh kinds.
     enum MeshKind : int32_t { XRayGuide = 0, SurgicalGuide = 1, ToothSegmentation = 2, VirtualModel = 3, GenericMesh = 4 };

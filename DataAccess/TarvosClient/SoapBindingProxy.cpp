@@ -8,8 +8,40 @@
 #include "soapH.h"
 
 #include <cerrno>
+#include <string>
+#include <utility>
 
 namespace TarvosInterfaces {
+
+namespace {
+
+// The reason words of an HTTP status, as a status line carries them; empty for a status not listed.
+const char* HttpReason(int status) {
+    static const std::pair<int, const char*> reasons[] = {
+        {400, "Bad Request"},
+        {401, "Unauthorized"},
+        {403, "Forbidden"},
+        {404, "Not Found"},
+        {405, "Method Not Allowed"},
+        {407, "Proxy Authentication Required"},
+        {408, "Request Timeout"},
+        {413, "Content Too Large"},
+        {415, "Unsupported Media Type"},
+        {429, "Too Many Requests"},
+        {500, "Internal Server Error"},
+        {501, "Not Implemented"},
+        {502, "Bad Gateway"},
+        {503, "Service Unavailable"},
+        {504, "Gateway Timeout"},
+        {505, "HTTP Version Not Supported"},
+    };
+    for (const auto& [code, words] : reasons)
+        if (code == status)
+            return words;
+    return "";
+}
+
+} // namespace
 
 SoapBindingProxy::SoapBindingProxy(soap_mode inputMode, soap_mode outputMode,
                                    const SoapContextSettings& settings, const char* defaultEndpoint)
@@ -95,11 +127,19 @@ int SoapBindingProxy::Ended(int code) {
     const char* faultString = ::soap_fault_string(this);
     std::string failure = faultString != nullptr ? faultString : "";
     if (code >= 100 && code < 600) {
-        // An HTTP error: its status line is the fault's detail.
+        // An HTTP error, told by its status and reason words. The run time keeps no status line: the
+        // fault's detail is the answer's body (a web page, a line of text), and a 500's body is read as
+        // a fault, without it. A body of one line that begins with the status stands for the line.
+        const std::string code3 = std::to_string(code);
         const char* detail = ::soap_fault_detail(this);
-        std::string status = detail != nullptr ? detail : std::to_string(code);
-        status.erase(status.find_last_not_of(" \r\n") + 1);
-        failure = "HTTP " + status;
+        std::string body = detail != nullptr ? detail : "";
+        body.erase(body.find_last_not_of(" \r\n") + 1);
+        if (*HttpReason(code) != '\0')
+            failure = "HTTP " + code3 + " " + HttpReason(code);
+        else if (body.compare(0, code3.size() + 1, code3 + " ") == 0 && body.find('\n') == std::string::npos)
+            failure = "HTTP " + body;
+        else
+            failure = "HTTP " + code3;
     }
     // The run time adds its time-outs in brackets to a connection that ended: not the user's concern.
     const std::string::size_type bracket = failure.find(" (");

@@ -103,23 +103,7 @@ std::string VeloSimpleVolumeDataSetHelper::WhyNoVolumeFrames(const std::string& 
         return std::string();
     const std::unique_ptr<DicomCodecModule::StoredFrameSource> source = dicom->OpenStoredFrames();
     dicom->Close(nullptr);
-    if (source == nullptr)
-        return std::string();
-    if (source->IsEncapsulated()) {
-        const int64_t held = static_cast<int64_t>(source->GetFragmentCount());
-        if (held >= frames)
-            return std::string();
-        return "The pixel data of " + path + " are cut short: they hold " + std::to_string(held) +
-               " of its " + std::to_string(frames) + " compressed frames";
-    }
-    const int64_t held = source->GetStoredBytes();
-    if (frames > held / frameBytes) {
-        const int64_t whole = held / frameBytes;
-        return DicomCodecModule::DicomFileDataAdapter::DescribeCutFrame(
-            path, static_cast<uint32_t>(std::min<int64_t>(whole, UINT32_MAX)), frameBytes,
-            (whole + 1) * frameBytes - held);
-    }
-    return std::string();
+    return source == nullptr ? std::string() : source->WhyFramesMissing(frames, frameBytes);
 }
 
 bool VeloSimpleVolumeDataSetHelper::RefuseFrames(const std::string& path, const ImagePixelDataType& pixels,

@@ -148,6 +148,8 @@ struct FakeArchive::State {
     std::vector<std::pair<std::string, int>> silences;
     // The calls (operation and number) carried out without an answer.
     std::vector<std::pair<std::string, int>> unanswered;
+    // The calls (operation and number) answered by an HTTP error status, with that status.
+    std::map<std::pair<std::string, int>, int> httpErrors;
     int successCode = 0;
     int next = 0;
     // Calls still answered before the archive stops answering; negative while it answers every call.
@@ -242,15 +244,17 @@ struct FakeArchive::State {
     using Handler = std::function<std::string(State&, const RecordedRequest&)>;
     static const std::map<std::string, Handler>& Handlers();
 
-    // The answer to the request; none once the archive stopped answering, and none with `silent` set
-    // for a call that is to go unanswered.
-    std::optional<std::string> Answer(const RecordedRequest& request, bool& silent) {
+    // The answer to the request; none once the archive stopped answering, none with `silent` set for a
+    // call that is to go unanswered, and none with `httpStatus` set for one answered by an HTTP error.
+    std::optional<std::string> Answer(const RecordedRequest& request, bool& silent, int& httpStatus) {
         std::lock_guard<std::mutex> lock(mutex);
         const std::string& operation = request.operation;
         callLog.push_back(operation);
         const int call = ++calls[operation];
         silent = std::find(silences.begin(), silences.end(), std::make_pair(operation, call)) != silences.end();
-        if (silent || answersLeft == 0)
+        const auto error = httpErrors.find(std::make_pair(operation, call));
+        httpStatus = error != httpErrors.end() ? error->second : 0;
+        if (silent || httpStatus != 0 || answersLeft == 0)
             return std::nullopt;
         if (answersLeft > 0)
             --answersLeft;
@@ -574,9 +578,12 @@ FakeArchive::FakeArchive(LoopbackServer& server) : m_State(std::make_shared<Stat
     // The reply holds the state too: a connection still being answered never sees it go.
     server.SetDefaultReply(ScriptedReply::Chosen([state = m_State](const RecordedRequest& request) {
         bool silent = false;
-        const std::optional<std::string> answer = state->Answer(request, silent);
+        int httpStatus = 0;
+        const std::optional<std::string> answer = state->Answer(request, silent, httpStatus);
         if (silent)
             return ScriptedReply::Silence();
+        if (httpStatus != 0)
+            return ScriptedReply::HttpError(httpStatus);
         return answer ? ScriptedReply::Answer(*answer) : ScriptedReply::HangUp();
     }));
 }
@@ -663,6 +670,11 @@ void FakeArchive::Refuse(const std::string& operation, int code, const std::stri
 void FakeArchive::FallSilent(const std::string& operation, int skip) {
     std::lock_guard<std::mutex> lock(m_State->mutex);
     m_State->silences.emplace_back(operation, m_State->calls[operation] + skip + 1);
+}
+
+void FakeArchive::AnswerHttpError(const std::string& operation, int status, int skip) {
+    std::lock_guard<std::mutex> lock(m_State->mutex);
+    m_State->httpErrors[std::make_pair(operation, m_State->calls[operation] + skip + 1)] = status;
 }
 
 void FakeArchive::CarryOutUnanswered(const std::string& operation, int skip) {

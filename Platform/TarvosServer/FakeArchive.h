@@ -53,6 +53,11 @@ public:
     // never answered: the connection stays open until the client gives up. Nothing changes.
     void FallSilent(const std::string& operation, int skip = 0);
 
+    // The call of `operation` that comes after `skip` further calls of it is received (and counted) and
+    // answered by that HTTP error status ("500 Internal Server Error") with a short plain-text body, as
+    // a web server in front of the archive answers. Nothing changes.
+    void AnswerHttpError(const std::string& operation, int status, int skip = 0);
+
     // The call of `operation` that comes after `skip` further calls of it is carried out, and then
     // answered by closing the connection without a byte: an answer that never reached the client (a
     // server that answered too late).

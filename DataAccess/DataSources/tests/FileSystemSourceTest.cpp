@@ -1185,6 +1185,59 @@ TEST_F(FileSystemSource, VolumeFolderCopyIsBuiltUnderTmpAndRenamed) {
     }
 }
 
+// A copy made by a source that read the folder's table before another source of the folder (another
+// viewer) stored a snapshot there and made an analysis holds what the folder's table lists then: the
+// other's snapshot with its file and the other's analysis, beside this source's own snapshot. The copy
+// had held what this source had read and stored alone, the table's newer entries left out.
+TEST_F(FileSystemSource, ACopyHoldsWhatAnotherSourceOfTheFolderStoredSinceThisOneReadTheTable) {
+    const auto shot = [this](const std::string& name) {
+        const std::string image = root.File(name);
+        OrvaneTest::WriteFile(image, "picture " + name);
+        return wxFileName(Wx(image));
+    };
+    IOFSWrapper mine(Volume(), "V", "1");
+    wxString analysis, own;
+    ASSERT_TRUE(NewAnalysis(mine, analysis));
+    ASSERT_TRUE(mine.CreateSnapshot(analysis, shot("mine.png"), own));
+    {
+        IOFSWrapper theirs(Volume(), "V", "1");
+        wxString picture, another;
+        ASSERT_TRUE(theirs.CreateSnapshot(analysis, shot("theirs.png"), picture));
+        ASSERT_TRUE(NewAnalysis(theirs, another, "<vantel><VeloContext Uid=\"theirs\"/></vantel>"));
+    }
+    // What the folder lists, each snapshot by its file's bytes, under each analysis by its text.
+    const auto listed = [](IOFSWrapper& source) {
+        std::map<std::string, std::vector<std::string>> pictures;
+        IOWrapper::UidList analyses;
+        source.GetAnalysis3DUIDList(analyses);
+        for (const wxString& uid : analyses) {
+            wxMemoryOutputStream text;
+            IOWrapper::ObjectDescription description;
+            EXPECT_TRUE(source.GetAnalysis3DContents(uid, text, description));
+            std::vector<std::string>& files = pictures[DataSourceTest::StreamText(text)];
+            IOWrapper::UidList snapshots;
+            source.GetSnapshotUIDList(uid, snapshots);
+            for (const wxString& snapshot : snapshots) {
+                wxFileName file;
+                EXPECT_TRUE(source.GetSnapshotFileName(snapshot, file));
+                files.push_back(OrvaneTest::ReadFile(std::string(file.GetFullPath().utf8_str())));
+            }
+            std::sort(files.begin(), files.end());
+        }
+        return pictures;
+    };
+    IOFSWrapper folder(Volume(), "V", "1");
+    const auto inTheFolder = listed(folder);
+    ASSERT_EQ(inTheFolder.size(), 2u);
+    FileUtilsUTF8::CreateFolders(root.File("Export"));
+    IOFSWrapper copy(mine, wxFileName(Wx(root.File("Export/Volume"))), 0);
+    wxFileName file;
+    ASSERT_TRUE(copy.GetVolumeFileName(file));
+    EXPECT_EQ(listed(copy), inTheFolder);
+    EXPECT_EQ(OrvaneTest::FileNames(root.File("Export/Volume/Captures")).size(), 2u)
+        << OrvaneTest::FolderTree(root.File("Export/Volume"));
+}
+
 // A key's copy of a volume goes beside whatever holds its folder's name there, a folder or a file, under
 // the next free "#N", the name a disc's copy and an installation's copy would give it; nothing there is
 // written into.

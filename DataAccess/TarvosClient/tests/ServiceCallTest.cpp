@@ -194,7 +194,11 @@ TEST(ServiceCalls, AFailedCallLeavesWhatItMetInWordsForTheUser) {
          "End of file or no input: message transfer interrupted or timed out"},
         {"a silent server", ScriptedReply::Silence(), "No answer within 1 s"},
         {"an HTTP error", ScriptedReply::HttpError(503), "HTTP 503 Service Unavailable"},
-        {"a fault", ScriptedReply::Fault("Server", "volume locked (by a reformat)"), "volume locked (by a reformat)"},
+        {"an HTTP 500 without a fault", ScriptedReply::HttpError(500), "HTTP 500 Internal Server Error"},
+        {"an HTTP 502 of a gateway", ScriptedReply::Canned(502, "text/html", "<html>Bad Gateway</html>"),
+         "HTTP 502 Bad Gateway"},
+        {"a fault", ScriptedReply::Fault("Server", "volume locked (by a reformat)"),
+         "volume locked (by a reformat)"},
         {"no server", std::nullopt, "Connection refused"},
         {"an answer", ScriptedReply::Answer(Document), ""},
     };

@@ -1,6 +1,7 @@
 #include "DicomFile/StoredFrameSource.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "Common/DecodeTarget.h"
@@ -32,6 +33,25 @@ std::int64_t StoredFrameSource::GetStoredBytes() const {
         return 0;
     }
     return std::max<std::int64_t>(0, std::min(m_Value.length, m_FileSize - m_Value.offset));
+}
+
+std::string StoredFrameSource::WhyFramesMissing(std::int64_t frames, std::int64_t frameBytes) const {
+    if (m_Encapsulated) {
+        const std::int64_t held = static_cast<std::int64_t>(m_Fragments.size());
+        if (held >= frames) {
+            return std::string();
+        }
+        return "The pixel data of " + m_Path + " are cut short: they hold " + std::to_string(held) +
+               " of its " + std::to_string(frames) + " compressed frames";
+    }
+    const std::int64_t held = GetStoredBytes();
+    if (frameBytes <= 0 || frames <= held / frameBytes) {
+        return std::string();
+    }
+    const std::int64_t whole = held / frameBytes;
+    return DicomFileDataAdapter::DescribeCutFrame(
+        m_Path, static_cast<std::uint32_t>(std::min<std::int64_t>(whole, UINT32_MAX)), frameBytes,
+        (whole + 1) * frameBytes - held);
 }
 
 bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t index,

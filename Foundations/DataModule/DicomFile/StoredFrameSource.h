@@ -40,6 +40,10 @@ public:
     bool IsEncapsulated() const { return m_Encapsulated; }
     std::int64_t GetStoredBytes() const;
     std::size_t GetFragmentCount() const { return m_Fragments.size(); }
+    // Why the opened file does not hold `frames` frames of `frameBytes` bytes each (frameBytes above 0),
+    // in words naming it: the native frame it ends inside and the bytes that frame lacks, or how many of
+    // the compressed frames it holds. Empty when it holds them all.
+    std::string WhyFramesMissing(std::int64_t frames, std::int64_t frameBytes) const;
 
     // Frame `index` of the image whose pixel module this is: the module's frame container described
     // as a read of that frame through the file adapter describes it, holding that one frame, whose

@@ -184,34 +184,46 @@ TEST(FakeArchive, StopsAnsweringAfterTheGivenCallsAndChangesNothingMore) {
               std::stoi(firstStudy.substr(firstStudy.find('-') + 1)) + 1);
 }
 
-// A call scheduled to go unanswered gets not a byte until the client gives up, and makes nothing; the
-// calls before and after it are answered.
-TEST(FakeArchive, LeavesTheScheduledCallUnansweredAndAnswersTheNext) {
-    LoopbackServer server;
-    FakeArchive archive(server);
-    const std::string patient = archive.AddPatient();
-    const std::string request = Document("study", {{"patient_internal_id", patient}});
-    archive.FallSilent("createStudy", 1);
-    const std::string first = Call(server, "createStudy", {{"studyInfo", request}});
-    EXPECT_EQ(Code(first), 0);
-    {
-        RawConnection client(server.Port());
-        ASSERT_TRUE(client.Connected());
-        const std::string body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                                 "<r:createStudy xmlns:r=\"urn:remote\"/></s:Body></s:Envelope>";
-        client.Send("POST /tarvos/services/Any/ HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
-                    "\r\n\r\n" + body);
-        bool timedOut = false;
-        EXPECT_EQ(client.ReadAll(&timedOut), "");
-        EXPECT_TRUE(timedOut) << "the connection was closed instead of held";
+// A call scheduled to go unanswered gets not a byte until the client gives up, one scheduled for an HTTP
+// error that status line; neither makes anything, and the calls before and after it are answered.
+TEST(FakeArchive, LeavesTheScheduledCallUnansweredOrAnswersItWithAnHttpErrorAndAnswersTheNext) {
+    for (const bool httpError : {false, true}) {
+        SCOPED_TRACE(httpError ? "an HTTP error" : "unanswered");
+        LoopbackServer server;
+        FakeArchive archive(server);
+        const std::string patient = archive.AddPatient();
+        const std::string request = Document("study", {{"patient_internal_id", patient}});
+        if (httpError)
+            archive.AnswerHttpError("createStudy", 500, 1);
+        else
+            archive.FallSilent("createStudy", 1);
+        const std::string first = Call(server, "createStudy", {{"studyInfo", request}});
+        EXPECT_EQ(Code(first), 0);
+        {
+            RawConnection client(server.Port());
+            ASSERT_TRUE(client.Connected());
+            const std::string body =
+                "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                "<r:createStudy xmlns:r=\"urn:remote\"/></s:Body></s:Envelope>";
+            client.Send("POST /tarvos/services/Any/ HTTP/1.1\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body);
+            bool timedOut = false;
+            const std::string answer = client.ReadAll(&timedOut);
+            if (httpError) {
+                EXPECT_EQ(answer.rfind("HTTP/1.1 500 Internal Server Error\r\n", 0), 0u) << answer;
+            } else {
+                EXPECT_EQ(answer, "");
+                EXPECT_TRUE(timedOut) << "the connection was closed instead of held";
+            }
+        }
+        const std::string after = Call(server, "createStudy", {{"studyInfo", request}});
+        EXPECT_EQ(Code(after), 0);
+        EXPECT_EQ(archive.Calls("createStudy"), 3);
+        const std::string firstStudy = Value(first, "study", "internal_id");
+        const std::string nextStudy = Value(after, "study", "internal_id");
+        EXPECT_EQ(std::stoi(nextStudy.substr(nextStudy.find('-') + 1)),
+                  std::stoi(firstStudy.substr(firstStudy.find('-') + 1)) + 1);
     }
-    const std::string after = Call(server, "createStudy", {{"studyInfo", request}});
-    EXPECT_EQ(Code(after), 0);
-    EXPECT_EQ(archive.Calls("createStudy"), 3);
-    const std::string firstStudy = Value(first, "study", "internal_id");
-    const std::string nextStudy = Value(after, "study", "internal_id");
-    EXPECT_EQ(std::stoi(nextStudy.substr(nextStudy.find('-') + 1)),
-              std::stoi(firstStudy.substr(firstStudy.find('-') + 1)) + 1);
 }
 
 // A call carried out without an answer: the client gets not one byte, the archive holds what it made;

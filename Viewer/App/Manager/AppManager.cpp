@@ -93,9 +93,19 @@ wxString ErrorText(int code, const char* otherwise) {
         return Translated("Not enough space");
     case IOWrapper::IOWrapperBase::SourceUnreadable:
         return Translated("A file of the open volume cannot be read");
+    case IOWrapper::IOWrapperBase::SourceFailed:
+        return Translated("The export failed: the open volume's data could not be read.");
     default:
         return Translated(otherwise);
     }
+}
+
+// An export the open volume's own source stopped (the archive server refused or did not answer): said
+// first as the export's failure and its cause, then the source's words (the server and its answer),
+// then that another try may do; nothing of it reads as a fault of the medium.
+wxString SourceFailureText(const wxString& words) {
+    const wxString head = ErrorText(IOWrapper::IOWrapperBase::SourceFailed, "");
+    return (words.empty() ? head : head + "\n\n" + words) + "\n\n" + Translated("Please retry.");
 }
 
 // A folder emptied for a new export: removed with what it holds, links removed, never followed, then
@@ -651,7 +661,8 @@ bool AppManager::CopyPatientData(const wxString& target, const wxString& place, 
         int errorCode = 0;
         if (Copier()(target, errorCode))
             return true;
-        failure = codeText(errorCode);
+        failure = errorCode == IOWrapper::IOWrapperBase::SourceFailed ? SourceFailureText(wxString())
+                                                                      : codeText(errorCode);
         return false;
     }
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
@@ -673,6 +684,10 @@ bool AppManager::CopyPatientData(const wxString& target, const wxString& place, 
         staging.RemoveLastDir();
         staging.AppendDir(".tmp");
         words.Replace(staging.GetPath(wxPATH_GET_SEPARATOR), targetFolder.GetPath(wxPATH_GET_SEPARATOR));
+        if (copy.GetErrorCode() == IOWrapper::IOWrapperBase::SourceFailed) {
+            failure = SourceFailureText(words);
+            return false;
+        }
         failure = code.empty() || words.empty() ? code + words : code + "\n\n" + words;
         if (failure.empty())
             failure = otherwise;
@@ -801,7 +816,7 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
 }
 
 void AppManager::TellExportFailure(bool disc, const wxString& failure) {
-    TellExportEnd(false, wxString(), disc ? "disc" : "USB", failure);
+    TellExportEnd(false, wxString(), disc ? "disc" : "USB", SourceFailureText(failure));
 }
 
 bool AppManager::TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure) {

@@ -144,8 +144,8 @@ public:
     bool StartAdvancedExport();
     bool ExportToDisc(const wxString& patientPath);
     bool ExportToUSB(const wxString& patientPath);
-    // A disc or USB export that could not begin (the volume's folder not to be had), told and logged as
-    // the exports tell their failures.
+    // A disc or USB export that could not begin (the volume's folder not to be had from the data source,
+    // `failure` its words), told and logged as the exports tell a failure of the data source.
     void TellExportFailure(bool disc, const wxString& failure);
     bool HasDiscBurner();
     bool HasPrintApplication();

@@ -58,6 +58,11 @@ wxString ArchiveWait::WaitText(const std::string& action, const wxString& server
     const bool analysis = Has(operation, "nalys");
     if (StoringDepth() > 0 || (analysis && !reads))
         return wxString::Format(wxGetTranslation("Storing the analysis on the archive server %s..."), server);
+    // A snapshot's request (the list of an analysis's snapshots, a snapshot's description) says so,
+    // though the list names the analysis it is asked of.
+    if (reads && Has(operation, "Image"))
+        return wxString::Format(wxGetTranslation("Fetching the snapshots from the archive server %s..."),
+                                server);
     if (analysis)
         return wxString::Format(wxGetTranslation("Fetching the analysis from the archive server %s..."),
                                 server);

@@ -169,6 +169,9 @@ TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
                  // The key the user chose.
                  {3, "Error", "Not enough space on " + key + "."},
                  {7, "Error", "Error while copying data, please retry."},
+                 // What the volume's source could not give: the export's failure, no fault of the key.
+                 {6, "Error",
+                  "The export failed: the open volume's data could not be read.\n\nPlease retry."},
                  {0, "Information", "Export successfully completed."}};
     for (const Case& c : cases) {
         m_Dialogs.shown.clear();

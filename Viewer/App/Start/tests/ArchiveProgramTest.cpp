@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -689,19 +690,23 @@ TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
 }
 
 // The USB export of an archived volume with a length drawn, the archive failing at one of the export's
-// requests: silent (the wait bounded short for the test), refusing, or silent until the clinician's Cancel
-// in the wait's dialog. Each silent request is waited for once; the export then tells the failure with the
-// server and its answer (a store that failed by the close's own question), or, after a Cancel, is given up
-// without a word; the key holds what it held, no folder half written on it. With nothing failing, the
-// key's analysis holds the length. The export had gone on over every failure, waiting a minute at each
-// request, and had told either success (the key without the analyses or without the newest length) or
-// "Error while copying data, please retry." without the server or its answer; Cancel had not stopped it.
+// requests: silent (the wait bounded short for the test), refusing, answering HTTP 500, or silent until the
+// clinician's Cancel in the wait's dialog; or a slice of the volume cut short on the disk since the open.
+// Each silent request is waited for once; the export then tells the failure, first that the export failed
+// and why, then the server and its answer (a store that failed by the close's own question), or the slice
+// by its file and the cause, or, after a Cancel, is given up without a word; the key holds what it held,
+// no folder half written on it. With nothing failing, the key's analysis holds the length. The export had
+// gone on over every failure, waiting a minute at each request, and had told either success (the key
+// without the analyses or without the newest length, or a slice of half its bytes) or "Error while
+// copying data, please retry." before the server and its answer, as a fault of the key, and "HTTP 500"
+// without its reason; Cancel had not stopped it.
 struct ArchiveExportFailure {
     const char* name;
     // The operation that fails, and how many of its calls from the export's start go before.
     const char* operation;
     int skip;
-    enum Kind { Nothing, Silent, Refused, Cancelled } kind;
+    // SliceCut: no request fails, a slice of the volume is cut short on the disk after the open.
+    enum Kind { Nothing, Silent, Refused, HttpError, SliceCut, Cancelled } kind;
     // Whether the export fails before the folder is chosen (the store, the volume's own request), and
     // whether the store's question tells it.
     bool beforeTheFolder;
@@ -719,6 +724,11 @@ const ArchiveExportFailure ExportFailures[] = {
     {"refusing the list of analyses", "listAnalyses3DOfVolume", 1, Failing::Refused, false, false},
     {"silent at the copy's analysis", "getAnalysis3DInfo", 2, Failing::Silent, false, false},
     {"refusing the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::Refused, false, false},
+    {"silent at the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::Silent, false,
+     false},
+    {"HTTP 500 at the list of cross sections", "listCrossSectionsOfAnalysis3D", 0, Failing::HttpError, false,
+     false},
+    {"a slice cut short since the open", "", 0, Failing::SliceCut, false, false},
     {"refusing the list of snapshots", "listImagesOfAnalysis3D", 0, Failing::Refused, false, false},
     {"cancelled at the store", "getAnalysis3DInfo", 0, Failing::Cancelled, true, false},
     {"cancelled at the volume", "getVolumeInfo", 0, Failing::Cancelled, true, false},
@@ -765,8 +775,13 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
     const int waitsBefore = Occurrences(LogText(LogFolder()), waiting);
     if (failure.kind == ArchiveExportFailure::Refused)
         m_Archive.Refuse(failure.operation, 401, "Access refused", failure.skip);
-    else if (failure.kind != ArchiveExportFailure::Nothing)
+    else if (failure.kind == ArchiveExportFailure::HttpError)
+        m_Archive.AnswerHttpError(failure.operation, 500, failure.skip);
+    else if (failure.kind == ArchiveExportFailure::Silent || cancelled)
         m_Archive.FallSilent(failure.operation, failure.skip);
+    const std::string slice = File("archive") + "/ct4.dcm";
+    if (failure.kind == ArchiveExportFailure::SliceCut)
+        std::filesystem::resize_file(slice, std::filesystem::file_size(slice) / 2);
     ClickAt(usb);
 
     // What the export shows first: a wait, the store's question, the folder dialog, or its end.
@@ -829,8 +844,13 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
         EXPECT_EQ(Occurrences(log, waiting), waitsBefore + 1) << "not one wait for the silent request: " << log;
     else
         EXPECT_EQ(Occurrences(log, waiting), waitsBefore) << log;
-    const std::string answer = "Archive server " + server + ": " +
-                               (failure.kind == ArchiveExportFailure::Silent ? "No answer within 5 s" : "Access refused");
+    const std::string answer =
+        failure.kind == ArchiveExportFailure::SliceCut
+            ? "A file of the open volume cannot be read\n\nThe pixel data of " + slice + " are cut short: "
+            : "Archive server " + server + ": " +
+                  (failure.kind == ArchiveExportFailure::Silent      ? "No answer within 5 s"
+                   : failure.kind == ArchiveExportFailure::HttpError ? "HTTP 500 Internal Server Error"
+                                                                     : "Access refused");
     if (failure.kind == ArchiveExportFailure::Nothing) {
         const std::map<std::string, std::string> onTheKey =
             ViewerTest::StoredAnalyses(m_Key + "/Data/archive/ct1.dcm");
@@ -846,8 +866,22 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
             EXPECT_NE(log.find("Unable to save analysis"), std::string::npos) << log;
             EXPECT_NE(log.find(answer), std::string::npos) << log;
         } else {
-            EXPECT_NE(log.find("The USB export failed: "), std::string::npos) << log;
-            EXPECT_NE(log.find(answer, log.find("The USB export failed: ")), std::string::npos) << log;
+            // The box's text, as the failure's record gives it up to the next record: first that the
+            // export failed and why, then the server and its answer, the retry last; a slice cut short
+            // by its file and the cause.
+            const std::string failed = "The USB export failed: ";
+            const std::string::size_type at = log.find(failed);
+            ASSERT_NE(at, std::string::npos) << log;
+            const std::string::size_type end = log.find("\n[", at);
+            std::string told =
+                log.substr(at + failed.size(), end == std::string::npos ? end : end - at - failed.size());
+            told.erase(told.find_last_not_of('\n') + 1);
+            if (failure.kind == ArchiveExportFailure::SliceCut) {
+                EXPECT_EQ(told.find(answer), 0u) << told;
+            } else {
+                EXPECT_EQ(told, "The export failed: the open volume's data could not be read.\n\n" + answer +
+                                    "\n\nPlease retry.");
+            }
         }
     }
     int status = 0;
@@ -855,6 +889,7 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
     std::printf("%s: %s\n", failure.name, CallLog().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramExport, ::testing::Range(0, 13));
+INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramExport,
+                         ::testing::Range(0, static_cast<int>(std::size(ExportFailures))));
 
 } // namespace

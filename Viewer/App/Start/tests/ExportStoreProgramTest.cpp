@@ -9,6 +9,7 @@
 #include "GuiTest.h"
 #include "UnwritablePath.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -164,12 +165,14 @@ TEST_F(ExportStoreProgram, AnAnalysisThatCannotBeStoredBeforeAnExportIsToldAndNo
     ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
 }
 
-// Two viewers (two users) on one volume: the second draws a length and closes, storing the analysis; the
-// first, whose analysis the other stored meanwhile, draws a length and takes a snapshot, then exports to
-// the USB key. The export asks first ("Analysis changed in another viewer"); Cancel makes no export. Asked
-// again: "Store as another analysis" puts the first viewer's work (its length and its snapshot) in an
-// analysis of its own beside the other's, "Replace" puts it in the other's place; the key holds the
-// analyses as the volume's folder then holds them.
+// Two viewers (two users) on one volume: the first takes a snapshot; the second draws a length, takes a
+// snapshot and closes, storing the analysis; the first, whose analysis the other stored meanwhile, draws a
+// length, then exports to the USB key. The export asks first ("Analysis changed in another viewer");
+// Cancel makes no export. Asked again: "Store as another analysis" puts the first viewer's work (its
+// length and its snapshot) in an analysis of its own beside the other's, "Replace" puts it in the other's
+// place; the key holds the analyses as the volume's folder then holds them, and lists and holds every
+// snapshot the folder lists, each under the analysis the folder lists it under. After "Replace" the key
+// had lacked the other viewer's snapshot, which the folder's table listed under the analysis.
 class ExportAfterAnotherViewer : public ExportStoreProgram, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
@@ -177,19 +180,22 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
     const Lit first = Start("export-changed-first");
     ASSERT_FALSE(first.frame.IsEmpty());
     const pid_t firstChild = m_Child;
+    const std::string snapshot = ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), Captures());
+    ASSERT_FALSE(snapshot.empty()) << "no snapshot";
 
     const Lit second =
         ViewerTest::StartAlongsideAsAnotherUser(m_Phantom, File("second"), m_Second, "export-changed-second");
     ASSERT_FALSE(second.frame.IsEmpty());
     MeasureTheHead(second, 0.35, "export-changed-second-length");
+    const std::string othersSnapshot =
+        ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Captures());
+    ASSERT_FALSE(othersSnapshot.empty()) << "no snapshot of the other viewer";
     ViewerTest::CloseAndExpectStatusZero(second, m_Second);
     const std::string others = ViewerTest::StoredAnalyses(m_Phantom)["Analysis"];
     ASSERT_EQ(Lengths(others), 1) << "the other viewer's length is not stored";
 
     ViewerTest::RaiseFrameOf(firstChild);
     MeasureTheHead(first, 0.65, "export-changed-first-length");
-    const std::string snapshot = ViewerTest::TakeSnapshot(first.frame, first.areas.Quarter(0, 0), Captures());
-    ASSERT_FALSE(snapshot.empty()) << "no snapshot";
     const wxPoint usb = UsbButton(first);
     const std::vector<std::string> keyBefore = OrvaneTest::FileNames(m_Key);
 
@@ -213,14 +219,41 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
     const std::map<std::string, std::string> stored = ViewerTest::StoredAnalyses(m_Phantom);
     const std::map<std::string, std::string> onTheKey = ViewerTest::StoredAnalyses(OnTheKey());
     EXPECT_EQ(onTheKey, stored) << "the key holds other analyses than the volume's folder";
-    const std::map<std::string, std::vector<std::string>> pictures = ViewerTest::StoredPictures(OnTheKey());
-    const std::string name = std::filesystem::path(snapshot).filename().string();
+    // Every snapshot the folder lists, under the analysis it lists it under, is listed so on the key and
+    // is there with the folder's bytes, and the key's captures' folder holds what the folder's holds.
     const auto names = [](const std::vector<std::string>& files) {
         std::vector<std::string> found;
         for (const std::string& file : files)
             found.push_back(std::filesystem::path(file).filename().string());
         return found;
     };
+    const std::map<std::string, std::vector<std::string>> inTheFolder = ViewerTest::StoredPictures(m_Phantom);
+    const std::map<std::string, std::vector<std::string>> pictures = ViewerTest::StoredPictures(OnTheKey());
+    ASSERT_EQ(pictures.size(), inTheFolder.size());
+    for (const auto& [analysis, files] : inTheFolder) {
+        SCOPED_TRACE(analysis);
+        ASSERT_EQ(pictures.count(analysis), 1u);
+        EXPECT_EQ(names(pictures.at(analysis)), names(files))
+            << "the key lists other snapshots than the folder";
+        for (const std::string& file : pictures.at(analysis))
+            EXPECT_TRUE(
+                OrvaneTest::FileExists(file) &&
+                OrvaneTest::ReadFile(file) ==
+                    OrvaneTest::ReadFile((Captures() / std::filesystem::path(file).filename()).string()))
+                << file << " is not the folder's snapshot";
+    }
+    const auto picturesIn = [](const std::filesystem::path& folder) {
+        std::vector<std::string> found;
+        for (const std::string& name : OrvaneTest::FileNames(folder.string()))
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") != 0)
+                found.push_back(name);
+        return found;
+    };
+    EXPECT_EQ(picturesIn(std::filesystem::path(OnTheKey()).parent_path() / "Captures"),
+              picturesIn(Captures()))
+        << "the key's captures are not the folder's";
+    const std::string name = std::filesystem::path(snapshot).filename().string();
+    const std::string othersName = std::filesystem::path(othersSnapshot).filename().string();
     if (apart) {
         ASSERT_EQ(onTheKey.size(), 2u) << "not both analyses on the key";
         EXPECT_EQ(onTheKey.at("Analysis"), others) << "the other viewer's analysis is not kept";
@@ -228,12 +261,15 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
         EXPECT_EQ(Lengths(onTheKey.at("Analysis (2)")), 1) << "this viewer's length is not in its own analysis";
         EXPECT_EQ(names(pictures.at("Analysis (2)")), std::vector<std::string>{name})
             << "this viewer's snapshot is not listed under its own analysis";
-        EXPECT_TRUE(pictures.at("Analysis").empty()) << "a snapshot listed under the other viewer's analysis";
+        EXPECT_EQ(names(pictures.at("Analysis")), std::vector<std::string>{othersName})
+            << "the other viewer's snapshot is not listed under its analysis";
     } else {
         ASSERT_EQ(onTheKey.size(), 1u);
         EXPECT_NE(onTheKey.at("Analysis"), others) << "the other viewer's analysis was not replaced";
         EXPECT_EQ(Lengths(onTheKey.at("Analysis")), 1);
-        EXPECT_EQ(names(pictures.at("Analysis")), std::vector<std::string>{name});
+        std::vector<std::string> both{name, othersName};
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(names(pictures.at("Analysis")), both) << "the key lacks a snapshot of the analysis";
     }
     ViewerTest::CloseAndExpectStatusZero(first, m_Child);
 }

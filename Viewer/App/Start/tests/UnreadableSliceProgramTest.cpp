@@ -2,6 +2,9 @@
 // reading (its mode changed, or the file removed, while the volume is open): both take what they need of
 // the volume already loaded, so the snapshot is stored, with the patient's records, and the print
 // prints. Neither had happened, without a word: the log alone said "Fail to dicoms and overlays data".
+// An export once a slice of the open volume was cut short on the disk: told with the file and the cause,
+// the key as it was.
+#include "ExportTestSupport.h"
 #include "ViewerProgram.h"
 
 #include "ExternalTool.h"
@@ -92,3 +95,35 @@ INSTANTIATE_TEST_SUITE_P(FirstSlice, UnreadableFirstSlice, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Removed" : "MadeUnreadable";
                          });
+
+// A middle slice of the open volume cut to half its bytes on the disk, then the USB export: "Error", told
+// with that file and that its pixel data are cut short, and the key holds what it held. The export had
+// said "Export successfully completed." over a key whose slice held half its bytes, and whose volume its
+// viewer then refused.
+class SliceCutShort : public ViewerTest::Program {};
+
+TEST_F(SliceCutShort, AnExportOverASliceCutShortSinceTheOpenIsToldWithTheFileAndLeavesTheKeyAsItWas) {
+    const std::string key = File("usb-key");
+    const ViewerTest::RemovableDrives drives(key);
+    OrvaneTest::WriteFile(key + "/notes.txt", "the key's own");
+    m_Phantom = WritePhantom(File("patient"), 64, 64, 32);
+    ASSERT_FALSE(m_Phantom.empty());
+    Put(true, "Tessaly/Advance/Unique Instance", "1");
+    OfferReformat(false);
+    const LitPhantom lit =
+        ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, "cut-slice-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::string slice = (std::filesystem::path(m_Phantom).parent_path() / "ct16.dcm").string();
+    const std::uintmax_t bytes = std::filesystem::file_size(slice);
+    std::filesystem::resize_file(slice, bytes / 2);
+
+    EXPECT_EQ(ViewerTest::ExportToTheKey(lit.frame, "cut-slice-export"), "Error");
+    const std::string log = LogText(LogFolder());
+    const std::string told =
+        "The USB export failed: A file of the open volume cannot be read\n\nThe pixel data of " + slice +
+        " are cut short: ";
+    EXPECT_NE(log.find(told), std::string::npos) << log;
+    EXPECT_EQ(OrvaneTest::FolderTree(key), "notes.txt\n") << "what the failed export left on the key";
+    EXPECT_EQ(std::filesystem::file_size(slice), bytes / 2) << "the volume's file was written";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+}

@@ -35,6 +35,8 @@ TEST(ArchiveWaitTexts, SayWhatIsFetchedOrStoredOnWhichServer) {
         {"urn:getAnalysis3DInfo", "Fetching the analysis from the archive server localhost:8080..."},
         {"urn:setAnalysis3DInfo", "Storing the analysis on the archive server localhost:8080..."},
         {"urn:createAnalysis3D", "Storing the analysis on the archive server localhost:8080..."},
+        {"urn:listImagesOfAnalysis3D", "Fetching the snapshots from the archive server localhost:8080..."},
+        {"urn:getImageDescription", "Fetching the snapshots from the archive server localhost:8080..."},
         {"urn:createImage", "Waiting for the archive server localhost:8080..."},
         {"urn:getCrossSectionCompleteInfo", "Waiting for the archive server localhost:8080..."},
         {"", "Waiting for the archive server localhost:8080..."},
