@@ -285,12 +285,13 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
         }
         // An item whose document cannot be written again (an ordinary image has no frames to name)
         // keeps the one it came with rather than losing it; one whose frames came back as they went in
-        // keeps it too, so that its file is not written again (with a new creation date) for an edit of
-        // another item.
+        // keeps it too, so that its file is not written again (with a new modification date) for an edit
+        // of another item.
         Portability::XmlStream text;
         const bool written =
             edited && IsDicomPath(entry.imagePath) &&
-            VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays, visualizations, windows);
+            VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays, visualizations, windows,
+                                                   entry.document);
         review.AddEntry(entry.imagePath, written ? text.GetText() : entry.document, entry.viewType);
     }
     m_ReviewTexts.clear();
