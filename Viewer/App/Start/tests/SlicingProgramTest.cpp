@@ -397,6 +397,21 @@ bool CutsInCells(const wxImage& shot, const wxRect& view, int cells) {
     return true;
 }
 
+// On the program started on the Curved Slicing tab: an arch drawn around the head, then the
+// cross-section view split by the item of its menu into that many cells; whether the view showed a
+// cut once the arch was drawn.
+bool SplitTheCrossSectionsOfADrawnArch(const CurvedStart& start, int item) {
+    const wxRect& frame = start.lit.frame;
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, start.lit.geometry.SizerRect(), views.axial, ArchAroundTheHead,
+                             Ending::DoubleClickOnTheLastPoint);
+    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, views.crossSection); });
+    if (!ShowsACut(cut, views.crossSection))
+        return false;
+    SplitTheCrossSectionView(frame, views, item);
+    return true;
+}
+
 } // namespace
 
 // An arch drawn on the Curved Slicing tab and its cross-section view split 1x5 from its strip's split
@@ -410,11 +425,8 @@ TEST_F(Program, ASplitCrossSectionViewReopensAtTheZoomItWasLeftAt) {
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     const CurvedViews& views = start.views;
-    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
-    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, views.crossSection); });
-    ASSERT_TRUE(ShowsACut(cut, views.crossSection)) << "no cross-section once the arch is drawn";
     // "1x5", the sixth item of the split menu: five cells, the cuts' grey in each fifth of the view.
-    SplitTheCrossSectionView(frame, views, 5);
+    ASSERT_TRUE(SplitTheCrossSectionsOfADrawnArch(start, 5)) << "no cross-section once the arch is drawn";
     const auto fiveCuts = [&views](const wxImage& shot) { return CutsInCells(shot, views.crossSection, 5); };
     WaitForPicture(frame, fiveCuts);
     const wxImage left = GrabSettled(frame, notebook);
@@ -471,9 +483,7 @@ TEST_F(Program, ASplitViewsSnapshotIsNumberedFromOneAndOnTheReviewCentredOnZero)
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     const CurvedViews& views = start.views;
-    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
-    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, views.crossSection); });
-    SplitTheCrossSectionView(frame, views, 3);
+    ASSERT_TRUE(SplitTheCrossSectionsOfADrawnArch(start, 3)) << "no cross-section once the arch is drawn";
     const wxImage split = WaitForPicture(frame, [&](const wxImage& shot) { return CutsInCells(shot, views.crossSection, 3); });
     OrvaneTest::SaveScreenshot(split, "viewer-split-numbers-split");
     ASSERT_TRUE(CutsInCells(split, views.crossSection, 3)) << "the cross-section view is not split into three";

@@ -649,6 +649,12 @@ protected:
             ADD_FAILURE() << "no slicing dialog";
         return opened;
     }
+    // As OpenTheSlicingDialog, the program working in the folder where the print application's file
+    // printer writes (ReadyThePrintApplication).
+    Opened OpenTheSlicingDialogToPrint(const std::string& printed, const std::string& shotName) {
+        const ViewerTest::WorkingFolder in(printed);
+        return OpenTheSlicingDialog(shotName);
+    }
 };
 
 // The slicing tool of the Custom Slicing tab, its dialog opened once a TMJ segment is drawn: chosen,
@@ -814,10 +820,7 @@ TEST_F(ProgramTmjSlicing, TheSlicingDialogsPrintOfBothTmjSidesPrintsEverySlice) 
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftotext"))
         GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     const std::string printed = ReadyThePrintApplication();
-    const Opened opened = [&] {
-        const ViewerTest::WorkingFolder in(printed);
-        return OpenTheSlicingDialog("viewer-tmj-print");
-    }();
+    const Opened opened = OpenTheSlicingDialogToPrint(printed, "viewer-tmj-print");
     const wxRect& frame = opened.lit.frame;
     const wxRect& dialog = opened.dialog;
     ASSERT_FALSE(dialog.IsEmpty());
@@ -1103,10 +1106,7 @@ TEST_F(ProgramTmjSlicing, TheLateralLocalizerOfATmjSeriesNamesTheFrontOnTheTeeth
     if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
         GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
     const std::string printed = ReadyThePrintApplication();
-    const Opened opened = [&] {
-        const ViewerTest::WorkingFolder in(printed);
-        return OpenTheSlicingDialog("viewer-tmj-localizer");
-    }();
+    const Opened opened = OpenTheSlicingDialogToPrint(printed, "viewer-tmj-localizer");
     const wxRect& frame = opened.lit.frame;
     ASSERT_FALSE(opened.dialog.IsEmpty());
     const wxRect notebook = opened.lit.geometry.SizerRect();
