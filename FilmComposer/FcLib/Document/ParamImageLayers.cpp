@@ -2,6 +2,8 @@
 // entries, and the notes legend.
 #include "FcLib/Document/ParamImage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -30,6 +32,30 @@ constexpr int RulerHLabelled = -3;
 constexpr int RulerV = -4;
 constexpr int OrientationLetters = -5;
 constexpr int FrameNumber = -6;
+
+// How plainly a text of one colour stands out from a ground of another, as the accessibility guidelines
+// measure it: the ratio of their relative luminances, each plus 0.05; 1 for equal colours, 21 for black
+// on white.
+double Contrast(const wxColour& a, const wxColour& b) {
+    const auto luminance = [](const wxColour& colour) {
+        const auto channel = [](unsigned char value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground of a note's legend line: the frame's own, unless the note's colour hardly reads on it (the
+// notes' yellow on white paper), then black or white, whichever sets the colour off better.
+wxColour LegendGround(const wxColour& paper, const wxColour& note) {
+    constexpr double Readable = 4.5;
+    if (Contrast(note, paper) >= Readable)
+        return paper;
+    return Contrast(note, *wxBLACK) >= Contrast(note, *wxWHITE) ? *wxBLACK : *wxWHITE;
+}
 
 // Walks the layers of both kinds (those on the image and those anchored to its cell) under the keys.
 void VisitLayers(const Annotation::OverlayLayers& overlay, const std::set<int>& keys, OP& collector) {
@@ -259,7 +285,7 @@ void ParameterFrameImage::RebuildNotesLegend() {
     dc.SetFont(*wxNORMAL_FONT);
     for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
         auto* line = new ParameterFrameText(nullptr, this);
-        line->SetBackgroundColour(background);
+        line->SetBackgroundColour(LegendGround(background, it->second.second));
         line->SetTextColour(it->second.second);
         line->SetModeEditable(false);
         line->SetAlignment("left");

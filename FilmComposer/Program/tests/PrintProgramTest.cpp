@@ -21,8 +21,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -517,4 +519,112 @@ TEST_F(PrintProgram, WithADisplayWhatItCannotReadIsToldInAMessageBox) {
         status = WaitForEnd(child);
     EXPECT_EQ(status, 3);
     EXPECT_TRUE(fs::exists(image.image));
+}
+
+namespace {
+
+// The relative luminance of a pixel and the contrast of two luminances, as the accessibility guidelines
+// measure text against its ground: 1 for equal colours, 21 for black on white.
+double Luminance(int r, int g, int b) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
+
+// A series with a note on its first slice printed through the shipped template of the Custom Slicing tab
+// (white paper, the slices fitted to the sheet, their zoom told under them): the note's legend under the
+// slices reads on the white paper, its text against its ground as plain as text wants (4.5), where its
+// yellow had been printed on the white itself (1.07); and the zoom stands apart from the words before it,
+// by a space at least, where the page had read "not at true size:58%".
+TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsApart) {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    if (!OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const std::string templatePath = std::string(ORVANE_BUILD_TEMPLATES) + "/A4 white - Custom - Full.rpt";
+    const Image series = WriteImage("S", 3, "DERIVED\\PRIMARY\\PARALLEL\\RESAMPLED\\LATERAL");
+    // The viewer's note, yellow, numbered in its frame.
+    std::string overlay = OrvaneTest::ReadFile(series.overlay);
+    overlay.replace(overlay.find("</Layers>"), 0,
+                    "<Layer id=\"5\" name=\"notes\" treatmentfree=\"0\"><GraphicObjects>"
+                    "<GraphicObject type=\"note\" unit=\"pixel\" color=\"255,255,0\" labelsize=\"8\" "
+                    "penwidth=\"2\" showarrow=\"true\" label=\"1\" labeldecoration=\"rectangle\" "
+                    "labelcolor=\"255,255,0\"><Point x=\"200\" y=\"200\"/><Point x=\"80\" y=\"80\"/>"
+                    "<Annotation>Condyle</Annotation></GraphicObject></GraphicObjects></Layer>");
+    OrvaneTest::WriteFile(series.overlay, overlay);
+    int status = -1;
+    const std::string pdf = PrintThroughTheDialog(Start(WriteCommand(templatePath, {series}, false)), status);
+    EXPECT_EQ(status, 0) << "printed";
+    ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
+    constexpr int Dpi = 200;
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(Dpi), "-f", "1", "-l", "1", "-singlefile",
+                                     "-png", pdf, dir.File("white")})
+                    .Succeeded());
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(dir.File("white.png")), wxBITMAP_TYPE_PNG));
+    OrvaneTest::SaveScreenshot(page, "print-program-white-legend");
+    const auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4); };
+
+    // The legend's line lies over the band of the zoom, at the bottom of the slices' frame (84 to 282 mm
+    // down, the band its last 6 mm): the text in the note's hue there, against the commonest colour
+    // around it.
+    const auto noteHue = [&page](int x, int y) {
+        const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+        return std::abs(r - g) < 60 && r > b + 60;
+    };
+    wxRect text;
+    for (int y = px(262); y < px(276); ++y)
+        for (int x = px(10); x < px(200); ++x)
+            if (noteHue(x, y))
+                text = text.IsEmpty() ? wxRect(x, y, 1, 1) : text.Union(wxRect(x, y, 1, 1));
+    ASSERT_GT(text.width, px(8)) << "no legend of the note over the slices' zoom";
+    text.Inflate(px(1));
+    std::map<unsigned, int> colours;
+    std::vector<double> glyphs;
+    for (int y = text.y; y < text.GetBottom(); ++y)
+        for (int x = text.x; x < text.GetRight(); ++x) {
+            ++colours[(unsigned(page.GetRed(x, y)) << 16) | (unsigned(page.GetGreen(x, y)) << 8) | page.GetBlue(x, y)];
+            if (noteHue(x, y))
+                glyphs.push_back(Luminance(page.GetRed(x, y), page.GetGreen(x, y), page.GetBlue(x, y)));
+        }
+    const unsigned ground =
+        std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    const double groundLuminance = Luminance(int(ground >> 16), int((ground >> 8) & 0xFF), int(ground & 0xFF));
+    // The glyphs' cores: the three quarters of their pixels that stand out least, smoothed edges left out.
+    std::vector<double> contrasts;
+    for (const double glyph : glyphs)
+        contrasts.push_back(Contrast(glyph, groundLuminance));
+    std::sort(contrasts.begin(), contrasts.end());
+    ASSERT_GT(contrasts.size(), 50u);
+    EXPECT_GE(contrasts[contrasts.size() / 4], 4.5) << "the legend's text against its ground";
+
+    // The band under the legend: "Zoom of the slices, not at true size:" right-aligned up to 160 mm
+    // across, the zoom from there on. The blank columns between the zoom's first dark pixel and the last
+    // one before it, the colon's.
+    int last = -1, first = -1;
+    for (int x = px(150); x < px(175) && first < 0; ++x) {
+        bool dark = false;
+        for (int y = px(276.5); y < px(282) && !dark; ++y)
+            dark = page.GetRed(x, y) < 128 && page.GetGreen(x, y) < 128 && page.GetBlue(x, y) < 128;
+        if (dark && x < px(160))
+            last = x;
+        else if (dark)
+            first = x;
+    }
+    ASSERT_GT(last, 0) << "no text before the zoom";
+    ASSERT_GT(first, 0) << "no zoom";
+    // An 8-point space is about 0.9 mm.
+    EXPECT_GE(first - last - 1, px(0.9)) << "the zoom " << (first - last - 1) * 25.4 / Dpi
+                                          << " mm after the words before it";
 }

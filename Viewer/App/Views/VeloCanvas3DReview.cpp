@@ -18,6 +18,7 @@
 #include "DataTypes/ImageType.h"
 #include "ImageBridge/WxImageConversion.h"
 #include "Image/NxImage.h"
+#include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Documents/ReviewInfo.h"
 #include "Visualization/GraphicObjects/Overlay.h"
@@ -26,6 +27,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -125,6 +127,23 @@ Drawings TurnedGrids(const VisuImageContainer& image) {
     return drawings;
 }
 
+// The side of the patient a lateral picture (or a picture of an ear or a joint of no named view) states
+// it shows, as the library's segment images give it (1 the right, 16 the left); 0 when it states none.
+// The review shows such a picture seen from that side, as its thumbnail and its print show it and as the
+// segment view it was cut in showed it, whatever the left-right setting.
+int StatedSide(const VeloCore::DCMReaderGeneric& reader) {
+    namespace Types = Orvane::DataModule::ImageType;
+    static const int named[] = {Types::Axial,       Types::Coronal,         Types::Sagittal, Types::Curved,
+                                Types::Transversal, Types::Anteroposterior, Types::Lateral,  Types::Oblique1,
+                                Types::Oblique2,    Types::Oblique3};
+    const int view = reader.GetViewImageType();
+    const bool unnamed = std::find(std::begin(named), std::end(named), view) == std::end(named);
+    if (view != Types::Lateral && !(reader.IsEarOrTmj() && unnamed)) {
+        return 0;
+    }
+    return reader.IsRight() ? 1 : reader.IsLeft() ? 16 : 0;
+}
+
 bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images,
                     std::vector<bool>& rowsReversed) {
     VeloCore::DCMReaderGeneric reader;
@@ -189,6 +208,9 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
                 static_cast<int>(f), allDirections, reader.IsLeft(), reader.IsRight());
             if (cheek != 0) {
                 container.SetFramePair(cheek == 1 ? 7 : 8, 5);
+            }
+            if (const int side = StatedSide(reader)) {
+                container.SetIntegerPair(side, CutToolType::e_Segment);
             }
         }
         container.SetName(std::to_string(index));
@@ -285,12 +307,13 @@ bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
         }
         // An item whose document cannot be written again (an ordinary image has no frames to name)
         // keeps the one it came with rather than losing it; one whose frames came back as they went in
-        // keeps it too, so that its file is not written again (with a new creation date) for an edit of
-        // another item.
+        // keeps it too, so that its file is not written again (with a new modification date) for an edit
+        // of another item.
         Portability::XmlStream text;
         const bool written =
             edited && IsDicomPath(entry.imagePath) &&
-            VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays, visualizations, windows);
+            VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays, visualizations, windows,
+                                                   entry.document);
         review.AddEntry(entry.imagePath, written ? text.GetText() : entry.document, entry.viewType);
     }
     m_ReviewTexts.clear();

@@ -521,7 +521,7 @@ bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
 
 int ReviewPrintButton(const wxImage& shot, const wxPoint& side, wxPoint& print) {
     int brightest = 0;
-    for (int y = 450; y < 700; y += 2) {
+    for (int y = 330; y < 700; y += 2) {
         const wxPoint at = side + wxPoint(37, y);
         const int white = WhitePixels(shot, wxRect(at.x - 16, at.y - 12, 33, 25));
         if (white > brightest)

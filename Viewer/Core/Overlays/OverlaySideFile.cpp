@@ -16,11 +16,13 @@ namespace VeloCore {
 
 bool WriteOverlayDocument(const std::string& reference, const std::vector<std::string>& uids,
                           const std::vector<std::string>& overlays, const std::vector<std::string>& visualizations,
-                          const std::vector<std::string>& processings, Portability::XmlStream& text) {
+                          const std::vector<std::string>& processings, Portability::XmlStream& text,
+                          const std::string& replaced) {
     const std::size_t n = uids.size();
     if (n == 0 || overlays.size() != n || visualizations.size() != n || processings.size() != n)
         return false;
     OverlaysXmlCreator document(reference);
+    document.KeepAccessLogOf(replaced);
     bool added = true;
     for (std::size_t i = 0; i < n; ++i)
         added = document.AddFrame(uids[i], overlays[i], visualizations[i], processings[i]) && added;
@@ -37,10 +39,10 @@ bool WriteOverlayDocument(const std::string& reference, const std::vector<std::s
 bool WriteOverlayDocumentForDicom(const std::string& dicomPath, Portability::XmlStream& text,
                                   const std::vector<std::string>& overlays,
                                   const std::vector<std::string>& visualizations,
-                                  const std::vector<std::string>& processings) {
+                                  const std::vector<std::string>& processings, const std::string& replaced) {
     std::string reference;
     const std::vector<std::string> uids = GetFrameNames(dicomPath, reference);
-    return WriteOverlayDocument(reference, uids, overlays, visualizations, processings, text);
+    return WriteOverlayDocument(reference, uids, overlays, visualizations, processings, text, replaced);
 }
 
 std::string MakeWindowDocument(double width, double centre) {

@@ -3,6 +3,8 @@
 #include "Core/Application/AppManager.h"
 #include "DataSources/XmlDocumentKind.h"
 
+#include <string>
+
 namespace VeloCore {
 
 namespace {
@@ -41,6 +43,23 @@ bool OverlaysXmlCreator::AddFrame(const std::string& uid, const std::string& ove
                                   const std::string& visualization, const std::string& processing) {
     m_Frames.push_back({uid, overlay, visualization, processing});
     return true;
+}
+
+void OverlaysXmlCreator::KeepAccessLogOf(const std::string& replaced) {
+    if (replaced.empty())
+        return;
+    pugi::xml_document earlier;
+    if (!earlier.load_buffer(replaced.data(), replaced.size()))
+        return;
+    const pugi::xml_node root = earlier.child("vantel");
+    const pugi::xml_node log = root.child("vantelheader").child("accesslog");
+    pugi::xml_node header = GetHeader();
+    const pugi::xml_node own = GetAccessLog();
+    if (!log.child("creation") || !header || !own ||
+        std::string(root.attribute("type").value()) != GetRoot().attribute("type").value())
+        return;
+    header.insert_copy_before(log, own);
+    header.remove_child(own);
 }
 
 void OverlaysXmlCreator::FillDocument() {

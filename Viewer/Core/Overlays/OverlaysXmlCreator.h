@@ -20,6 +20,9 @@ public:
 
     bool AddFrame(const std::string& uid, const std::string& overlay, const std::string& visualization,
                   const std::string& processing);
+    // Takes the access log of the side file this one replaces (its text), so that the file keeps the
+    // creation of its first store; a text without one (none, another document) leaves the new log.
+    void KeepAccessLogOf(const std::string& replaced);
     // Appends the body once.
     void FillDocument();
 

@@ -10,6 +10,7 @@
 #include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
+#include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Layouts/LayoutImagesSource.h"
@@ -343,6 +344,62 @@ TEST_F(View2DListOnScreen, AReviewImageIsTurnedAndLetteredByItsStoredDirectionsA
 
     transformation.reset();
     preferences.SetHeadToFeet(headToFeet);
+    LayoutImagesSource::Instance().SetImages({});
+}
+
+// The review's lateral images, seen from the patient's side with the default view orientation (the front
+// on the left) unless they say which side they show. A localizer of two frames, both at the list's one
+// place, its second running the other way: the item shows the first and is lettered by it, "A" on the
+// left of its mirrored picture (it had been lettered by its second frame, "P" over the front). A stack
+// image of a segment that states the patient's right: seen from the right, as its segment view showed
+// it, unmirrored, "P" on the left; the same image stating no side is mirrored, "A" on the left.
+TEST_F(View2DListOnScreen, AReviewImageIsLetteredByItsOwnFrameAndSeenFromTheSideItStates) {
+    constexpr int Width = 64, Height = 64;
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    ASSERT_TRUE(preferences.GetLeftToRight());
+    // A lateral picture whose rows run to the patient's front (so, shown as stored, the back on the
+    // left), or to the back; its first row at the bottom, the head upwards.
+    const auto lateral = [](int kind, bool towardsTheFront, int side) {
+        auto picture = std::make_shared<NxImage>();
+        picture->Create(Width, Height, 1, 8);
+        picture->Zero();
+        VisuImageContainer image;
+        image.SetImage(picture);
+        image.SetViewType(kind);
+        image.SetStackPosition(0);
+        image.SetGeometry(Vector3d(0, 0, 0), Vector3d(0, towardsTheFront ? -1 : 1, 0), Vector3d(0, 0, 1));
+        if (side != 0)
+            image.SetIntegerPair(side, CutToolType::e_Segment);
+        return image;
+    };
+    const struct {
+        const char* name;
+        int listKind;
+        std::vector<VisuImageContainer> images;
+        bool mirrored;
+        int left; // the letter index of the left side: 2 "A", 3 "P"
+    } cases[] = {
+        {"a localizer of two frames", View2DList::Localizer2Kind,
+         {lateral(PipelineType::PL_LOCALIZER2, true, 0), lateral(PipelineType::PL_LOCALIZER2, false, 0)}, true, 2},
+        {"a segment's image of the right side", View2DList::StackKind, {lateral(PipelineType::PL_STACK, true, 1)}, false, 3},
+        {"an image of no stated side", View2DList::StackKind, {lateral(PipelineType::PL_STACK, true, 0)}, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutImagesSource::Instance().SetImages(c.images);
+        list = std::make_unique<View2DList>(c.listKind, false, true, static_cast<wxWindow*>(canvas));
+        list->SetViewport(0, 0, Side, Side);
+        list->Update();
+        auto transformation = std::make_unique<View2DTransformation>(list.get());
+        list->Update();
+        View2DListItem* item = list->GetItem(0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(list->IsFlippedHorizontally(), c.mirrored);
+        EXPECT_EQ(item->GetSideCode1(), c.left) << "the left letter";
+        EXPECT_EQ(item->GetSideCode2(), 5 - c.left) << "the right letter";
+        transformation.reset();
+        list.reset();
+    }
     LayoutImagesSource::Instance().SetImages({});
 }
 

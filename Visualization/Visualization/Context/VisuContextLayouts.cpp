@@ -507,8 +507,13 @@ bool VisuContext::GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageC
             }
             ILayoutCutPlanes& cutPlanes = ILayoutCutPlanes::GetRequired();
             cutPlanes.PrepareSlicing(ViewInfos(*layout));
-            for (const auto& image : cutPlanes.RenderView(view->GetViewInfo(), references))
+            // The picture of one view holds that view's images alone: they are numbered from 1, as the
+            // gallery and the print number a picture's images, not on after the layout's other views.
+            int number = 0;
+            for (const auto& image : cutPlanes.RenderView(view->GetViewInfo(), references)) {
+                cutPlanes.NumberAsImage(*image, ++number);
                 images.push_back(m_Pimpl->MakeImageContainer(*image, 0, true, true));
+            }
             done = true;
         }
     });

@@ -218,21 +218,34 @@ void View2DTransformation::DoUpdate() {
             image.GetFramePair(code, second);
             return View2DOrientation::ArchSideOfImageCode(code);
         };
+        // A segment's image that states the patient's side it lies on is seen from that side, as the
+        // segment view it was cut in showed it, whatever the left-right setting.
+        const auto conventionsOf = [&](const VisuImageContainer& image) {
+            int side = 0, cutTool = 0;
+            image.GetIntegerPair(side, cutTool);
+            if (cutTool != CutToolType::e_Segment && cutTool != CutToolType::e_Tmj && cutTool != CutToolType::e_Ear)
+                return conventions;
+            const auto [row, column] = axesOf(image);
+            return View2DOrientation::WithSegmentSide(conventions, Geometry::Cross(row, column), side);
+        };
         View2DOrientation::Shown shown;
         if (!images.empty()) {
             const auto [row, column] = axesOf(images.front());
-            shown = View2DOrientation::Flips(row, column, archSideOf(images.front()), conventions);
+            shown = View2DOrientation::Flips(row, column, archSideOf(images.front()), conventionsOf(images.front()));
         }
-        for (const VisuImageContainer& image : images) {
-            for (int index = 0; index < list->GetItemCount(); ++index) {
-                View2DListItem* item = list->GetItem(index);
-                if (item == nullptr || item->GetOffset() != image.GetStackPosition())
-                    continue;
-                const auto [h, v] = axesOf(image);
-                const std::array<int, 4> letters =
-                    View2DOrientation::Letters(h, v, archSideOf(image), conventions, shown.flipX, shown.flipY);
-                item->SetSideCodes(letters[0], letters[1], letters[2], letters[3]);
-            }
+        for (int index = 0; index < list->GetItemCount(); ++index) {
+            View2DListItem* item = list->GetItem(index);
+            // An item is lettered by the image it shows: the first of its place (a localizer's frames
+            // all have the place 0, and its later frames run other ways).
+            const auto image = std::find_if(images.begin(), images.end(), [item](const VisuImageContainer& candidate) {
+                return item != nullptr && item->GetOffset() == candidate.GetStackPosition();
+            });
+            if (image == images.end())
+                continue;
+            const auto [h, v] = axesOf(*image);
+            const std::array<int, 4> letters = View2DOrientation::Letters(h, v, archSideOf(*image), conventionsOf(*image),
+                                                                          shown.flipX, shown.flipY);
+            item->SetSideCodes(letters[0], letters[1], letters[2], letters[3]);
         }
         list->SetArchSide(images.empty() ? 0 : archSideOf(images.front()));
         list->SetFlips(shown.flipX, shown.flipY);

@@ -11,6 +11,8 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include <tinyxml.h>
+
 #include "FcLib/Controls/CtrlImage.h"
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
@@ -23,6 +25,8 @@
 #include "FcLib/Document/TextProcessor.h"
 #include "FcLib/Printing/Printouts.h"
 #include "FcLib/Printing/PrintProcessor.h"
+#include "Annotation/Overlays/OverlayLayers.h"
+#include "GuiTest.h"
 #include "FcTesting.h"
 #include "Image/NxImage.h"
 #include "LogRecords.h"
@@ -45,9 +49,9 @@ struct Job {
         document = BuildParameterRoot(A4, layouts, &pool);
         tree = std::make_unique<CtrlRoot>(document.get(), &observer, nullptr);
     }
-    CtrlPage& Page(size_t index) {
+    CtrlPage& Page(size_t index, double dpi = Dpi) {
         CtrlPage* page = tree->GetChild(index);
-        page->SetScale(Dpi / 25.4, Dpi / 25.4);
+        page->SetScale(dpi / 25.4, dpi / 25.4);
         return *page;
     }
     DataObjectPool pool;
@@ -57,14 +61,14 @@ struct Job {
 };
 
 // The page drawn into a bitmap of its size at the device's resolution.
-wxImage DrawPage(CtrlPage& page, PrintImageCache& cache, bool colour = true) {
+wxImage DrawPage(CtrlPage& page, PrintImageCache& cache, bool colour = true, double dpi = Dpi) {
     const wxRect r = page.GetRect();
     wxBitmap bitmap(r.width, r.height, 24);
     {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
-        PrintProcessor processor(&dc, Dpi, wxPoint(0, 0), &cache, colour);
+        PrintProcessor processor(&dc, dpi, wxPoint(0, 0), &cache, colour);
         page.Dispatch(processor);
     }
     return bitmap.ConvertToImage();
@@ -267,4 +271,68 @@ TEST(PrintProcessor, ABrightnessDragShowsTheAdjustmentScalesOverTheFrameOnScreen
 
     control->OnPointerUp(frame.GetPosition() + wxPoint(frame.width / 2, frame.height / 2));
     EXPECT_TRUE(SamePixels(DrawPage(page, cache), still)) << "the scales stay after the drag";
+}
+
+// A note whose number sits at the lower left corner of an image, where the labelled ruler writes its
+// "10 mm": printed, the number's frame holds the note's yellow digit and no white of the ruler's text,
+// the rulers, letters and numbers of the cell going onto the page before the image's drawings (they had
+// gone after them, over the number).
+TEST(PrintProcessor, ANoteByTheLabelledRulerKeepsItsNumberOverTheRulersText) {
+    constexpr double Fine = 300.0;
+    // A 200-pixel image of 0.2 mm pixels, its note's number framed at the pixel (x, y) from its lower
+    // left corner, drawn with the rulers or without.
+    const auto draw = [](const std::string& at, bool rulers, const std::string& name) {
+        const std::string layers =
+            "<Layers><Layer id=\"5\" name=\"notes\" treatmentfree=\"0\"><GraphicObjects>"
+            "<GraphicObject type=\"note\" unit=\"pixel\" color=\"255,255,0\" labelsize=\"8\" penwidth=\"1\" "
+            "showarrow=\"true\" label=\"7\" labeldecoration=\"rectangle\" labelcolor=\"255,255,0\">"
+            "<Point x=\"150\" y=\"150\"/>" + at + "<Annotation>Condyle</Annotation></GraphicObject>"
+            "</GraphicObjects></Layer></Layers>";
+        TiXmlDocument document;
+        document.Parse(layers.c_str());
+        const auto plain = FcTest::WindowedFrame(200, 600, 0.2, "1.2.11");
+        auto overlays = std::make_shared<Annotation::OverlayLayers>(document.RootElement(), rulers);
+        const auto frame = std::make_shared<ImageData>(plain->GetImage(), overlays, plain->GetInfo());
+        Job job({FcTest::OneSlotLayout("1.2.11", 1, 1)}, {FcTest::Container({frame})});
+        PrintImageCache cache;
+        const wxImage drawn = DrawPage(job.Page(0, Fine), cache, true, Fine);
+        OrvaneTest::SaveScreenshot(drawn, name);
+        return drawn;
+    };
+    // The ruler's "10" lies over the pixels 47 to 51 along the bottom: the number's frame starts there.
+    const std::string at = "<Point x=\"47\" y=\"4\"/>";
+    const wxImage alone = draw(at, false, "print-processor-note-alone");
+    const wxImage byTheRuler = draw(at, true, "print-processor-note-by-the-ruler");
+    ASSERT_EQ(alone.GetSize(), byTheRuler.GetSize());
+    const auto yellow = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) > 200 && image.GetGreen(x, y) > 200 && image.GetBlue(x, y) < 80;
+    };
+    const auto white = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) > 200 && image.GetGreen(x, y) > 200 && image.GetBlue(x, y) > 200;
+    };
+    // The number and its frame: the yellow of the page's lower part, by the image's lower left corner.
+    const wxRect corner(0, byTheRuler.GetHeight() * 2 / 3, byTheRuler.GetWidth() / 2, byTheRuler.GetHeight() / 3);
+    int number = 0, covered = 0, rulerText = 0;
+    for (int y = corner.y; y < corner.GetBottom(); ++y)
+        for (int x = corner.x; x < corner.GetRight(); ++x) {
+            if (!yellow(alone, x, y) || white(alone, x, y))
+                continue;
+            ++number;
+            covered += yellow(byTheRuler, x, y) ? 0 : 1;
+        }
+    const wxRect shown = [&] {
+        wxRect box;
+        for (int y = corner.y; y < corner.GetBottom(); ++y)
+            for (int x = corner.x; x < corner.GetRight(); ++x)
+                if (yellow(alone, x, y))
+                    box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+        return box;
+    }();
+    for (int y = shown.y; y < shown.GetBottom(); ++y)
+        for (int x = shown.x; x < shown.GetRight(); ++x)
+            rulerText += white(byTheRuler, x, y) ? 1 : 0;
+    ASSERT_GT(number, 100) << "no number drawn by the corner";
+    ASSERT_GT(rulerText, 50) << "the ruler's text does not reach the number's frame";
+    EXPECT_EQ(covered, 0) << "of the " << number << " pixels of the note's number and frame, " << covered
+                          << " printed over by the ruler";
 }

@@ -362,7 +362,7 @@ std::string StoredValuePlace(const std::string& overlays) {
 // snapshot's overlay file holds both at their new places; dragged again, as the only change, and the
 // viewer closed (status 0): the file holds the third places, and the review reopened shows both there.
 // A drag had been lost at the close and at another tab, without a word, unless something was added in
-// the same spell.
+// the same spell. Every store keeps the file's creation, its first store's: each had written its own.
 TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStoredAndShownAtTheReopen) {
     const AxialStart start = StartOnTheAxialView("viewer-review-moves-before");
     const LitPhantom& lit = start.lit;
@@ -372,6 +372,13 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
     const std::string stored = TakeSnapshot(frame, lit.areas.Quarter(0, 0), Captures());
     ASSERT_FALSE(stored.empty()) << "no snapshot";
     const std::string overlays = std::filesystem::path(stored).replace_extension(".xml").string();
+    // The overlay file's creation, its first store's, which every later store keeps.
+    const auto creation = [](const std::string& text) {
+        const std::size_t at = text.find("<creation datetime=\"");
+        return at == std::string::npos ? std::string() : text.substr(at + 20, text.find('"', at + 20) - at - 20);
+    };
+    const std::string created = creation(OrvaneTest::ReadFile(overlays));
+    ASSERT_FALSE(created.empty()) << "the snapshot's overlay file has no creation";
     const wxRect review = ReviewTheFirstSnapshot(lit);
     if (HasFailure())
         return;
@@ -393,6 +400,7 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
     const std::string first =
         storedWhen([](const std::string& text) { return StoredNotePoints(text).size() == 2; });
     ASSERT_EQ(StoredNotePoints(first).size(), 2u) << "the note was not stored";
+    EXPECT_EQ(creation(first), created) << "the review's store made the overlay file anew";
 
     // The value's place on the screen, left of the line's start: its green's middle.
     const wxRect valueArea(from.x - 90, from.y - 30, 86, 30);
@@ -447,6 +455,7 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
         EXPECT_EQ(StoredNotePoints(after)[0], notePoints[0]) << "the note's tip moved";
         EXPECT_NE(StoredNotePoints(after)[1], notePoints[1]) << "the caption's drag was not stored";
         EXPECT_NE(StoredValuePlace(after), valuePlace) << "the value's drag was not stored";
+        EXPECT_EQ(creation(after), created) << "the review's store made the overlay file anew";
         before = after;
     }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -370,6 +371,49 @@ TEST_F(Program, TheScoutToolCancelledLeavesTheAxialSlicesWhereTheUserLeftThem) {
     ExpectTheScrolledFourViewsAxialSliceStored(OrvaneTest::ReadFile(analysis));
 }
 
+namespace {
+
+// The split button of the Curved Slicing tab's cross-section view's strip, then an item of its menu
+// (1x1, 3x3, 5x5, 1x3, 3x1, 1x5, 5x1 from the top, about 19 pixels apart) clicked, the pointer then
+// off the views. The strip's controls are greyed while the arch is drawn and enabled a moment after its
+// end: the button is clicked until its menu shows under it.
+void SplitTheCrossSectionView(const wxRect& frame, const CurvedViews& views, int item) {
+    const wxPoint split = frame.GetPosition() + wxPoint(views.crossSection.x + 111, views.crossSection.y - 14);
+    const wxRect menu(views.crossSection.x + 81, views.crossSection.y + 6, 60, 120);
+    const wxImage closed = OrvaneTest::GrabScreen(frame);
+    ViewerTest::ClickUntil(split, [&] { return ChangedPixels(OrvaneTest::GrabScreen(frame), closed, menu) > 100; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ClickAt(split + wxPoint(0, 21 + item * 96 / 5));
+    PointerAway(frame);
+}
+
+// Whether every one of that many equal cells across the cross-section view shows a cut.
+bool CutsInCells(const wxImage& shot, const wxRect& view, int cells) {
+    for (int i = 0; i < cells; ++i) {
+        const wxRect cell(view.x + view.width * i / cells, view.y, view.width / cells, view.height);
+        if (ViewerTest::ShownSlice(shot.GetSubImage(cell)).box.height < 30)
+            return false;
+    }
+    return true;
+}
+
+// On the program started on the Curved Slicing tab: an arch drawn around the head, then the
+// cross-section view split by the item of its menu into that many cells; whether the view showed a
+// cut once the arch was drawn.
+bool SplitTheCrossSectionsOfADrawnArch(const CurvedStart& start, int item) {
+    const wxRect& frame = start.lit.frame;
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, start.lit.geometry.SizerRect(), views.axial, ArchAroundTheHead,
+                             Ending::DoubleClickOnTheLastPoint);
+    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, views.crossSection); });
+    if (!ShowsACut(cut, views.crossSection))
+        return false;
+    SplitTheCrossSectionView(frame, views, item);
+    return true;
+}
+
+} // namespace
+
 // An arch drawn on the Curved Slicing tab and its cross-section view split 1x5 from its strip's split
 // menu: closed and opened again, the view shows the five cross-sections as it did (the picture alike),
 // and the analysis keeps the view's zoom as a multiple of its fit zoom. It had reopened at four times
@@ -381,29 +425,9 @@ TEST_F(Program, ASplitCrossSectionViewReopensAtTheZoomItWasLeftAt) {
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     const CurvedViews& views = start.views;
-    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead, Ending::DoubleClickOnTheLastPoint);
-    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, views.crossSection); });
-    ASSERT_TRUE(ShowsACut(cut, views.crossSection)) << "no cross-section once the arch is drawn";
-    // The split button of the cross-section view's strip, then "1x5", the sixth item of its menu. The
-    // strip's controls are greyed while the arch is drawn and enabled a moment after its end: the button
-    // is clicked until its menu shows under it.
-    const wxPoint split = frame.GetPosition() + wxPoint(views.crossSection.x + 111, views.crossSection.y - 14);
-    const wxRect menu(views.crossSection.x + 81, views.crossSection.y + 6, 60, 120);
-    const wxImage closed = OrvaneTest::GrabScreen(frame);
-    ViewerTest::ClickUntil(split, [&] { return ChangedPixels(OrvaneTest::GrabScreen(frame), closed, menu) > 100; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ClickAt(split + wxPoint(0, 117));
-    PointerAway(frame);
-    // Five cells: the cuts' grey in each fifth of the view.
-    const auto fiveCuts = [&views](const wxImage& shot) {
-        for (int i = 0; i < 5; ++i) {
-            const wxRect cell(views.crossSection.x + views.crossSection.width * i / 5, views.crossSection.y, views.crossSection.width / 5,
-                              views.crossSection.height);
-            if (ViewerTest::ShownSlice(shot.GetSubImage(cell)).box.height < 30)
-                return false;
-        }
-        return true;
-    };
+    // "1x5", the sixth item of the split menu: five cells, the cuts' grey in each fifth of the view.
+    ASSERT_TRUE(SplitTheCrossSectionsOfADrawnArch(start, 5)) << "no cross-section once the arch is drawn";
+    const auto fiveCuts = [&views](const wxImage& shot) { return CutsInCells(shot, views.crossSection, 5); };
     WaitForPicture(frame, fiveCuts);
     const wxImage left = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(left, "viewer-split-zoom-left");
@@ -423,4 +447,94 @@ TEST_F(Program, ASplitCrossSectionViewReopensAtTheZoomItWasLeftAt) {
     EXPECT_TRUE(fiveCuts(reopened)) << "the reopened view does not show its five cross-sections";
     EXPECT_LT(MeanDifference(left, reopened, views.crossSection), 3.0) << "the reopened cross-sections are shown otherwise";
     CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
+namespace {
+
+// The slice numbers of a stored picture's frames, as its overlay file's "index" layers hold them and
+// the gallery's thumbnail shows them, frame by frame.
+std::vector<int> StoredNumbers(const std::string& picture) {
+    const std::string overlays = OrvaneTest::ReadFile(std::filesystem::path(picture).replace_extension(".xml").string());
+    std::vector<int> numbers;
+    for (std::size_t at = overlays.find("name=\"index\""); at != std::string::npos;
+         at = overlays.find("name=\"index\"", at + 1)) {
+        const std::size_t value = overlays.find("value=\"", overlays.find("type=\"text\"", at));
+        if (value != std::string::npos)
+            numbers.push_back(std::atoi(overlays.c_str() + value + 7));
+    }
+    return numbers;
+}
+
+} // namespace
+
+// The cross-section view of the Curved Slicing tab split 1x3 (it comes after the axial and the
+// panoramic views, which the layout numbers 1 and 2), its snapshot taken and reviewed, the Review
+// printed: the README's rule numbers the picture's three images 1, 2 and 3 in its file (which the
+// gallery's thumbnail draws) and on the paper, and -1, 0 and 1 on the Review, centred on 0. The
+// picture had been numbered 3, 4 and 5, on after the layout's other views, though it holds its own
+// three images alone.
+TEST_F(Program, ASplitViewsSnapshotIsNumberedFromOneAndOnTheReviewCentredOnZero) {
+    if (!OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, "viewer-split-numbers-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews& views = start.views;
+    ASSERT_TRUE(SplitTheCrossSectionsOfADrawnArch(start, 3)) << "no cross-section once the arch is drawn";
+    const wxImage split = WaitForPicture(frame, [&](const wxImage& shot) { return CutsInCells(shot, views.crossSection, 3); });
+    OrvaneTest::SaveScreenshot(split, "viewer-split-numbers-split");
+    ASSERT_TRUE(CutsInCells(split, views.crossSection, 3)) << "the cross-section view is not split into three";
+
+    const wxRect strip(views.crossSection.x - 2, views.crossSection.y - 26, views.crossSection.width + 4, 24);
+    const std::string stored = ViewerTest::TakeSnapshot(frame, strip, Captures());
+    ASSERT_FALSE(stored.empty()) << "no snapshot";
+    EXPECT_EQ(StoredNumbers(stored), (std::vector<int>{1, 2, 3})) << "the numbers the file and the thumbnail show";
+
+    const wxRect thumbnails(0, frame.height - 180, 140, 160);
+    ViewerTest::ClickTheGalleryArrow(frame, notebook);
+    const wxImage gallery = WaitForPicture(frame, [&thumbnails](const wxImage& shot) {
+        return ViewerTest::FindMeasureOnHead(shot, thumbnails).skull.height > 30;
+    });
+    ASSERT_TRUE(ViewerTest::ReviewTheThumbnail(frame, notebook, ViewerTest::FindMeasureOnHead(gallery, thumbnails).skull))
+        << "the double click opened no review";
+    // The Review's numbers, yellow at the top left of its three cells, side by side along its top: the
+    // first, "-1", is wider than the last, "1", by its minus.
+    const wxRect review = ViewerTest::ReviewArea(lit.areas, thumbnails);
+    const wxRect numbersRow(review.x, review.y - 20, review.width, 30);
+    const auto numbers = [&numbersRow](const wxImage& shot) {
+        std::vector<std::pair<int, int>> runs;
+        for (int x = numbersRow.x; x < numbersRow.GetRight(); ++x) {
+            bool yellow = false;
+            for (int y = numbersRow.y; y < numbersRow.GetBottom() && !yellow; ++y)
+                yellow = ViewerTest::NoteYellow(shot, x, y);
+            if (!yellow)
+                continue;
+            if (runs.empty() || x > runs.back().second + 6)
+                runs.emplace_back(x, x);
+            runs.back().second = x;
+        }
+        return runs;
+    };
+    const wxImage reviewed = WaitForPicture(frame, [&](const wxImage& shot) { return numbers(shot).size() == 3; });
+    OrvaneTest::SaveScreenshot(reviewed, "viewer-split-numbers-reviewed");
+    const std::vector<std::pair<int, int>> shown = numbers(reviewed);
+    ASSERT_EQ(shown.size(), 3u) << "the Review does not number three images";
+    EXPECT_GT(shown.front().second - shown.front().first, shown.back().second - shown.back().first + 2)
+        << "the Review's first number has no minus: not centred on 0";
+
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    ASSERT_FALSE(ViewerTest::PrintTheReview(frame, side, printed, "viewer-split-numbers-print").empty());
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    std::vector<int> onPaper;
+    for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(printed + "/output.pdf", 1)) {
+        char* end = nullptr;
+        const long number = std::strtol(word.text.c_str(), &end, 10);
+        if (end != word.text.c_str() && *end == '\0' && word.yMin > ViewerTest::SlicesFrameTop)
+            onPaper.push_back(static_cast<int>(number));
+    }
+    std::sort(onPaper.begin(), onPaper.end());
+    EXPECT_EQ(onPaper, (std::vector<int>{1, 2, 3})) << "the numbers printed in the slices' frame";
 }

@@ -649,6 +649,12 @@ protected:
             ADD_FAILURE() << "no slicing dialog";
         return opened;
     }
+    // As OpenTheSlicingDialog, the program working in the folder where the print application's file
+    // printer writes (ReadyThePrintApplication).
+    Opened OpenTheSlicingDialogToPrint(const std::string& printed, const std::string& shotName) {
+        const ViewerTest::WorkingFolder in(printed);
+        return OpenTheSlicingDialog(shotName);
+    }
 };
 
 // The slicing tool of the Custom Slicing tab, its dialog opened once a TMJ segment is drawn: chosen,
@@ -814,10 +820,7 @@ TEST_F(ProgramTmjSlicing, TheSlicingDialogsPrintOfBothTmjSidesPrintsEverySlice) 
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftotext"))
         GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     const std::string printed = ReadyThePrintApplication();
-    const Opened opened = [&] {
-        const ViewerTest::WorkingFolder in(printed);
-        return OpenTheSlicingDialog("viewer-tmj-print");
-    }();
+    const Opened opened = OpenTheSlicingDialogToPrint(printed, "viewer-tmj-print");
     const wxRect& frame = opened.lit.frame;
     const wxRect& dialog = opened.dialog;
     ASSERT_FALSE(dialog.IsEmpty());
@@ -973,4 +976,242 @@ TEST_F(ProgramTmjSlicing, TheSeriesOfAOneJointLayoutOpensOnTheReviewTabAndIsStor
         EXPECT_NE(table.find("Captures/" + file.filename().string()), std::string::npos)
             << file.filename() << " is not listed in the volume's table";
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+namespace {
+
+// Which side of the head the phantom's teeth lie on in a picture of it, its front: the solid white of the
+// enamel, brighter than the skull (and, unlike a white text, a blob), against the middle of the head's
+// box (its soft tissue's grey) in the rectangle; -1 left, 1 right, 0 without a head or teeth, or teeth
+// about the middle.
+int TeethSide(const wxImage& picture, const wxRect& area) {
+    const wxRect head = ViewerTest::DenseGreyBox(picture, area);
+    if (head.width < 20 || head.height < 20)
+        return 0;
+    const auto enamel = [&picture](int x, int y) {
+        const int r = picture.GetRed(x, y);
+        return r >= 245 && ViewerTest::Grey(r, picture.GetGreen(x, y), picture.GetBlue(x, y));
+    };
+    double sum = 0.0;
+    int count = 0;
+    for (int y = head.y + 2; y <= head.GetBottom() - 2; ++y)
+        for (int x = head.x + 2; x <= head.GetRight() - 2; ++x) {
+            bool solid = true;
+            for (int dy = -2; dy <= 2 && solid; ++dy)
+                for (int dx = -2; dx <= 2 && solid; ++dx)
+                    solid = enamel(x + dx, y + dy);
+            if (solid)
+                sum += x, ++count;
+        }
+    if (count < 4)
+        return 0;
+    const double off = sum / count - (head.x + (head.width - 1) / 2.0);
+    return std::abs(off) < head.width * 0.05 ? 0 : off < 0.0 ? -1 : 1;
+}
+
+// How far a letter differs from its mirror image: the share of its pixels (over their own box) whose
+// mirrored place holds none. An "A" is nearly its own mirror image, a "P" far from it.
+double MirrorDifference(const std::vector<wxPoint>& letter) {
+    wxRect box;
+    for (const wxPoint& pixel : letter)
+        box = box.IsEmpty() ? wxRect(pixel, wxSize(1, 1)) : box.Union(wxRect(pixel, wxSize(1, 1)));
+    int unmatched = 0;
+    for (const wxPoint& pixel : letter) {
+        const wxPoint mirrored(box.x + box.GetRight() - pixel.x, pixel.y);
+        unmatched += std::find(letter.begin(), letter.end(), mirrored) == letter.end() ? 1 : 0;
+    }
+    return letter.empty() ? 1.0 : double(unmatched) / letter.size();
+}
+
+// Which side of a view the "A" of its left and right orientation letters ("A" and "P", at the middle of
+// its height, where the image ends or at the view's edges) stands on: -1 left, 1 right, 0 when the two
+// letters are not told apart. The line of another plane drawn across the view in the letters' orange
+// is left out: its rows are the ones that the orange crosses from side to side.
+int ScreenASide(const wxImage& shot, const wxRect& view) {
+    const int middle = view.y + view.height / 2;
+    std::vector<std::vector<wxPoint>> letters;
+    std::vector<int> columns;
+    for (int y = middle - 16; y <= middle + 16; ++y) {
+        std::vector<int> row;
+        for (int x = view.x; x <= view.GetRight(); ++x)
+            if (ViewerTest::LetterOrange(shot, x, y))
+                row.push_back(x);
+        if (row.size() > 40)
+            continue;
+        for (const int x : row)
+            columns.push_back(x);
+    }
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    // The letters: the runs of columns that hold orange, apart by more than a few blank ones.
+    std::vector<std::pair<int, int>> runs;
+    for (const int x : columns) {
+        if (runs.empty() || x > runs.back().second + 4)
+            runs.emplace_back(x, x);
+        runs.back().second = x;
+    }
+    if (runs.size() < 2)
+        return 0;
+    for (const auto& run : {runs.front(), runs.back()}) {
+        std::vector<wxPoint> letter;
+        for (int y = middle - 16; y <= middle + 16; ++y) {
+            int across = 0;
+            for (int x = view.x; x <= view.GetRight(); ++x)
+                across += ViewerTest::LetterOrange(shot, x, y) ? 1 : 0;
+            for (int x = run.first; x <= run.second && across <= 40; ++x)
+                if (ViewerTest::LetterOrange(shot, x, y))
+                    letter.emplace_back(x, y);
+        }
+        if (letter.size() < 10)
+            return 0;
+        letters.push_back(letter);
+    }
+    const double left = MirrorDifference(letters[0]), right = MirrorDifference(letters[1]);
+    if (std::abs(left - right) < 0.15)
+        return 0;
+    return left < right ? -1 : 1;
+}
+
+// Which side of the printed head in the rectangle (pixels of a page printed at that resolution) its
+// letter "A" is printed on: -1 left, 1 right, 0 without one beside the head.
+int PrintedASide(const std::string& pdf, const wxImage& sheet, const wxRect& area, int dpi) {
+    const wxRect head = ViewerTest::DenseGreyBox(sheet, area);
+    for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(pdf, 1)) {
+        const wxPoint middle(static_cast<int>((word.xMin + word.xMax) / 2 * dpi / 72.0),
+                             static_cast<int>((word.yMin + word.yMax) / 2 * dpi / 72.0));
+        if (word.text == "A" && area.Contains(middle) && middle.y > head.y && middle.y < head.GetBottom())
+            return middle.x < head.x + head.width / 2 ? -1 : 1;
+    }
+    return 0;
+}
+
+// The Review's print through the print application: the Export panel's print, over the Tools panel (which
+// lists no object on a review of nothing drawn), once it shows; the first sheet at that resolution, kept
+// under the name.
+wxImage PrintTheReview(const wxRect& frame, const wxPoint& side, const std::string& printed, int dpi,
+                       const std::string& shotName) {
+    if (ViewerTest::PrintTheReview(frame, side, printed, shotName).empty())
+        return wxImage();
+    return ViewerTest::PrintedPage(printed + "/output.pdf", 1, dpi, printed, shotName + "-page");
+}
+
+} // namespace
+
+// Both TMJ sides sliced and reviewed by the slicing dialog's "Review", then the Review printed through
+// the print application: the series' lateral localizer (the joints' middle slice, lower right) shows
+// the phantom's teeth, its front, on the side its letter "A" names, on the screen as on the paper, which
+// prints it the same way round. The screen had lettered the localizer by the directions of its second
+// frame, which runs the other way from the first it shows: "P" over the teeth.
+TEST_F(ProgramTmjSlicing, TheLateralLocalizerOfATmjSeriesNamesTheFrontOnTheTeethAsThePaperDoes) {
+    if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const Opened opened = OpenTheSlicingDialogToPrint(printed, "viewer-tmj-localizer");
+    const wxRect& frame = opened.lit.frame;
+    ASSERT_FALSE(opened.dialog.IsEmpty());
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    ViewerTest::ReviewFromTheSlicingDialog(frame, notebook, opened.dialog);
+    const wxRect lateral = LayoutView(opened.lit.areas, 0.67, 0.5, 0.33, 0.5);
+    const auto reviewed = [&](const wxImage& shot) {
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && TeethSide(shot, lateral) != 0 &&
+               ScreenASide(shot, lateral) != 0;
+    };
+    WaitForPicture(frame, reviewed);
+    const wxImage shown = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(shown, "viewer-tmj-localizer-reviewed");
+    const int teeth = TeethSide(shown, lateral);
+    ASSERT_NE(teeth, 0) << "no teeth told on the lateral localizer";
+    EXPECT_EQ(ScreenASide(shown, lateral), teeth) << "the screen's \"A\" is not on the side of the teeth";
+
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    constexpr int Dpi = 150;
+    const wxImage sheet = PrintTheReview(frame, side, printed, Dpi, "viewer-tmj-localizer-print");
+    ASSERT_TRUE(sheet.IsOk());
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+    // The lateral localizer is the printed one lettered "H" at its top, within its frame: 10 to 104 or
+    // 106 to 200 mm across, 22 to 80 mm down the sheet.
+    const auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4); };
+    const std::vector<wxRect> frames = {wxRect(px(10), px(22), px(94), px(58)), wxRect(px(106), px(22), px(94), px(58))};
+    const std::vector<ViewerTest::PrintedWord> words = ViewerTest::PrintedWords(printed + "/output.pdf", 1);
+    const auto lettered = [&](const wxRect& localizer) {
+        return std::any_of(words.begin(), words.end(), [&](const ViewerTest::PrintedWord& word) {
+            return word.text == "H" && localizer.Contains(wxPoint(static_cast<int>((word.xMin + word.xMax) / 2 * Dpi / 72.0),
+                                                                  static_cast<int>((word.yMin + word.yMax) / 2 * Dpi / 72.0)));
+        });
+    };
+    const auto found = std::find_if(frames.begin(), frames.end(), lettered);
+    ASSERT_NE(found, frames.end()) << "no lateral localizer printed";
+    // Within the frame's edges, which the sheet's white smooths into greys.
+    const wxRect inside(found->x + px(2), found->y + px(2), found->width - px(4), found->height - px(4));
+    const int printedTeeth = TeethSide(sheet, inside);
+    EXPECT_EQ(printedTeeth, teeth) << "the paper shows the localizer the other way round";
+    EXPECT_EQ(PrintedASide(printed + "/output.pdf", sheet, inside, Dpi), printedTeeth)
+        << "the paper's \"A\" is not on the side of the teeth";
+}
+
+// A snapshot of a lateral TMJ slice (the first joint's view across its segment on the Custom Slicing
+// tab) reviewed and printed: the Review shows it the way round the tab showed it and the paper prints
+// it, the teeth on the same side, and letters it "A" there. The Review had turned it by the left-right
+// setting alone, the mirror image of the tab and of its print, where the picture's stated side (the
+// right joint's, seen from the right) turns it, as the gallery and the print turn it.
+TEST_F(ProgramTmjSlicing, AReviewedTmjSliceSnapshotIsShownAsTheTabShowedItAndThePaperPrintsIt) {
+    if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const ViewerTest::WorkingFolder in(printed);
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-snapshot-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    ShowTheCustomSlicingTab(lit);
+    DrawWithTheSecondRowTool(frame, notebook, axial, BothJoints().points, Ending::SecondClick);
+    const wxRect& across = views[1].view;
+    const auto cut = [&](const wxImage& shot) {
+        return ShowsACut(shot, across) && RedLinePixels(shot, axial) > 20 && TeethSide(shot, across) != 0;
+    };
+    WaitForPicture(frame, cut);
+    const wxImage tab = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(tab, "viewer-tmj-snapshot-tab");
+    const int teeth = TeethSide(tab, across);
+    ASSERT_NE(teeth, 0) << "no teeth told on the joint's view across its segment";
+
+    const wxRect& canvas = lit.areas.canvas;
+    const wxRect cell(canvas.x, canvas.y + canvas.height / 2, canvas.width * 3 / 10, canvas.height / 2);
+    ASSERT_FALSE(ViewerTest::TakeSnapshot(frame, cell, Captures()).empty()) << "no snapshot";
+    // The gallery opened by its bar's arrow; its thumbnail's cell, 128 pixels wide at its left over the
+    // status bar.
+    const wxRect thumbnails(0, frame.height - 180, 140, 160);
+    const wxRect thumbnail(3, frame.height - 165, 122, 135);
+    ViewerTest::ClickTheGalleryArrow(frame, notebook);
+    const wxImage gallery =
+        WaitForPicture(frame, [&thumbnail](const wxImage& shot) { return TeethSide(shot, thumbnail) != 0; });
+    OrvaneTest::SaveScreenshot(gallery, "viewer-tmj-snapshot-gallery");
+    wxRect head = ViewerTest::ShownSlice(gallery.GetSubImage(thumbnail)).box;
+    ASSERT_GT(head.height, 30) << "no thumbnail in the gallery";
+    head.Offset(thumbnail.GetPosition());
+    EXPECT_EQ(TeethSide(gallery, thumbnail), teeth) << "the thumbnail shows the slice the other way round";
+    ASSERT_TRUE(ViewerTest::ReviewTheThumbnail(frame, notebook, head)) << "the double click opened no review";
+    // The review's view, and its picture left of the view's scroll bar.
+    const wxRect review = ViewerTest::ReviewArea(lit.areas, thumbnails);
+    const wxRect picture(review.x, review.y, review.width - 40, review.height);
+    WaitForPicture(frame, [&](const wxImage& shot) { return TeethSide(shot, picture) != 0 && ScreenASide(shot, review) != 0; });
+    const wxImage reviewed = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(reviewed, "viewer-tmj-snapshot-reviewed");
+    EXPECT_EQ(TeethSide(reviewed, picture), teeth) << "the Review shows the slice the other way round from the tab";
+    EXPECT_EQ(ScreenASide(reviewed, review), teeth) << "the Review's \"A\" is not on the side of the teeth";
+
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    constexpr int Dpi = 200;
+    const wxImage sheet = PrintTheReview(frame, side, printed, Dpi, "viewer-tmj-snapshot-print");
+    ASSERT_TRUE(sheet.IsOk());
+    CloseAndExpectStatusZero(frame, lit.geometry);
+    // The picture alone on the sheet, within the slices' frame (10 to 200 mm across, 84 to 282 mm down)
+    // under the localizers' empty ones.
+    const auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4); };
+    const wxRect slices(px(12), px(86), px(186), px(194));
+    EXPECT_EQ(TeethSide(sheet, slices), teeth) << "the paper prints the slice the other way round from the tab";
+    EXPECT_EQ(PrintedASide(printed + "/output.pdf", sheet, slices, Dpi), teeth)
+        << "the paper's \"A\" is not on the side of the teeth";
 }

@@ -13,6 +13,8 @@
 #include <pugixml.hpp>
 #include <sys/stat.h>
 
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,50 @@ TEST(OverlaySideFile, ThreeFramesGiveOneElementEachInAllThreeListsInFrameOrder) 
         }
         EXPECT_EQ(found, uids);
         list = list.next_sibling();
+    }
+}
+
+// A side file written again in place of a stored one keeps the stored one's access log: its creation
+// (the first store's date and application) stays, and this application's modification is stamped anew.
+// Every store had made a new creation record, the date of the last store (12:37:30 became 12:38:38). A
+// text that is no side file, or has no creation, leaves the new record.
+TEST(OverlaySideFile, AFileWrittenAgainKeepsTheCreationOfItsFirstStore) {
+    const Portability::XmlStream first = SideFile("9.8.7", {"1.2.3.0"}, {MakeWindowDocument(3000, 800)});
+    pugi::xml_document stored;
+    ASSERT_TRUE(stored.load_string(first.GetText().c_str()));
+    pugi::xml_node creation = stored.child("vantel").child("vantelheader").child("accesslog").child("creation");
+    ASSERT_TRUE(creation);
+    // The first store, made a day earlier by another version.
+    creation.attribute("datetime") = "2026-12-30T12:37:30+0000";
+    creation.attribute("applicationversion") = "3.5.6.0";
+    std::ostringstream storedText;
+    stored.save(storedText);
+
+    const auto creationOf = [](const Portability::XmlStream& text) {
+        pugi::xml_document document;
+        document.load_string(text.GetText().c_str());
+        const pugi::xml_node log = document.child("vantel").child("vantelheader").child("accesslog");
+        return std::string(log.child("creation").attribute("datetime").value()) + " " +
+               log.child("creation").attribute("applicationversion").value() + " " +
+               std::to_string(std::distance(log.children("modification").begin(), log.children("modification").end()));
+    };
+    const auto write = [](const std::string& replaced) {
+        Portability::XmlStream text;
+        EXPECT_TRUE(WriteOverlayDocument("9.8.7", {"1.2.3.0"}, {Layers}, {Review}, {MakeWindowDocument(2000, 500)}, text,
+                                         replaced));
+        ExpectWellFormed(text.GetText());
+        return text;
+    };
+    const Portability::XmlStream again = write(storedText.str());
+    EXPECT_EQ(creationOf(again), "2026-12-30T12:37:30+0000 3.5.6.0 1");
+    // Written once more in place of that one: still the first store's creation, one modification.
+    EXPECT_EQ(creationOf(write(again.GetText())), "2026-12-30T12:37:30+0000 3.5.6.0 1");
+    for (const std::string& other : {std::string(), std::string("<vantel type=\"FileCopier\"><vantelheader><accesslog>"
+                                                               "<creation datetime=\"2026-12-30T12:37:30+0000\"/>"
+                                                               "</accesslog></vantelheader></vantel>"),
+                                     std::string("<vantel type=\"velooverlays\"/>"), std::string("not xml")}) {
+        SCOPED_TRACE(other);
+        EXPECT_NE(creationOf(write(other)).rfind("2026-12-30T12:37:30+0000", 0), 0u) << "a creation taken from elsewhere";
     }
 }
 
