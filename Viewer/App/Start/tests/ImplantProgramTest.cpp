@@ -466,6 +466,20 @@ wxPoint ManageLibraryButton(const wxRect& library) {
     return wxPoint(library.width * 367 / 1024, library.height - 69);
 }
 
+// Tools > Implant (the side bar's top left corner on the screen), then the library's Manage Library once
+// the library shows: whether it showed, its picture kept under the name followed by "-library".
+bool ManageTheLibrary(const wxPoint& side, const std::string& shotName) {
+    ClickAt(side + ViewerTest::ImplantTool);
+    const wxRect library = ViewerTest::WaitForWindow("^Implant Library$");
+    if (library.IsEmpty()) {
+        ADD_FAILURE() << "no implant library within half a minute";
+        return false;
+    }
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(library), shotName + "-library");
+    ClickAt(library.GetPosition() + ManageLibraryButton(library));
+    return true;
+}
+
 // The pixels of the picture in the red the library wizard tells a problem in.
 int RedPixels(const wxImage& shot) {
     int red = 0;
@@ -499,13 +513,8 @@ TEST_F(Program, ManageLibraryWaitsForASilentUpdateServerWithoutHoldingTheWindow)
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
 
     // Tools > Implant, then the library's Manage Library, second of the buttons under its catalogue.
-    ClickAt(side + ViewerTest::ImplantTool);
-    const wxRect library = ViewerTest::WaitForWindow("^Implant Library$");
-    ASSERT_FALSE(library.IsEmpty()) << "no implant library within half a minute";
-    const wxImage catalogue = ViewerTest::Settled(library);
-    OrvaneTest::SaveScreenshot(catalogue, "viewer-silent-server-library");
     using Clock = std::chrono::steady_clock;
-    ClickAt(library.GetPosition() + ManageLibraryButton(library));
+    ASSERT_TRUE(ManageTheLibrary(side, "viewer-silent-server"));
     const Clock::time_point managed = Clock::now();
     wxRect wait;
     while (!FindWindow("^Implant library update server$", wait) &&
@@ -581,11 +590,7 @@ TEST_P(UpdateItCannotTake, TheWizardTellsTheVersionTheFileAskedForAndTheServersA
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
 
     // Tools > Implant, then the library's Manage Library: the wizard, Acme to add.
-    ClickAt(side + ViewerTest::ImplantTool);
-    const wxRect library = ViewerTest::WaitForWindow("^Implant Library$");
-    ASSERT_FALSE(library.IsEmpty()) << "no implant library within half a minute";
-    ViewerTest::Settled(library);
-    ClickAt(library.GetPosition() + ManageLibraryButton(library));
+    ASSERT_TRUE(ManageTheLibrary(side, shotName));
     const wxRect wizard = ViewerTest::WaitForWindow("^Implants Library Update$", 30);
     ASSERT_FALSE(wizard.IsEmpty()) << "no library wizard";
     OrvaneTest::SaveScreenshot(ViewerTest::Settled(wizard), shotName + "-options");
