@@ -13,11 +13,11 @@
 #include <wx/print.h>
 
 #include "Art/ArtProvider.h"
+#include "Core/Application/AppManager.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Document/FCArtProvider.h"
 #include "FcLib/Document/ImageInformation.h"
 #include "FcLib/Document/ParamRoot.h"
-#include "Core/Application/AppManager.h"
 #include "FcLib/Printing/ChosenPrintFile.h"
 #include "FcLib/Printing/Printouts.h"
 #include "FcLib/Printing/TemplateFile.h"
@@ -38,10 +38,10 @@ Orvane::ServiceSlot<PrintJobRunner>& PrintJobRunners() {
 
 namespace {
 
-// The errors the toolkit logs while it runs a job, passed on to the log target before it: its printer
-// tells why a job failed there alone ("Error while printing: No space left on device"). Nothing is
-// shown by its going: a chain of the toolkit's would flush the target before it, whose box of the
-// errors would come over the job's own.
+// Why the toolkit's printer says a job failed, which it tells its log alone ("Error while printing: No
+// space left on device"); every record passed on to the log target before it. Nothing is shown by its
+// going: a chain of the toolkit's would flush the target before it, whose box of the errors would come
+// over the job's own.
 class ToolkitErrors : public wxLog {
 public:
     // Heard even where the program has the toolkit's logging off (then passed on to nobody).
@@ -52,16 +52,15 @@ public:
     }
     ToolkitErrors(const ToolkitErrors&) = delete;
     ToolkitErrors& operator=(const ToolkitErrors&) = delete;
-    // Each without the toolkit's heading.
+    // Each without the printer's heading.
     const std::vector<wxString>& Words() const { return m_Words; }
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override {
-        if (level <= wxLOG_Error) {
-            wxString words = message;
-            words.StartsWith(wxGetTranslation("Error while printing: "), &words);
+        // Another thread's errors, handed on meanwhile, are none of the job's.
+        wxString words;
+        if (level <= wxLOG_Error && message.StartsWith(wxGetTranslation("Error while printing: "), &words))
             m_Words.push_back(words);
-        }
         if (m_Logging && m_Before != nullptr)
             m_Before->LogRecord(level, message, info);
     }
