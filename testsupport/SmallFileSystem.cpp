@@ -5,9 +5,12 @@
 #include <utility>
 
 #include <csignal>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace OrvaneTest {
 
@@ -25,6 +28,21 @@ SmallFileSystem::~SmallFileSystem() {
 
 std::string SmallFileSystem::FullWords() const {
     return std::strerror(m_Mounted ? ENOSPC : EFBIG);
+}
+
+bool SmallFileSystem::Fill(const std::string& filler, long spareBytes) const {
+    const int descriptor = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    const std::vector<char> block(64 * 1024, 'x');
+    long written = 0;
+    for (ssize_t put; (put = ::write(descriptor, block.data(), block.size())) > 0;)
+        written += put;
+    bool filled = written > 0;
+    if (filled && spareBytes > 0)
+        filled = ::ftruncate(descriptor, written > spareBytes ? written - spareBytes : 0) == 0;
+    ::close(descriptor);
+    return filled;
 }
 
 LimitedFileSize::LimitedFileSize(unsigned long bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {

@@ -21,6 +21,9 @@ public:
     // The system's words for what a copy into the folder meets when it runs out of room: a full file
     // system, or a file larger than a program run by LimitedFileSize may write.
     std::string FullWords() const;
+    // Fills the file system but for the bytes given with the file of that name (a path in it); false
+    // when nothing could be written.
+    bool Fill(const std::string& filler, long spareBytes = 0) const;
 
 private:
     std::string m_Folder;

@@ -13,4 +13,12 @@ bool HideNativeScrollbars(wxWindow& window) {
     return true;
 }
 
+bool KeepNativeScrollbarsShown(wxWindow& window) {
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    if (widget == nullptr || !GTK_IS_SCROLLED_WINDOW(widget))
+        return false;
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+    return true;
+}
+
 } // namespace VantelGUIFramework::Utils

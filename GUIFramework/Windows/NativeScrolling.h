@@ -9,5 +9,9 @@ namespace VantelGUIFramework::Utils {
 // ShowScrollbars with wxSHOW_SB_NEVER, also stops its sizer from laying the content out beyond the
 // window.) False when the window has no native scrolled area. GUI thread only.
 bool HideNativeScrollbars(wxWindow& window);
+// Keeps the native scroll bars of a toolkit window that scrolls drawn while its content is larger than
+// it, not only while it scrolls (the toolkit's overlay bars show only then, and a reader is not told
+// that there is more). False when the window has no native scrolled area. GUI thread only.
+bool KeepNativeScrollbarsShown(wxWindow& window);
 
 } // namespace VantelGUIFramework::Utils

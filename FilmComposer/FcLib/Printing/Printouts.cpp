@@ -9,6 +9,7 @@
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Document/ParamRoot.h"
+#include "FcLib/Printing/ChosenPrintFile.h"
 #include "TraceLog/TraceLogFormatter.h"
 
 namespace FcLib {
@@ -33,6 +34,18 @@ void BasePrintout::GetPageInfo(int* minPage, int* maxPage, int* selectedFrom, in
 
 namespace {
 
+// The local file the job's settings print into (the toolkit's file printer); empty for a printer.
+std::string OutputFile(GtkPrintOperation* job) {
+    GtkPrintSettings* settings = gtk_print_operation_get_print_settings(job);
+    const char* uri = settings != nullptr ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+    if (uri == nullptr)
+        return std::string();
+    gchar* path = g_filename_from_uri(uri, nullptr, nullptr);
+    const std::string file = path != nullptr ? path : "";
+    g_free(path);
+    return file;
+}
+
 // Asked once the job has begun: the whole tree's page count, of which the dialog's range chooses.
 gboolean KeepEveryPage(GtkPrintOperation* operation, GtkPrintContext*, gpointer pages) {
     gtk_print_operation_set_n_pages(operation, GPOINTER_TO_INT(pages));
@@ -43,17 +56,22 @@ gboolean KeepEveryPage(GtkPrintOperation* operation, GtkPrintContext*, gpointer 
 
 void BasePrintout::OnBeginPrinting() {
     wxPrintout::OnBeginPrinting();
+    GtkPrintOperation* job = nullptr;
+    if (m_Printer != nullptr) {
+        auto* native =
+            dynamic_cast<wxGtkPrintNativeData*>(m_Printer->GetPrintDialogData().GetPrintData().GetNativeData());
+        job = native != nullptr ? native->GetPrintJob() : nullptr;
+    }
+    // The dialog has been answered and nothing is written yet: the file goes aside before the toolkit
+    // writes over it at the job's end.
+    if (job != nullptr && m_ChosenFile != nullptr && !IsPreview())
+        m_ChosenFile->Keep(OutputFile(job));
     // The toolkit's printer tells its print job the number of pages in the range the dialog chose as
     // the job's page count, while the job numbers the range's pages within the whole document: page 2
     // of two, the count then 1, lay past the end and nothing was printed. The job learns the whole
     // count again once the toolkit has told it its own.
     CtrlRoot* root = GetCtrlRoot();
-    if (m_Printer == nullptr || root == nullptr || root->GetChildCount() == 0)
-        return;
-    auto* native =
-        dynamic_cast<wxGtkPrintNativeData*>(m_Printer->GetPrintDialogData().GetPrintData().GetNativeData());
-    GtkPrintOperation* job = native != nullptr ? native->GetPrintJob() : nullptr;
-    if (job == nullptr || IsPreview())
+    if (root == nullptr || root->GetChildCount() == 0 || job == nullptr || IsPreview())
         return;
     g_signal_connect(job, "paginate", G_CALLBACK(KeepEveryPage),
                      GINT_TO_POINTER(static_cast<int>(root->GetChildCount())));

@@ -11,6 +11,7 @@
 
 namespace FcLib {
 
+class ChosenPrintFile;
 class CtrlRoot;
 class DataObjectPool;
 class ParameterRoot;
@@ -34,8 +35,11 @@ public:
     bool OnPrintPage(int page) override;
     // Pages 1 to the tree's page count, all of them chosen.
     void GetPageInfo(int* minPage, int* maxPage, int* selectedFrom, int* selectedTo) override;
-    // Keeps every page of the tree in the toolkit's print job, whatever range its dialog chose.
+    // Keeps every page of the tree in the toolkit's print job, whatever range its dialog chose, and the
+    // file the job prints into, when it prints into one, as it was until the job has printed.
     void OnBeginPrinting() override;
+    // Where the toolkit's job is to keep the file it prints into (the runner's); none, not kept.
+    void SetChosenFile(ChosenPrintFile* chosen) { m_ChosenFile = chosen; }
     virtual CtrlRoot* GetCtrlRoot() = 0;
 
     // Whether the pages printed so far were drawn in colour (the print data's setting when each was).
@@ -47,6 +51,7 @@ protected:
 
 private:
     bool m_LastColour = true;
+    ChosenPrintFile* m_ChosenFile = nullptr;
 };
 
 // Prints a control tree that exists already (not owned).

@@ -142,9 +142,11 @@ public:
     bool ImportCatalog(const std::string& text, CatalogImportReport* report = nullptr);
     // The versions above the installed one downloaded (all or none), then their catalogues imported in
     // order, the progress advanced by the weight. True, nothing done, when the version is not above the
-    // installed one (their leading integers).
+    // installed one (their leading integers). A library that could not be taken is logged, and told in
+    // `why` when given: its name, the version asked for and the cause, the request that failed with what
+    // it asked for and the server's answer.
     bool UpdateLibrary(const std::string& name, const std::string& installed, const std::string& version,
-                       double weight);
+                       double weight, wxString* why = nullptr);
     // The manufacturer removed from the database, then its models' folder (a direct sub-folder of the
     // library folder) from the disk; whether the database removed it.
     bool RemoveLibrary(const std::string& name);

@@ -179,6 +179,7 @@ bool CImplantManager::UpdateLibraries(const Libraries& libraries) {
     SetMessage(wxGetTranslation("Updating libraries in progress... (can take several minutes)"));
     bool result = true;
     std::vector<std::string> failed;
+    wxString causes;
     for (const auto& library : libraries) {
         if (IsCancelRequested()) {
             break;
@@ -192,19 +193,22 @@ bool CImplantManager::UpdateLibraries(const Libraries& libraries) {
                 installed = "-1";
             }
         }
-        const bool updated = UpdateLibrary(name, installed, library.second.first, share * 2.0 / 3.0);
+        wxString why;
+        const bool updated = UpdateLibrary(name, installed, library.second.first, share * 2.0 / 3.0, &why);
         result = updated && result;
         if (IsCancelRequested()) {
             break;
         }
         if (!updated) {
             failed.push_back(name);
+            causes += "\n" + why;
         }
         SetProgress(std::min(1.0, GetProgress() + share / 3.0));
     }
-    // A library whose download failed stays at its version: the user is told so, not that it is done.
+    // A library whose download failed stays at its version: the user is told so, and why, not that it
+    // is done.
     if (!failed.empty()) {
-        SetMessage(wxGetTranslation("Cannot update") + " : " + JoinedNames(failed) + ".");
+        SetMessage(wxGetTranslation("Cannot update") + " : " + JoinedNames(failed) + "." + causes);
     } else {
         SetMessage(wxGetTranslation("Updating libraries done"));
     }
@@ -214,7 +218,7 @@ bool CImplantManager::UpdateLibraries(const Libraries& libraries) {
 }
 
 bool CImplantManager::UpdateLibrary(const std::string& name, const std::string& installed,
-                                    const std::string& version, double weight) {
+                                    const std::string& version, double weight, wxString* why) {
     // Only the leading integers count, as the update check compares them: a version not above the
     // installed one has nothing to bring.
     const int64_t from = LeadingInteger(installed);
@@ -222,10 +226,27 @@ bool CImplantManager::UpdateLibrary(const std::string& name, const std::string& 
     if (to <= from) {
         return true;
     }
+    // "<name> version <version>: <what was asked for>: <why>", in the log and to the caller.
+    const auto refused = [&](const std::string& asked, const wxString& cause) {
+        wxString told = wxString::Format(wxGetTranslation("%s version %s"), wxString::FromUTF8(name),
+                                         wxString::FromUTF8(version));
+        if (!asked.empty()) {
+            told += ": " + wxString::FromUTF8(asked);
+        }
+        told += ": " + cause;
+        wxLogError("MANAGER::cannot update the library %s", told);
+        if (why != nullptr) {
+            *why = told;
+        }
+        return false;
+    };
     std::vector<std::string> texts;
     Updater updater(this, nullptr, GetConfiguration(), GetLibraryFolder(), m_TransferLimits);
     if (!updater.downloadLibrary(texts, name, installed, version)) {
-        return false;
+        const TransferFailure& failure = updater.GetFailure();
+        return refused(failure.asked,
+                       failure.Failed() ? DescribeTransferFailure(failure)
+                                        : wxGetTranslation("the downloaded files could not be checked or put in place"));
     }
     SetProgress(std::min(1.0, GetProgress() + weight / 2.0));
     const double step = weight / 2.0 / static_cast<double>(to - from);
@@ -237,7 +258,7 @@ bool CImplantManager::UpdateLibrary(const std::string& name, const std::string& 
         CatalogImportReport report;
         ImportCatalog(text, &report);
         if (!report.refusal.empty()) {
-            return false;
+            return refused(std::string(), wxString::FromUTF8(report.refusal));
         }
         SetProgress(std::min(1.0, GetProgress() + step));
     }

@@ -29,6 +29,9 @@ struct TransferFailure {
     std::string reason;
     // The HTTP status of an error answer; the seconds waited for a silent server.
     long number = 0;
+    // What a library's download asked for when it failed: the path below the server of the version's
+    // catalogue, listing or file; empty for the update list.
+    std::string asked;
 
     bool Failed() const { return kind != Kind::None; }
 };

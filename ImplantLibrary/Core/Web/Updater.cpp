@@ -88,8 +88,10 @@ bool Updater::getServerListing(Libraries& libraries) {
 
 bool Updater::downloadLibrary(std::vector<std::string>& texts, const std::string& name, const std::string& current,
                               const std::string& target) {
-    return Versionning(m_Manager, m_Configuration, m_LibraryFolder, m_Limits)
-        .DownloadVersions(texts, name, current, target);
+    Versionning versions(m_Manager, m_Configuration, m_LibraryFolder, m_Limits);
+    const bool downloaded = versions.DownloadVersions(texts, name, current, target);
+    m_Failure = versions.GetFailure();
+    return downloaded;
 }
 
 void Updater::NotifyUpdatesAvailable() {

@@ -36,7 +36,8 @@ public:
     // Whether the last check had the server's list to compare with.
     bool ReadTheList() const { return m_ListRead; }
     // Why the last check or listing had no list: the transfer's failure, or an answer that is no update
-    // list; none when it had one.
+    // list; none when it had one. After a library's download, the request of it that failed, with what
+    // it asked for.
     const TransferFailure& GetFailure() const { return m_Failure; }
     // Every library of the list, name to (version, size); false when the list was not read.
     bool getServerListing(Libraries& libraries);

@@ -173,7 +173,23 @@ bool Versionning::DownloadUpdateList(std::string& text, TransferFailure* failure
     return fetched;
 }
 
+void Versionning::Failed(const TransferFailure& failure, const std::string& asked) {
+    if (m_Failure.Failed()) {
+        return;
+    }
+    m_Failure = failure;
+    // What came whole but does not read is an answer that cannot be read.
+    if (!m_Failure.Failed()) {
+        m_Failure.kind = TransferFailure::Kind::Unreadable;
+    }
+    if (m_Failure.server.empty() && m_Configuration.count("server") != 0) {
+        m_Failure.server = ShownServerAddress(m_Configuration.at("server"));
+    }
+    m_Failure.asked = asked;
+}
+
 bool Versionning::DownloadFolder(const std::string& remoteFolder, const std::string& localFolder) {
+    m_Failure = TransferFailure();
     const std::unique_ptr<ImplantWebFTP> transfer = CreateTransfer();
     return DownloadFolder(*transfer, remoteFolder, localFolder, 0);
 }
@@ -181,8 +197,12 @@ bool Versionning::DownloadFolder(const std::string& remoteFolder, const std::str
 bool Versionning::DownloadFolder(ImplantWebFTP& transfer, const std::string& remoteFolder,
                                  const std::string& localFolder, int depth) {
     std::string text;
-    if (depth > MaxFolderDepth || !IsSafeRelativePath(localFolder) ||
-        !transfer.GetText(remoteFolder + "/" + ListingName, text)) {
+    if (depth > MaxFolderDepth || !IsSafeRelativePath(localFolder)) {
+        return false;
+    }
+    const std::string listed = remoteFolder + "/" + ListingName;
+    if (!transfer.GetText(listed, text)) {
+        Failed(transfer.GetFailure(), listed);
         return false;
     }
     const std::string folder = FileUtilsUTF8::JoinPath(m_LibraryFolder, localFolder);
@@ -192,6 +212,7 @@ bool Versionning::DownloadFolder(ImplantWebFTP& transfer, const std::string& rem
     }
     FolderListing listing;
     if (!ReadFolderListing(text, listing)) {
+        Failed(TransferFailure(), listed);
         return false;
     }
     bool result = true;
@@ -214,7 +235,12 @@ bool Versionning::DownloadFolder(ImplantWebFTP& transfer, const std::string& rem
     const bool walked =
         walk(listing.files,
              [&](const std::string& name) {
-                 return transfer.DownloadFile(remoteFolder + "/" + name, localFolder + "/" + name);
+                 const std::string file = remoteFolder + "/" + name;
+                 if (transfer.DownloadFile(file, localFolder + "/" + name)) {
+                     return true;
+                 }
+                 Failed(transfer.GetFailure(), file);
+                 return false;
              }) &&
         walk(listing.folders, [&](const std::string& name) {
             // Each level over a transfer of its own, as the folders are walked.
@@ -229,6 +255,7 @@ bool Versionning::DownloadFolder(ImplantWebFTP& transfer, const std::string& rem
 
 bool Versionning::DownloadVersions(std::vector<std::string>& texts, const std::string& name,
                                    const std::string& current, const std::string& target) {
+    m_Failure = TransferFailure();
     const int64_t first = LeadingInteger(current) + 1;
     const int64_t last = LeadingInteger(target);
     if (last < first) {
@@ -248,10 +275,12 @@ bool Versionning::DownloadVersions(std::vector<std::string>& texts, const std::s
         const std::string base = name + "/" + name + "_V_" + std::to_string(version);
         std::string text;
         if (!transfer->GetText(base + ".xml", text)) {
+            Failed(transfer->GetFailure(), base + ".xml");
             return false;
         }
         if (!ParsesAsXml(text)) {
             wxLogError("VERSIONNING::unreadable catalogue of version %s", wxString::FromUTF8(std::to_string(version)));
+            Failed(TransferFailure(), base + ".xml");
             return false;
         }
         if (!DownloadFolder(base, staging.Name() + "/" + name)) {

@@ -38,16 +38,23 @@ public:
     // not above current. On false the list is to be discarded and the library folder is unchanged.
     bool DownloadVersions(std::vector<std::string>& texts, const std::string& name, const std::string& current,
                           const std::string& target);
+    // Why the last DownloadVersions or DownloadFolder failed: the first request that did, what it asked
+    // for with the server's answer; none when it was no request's (the files that came did not check).
+    const TransferFailure& GetFailure() const { return m_Failure; }
 
 private:
     bool DownloadFolder(ImplantWebFTP& transfer, const std::string& remoteFolder, const std::string& localFolder,
                         int depth);
     bool Cancelled() const;
+    // A request's failure at what it asked for kept, unless an earlier one was; none, an answer that
+    // came whole and does not read.
+    void Failed(const TransferFailure& failure, const std::string& asked);
 
     InterfaceManager* m_Manager;
     Configuration m_Configuration;
     std::string m_LibraryFolder;
     TransferLimits m_Limits;
+    TransferFailure m_Failure;
 };
 
 } // namespace ImplantLibrary

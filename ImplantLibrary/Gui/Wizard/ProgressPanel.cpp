@@ -1,6 +1,7 @@
 #include "Wizard/ProgressPanel.h"
 
 #include "Manager/ImplantLibraryEvents.h"
+#include "Windows/NativeScrolling.h"
 #include "Wizard/WizardText.h"
 #include "Wizard/wxImplantLibraryWizardDialog.h"
 
@@ -8,7 +9,7 @@
 
 #include <wx/gauge.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace ImplantLibrary {
 
@@ -20,8 +21,15 @@ ProgressPanel::ProgressPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos
     m_Inner = new wxBoxSizer(wxVERTICAL);
     m_Outer->Add(m_Inner, 1, wxEXPAND | wxALL, 5);
     m_Inner->AddStretchSpacer();
-    m_Message = WizardText::Label(this, wxString());
+    // The page's words in a box of its height that wraps them and scrolls: an import's result or an
+    // update's causes run to many lines, long ones, which a label had cut after three.
+    m_Message = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 240),
+                               wxTE_READONLY | wxTE_MULTILINE | wxTE_BESTWRAP | wxBORDER_NONE, wxDefaultValidator,
+                               "text");
     m_Message->SetFont(WizardText::PageFont(wxFONTWEIGHT_BOLD));
+    m_Message->SetBackgroundColour(*wxBLACK);
+    m_Message->SetForegroundColour(*wxWHITE);
+    VantelGUIFramework::Utils::KeepNativeScrollbarsShown(*m_Message);
     m_Inner->Add(m_Message, 0, wxEXPAND | wxALL, 5);
     m_Gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(-1, 16), wxGA_HORIZONTAL,
                           wxDefaultValidator, "gauge");
@@ -47,7 +55,10 @@ void ProgressPanel::OnNotify(wxThreadEvent& event) {
 }
 
 void ProgressPanel::ShowMessage(const wxString& message) {
-    m_Message->SetLabel(message);
+    if (message == m_Message->GetValue())
+        return;
+    m_Message->ChangeValue(message);
+    m_Message->ShowPosition(0);
     Layout();
 }
 
@@ -59,7 +70,7 @@ void ProgressPanel::ShowProgress(double progress) {
 }
 
 wxString ProgressPanel::GetMessage() const {
-    return m_Message->GetLabel();
+    return m_Message->GetValue();
 }
 
 void ProgressPanel::OnProgress(wxThreadEvent& event) {

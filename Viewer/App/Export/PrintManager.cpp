@@ -27,6 +27,7 @@
 
 #include <wx/dir.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
@@ -94,6 +95,12 @@ PrintManager::PrintManager() {
             m_PrintApplication = Utf8(program.GetFullPath());
             return;
         }
+    // The reading that finds a file is told, else the folder as it is named.
+    const wxFileName& named = !inFolder.FileExists() && asPath.FileExists() ? asPath : inFolder;
+    m_Problem = wxString::Format(named.FileExists()
+                                     ? wxGetTranslation("The print application %s named in the settings is not executable.")
+                                     : wxGetTranslation("The print application %s named in the settings is missing."),
+                                 named.GetFullPath());
 }
 
 PrintManager::~PrintManager() = default;
@@ -146,9 +153,14 @@ bool PrintManager::ListPrintTemplates(std::vector<wxFileName>& templates) const 
     return !templates.empty();
 }
 
+wxString PrintManager::DescribeNoPrintApplication() const {
+    const wxString none = wxGetTranslation("No printing application available.");
+    return m_Problem.empty() ? none : none + "\n" + m_Problem;
+}
+
 bool PrintManager::CanPrint(const std::string& templatePath, wxString& message) const {
     if (!HasPrintApplication()) {
-        message = wxGetTranslation("No printing application available.");
+        message = DescribeNoPrintApplication();
         return false;
     }
     if (templatePath.empty() || !wxFileName::FileExists(wxString::FromUTF8(templatePath))) {
@@ -161,6 +173,12 @@ bool PrintManager::CanPrint(const std::string& templatePath, wxString& message) 
 bool PrintManager::CanPrint(const std::string& templatePath) const {
     wxString message;
     return CanPrint(templatePath, message);
+}
+
+void PrintManager::ShowCannotPrint(wxWindow* parent, const wxString& message) {
+    AppManager::GetInstance().Log(2, "Print: %s", static_cast<const char*>(message.utf8_str()));
+    wxMessageDialog box(parent, message, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
+    box.ShowModal();
 }
 
 std::string PrintManager::NewPrivateFile(const std::string& prefix, const std::string& suffix) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class IVeloCanvas3D;
+class wxWindow;
 
 namespace VeloCore {
 
@@ -34,6 +35,11 @@ public:
     bool HasPrintApplication() const { return !m_PrintApplication.empty(); }
     // The program's full path; empty when there is none.
     const std::string& GetPrintApplication() const { return m_PrintApplication; }
+    // Why the program the settings name cannot run (it is missing, or not executable), with its path;
+    // empty when it can, or when the settings name none.
+    const wxString& GetPrintApplicationProblem() const { return m_Problem; }
+    // "No printing application available.", followed by the problem of the program the settings name.
+    wxString DescribeNoPrintApplication() const;
     // Process-wide, set by start-up from the command line: sliced images get their burned companions.
     static void SetCrossSectionOutput(bool on);
     static bool IsCrossSectionOutput();
@@ -47,10 +53,13 @@ public:
     wxFileName GetPrintTemplate(const wxString& layoutName) const;
     // The readable files directly in the template folder; true when the folder exists and some were found.
     bool ListPrintTemplates(std::vector<wxFileName>& templates) const;
-    // False with "No printing application available." without the program, with "No Print template
-    // defined" when the template does not exist; the message is left alone otherwise.
+    // False with "No printing application available." (and why the program the settings name cannot
+    // run) without the program, with "No Print template defined" when the template does not exist; the
+    // message is left alone otherwise.
     bool CanPrint(const std::string& templatePath, wxString& message) const;
     bool CanPrint(const std::string& templatePath) const;
+    // CanPrint's refusal told in the modal box captioned "Print" over the parent, and logged.
+    static void ShowCannotPrint(wxWindow* parent, const wxString& message);
 
     // Every image of the canvas's layout written into the print folder (the map receives them) and
     // printed, the program allowed to delete them. Images that cannot all be written are told, and none
@@ -97,6 +106,7 @@ private:
                                      const VisuImageCollection& collection);
 
     std::string m_PrintApplication;
+    wxString m_Problem;
 };
 
 } // namespace VeloCore

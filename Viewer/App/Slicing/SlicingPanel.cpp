@@ -24,7 +24,6 @@
 #include <wx/artprov.h>
 #include <wx/tglbtn.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -493,8 +492,7 @@ bool SlicingPanel::Extract(bool print) {
         wxString message;
         const std::string file = m_Manager.GetCurrentSliceType().m_PrintTemplate.GetFullPath().utf8_string();
         if (!PrintManager().CanPrint(file, message)) {
-            wxMessageDialog box(this, message, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
-            box.ShowModal();
+            PrintManager::ShowCannotPrint(this, message);
             return false;
         }
     }

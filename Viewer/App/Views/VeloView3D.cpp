@@ -70,7 +70,6 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/sstream.h>
 #include <wx/toplevel.h>
@@ -1332,9 +1331,7 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
         const std::string templatePath(printer.GetPrintTemplate("Review").GetFullPath().utf8_str());
         wxString message;
         if (!printer.CanPrint(templatePath, message)) {
-            wxMessageDialog box(this, message, wxGetTranslation("Print"),
-                                wxOK | wxICON_EXCLAMATION | wxCENTRE);
-            box.ShowModal();
+            VeloCore::PrintManager::ShowCannotPrint(this, message);
             return;
         }
         VeloCore::PrintImageMap images;
@@ -1389,8 +1386,7 @@ void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title)
     bool ok = true;
     wxString message;
     if (print.m_Final && !printer.CanPrint(templatePath, message)) {
-        wxMessageDialog box(this, message, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
-        box.ShowModal();
+        VeloCore::PrintManager::ShowCannotPrint(this, message);
         ok = false;
     } else if (print.m_Count != 0) {
         VeloCore::PrintImageMap images;

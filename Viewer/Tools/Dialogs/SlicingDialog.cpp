@@ -27,7 +27,11 @@ SlicingDialog::SlicingDialog(wxWindow* parent, wxWindowID id, const wxString& ti
     m_Review = new Button2(this, wxID_ANY, wxGetTranslation("Review"), wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "Button2");
     LayOutToolDialog(*this, title, m_Panel, {m_Cancel, m_Print, m_Review});
-    m_Print->Enable(VeloCore::PrintManager().HasPrintApplication());
+    // A Print that cannot print says why where the pointer rests on it.
+    const VeloCore::PrintManager printer;
+    m_Print->Enable(printer.HasPrintApplication());
+    if (!printer.HasPrintApplication())
+        m_Print->SetToolTip(printer.DescribeNoPrintApplication());
     m_Review->Enable(!VeloCore::AccessController::GetInstance().IsStandAlone());
 
     m_Print->Bind(wxEVT_BUTTON, &SlicingDialog::OnPrint, this);

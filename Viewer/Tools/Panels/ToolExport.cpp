@@ -1,5 +1,6 @@
 #include "Tools/Panels/ToolExport.h"
 
+#include "App/Export/PrintManager.h"
 #include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
 #include "App/Windows/ArchiveWait.h"
@@ -110,9 +111,18 @@ ToolExport::ToolExport(wxWindow* parent, wxWindowID id, const int& tabKind, cons
     if (kind != ReviewTab)
         m_Analyses = AddButton("Analyses", "Show the patient analyses", "wxART_FUNCTIONANALYSES");
     // A tab's views print in process whether a print application is installed or not, with their true
-    // size print (the view's print); only the review's images, which have no such print, go to it.
-    if (printApplication && access.IsToolEnabled(kind, 8) && kind == ReviewTab)
-        m_FilmComposer = AddButton("Print", "Launch the film composer", "wxART_FUNCTIONPRINT");
+    // size print (the view's print); only the review's images, which have no such print, go to it. Where
+    // the settings name one that cannot run, the review's Print shows greyed and says why.
+    m_PrintApplication = printApplication;
+    if (access.IsToolEnabled(kind, 8) && kind == ReviewTab) {
+        const VeloCore::PrintManager printer;
+        if (printApplication) {
+            m_FilmComposer = AddButton("Print", "Launch the film composer", "wxART_FUNCTIONPRINT");
+        } else if (!printer.GetPrintApplicationProblem().empty()) {
+            m_FilmComposer = AddButton("Print", "Launch the film composer", "wxART_FUNCTIONPRINT");
+            m_FilmComposer->SetToolTip(printer.DescribeNoPrintApplication());
+        }
+    }
     if (m_FilmComposer == nullptr && access.IsToolEnabled(kind, 9)) {
         const char* labels[2] = {"Print", "Print true size"};
         const char* toolTips[2] = {"Print view", "Print view in true size"};
@@ -218,7 +228,7 @@ void ToolExport::UpdateExportButtons() {
     if (m_Slicing != nullptr)
         m_Slicing->Enable(ok);
     if (m_FilmComposer != nullptr)
-        m_FilmComposer->Enable(ok);
+        m_FilmComposer->Enable(ok && m_PrintApplication);
     if (m_PrintView != nullptr)
         m_PrintView->Enable(ok && (m_PrintView->GetSelectedMode() != 1 || m_PanoramicForTrueSize));
 }

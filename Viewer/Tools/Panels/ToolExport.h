@@ -96,6 +96,8 @@ private:
     VantelGUIFramework::Advanced::ToggleButtonMultiMode* m_DiscUsb = nullptr;
     wxGridSizer* m_Grid = nullptr;
     bool m_VolumeReady = false;
+    // The print application could run when the panel was made.
+    bool m_PrintApplication = false;
     bool m_PanoramicForTrueSize = false;
     bool m_ArchPresent = false;
     bool m_SegmentPresent = false;

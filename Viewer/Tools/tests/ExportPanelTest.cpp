@@ -167,6 +167,39 @@ TEST_F(ExportPanelOnScreen, TheButtonsFollowTheTabTheTablesAndWhatIsInstalled) {
     EXPECT_EQ(review->GetPrintViewButton(), nullptr);
 }
 
+// The review's images print through the print application alone: where the settings name one that
+// cannot run (missing, or not executable), the review's Print shows, greyed even with the volume in,
+// and its tooltip says which program and why. It had not shown at all, without a word why.
+TEST_F(ExportPanelOnScreen, TheReviewsPrintWithAPrintApplicationThatCannotRunIsGreyedAndSaysWhy) {
+    const std::string folder = File("fc");
+    std::filesystem::create_directories(folder);
+    OrvaneTest::WriteFile(folder + "/plain-file", "text");
+    const struct {
+        const char* target;
+        const char* why;
+    } cases[] = {{"missing-program", "missing"}, {"plain-file", "not executable"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target);
+        Put(false, "FilmComposer/InstallDir", folder);
+        Put(false, "FilmComposer/Target", test.target);
+        Velo::ToolExport* review = MakePanel(4);
+        LoadVolume("volume", true, true);
+        ASSERT_NE(review->GetFilmComposerButton(), nullptr) << "no print on the review";
+        EXPECT_FALSE(review->GetFilmComposerButton()->IsEnabled());
+        EXPECT_EQ(review->GetFilmComposerButton()->GetToolTipText().utf8_string(),
+                  "No printing application available.\nThe print application " + folder + "/" + test.target +
+                      " named in the settings is " + test.why + ".");
+        EXPECT_EQ(review->GetPrintViewButton(), nullptr);
+        m_Frame->GetSizer()->Clear(true);
+    }
+    InstallPrintApplication();
+    Velo::ToolExport* review = MakePanel(4);
+    LoadVolume("volume", true, true);
+    ASSERT_NE(review->GetFilmComposerButton(), nullptr);
+    EXPECT_TRUE(review->GetFilmComposerButton()->IsEnabled());
+    EXPECT_EQ(review->GetFilmComposerButton()->GetToolTipText(), "Launch the film composer");
+}
+
 TEST_F(ExportPanelOnScreen, PrintAndSlicingWaitForAnOrientedVolumeAndInAPanoramicLayoutForItsArch) {
     InstallPrintApplication();
     Velo::ToolExport* panel = MakePanel(1, true);

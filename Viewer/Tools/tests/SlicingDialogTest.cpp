@@ -233,6 +233,41 @@ TEST_F(SlicingOnScreen, TheDialogStaysOpenWhenItsPrintFailsAndReviewIsOffWhenSta
     standAlone->Destroy();
 }
 
+// The dialog's Print without a print program that can run is greyed and says why where the pointer
+// rests on it: the Part's words, and which program the settings name and why it cannot run. It had
+// been greyed without a word.
+TEST_F(SlicingOnScreen, ThePrintOfADialogWithoutAProgramThatCanRunIsGreyedAndSaysWhy) {
+    fs::create_directories(File("fc"));
+    OrvaneTest::WriteFile(File("fc/plain-file"), "text");
+    const struct {
+        const char* target;
+        std::string tip;
+    } cases[] = {{nullptr, "No printing application available."},
+                 {"missing-program", "No printing application available.\nThe print application " +
+                                         File("fc/missing-program") + " named in the settings is missing."},
+                 {"plain-file", "No printing application available.\nThe print application " + File("fc/plain-file") +
+                                    " named in the settings is not executable."}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target == nullptr ? "unset" : test.target);
+        if (test.target != nullptr) {
+            Put(false, "FilmComposer/InstallDir", File("fc"));
+            Put(false, "FilmComposer/Target", test.target);
+        }
+        auto* dialog = new Velo::SlicingDialog(m_Frame, wxID_ANY, "Slicing Tool", wxDefaultPosition, wxSize(900, 650));
+        dialog->SetInput(m_Parameters, m_Print, VeloCore::SlicingTool::Presets());
+        EXPECT_FALSE(dialog->GetPrintButton()->IsEnabled());
+        EXPECT_EQ(dialog->GetPrintButton()->GetToolTipText().utf8_string(), test.tip);
+        dialog->Destroy();
+        PumpEvents(50);
+    }
+    InstallPrintProgram();
+    auto* dialog = new Velo::SlicingDialog(m_Frame, wxID_ANY, "Slicing Tool", wxDefaultPosition, wxSize(900, 650));
+    EXPECT_TRUE(dialog->GetPrintButton()->IsEnabled());
+    EXPECT_EQ(dialog->GetPrintButton()->GetToolTip(), nullptr);
+    dialog->Destroy();
+    PumpEvents(50);
+}
+
 // The templates the build installs beside the viewer: the panel lists them and chooses the Curved
 // Slicing tab's own; the dialog's Print is offered. The list had been empty, its Print disabled.
 TEST_F(SlicingOnScreen, TheBuildsTemplatesAreListedWithTheTabsOwnChosenAndPrintIsOffered) {

@@ -7,9 +7,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +23,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/print.h>
 
 #include "Annotation/Overlays/OverlayLayers.h"
@@ -44,6 +48,7 @@
 #include "PdfPrinting.h"
 #include "PrintTesting.h"
 #include "ScopedTempDir.h"
+#include "SmallFileSystem.h"
 #include "Win32/Win32Services.h"
 
 using namespace FcLib;
@@ -306,13 +311,13 @@ TEST(PrintEntry, AStoredTemplatesFooterPrintsTheZoomItsFrameGaveItsImages) {
 
 namespace {
 
-// The printout printed as the viewer prints it, through the toolkit's own print dialog into
+// The print made by `print` answered as a user answers the toolkit's own print dialog to print into
 // "output.pdf" of the folder: the dialog's file printer writes there, the only printer there is
 // without a print system, chosen by the first Down in its list; a range of pages, when given, is typed
-// into the dialog's page field (Alt+E chooses it), then Return prints. Whether the dialog was answered
-// and the job printed.
-bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, const std::string& folder,
-                                   const std::string& pages = std::string()) {
+// into the dialog's page field (Alt+E chooses it), then Return prints. The print's answer, false when
+// the working folder could not be changed.
+bool AnsweringTheToolkitsDialog(const std::string& folder, const std::string& pages,
+                                const std::function<bool()>& print) {
     char* kept = getcwd(nullptr, 0);
     if (chdir(folder.c_str()) != 0) {
         std::free(kept);
@@ -353,11 +358,18 @@ bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, con
             }
         }
     });
-    const bool printed = printer.Print(nullptr, &printout, true);
+    const bool printed = print();
     answer.join();
     const bool back = chdir(kept) == 0;
     std::free(kept);
     return printed && back;
+}
+
+// The printout printed as the viewer prints it, through the toolkit's own print dialog into
+// "output.pdf" of the folder. Whether the dialog was answered and the job printed.
+bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, const std::string& folder,
+                                   const std::string& pages = std::string()) {
+    return AnsweringTheToolkitsDialog(folder, pages, [&] { return printer.Print(nullptr, &printout, true); });
 }
 
 bool CanPrintThroughTheToolkitsDialog() {
@@ -457,4 +469,59 @@ TEST(PrintEntry, APageRangeChosenInTheToolkitsDialogPrintsThosePages) {
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     ExpectFirstPageShowsMarginHeaderAndWindowedImages(pdf, job.printout, *shown, job.dir.File("page"),
                                                       "print-dialog-range-page2", 1);
+}
+
+// A page printed into a file through the toolkit's dialog where the file's disk has no room left: the
+// toolkit's file printer wrote what it had over the chosen file whatever came, and a full disk had
+// emptied the user's file (a temporary folder without room, where it spools the pages, the same). The
+// job is told with the folder that has no room and the system's reason; a file that was there is left
+// byte for byte as it was, and where there was none, none is left.
+TEST(PrintEntry, APrintIntoAFileOnAFullDiskIsToldWithTheFolderAndLeavesTheFileAsItWas) {
+    SKIP_WITHOUT_THE_TOOLKITS_DIALOG();
+    // The toolkit's own log of the failure goes to the standard error, not into a box over the test's.
+    struct ToStandardError {
+        ToStandardError() : before(wxLog::SetActiveTarget(&log)) {}
+        ~ToStandardError() { wxLog::SetActiveTarget(before); }
+        wxLogStderr log;
+        wxLog* before;
+    } const toStandardError;
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "into a new file");
+        OrvaneTest::ScopedTempDir dir;
+        const std::string folder = dir.File("disk");
+        ASSERT_TRUE(std::filesystem::create_directories(folder));
+        const OrvaneTest::SmallFileSystem small(folder, "1m");
+        if (!small.IsMounted())
+            GTEST_SKIP() << small.Failure();
+        const std::string pdf = folder + "/output.pdf";
+        std::string before;
+        if (existing) {
+            before = "%PDF-1.4\n% the page printed yesterday\n" + std::string(5000, 'p') + "\n%%EOF\n";
+            OrvaneTest::WriteFile(pdf, before);
+        }
+        ASSERT_TRUE(small.Fill(folder + "/filler"));
+        CapturedBoxes boxes;
+        const Orvane::ServiceToken shown = Platform::Win32::Services::MessageBoxes().Install(&boxes);
+        AnsweringTheToolkitsDialog(folder, std::string(), [] {
+            PrintLayouts({}, {FcTest::OneSlotLayout("", 1, 1, "Patient Jane Doe")});
+            return true;
+        });
+        ASSERT_EQ(boxes.texts.size(), 1u) << "the failed print was not told";
+        const std::string& told = boxes.texts.front();
+        EXPECT_EQ(told.rfind("The pages could not be printed.\n", 0), 0u) << told;
+        EXPECT_NE(told.find(folder + ": "), std::string::npos) << told;
+        EXPECT_NE(told.find(small.FullWords()), std::string::npos) << told;
+        if (existing) {
+            EXPECT_NE(told.find(pdf + " is left as it was."), std::string::npos) << told;
+            EXPECT_TRUE(OrvaneTest::ReadFile(pdf) == before)
+                << "the chosen file holds " << OrvaneTest::ReadFile(pdf).size() << " bytes";
+        }
+        // Nothing else is left, hidden or not: no half-written file, nothing kept aside.
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            left.insert(entry.path().filename().string());
+        const std::set<std::string> expected =
+            existing ? std::set<std::string>{"filler", "output.pdf"} : std::set<std::string>{"filler"};
+        EXPECT_EQ(left, expected);
+    }
 }

@@ -210,10 +210,13 @@ TEST_F(MaintenanceTest, ADamagedDownloadKeepsTheInstalledVersion) {
     EXPECT_FALSE(fs::exists(m_Library + "/Alpha"));
     EXPECT_FALSE(fs::exists(m_Library + "/Beta"));
     EXPECT_TRUE(OrvaneTest::ReadFile(m_Library + "/implantLibrary.db") == database) << "the stored library was written";
-    // The user is told which libraries were not updated, not that the update is done.
+    // The user is told which libraries were not updated, and why, not that the update is done.
     const std::vector<std::string> messages = Messages(observer.Handle());
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ("Cannot update : Alpha, Beta.", messages.back());
+    EXPECT_EQ("Cannot update : Alpha, Beta.\nAlpha version 2: Alpha/Alpha_V_2.xml: The answer of the implant library "
+              "update server " + server.Configuration().at("server") + " cannot be read\n"
+              "Beta version 3: the downloaded files could not be checked or put in place",
+              messages.back());
 }
 
 TEST_F(MaintenanceTest, AVersionNotAboveTheInstalledOneIsSkipped) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -195,6 +196,110 @@ TEST_F(WizardFlow, AddingAManufacturerDownloadsInstallsAndImportsIt) {
     EXPECT_EQ("Beta 0", OrvaneTest::ReadFile(LibraryFolder() + "/Beta/b0.impl"));
     EXPECT_EQ("Beta 1", OrvaneTest::ReadFile(LibraryFolder() + "/Beta/b1.impl"));
     EXPECT_THAT(server.Requested(), Contains("Beta/Beta_V_1/b1.impl"));
+}
+
+// A manufacturer the list offers at a version the library cannot take: its version, whether the server
+// has its first version's files but one, and what the download asks for that the server lacks.
+struct UntakenUpdate {
+    const char* version;
+    bool firstVersionServed;
+    const char* asked;
+};
+
+class WizardFlowOfAnUpdate : public WizardFlow, public ::testing::WithParamInterface<UntakenUpdate> {};
+
+// The wizard's last page says that the manufacturer cannot be updated, with the version the list gives,
+// the file asked for and the server's answer, and nothing of it is installed. It had said "Cannot
+// update : Acme." alone. ("abc" reads as version 0, the first one a new library takes.)
+TEST_P(WizardFlowOfAnUpdate, AnUpdateItCannotTakeIsToldWithTheVersionTheFileAskedForAndTheServersAnswer) {
+    const UntakenUpdate& test = GetParam();
+    ServerTree tree;
+    tree.Document("update.xml", ServerList({{"Acme", test.version, "1"}}));
+    if (test.firstVersionServed) {
+        tree.Version("Acme", 0, Catalogue("Acme", "0", {"A1"}), {{"a0.impl", "Acme 0"}});
+        tree.entries.erase("Acme/Acme_V_0/a0.impl");
+    }
+    HttpUpdateServer server(tree);
+    UseServer(server);
+    ImplantLibrary::wxImplantLibraryWizardDialog* wizard = OpenWizard();
+    ClickOnWindow(wizard->GetNextButton());
+    ASSERT_THAT(RowNames(*wizard->GetAddPage()), ElementsAre("Acme"));
+    ClickOnWindow(wizard->GetNextButton());
+    ASSERT_EQ(wizard->GetProgressPage(), wizard->GetCurrentPage());
+    ASSERT_TRUE(WaitForWorkDone());
+    EXPECT_EQ("Cannot update : Acme.\nAcme version " + std::string(test.version) + ": " + test.asked +
+                  ": The implant library update server " + server.Configuration().at("server") +
+                  " answered with the error 404",
+              wizard->GetProgressPage()->GetMessage().utf8_string());
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wizard->GetScreenRect()),
+                               std::string("wizard-update-it-cannot-take-") + test.version);
+    EXPECT_EQ("", Sql("select manufacturer_name from manufacturer;"));
+    EXPECT_FALSE(fs::exists(LibraryFolder() + "/Acme"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Version, WizardFlowOfAnUpdate,
+                         ::testing::Values(UntakenUpdate{"abc", false, "Acme/Acme_V_0.xml"},
+                                           UntakenUpdate{"3", false, "Acme/Acme_V_0.xml"},
+                                           UntakenUpdate{"0", true, "Acme/Acme_V_0/a0.impl"}),
+                         [](const ::testing::TestParamInfo<UntakenUpdate>& info) {
+                             return std::string(info.param.firstVersionServed ? "AFileMissing"
+                                                : std::string(info.param.version) == "abc" ? "NoNumber"
+                                                                                           : "NoVersionFiles");
+                         });
+
+// An import whose result holds more lines than its page (a folder of twenty files that are no
+// catalogues): every line is in the page's box, which scrolls to the last one. The label before it had
+// shown the first three lines and no scroll bar.
+TEST_F(WizardFlow, AnImportResultLongerThanItsPageScrollsToItsLastLine) {
+    const std::string folder = m_Folder.File("imports");
+    fs::create_directories(folder);
+    for (int i = 1; i <= 20; ++i)
+        OrvaneTest::WriteFile(folder + "/bad-" + std::to_string(100 + i).substr(1) + ".xml", "<vantel/>");
+    ImplantLibrary::wxImplantLibraryWizardDialog* wizard = OpenWizard();
+    ASSERT_EQ(OptionsPanel::Import, wizard->GetOptionsPage()->GetSelectedOption()) << "nothing to add";
+    ClickOnWindow(wizard->GetNextButton());
+    ImplantLibrary::ImportPanel& page = *wizard->GetImportPage();
+    ASSERT_EQ(&page, wizard->GetCurrentPage());
+    static_cast<wxDirPickerCtrl*>(page.GetPicker())->SetPath(wxString::FromUTF8(folder));
+    ClickOnWindow(wizard->GetNextButton());
+    ASSERT_EQ(wizard->GetProgressPage(), wizard->GetCurrentPage());
+    ASSERT_TRUE(WaitForWorkDone());
+    const std::string result = wizard->GetProgressPage()->GetMessage().utf8_string();
+    EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 22) << result;
+    EXPECT_NE(result.find("bad-20.xml: not an implant catalogue"), std::string::npos) << result;
+    wxWindow* box = wizard->GetProgressPage()->GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    const wxRect shown = box->GetScreenRect();
+    const wxImage first = OrvaneTest::GrabScreen(shown);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wizard->GetScreenRect()), "wizard-import-result-first");
+    // To the end of the box, as a user reads on.
+    ClickOnWindow(box);
+    wxUIActionSimulator().KeyDown(WXK_END, wxMOD_CONTROL);
+    wxUIActionSimulator().KeyUp(WXK_END, wxMOD_CONTROL);
+    // More than a caret's worth of the box drawn anew.
+    const auto moved = [&] {
+        const wxImage now = OrvaneTest::GrabScreen(shown);
+        int differing = 0;
+        for (int y = 0; y < now.GetHeight() && y < first.GetHeight(); ++y)
+            for (int x = 0; x < now.GetWidth() && x < first.GetWidth(); ++x)
+                differing += std::abs(now.GetRed(x, y) - first.GetRed(x, y)) > 60;
+        return differing > 200;
+    };
+    const bool scrolled = PumpEventsUntil(moved, 10000);
+    // Once it has come to rest: the same picture for half a second.
+    wxImage last = OrvaneTest::GrabScreen(shown);
+    auto restSince = std::chrono::steady_clock::now();
+    PumpEventsUntil(
+        [&] {
+            const wxImage now = OrvaneTest::GrabScreen(shown);
+            if (!now.IsOk() || memcmp(now.GetData(), last.GetData(), 3 * now.GetWidth() * now.GetHeight()) != 0)
+                restSince = std::chrono::steady_clock::now();
+            last = now;
+            return std::chrono::steady_clock::now() - restSince > std::chrono::milliseconds(500);
+        },
+        10000);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wizard->GetScreenRect()), "wizard-import-result-last");
+    EXPECT_TRUE(scrolled) << "the box shows the same lines at its end";
 }
 
 TEST_F(WizardFlow, CancelDuringASlowDownloadWaitsForTheUpdaterAndLeavesNoPartialFile) {

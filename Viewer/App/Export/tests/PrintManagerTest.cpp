@@ -97,6 +97,8 @@ TEST_F(Printing, TheProgramGetsThreeArgumentsAndFindsEveryFileAfterTheViewerEnde
     EXPECT_EQ(found.rfind("1 " + templatePath + "\n", 0), 0u) << found;
 }
 
+// Without a program that can run, the Part's words say so, followed by which program the settings name
+// and why it cannot run; settings that name none leave the words alone.
 TEST_F(Printing, WithoutAnExecutableProgramNothingStartsAndTheReasonIsGiven) {
     const std::string templatePath = Template("Layout.rpt");
     const std::string folder = File("fc");
@@ -104,7 +106,10 @@ TEST_F(Printing, WithoutAnExecutableProgramNothingStartsAndTheReasonIsGiven) {
     OrvaneTest::WriteFile(folder + "/plain-file", "text");
     const struct {
         const char* target;
-    } cases[] = {{nullptr}, {"plain-file"}, {"missing-program"}};
+        const char* problem;
+    } cases[] = {{nullptr, ""},
+                 {"plain-file", "The print application %s named in the settings is not executable."},
+                 {"missing-program", "The print application %s named in the settings is missing."}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.target == nullptr ? "unset" : test.target);
         if (test.target != nullptr) {
@@ -113,9 +118,14 @@ TEST_F(Printing, WithoutAnExecutableProgramNothingStartsAndTheReasonIsGiven) {
         }
         PrintManager printer;
         EXPECT_FALSE(printer.HasPrintApplication());
+        const std::string problem =
+            test.target == nullptr ? std::string()
+                                   : wxString::Format(test.problem, wxString::FromUTF8(folder + "/" + test.target)).utf8_string();
+        EXPECT_EQ(printer.GetPrintApplicationProblem().utf8_string(), problem);
         wxString message;
         EXPECT_FALSE(printer.CanPrint(templatePath, message));
-        EXPECT_EQ(message, "No printing application available.");
+        EXPECT_EQ(message.utf8_string(),
+                  problem.empty() ? "No printing application available." : "No printing application available.\n" + problem);
         VeloCore::PrintImageMap images;
         EXPECT_FALSE(printer.LaunchPrintApplication(images, templatePath, true));
     }
@@ -123,6 +133,7 @@ TEST_F(Printing, WithoutAnExecutableProgramNothingStartsAndTheReasonIsGiven) {
 
     InstallProgram();
     PrintManager printer;
+    EXPECT_TRUE(printer.GetPrintApplicationProblem().empty());
     wxString message;
     EXPECT_FALSE(printer.CanPrint(File("templates/none.rpt"), message));
     EXPECT_EQ(message, "No Print template defined");

@@ -2,7 +2,8 @@
 // implant database whole and a damaged implant library is told at the start; an implant dragged quickly
 // in the Curved Slicing tab's axial view lands where it is released, and the panoramic view shows an
 // implant's handles and a canal's markers that move them; the library's management waits for a silent
-// update server without holding the window.
+// update server without holding the window, and tells an update it cannot take with the version, the file
+// asked for and the server's answer.
 #include "PhantomVolume.h"
 #include "SQLite/ImplantDatabaseKey.h"
 #include "Settings/Settings.h"
@@ -11,6 +12,7 @@
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "SpawnChild.h"
+#include "UpdateServerTesting.h"
 #include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
@@ -464,6 +466,20 @@ wxPoint ManageLibraryButton(const wxRect& library) {
     return wxPoint(library.width * 367 / 1024, library.height - 69);
 }
 
+// Tools > Implant (the side bar's top left corner on the screen), then the library's Manage Library once
+// the library shows: whether it showed, its picture kept under the name followed by "-library".
+bool ManageTheLibrary(const wxPoint& side, const std::string& shotName) {
+    ClickAt(side + ViewerTest::ImplantTool);
+    const wxRect library = ViewerTest::WaitForWindow("^Implant Library$");
+    if (library.IsEmpty()) {
+        ADD_FAILURE() << "no implant library within half a minute";
+        return false;
+    }
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(library), shotName + "-library");
+    ClickAt(library.GetPosition() + ManageLibraryButton(library));
+    return true;
+}
+
 // The pixels of the picture in the red the library wizard tells a problem in.
 int RedPixels(const wxImage& shot) {
     int red = 0;
@@ -497,13 +513,8 @@ TEST_F(Program, ManageLibraryWaitsForASilentUpdateServerWithoutHoldingTheWindow)
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
 
     // Tools > Implant, then the library's Manage Library, second of the buttons under its catalogue.
-    ClickAt(side + ViewerTest::ImplantTool);
-    const wxRect library = ViewerTest::WaitForWindow("^Implant Library$");
-    ASSERT_FALSE(library.IsEmpty()) << "no implant library within half a minute";
-    const wxImage catalogue = ViewerTest::Settled(library);
-    OrvaneTest::SaveScreenshot(catalogue, "viewer-silent-server-library");
     using Clock = std::chrono::steady_clock;
-    ClickAt(library.GetPosition() + ManageLibraryButton(library));
+    ASSERT_TRUE(ManageTheLibrary(side, "viewer-silent-server"));
     const Clock::time_point managed = Clock::now();
     wxRect wait;
     while (!FindWindow("^Implant library update server$", wait) &&
@@ -545,3 +556,78 @@ TEST_F(Program, ManageLibraryWaitsForASilentUpdateServerWithoutHoldingTheWindow)
         << "the wizard stays open after Cancel";
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
+
+namespace {
+
+// A manufacturer the update list names at a version the library cannot take: none of its version files
+// are on the server.
+class UpdateItCannotTake : public Program, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// Manage Library with an update server whose list names "Acme", not installed, at a version none of
+// whose files the server has ("abc", which reads as version 0, or "3"): the wizard offers Acme, and once
+// it is added its last page tells that Acme cannot be updated, with the version, the file asked for and
+// the server's answer (404), which the log holds too. It had said "Cannot update : Acme." alone, the log
+// nothing.
+TEST_P(UpdateItCannotTake, TheWizardTellsTheVersionTheFileAskedForAndTheServersAnswer) {
+    const std::string version = GetParam();
+    UpdateServerTest::ServerTree tree;
+    tree.Document("update.xml", "<vantel><manufacturer name=\"Acme\" version=\"" + version + "\" size=\"1\"/></vantel>");
+    UpdateServerTest::HttpUpdateServer server(tree);
+    std::filesystem::create_directories(ConfigRoot() + "/Implant Library");
+    std::string configuration = "[CONFIG]\n";
+    for (const auto& [key, value] : server.Configuration())
+        configuration += key + "=" + value + "\n";
+    OrvaneTest::WriteFile(ConfigRoot() + "/Implant Library/.config", configuration);
+    const std::string address = server.Configuration().at("server");
+    const std::string shotName = std::string("viewer-update-it-cannot-take-") + (version == "abc" ? "abc" : version);
+    const CurvedStart start = StartOnTheCurvedSlicingTab(shotName, ViewerTest::ArchScanner());
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+
+    // Tools > Implant, then the library's Manage Library: the wizard, Acme to add.
+    ASSERT_TRUE(ManageTheLibrary(side, shotName));
+    const wxRect wizard = ViewerTest::WaitForWindow("^Implants Library Update$", 30);
+    ASSERT_FALSE(wizard.IsEmpty()) << "no library wizard";
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(wizard), shotName + "-options");
+    const std::string log = LogText(LogFolder());
+    // Next, the second of the wizard's buttons along its foot, on the options page (Add chosen) and on
+    // the add page (Acme checked).
+    const wxPoint next = wizard.GetPosition() + wxPoint(wizard.width / 2 - 20, wizard.height - 35);
+    ClickAt(next);
+    OrvaneTest::SaveScreenshot(ViewerTest::Settled(wizard), shotName + "-add");
+    ClickAt(next);
+    const std::string said = LogOnceItHolds("Acme/Acme_V_0.xml");
+    const wxImage told = ViewerTest::Settled(wizard);
+    OrvaneTest::SaveScreenshot(told, shotName + "-told");
+    const std::string after = said.substr(std::min(said.size(), log.size()));
+    for (const std::string& piece : {std::string("Acme"), "version " + version, std::string("Acme/Acme_V_0.xml"),
+                                     address, std::string("404")})
+        EXPECT_NE(after.find(piece), std::string::npos) << "the log lacks " << piece << ": " << after;
+    // The start's update check and the wizard's listing, then the first version's catalogue.
+    EXPECT_EQ(server.Requested(), (std::vector<std::string>{"update.xml", "update.xml", "Acme/Acme_V_0.xml"}));
+    // The page's words, white on its black: the heading and the cause under it.
+    int lines = 0;
+    for (int y = 40, run = 0; y < told.GetHeight() - 60; ++y) {
+        bool white = false;
+        for (int x = 10; x < told.GetWidth() - 10 && !white; ++x)
+            white = told.GetRed(x, y) > 200 && told.GetGreen(x, y) > 200 && told.GetBlue(x, y) > 200;
+        run = white ? run + 1 : 0;
+        lines += run == 3;
+    }
+    EXPECT_GE(lines, 2) << "the page shows " << lines << " lines of words";
+    // The wizard's Cancel, third of its buttons along its foot, once the work is done: OK, the fourth.
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Implants Library Update$", wizard,
+                                           wxPoint(wizard.width / 2 + 126, wizard.height - 35)))
+        << "the wizard stays open after OK";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Version, UpdateItCannotTake, ::testing::Values("abc", "3"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "abc" ? std::string("NoNumber") : std::string("Three");
+                         });

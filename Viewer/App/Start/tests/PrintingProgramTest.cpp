@@ -1032,3 +1032,144 @@ TEST_F(Program, AReviewedSnapshotsNoteAndShortLengthPrintAsTheScreenShowsThemBef
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
+
+namespace {
+
+// How the print application the settings name cannot run.
+enum class Unrunnable { Missing, NotExecutable };
+
+class PrintApplicationThatCannotRun : public Program, public ::testing::WithParamInterface<Unrunnable> {
+protected:
+    // The build's print application copied into a folder of the test's, named in the settings as the
+    // build names its own, with the build's templates; the copy's path.
+    std::string InstallACopy() {
+        const std::filesystem::path build = std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path();
+        const std::string folder = File("fc");
+        std::filesystem::create_directories(folder);
+        const std::string program = folder + "/film-composer";
+        std::filesystem::copy_file(build / "film-composer", program, std::filesystem::copy_options::overwrite_existing);
+        Put(false, "FilmComposer/InstallDir", folder + "/");
+        Put(false, "FilmComposer/Target", "film-composer");
+        Put(false, "Shared/TemplateDir", (build / "Templates").string());
+        return program;
+    }
+    // The copy removed, or its execute bits taken away.
+    void MakeItUnrunnable(const std::string& program) const {
+        if (GetParam() == Unrunnable::Missing)
+            std::filesystem::remove(program);
+        else
+            std::filesystem::permissions(program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    // What the viewer tells of it.
+    std::string Told(const std::string& program) const {
+        return "No printing application available.\nThe print application " + program + " named in the settings is " +
+               (GetParam() == Unrunnable::Missing ? "missing." : "not executable.");
+    }
+    std::string Name() const { return GetParam() == Unrunnable::Missing ? "missing" : "not-executable"; }
+};
+
+// The tooltip that shows once the pointer rests on the point of the screen: the window that came, its
+// place; empty, with a failure, when none came within a minute.
+wxRect ToolTipOver(const wxPoint& at) {
+    ViewerTest::PointerTo(at + wxPoint(40, 40));
+    const std::vector<std::string> before = OrvaneTest::ShownWindows();
+    ViewerTest::PointerTo(at);
+    wxRect tip;
+    if (!OrvaneTest::FindNewShownWindow(before, tip))
+        ADD_FAILURE() << "no tooltip over " << at.x << ", " << at.y;
+    return tip;
+}
+
+} // namespace
+
+// A print application the settings name that is missing, or not executable, as the viewer starts: the
+// slicing dialog's Print and the Review tab's Print of its Export panel show greyed, and the pointer
+// resting on either shows a tooltip of two lines, the Part's words and which program and why, as wide
+// as the program's path. The dialog's Print had been greyed without a tooltip, and the Review tab had
+// had no Print at all.
+TEST_P(PrintApplicationThatCannotRun, AtTheStartTheGreyedPrintsSayWhichProgramAndWhy) {
+    const std::string program = InstallACopy();
+    MakeItUnrunnable(program);
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    const std::string shotName = "viewer-print-application-" + Name() + "-at-start";
+    const CurvedStart start = StartToPrintOnTheCurvedSlicingTab(printed, shotName);
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect dialog = OpenTheSlicingDialogOverADrawnArch(start, shotName);
+    ASSERT_FALSE(dialog.IsEmpty());
+    // "Print", the middle one of the three buttons centred under the dialog.
+    const wxPoint print = dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20);
+    EXPECT_FALSE(ViewerTest::ShowsButtonEnabled(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), print));
+    const wxRect tip = ToolTipOver(print);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), shotName + "-dialog-tooltip");
+    EXPECT_GT(tip.width, 8 * static_cast<int>(program.size()) / 2) << "a tooltip too narrow for the program's path";
+    EXPECT_GT(tip.height, 30) << "a tooltip of one line";
+    // The dialog's Cancel, the first of its three buttons.
+    EXPECT_TRUE(ClickUntilGone("^Slicing Tool$", dialog, wxPoint(dialog.width / 2 - 63, dialog.height - 20)));
+
+    // The Review tab's Print, the first of its Export panel's buttons.
+    const wxRect notebook = lit.geometry.SizerRect();
+    ViewerTest::ClickTab(frame, notebook, 4);
+    const wxPoint side(notebook.x, notebook.y + 35);
+    const wxImage review = ViewerTest::Settled(frame);
+    const std::vector<int> panels = ViewerTest::PanelTops(review, side);
+    ASSERT_GE(panels.size(), 3u) << "the side bar shows " << panels.size() << " panels";
+    const wxPoint reviewPrint(side.x + 37, panels[2] + 46);
+    EXPECT_FALSE(ViewerTest::ShowsButtonEnabled(review, reviewPrint));
+    const wxRect reviewTip = ToolTipOver(frame.GetPosition() + reviewPrint);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), shotName + "-review-tooltip");
+    EXPECT_GT(reviewTip.width, 8 * static_cast<int>(program.size()) / 2) << "a tooltip too narrow for the program's path";
+    EXPECT_GT(reviewTip.height, 30) << "a tooltip of one line";
+    ViewerTest::PointerAway(frame);
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The print application removed, or made not executable, after the viewer started with it: the Review
+// tab's Print of a reviewed snapshot tells, in its box captioned "Print", the Part's words and which
+// program the settings name and why it cannot run, and starts nothing. The box had said "No printing
+// application available." alone.
+TEST_P(PrintApplicationThatCannotRun, MadeSoAfterTheStartTheReviewsPrintTellsWhichProgramAndWhy) {
+    const std::string program = InstallACopy();
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    const std::string shotName = "viewer-print-application-" + Name() + "-after-start";
+    const ReviewedAxialSnapshot reviewed = ReviewASnapshotToPrint(printed, shotName);
+    const LitPhantom& lit = reviewed.start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ASSERT_FALSE(reviewed.review.IsEmpty()) << "no reviewed snapshot";
+    const wxRect& frame = lit.frame;
+    const wxPoint side(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    wxPoint print;
+    const auto enabled = [&](const wxImage& shot) {
+        const std::vector<int> panels = ViewerTest::PanelTops(shot, side);
+        print = panels.size() >= 3 ? wxPoint(side.x + 37, panels[2] + 46) : wxPoint();
+        return print != wxPoint() && ViewerTest::ShowsButtonEnabled(shot, print);
+    };
+    ASSERT_TRUE(enabled(WaitForPicture(frame, enabled))) << "no print button enabled";
+    MakeItUnrunnable(program);
+    const std::string log = LogText(LogFolder());
+
+    ClickAt(frame, print);
+    const std::string said = LogOnceItHolds("Print: No printing application available.");
+    const std::string after = said.substr(std::min(said.size(), log.size()));
+    EXPECT_NE(after.find("Print: " + Told(program)), std::string::npos) << after;
+    EXPECT_EQ(after.find("wxExecute call:"), std::string::npos) << "the print application was started: " << after;
+    const wxRect told = ViewerTest::WaitForWindow("^Print$", 30, m_Child);
+    ASSERT_FALSE(told.IsEmpty()) << "no box told the print";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(told), shotName + "-box");
+    ViewerTest::XDoTool({"key", "Return"});
+    EXPECT_TRUE(ViewerTest::WaitForWindowGone("^Print$")) << "the box stays";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintApplication, PrintApplicationThatCannotRun,
+                         ::testing::Values(Unrunnable::Missing, Unrunnable::NotExecutable),
+                         [](const ::testing::TestParamInfo<Unrunnable>& info) {
+                             return info.param == Unrunnable::Missing ? "Missing" : "NotExecutable";
+                         });

@@ -15,12 +15,11 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using ViewerTest::ClickAt;
 using ViewerTest::CurvedStart;
@@ -43,7 +42,7 @@ const FullFolderWork Works[] = {
     {"the review printed", FullFolderWork::ReviewPrinted, 0},
 };
 
-class FullTemporaryFolder : public ViewerTest::Program, public ::testing::WithParamInterface<int> {
+class TemporaryFolderOfItsOwn : public ViewerTest::Program {
 protected:
     void SetUp() override {
         Program::SetUp();
@@ -62,20 +61,7 @@ protected:
     }
 
     // Fills the temporary folder's file system but for the bytes given.
-    void Fill(long spare) {
-        const std::string filler = m_Temporary + "/filler";
-        const int descriptor = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ASSERT_GE(descriptor, 0);
-        const std::vector<char> block(64 * 1024, 'x');
-        long written = 0;
-        for (ssize_t put; (put = ::write(descriptor, block.data(), block.size())) > 0;)
-            written += put;
-        ASSERT_GT(written, 0);
-        if (spare > 0) {
-            ASSERT_EQ(::ftruncate(descriptor, written > spare ? written - spare : 0), 0);
-        }
-        ::close(descriptor);
-    }
+    void Fill(long spare) { ASSERT_TRUE(m_Small->Fill(m_Temporary + "/filler", spare)); }
     // What the temporary folder holds but for the filler and the viewer's own folders (its private
     // folder with its mark, the screenshots' folder in it, a print folder): every file, and every other
     // folder, each by its path below the temporary folder.
@@ -106,6 +92,11 @@ protected:
     std::string m_Temporary;
     std::unique_ptr<OrvaneTest::SmallFileSystem> m_Small;
 };
+
+class FullTemporaryFolder : public TemporaryFolderOfItsOwn, public ::testing::WithParamInterface<int> {};
+
+// A tab's print into a file, over a file of that name or not.
+class FullTemporaryFolderPrintIntoAFile : public TemporaryFolderOfItsOwn, public ::testing::WithParamInterface<bool> {};
 
 } // namespace
 
@@ -204,3 +195,113 @@ TEST_P(FullTemporaryFolder, TheSeriesAndThePrintsAreToldWithTheFolderAndTheReaso
 }
 
 INSTANTIATE_TEST_SUITE_P(Work, FullTemporaryFolder, ::testing::Range(0, 3));
+
+// The 4 Views tab's print (the views printed inside the viewer, through the toolkit's print dialog) into
+// a file while the temporary folder, where the toolkit spools the pages, has no room left: the print is
+// told in the box captioned "Print" with that folder and the system's reason, and the file chosen is left
+// as it was: a file of that name byte for byte (the dialog's "Replace" answered), none where there was
+// none. The box had said "The pages could not be printed." alone, and the toolkit had written what it
+// had over the file: an empty "output.pdf", over the user's own too.
+TEST_P(FullTemporaryFolderPrintIntoAFile, ATabsPrintIsToldWithTheFolderAndTheReasonAndLeavesTheChosenFileAsItWas) {
+    const bool existing = GetParam();
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    const std::string pdf = printed + "/output.pdf";
+    const std::string before = "%PDF-1.4\n% the views printed yesterday\n%%EOF\n";
+    if (existing)
+        OrvaneTest::WriteFile(pdf, before);
+    const std::string shotName = std::string("full-temporary-tab-print-") + (existing ? "over-a-file" : "new-file");
+    const LitPhantom lit = [&] {
+        const OrvaneTest::ScopedVariable temporary("TMPDIR", m_Temporary.c_str());
+        const ViewerTest::WorkingFolder in(printed);
+        return StartOnTheLitPhantom(shotName + "-start");
+    }();
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxPoint side(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    const std::vector<int> panels = ViewerTest::PanelTops(ViewerTest::Settled(lit.frame), side);
+    ASSERT_GE(panels.size(), 3u) << "the side bar shows " << panels.size() << " panels";
+    const std::string log = LogText(LogFolder());
+    const std::vector<std::string> left = Left();
+    Fill(0);
+
+    // Export > Print, the second of the Export panel's first row, then the toolkit's print dialog: its file
+    // printer, the only printer there is, chosen by the first Down, and Return; over a file of that name,
+    // the dialog's question whether to replace it answered by its "Replace", the default.
+    ClickAt(lit.frame, wxPoint(side.x + 105, panels[2] + 46));
+    std::string dialog;
+    for (int i = 0; i < 600 && dialog.empty(); ++i) {
+        const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+        dialog = found.substr(0, found.find('\n'));
+        if (dialog.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(dialog.empty()) << "no print dialog";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), shotName + "-dialog");
+    // The program's windows that show, by their ids.
+    const auto windows = [this] {
+        const std::string found = OrvaneTest::ToolOutput(
+            {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_Child), "--class", "."});
+        std::set<std::string> ids;
+        std::istringstream lines(found);
+        for (std::string id; std::getline(lines, id);)
+            ids.insert(id);
+        return ids;
+    };
+    const std::set<std::string> shown = windows();
+    ViewerTest::XDoTool({"windowfocus", "--sync", dialog});
+    ViewerTest::XDoTool({"key", "Down"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ViewerTest::XDoTool({"key", "Return"});
+    if (existing) {
+        // The question comes as a window of its own over the dialog.
+        std::string question;
+        for (int i = 0; i < 300 && question.empty(); ++i) {
+            for (const std::string& id : windows())
+                if (shown.count(id) == 0)
+                    question = id;
+            if (question.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_FALSE(question.empty()) << "no question whether to replace the file";
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), shotName + "-replace");
+        ViewerTest::XDoTool({"windowfocus", "--sync", question});
+        ViewerTest::XDoTool({"key", "Return"});
+    }
+    const std::string failed = LogOnceItHolds("The print job failed");
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), shotName + "-told");
+    const std::string after = failed.substr(std::min(failed.size(), log.size()));
+    ASSERT_NE(after.find("The print job failed"), std::string::npos) << "the print was not told as failed: " << after;
+    // The folder with no room and the system's reason.
+    EXPECT_NE(after.find(m_Temporary + ": " + m_Small->FullWords()), std::string::npos) << after;
+    if (existing) {
+        EXPECT_NE(after.find(pdf + " is left as it was."), std::string::npos) << after;
+    }
+    wxRect told;
+    for (int i = 0; i < 600 && told.IsEmpty(); ++i)
+        if (!OrvaneTest::FindShownWindow("^Print$", told))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(told.IsEmpty()) << "no box tells the print that failed";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(told), shotName + "-box");
+    EXPECT_TRUE(ViewerTest::ClickUntilGone("^Print$", told, wxPoint(told.width / 2, told.height - 15)));
+
+    if (existing) {
+        EXPECT_TRUE(OrvaneTest::ReadFile(pdf) == before)
+            << "the chosen file holds " << OrvaneTest::ReadFile(pdf).size() << " bytes";
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << "a file of " << OrvaneTest::ReadFile(pdf).size() << " bytes left";
+    }
+    // Nothing else in the file's folder, hidden or not, nor in the temporary folder.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(printed))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, existing ? std::vector<std::string>{"output.pdf"} : std::vector<std::string>{});
+    EXPECT_EQ(Left(), left) << "left in the temporary folder";
+    int status = 0;
+    ASSERT_FALSE(ViewerTest::Ended(m_Child, status)) << "the program ended, status " << status;
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChosenFile, FullTemporaryFolderPrintIntoAFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OverAFileOfThatName" : "NewFile";
+                         });
