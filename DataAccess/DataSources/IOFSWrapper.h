@@ -93,9 +93,9 @@ public:
     // file holds it now), whatever else a viewer still running names; and a picture a killed "store as
     // another analysis" was taking to its new analysis goes from below the analysis it was leaving (the
     // objects it shows are in no analysis then), and, below no analysis then, from the table with its
-    // files. The same for what a killed reformat left beside the
-    // volume folder (its new volume's folder, before it was put in place). Nothing else is removed, of any
-    // name or date. Nothing when FilesManager.xml is there and cannot be read: what it lists is not known.
+    // files. The same for what a killed reformat left beside the volume folder (its new volume's folder,
+    // before it was put in place). Nothing else is removed, of any name or date. Nothing when
+    // FilesManager.xml is there and cannot be read: what it lists is not known.
     // Answers how many files and folders went, and pictures left their analysis.
     int RemoveLeftovers();
     // Before a "store as another analysis" makes its new analysis: each picture (UID) that goes with it is
