@@ -235,7 +235,8 @@ bool CutPlanesPanoManager::HasCurve() const {
     return m_Surface->IsValid();
 }
 
-bool CutPlanesPanoManager::SetCurveFromPoints(const std::vector<CVisuPoint>& points) {
+bool CutPlanesPanoManager::CurveOfPoints(const std::vector<CVisuPoint>& points, CurvedCut& curve,
+                                         double& referenceHeight) {
     std::vector<Vector2d> controlPoints;
     for (const CVisuPoint& point : points) {
         if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
@@ -243,23 +244,22 @@ bool CutPlanesPanoManager::SetCurveFromPoints(const std::vector<CVisuPoint>& poi
         controlPoints.emplace_back(point.x, point.y);
     }
     ApplyColors();
-    CurvedCut curve;
     curve.SetPoints(controlPoints);
-    const double referenceHeight = points.empty() ? 0.0 : points.back().z;
-    return SetCurveAndNotify(curve, referenceHeight, CutToolType::e_Arch, true);
+    referenceHeight = points.empty() ? 0.0 : points.back().z;
+    return true;
+}
+
+bool CutPlanesPanoManager::SetCurveFromPoints(const std::vector<CVisuPoint>& points) {
+    CurvedCut curve;
+    double referenceHeight = 0.0;
+    return CurveOfPoints(points, curve, referenceHeight) &&
+           SetCurveAndNotify(curve, referenceHeight, CutToolType::e_Arch, true);
 }
 
 bool CutPlanesPanoManager::ReplaceCurveFromPoints(const std::vector<CVisuPoint>& points) {
-    std::vector<Vector2d> controlPoints;
-    for (const CVisuPoint& point : points) {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
-            return false;
-        controlPoints.emplace_back(point.x, point.y);
-    }
-    ApplyColors();
     CurvedCut curve;
-    curve.SetPoints(controlPoints);
-    return ReplaceCurve(curve, points.empty() ? 0.0 : points.back().z, CutToolType::e_Arch);
+    double referenceHeight = 0.0;
+    return CurveOfPoints(points, curve, referenceHeight) && ReplaceCurve(curve, referenceHeight, CutToolType::e_Arch);
 }
 
 VisuSignal<>* CutPlanesPanoManager::GetChangeSignal(int index) {
@@ -597,6 +597,7 @@ bool CutPlanesPanoManager::ResetGeometry() {
 bool CutPlanesPanoManager::SetCurve(const CurvedCut& curve, double referenceHeight, int kind) {
     m_ReferenceHeight = referenceHeight;
     m_ToolKind = kind;
+    m_CurveKind = kind;
     m_CrossSectionIndex = 0;
     m_Surface->SetCurvedCut(curve);
     TakeCurveIntoCaches();
@@ -637,6 +638,7 @@ bool CutPlanesPanoManager::PreviewCurve(const CurvedCut& curve, double reference
     if (!m_PreviewShown) {
         m_StoredCurve = m_Surface->GetBaseCurve().Clone();
         m_StoredHeight = m_ReferenceHeight;
+        m_StoredKind = m_CurveKind;
         m_PreviewShown = true;
     }
     return SetCurveOfCurrentKind(curve, referenceHeight, false);
@@ -655,7 +657,7 @@ bool CutPlanesPanoManager::ReplaceCurve(const CurvedCut& curve, double reference
     const bool previewing = m_PreviewShown;
     const CurvedCut before = previewing ? CurvedCut() : m_Surface->GetBaseCurve().Clone();
     const double beforeHeight = m_ReferenceHeight;
-    const int beforeKind = m_ToolKind;
+    const int beforeKind = m_CurveKind, toolKind = m_ToolKind;
     m_PreviewShown = true;
     const bool taken = SetCurveAndNotify(curve, referenceHeight, kind, false);
     if (!taken) {
@@ -663,6 +665,7 @@ bool CutPlanesPanoManager::ReplaceCurve(const CurvedCut& curve, double reference
             SetCurveAndNotify(before, beforeHeight, beforeKind, false);
         else if (!previewing)
             ClearCurve();
+        m_ToolKind = toolKind;
         m_PreviewShown = previewing;
         return false;
     }
@@ -678,12 +681,16 @@ void CutPlanesPanoManager::RestoreCurve() {
         return;
     // Still a preview while the curve from before it comes back: the measures standing on that curve
     // stay.
+    // The curve comes back as the kind it was drawn as (an arch under a temporal bone's drawing), the tool
+    // still drawing its own.
     const CurvedCut stored = m_StoredCurve;
     m_StoredCurve = CurvedCut();
+    const int toolKind = m_ToolKind;
     if (stored.GetNumberOfPoints() >= 2)
-        SetCurveOfCurrentKind(stored, m_StoredHeight, false);
+        SetCurveAndNotify(stored, m_StoredHeight, m_StoredKind, false);
     else
         ClearCurve();
+    m_ToolKind = toolKind;
     m_PreviewShown = false;
 }
 
@@ -878,6 +885,7 @@ bool CutPlanesPanoManager::RestoreFromTool(const CCutPlaneTool* tool) {
         return false;
 
     m_ToolKind = kind;
+    m_CurveKind = kind;
     CurvedCut curve;
     curve.SetPoints(points);
     int index = path.position;

@@ -185,6 +185,10 @@ protected:
     void ResetPlanes() override;
 
 private:
+    // The arch curve through the points (x, y) at the z of the last one, the preferences' colours taken;
+    // false for a point that is no number.
+    bool CurveOfPoints(const std::vector<CVisuPoint>& points, Visualization::Core::CurvedCut& curve,
+                       double& referenceHeight);
     bool IsInsideExtent(const Vector2d& point) const;
     void TakeCurveIntoCaches();
     void ClearCurveCache();
@@ -204,5 +208,9 @@ private:
     bool m_PreviewShown = false;
     Visualization::Core::CurvedCut m_StoredCurve;
     double m_StoredHeight = 0.0;
+    int m_StoredKind = 0;
+    // The kind the curve there is was set as; the tool kind follows the mode (a temporal bone drawn over
+    // an arch).
+    int m_CurveKind = 0;
     PanoramicCurveCache* m_CurveCache = nullptr;
 };

@@ -79,33 +79,30 @@ protected:
         return lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     }
 
-    // Where the length DrawLength draws shows in the axial view.
-    static wxRect LengthLine(const Lit& lit) {
-        const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-        const int row = axial.y + axial.height / 3;
-        return wxRect(axial.x + axial.width * 4 / 10, row - 3, axial.width / 5, 7);
-    }
-
     static bool ShowsTheLength(const wxImage& shot, const Lit& lit) {
-        const wxRect line = LengthLine(lit);
+        const wxRect line = ViewerTest::AxialLengthLine(lit);
         return ViewerTest::MeasureGreenPixels(shot, line) > line.width / 2;
     }
 
-    // A length across the upper part of the axial view, drawn with the Tools panel's tool.
-    static bool DrawLength(const Lit& lit) {
-        const wxPoint tool = SideBar(lit) + ViewerTest::LengthMeasureTool;
-        ClickAt(tool);
-        const wxPoint pressed = tool - lit.frame.GetPosition();
-        WaitForPicture(lit.frame, [&](const wxImage& shot) { return ViewerTest::ShowsPressed(shot, pressed); });
-        const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-        const int row = axial.y + axial.height / 3;
-        ViewerTest::ClickThrough(lit.frame, wxPoint(axial.x + axial.width / 2, row),
-                                 {wxPoint(axial.x + axial.width * 35 / 100, row),
-                                  wxPoint(axial.x + axial.width * 65 / 100, row)},
-                                 300);
-        const wxImage shot = WaitForPicture(lit.frame, [&](const wxImage& shown) { return ShowsTheLength(shown, lit); });
-        EXPECT_TRUE(ShowsTheLength(shot, lit)) << "no length drawn";
-        return ShowsTheLength(shot, lit);
+    static bool DrawLength(const Lit& lit) { return ViewerTest::DrawAxialLength(lit, "listed-length"); }
+
+    // The volume opened, a length drawn in the axial view, that many snapshots of the view taken, the
+    // viewer closed: the snapshots' files, as many as asked for unless a failure was told.
+    std::vector<std::string> StoreALengthAndSnapshots(int count, const std::string& shotName) {
+        std::vector<std::string> snapshots;
+        const Lit lit = Start(shotName);
+        if (lit.frame.IsEmpty() || !DrawLength(lit))
+            return snapshots;
+        for (int i = 0; i < count; ++i) {
+            const std::string snapshot =
+                ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures");
+            EXPECT_FALSE(snapshot.empty()) << "no snapshot " << i;
+            if (snapshot.empty())
+                return snapshots;
+            snapshots.push_back(snapshot);
+        }
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        return snapshots;
     }
 
     // A screenshot of the frame by the Export panel's camera (the third button of its first row, while
@@ -323,15 +320,9 @@ const AnalysisDamage AnalysisDamages[] = {
 // with its length and its snapshot in the gallery. A new empty analysis had taken the old one's UID in
 // silence, the snapshot's relation dropped, and the analysis put back was never offered again.
 void ListedFiles::AnalysisDamagedIsAskedAboutAndStaysListed(const AnalysisDamage& damage) {
-    std::string snapshot;
-    {
-        const Lit lit = Start("listed-analysis-first");
-        ASSERT_FALSE(lit.frame.IsEmpty());
-        ASSERT_TRUE(DrawLength(lit));
-        snapshot = ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures");
-        ASSERT_FALSE(snapshot.empty()) << "no snapshot";
-        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
-    }
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(1, "listed-analysis-first");
+    ASSERT_EQ(snapshots.size(), 1u);
+    const std::string& snapshot = snapshots.front();
     const std::vector<std::string> analyses = Analyses();
     ASSERT_EQ(analyses.size(), 1u);
     const std::string analysis = analyses.front();
@@ -413,17 +404,8 @@ TEST_F(ListedFiles, AnAnalysisRenamedInTheTableAloneIsAskedAboutAndStaysListedWi
 // open tells nothing. The picture cut to nothing had left the table in silence and never shown again,
 // and the one deleted had gone without a word.
 TEST_F(ListedFiles, APictureCutToNothingIsToldAndShowsAgainAndOneDeletedIsToldOnceAndLeaves) {
-    std::vector<std::string> snapshots;
-    {
-        const Lit lit = Start("listed-picture-first");
-        ASSERT_FALSE(lit.frame.IsEmpty());
-        ASSERT_TRUE(DrawLength(lit));
-        for (int i = 0; i < 2; ++i) {
-            snapshots.push_back(ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures"));
-            ASSERT_FALSE(snapshots.back().empty()) << "no snapshot " << i;
-        }
-        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
-    }
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(2, "listed-picture-first");
+    ASSERT_EQ(snapshots.size(), 2u);
     const std::string tableFile = Patient() + "/FilesManager.xml";
     const std::string table = OrvaneTest::ReadFile(tableFile);
     const std::string bytes = OrvaneTest::ReadFile(snapshots[0]);
@@ -475,14 +457,7 @@ TEST_F(ListedFiles, APictureCutToNothingIsToldAndShowsAgainAndOneDeletedIsToldOn
 // copy's): an open and a close with nothing done write nothing in the volume's folder's table or
 // analysis. The close had rewritten FilesManager.xml (the same size, relations sorted, a new date).
 TEST_F(ListedFiles, AnUntouchedOpenOfATableInAnotherOrderWritesNothing) {
-    {
-        const Lit lit = Start("listed-order-first");
-        ASSERT_FALSE(lit.frame.IsEmpty());
-        ASSERT_TRUE(DrawLength(lit));
-        for (int i = 0; i < 2; ++i)
-            ASSERT_FALSE(ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures").empty());
-        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
-    }
+    ASSERT_EQ(StoreALengthAndSnapshots(2, "listed-order-first").size(), 2u);
     // Each list's elements in the reverse order, the rest as it was.
     const std::string tableFile = Patient() + "/FilesManager.xml";
     std::string table = OrvaneTest::ReadFile(tableFile);
@@ -542,15 +517,9 @@ int KilledAtTheTablesRename(const char* from, const char* to) {
 // the killed viewer's snapshot in the other analysis's gallery, with a measure no analysis holds, and
 // later opens had left it listed below none.
 TEST_F(ListedFiles, ASnapshotAKilledStoreAsAnotherAnalysisTookAlongShowsUnderNoAnalysisThatDoesNotHoldIt) {
-    std::string snapshot;
-    {
-        const Lit lit = Start("listed-killed-first");
-        ASSERT_FALSE(lit.frame.IsEmpty());
-        ASSERT_TRUE(DrawLength(lit));
-        snapshot = ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures");
-        ASSERT_FALSE(snapshot.empty()) << "no snapshot";
-        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
-    }
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(1, "listed-killed-first");
+    ASSERT_EQ(snapshots.size(), 1u);
+    const std::string& snapshot = snapshots.front();
     const std::vector<std::string> analyses = Analyses();
     ASSERT_EQ(analyses.size(), 1u);
     const std::string theirs = analyses.front();

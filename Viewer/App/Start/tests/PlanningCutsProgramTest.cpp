@@ -537,6 +537,32 @@ std::vector<std::string> StoredMeasureViews(const std::string& analysis) {
     return views;
 }
 
+// An arch drawn around the head with the Curved Slicing tab's tool: whether the panoramic view then
+// shows a cut along it (a failure when not).
+bool DrawAnArchAroundTheHead(const wxRect& frame, const wxRect& notebook, const ViewerTest::CurvedViews& views) {
+    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
+                                         ViewerTest::Ending::DoubleClickOnTheLastPoint);
+    const wxImage arched = WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
+    EXPECT_TRUE(ViewerTest::ShowsACut(arched, views.panoramic)) << "no panoramic image along the drawn arch";
+    return ViewerTest::ShowsACut(arched, views.panoramic);
+}
+
+// An arch whose every point is clicked off the slice of the axial view (shown as `shot`): above the
+// head's image, in the view's black band, its last point double clicked. False, with a failure, when the
+// points lie on the slice.
+bool ClickAnArchOffTheSlice(const wxRect& frame, const wxRect& axial, const wxImage& shot) {
+    const wxPoint middle(axial.x + axial.width / 2, axial.y + axial.height / 2);
+    const int unit = axial.width / 2;
+    std::vector<wxPoint> outside;
+    for (const wxRealPoint& p : {wxRealPoint(-0.6, -1.22), wxRealPoint(0.0, -1.25), wxRealPoint(0.6, -1.22)})
+        outside.push_back(middle + wxPoint(static_cast<int>(p.x * unit), static_cast<int>(p.y * unit)));
+    const bool off = ViewerTest::ShownSlice(shot.GetSubImage(wxRect(axial.x, outside[1].y - 5, axial.width, 10))).box.IsEmpty();
+    EXPECT_TRUE(off) << "the points clicked lie on the slice";
+    if (off)
+        ViewerTest::ClickThrough(frame, middle, outside, 450, ViewerTest::LastClick::Double);
+    return off;
+}
+
 } // namespace
 
 // On the Curved Slicing tab, an arch drawn around the head with three lengths measured on the views that
@@ -555,10 +581,7 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn
     const wxRect notebook = start.lit.geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     const ViewerTest::CurvedViews& views = start.views;
-    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
-                                         ViewerTest::Ending::DoubleClickOnTheLastPoint);
-    const wxImage arched = WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
-    ASSERT_TRUE(ViewerTest::ShowsACut(arched, views.panoramic)) << "no panoramic image along the drawn arch";
+    ASSERT_TRUE(DrawAnArchAroundTheHead(frame, notebook, views));
     ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.3);
     ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.7);
     ViewerTest::MeasureAcrossTheView(frame, side, views.crossSection, 0.5);
@@ -582,8 +605,9 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn
         EXPECT_GT(green(shot, views.axial), axialGreen / 2) << after << " took the axial view's measure";
         EXPECT_LT(ViewerTest::DifferentShare(shot, measured, views.panoramic), 0.05)
             << after << " took the arch's panoramic view";
-        if (!creating)
+        if (!creating) {
             EXPECT_GT(ViewerTest::RedLinePixels(shot, views.axial), archLine / 2) << after << " took the arch";
+        }
     };
 
     const std::string question =
@@ -604,16 +628,8 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn
     EXPECT_NE(log.find("Asked \"" + question + "\": No"), std::string::npos) << log;
     EXPECT_NE(log.find("Asked \"" + question + "\": Yes"), std::string::npos) << log;
 
-    // Every point off the slice: above the head's image, in the view's black band.
-    const wxPoint middle(views.axial.x + views.axial.width / 2, views.axial.y + views.axial.height / 2);
-    const int unit = views.axial.width / 2;
-    std::vector<wxPoint> outside;
-    for (const wxRealPoint& p : {wxRealPoint(-0.6, -1.22), wxRealPoint(0.0, -1.25), wxRealPoint(0.6, -1.22)})
-        outside.push_back(middle + wxPoint(static_cast<int>(p.x * unit), static_cast<int>(p.y * unit)));
-    ASSERT_TRUE(ViewerTest::ShownSlice(yes.GetSubImage(wxRect(views.axial.x, outside[1].y - 5, views.axial.width, 10)))
-                    .box.IsEmpty())
-        << "the points clicked lie on the slice";
-    ViewerTest::ClickThrough(frame, middle, outside, 450, ViewerTest::LastClick::Double);
+    // Every point off the slice.
+    ASSERT_TRUE(ClickAnArchOffTheSlice(frame, views.axial, yes));
     ViewerTest::ExpectShownAndDismiss("^Warning$", wxPoint(-60, -15), "viewer-arch-outside-told",
                                       "no word of an arch clicked off the volume", m_Child);
     PointerAway(frame);
@@ -668,11 +684,7 @@ TEST_F(Program, YesToANewArchThenNoneDrawnKeepsTheArchAndItsMeasuresInTheAnalysi
     const wxRect notebook = start.lit.geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     const ViewerTest::CurvedViews& views = start.views;
-    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
-                                         ViewerTest::Ending::DoubleClickOnTheLastPoint);
-    ASSERT_TRUE(ViewerTest::ShowsACut(
-        WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); }),
-        views.panoramic));
+    ASSERT_TRUE(DrawAnArchAroundTheHead(frame, notebook, views));
     ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.3);
     ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.7);
     ViewerTest::CloseAndExpectStatusZero(start.lit, m_Child);
@@ -690,12 +702,8 @@ TEST_F(Program, YesToANewArchThenNoneDrawnKeepsTheArchAndItsMeasuresInTheAnalysi
     WaitForPicture(lit.frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, reopened.panoramic); });
     const wxPoint reopenedSide = lit.frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
     ASSERT_TRUE(ViewerTest::AnswerTheQuestion(reopenedSide + ViewerTest::SecondRowFirstTool, true, "viewer-arch-kept-asked"));
-    const wxPoint middle(reopened.axial.x + reopened.axial.width / 2, reopened.axial.y + reopened.axial.height / 2);
-    const int unit = reopened.axial.width / 2;
-    std::vector<wxPoint> outside;
-    for (const wxRealPoint& p : {wxRealPoint(-0.6, -1.22), wxRealPoint(0.0, -1.25), wxRealPoint(0.6, -1.22)})
-        outside.push_back(middle + wxPoint(static_cast<int>(p.x * unit), static_cast<int>(p.y * unit)));
-    ViewerTest::ClickThrough(lit.frame, middle, outside, 450, ViewerTest::LastClick::Double);
+    PointerAway(lit.frame);
+    ASSERT_TRUE(ClickAnArchOffTheSlice(lit.frame, reopened.axial, ViewerTest::Settled(lit.frame)));
     ViewerTest::ExpectShownAndDismiss("^Warning$", wxPoint(-60, -15), "viewer-arch-kept-told",
                                       "no word of an arch clicked off the volume", m_Child);
     CloseAndExpectStatusZero(lit.frame, lit.geometry);

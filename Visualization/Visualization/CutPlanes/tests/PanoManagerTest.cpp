@@ -358,6 +358,19 @@ TEST_F(PanoRestore, AStoredCutComesBackAsItWasSaved) {
     EXPECT_EQ(saved.offset, 4);
 }
 
+// A temporal bone's drawing given up over a stored arch: the arch comes back as an arch, in the views and
+// in the context's record, and the tool still draws temporal bones.
+TEST_F(PanoRestore, AnArchKeptUnderADrawingGivenUpStaysAnArch) {
+    Restore(StoredArch());
+    ASSERT_TRUE(manager.SetEditMode(1, ObjectType::e_Resample_TemporalBone));
+    ASSERT_TRUE(manager.PreviewCurve(Curve({{50, 60}, {300, 70}}), 100.0));
+    EXPECT_EQ(Stored().type, CutToolType::e_TemporalBone) << "the preview is not stored as the drawing's kind";
+    manager.RestoreCurve();
+    EXPECT_EQ(manager.GetCurvedSurface().GetBaseCurve().GetPoint(0).x, 100.0);
+    EXPECT_EQ(Stored().type, CutToolType::e_Arch) << "the arch came back as a temporal bone";
+    EXPECT_EQ(manager.GetToolKind(), CutToolType::e_TemporalBone);
+}
+
 TEST_F(PanoRestore, PositionMinusOnePutsTheCrossSectionInTheMiddle) {
     CCutPlaneResamplesTool tool = StoredArch();
     tool.pathPlane.position = -1;
