@@ -41,26 +41,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Side = 128;
-constexpr int Slices = 96;
 using Lit = ViewerTest::ShownVolume;
 
 struct AnalysisDamage;
 
-class ListedFiles : public ViewerTest::ProgramInstallation {
+class ListedFiles : public ViewerTest::PatientProgram {
 protected:
-    void SetUp() override {
-        ViewerTest::ProgramInstallation::SetUp();
-        if (IsSkipped())
-            return;
-        m_Phantom = WritePhantom(File("patient"), Side, Side, Slices);
-        ASSERT_FALSE(m_Phantom.empty());
-        Put(true, "Tessaly/Advance/Unique Instance", "1");
-        OfferReformat(false);
-    }
-
-    std::string Patient() { return File("patient"); }
-
     Lit Start(const std::string& shotName, const std::vector<std::string>& prefix = {}) {
         return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName, prefix);
     }
@@ -181,8 +167,6 @@ protected:
         EXPECT_TRUE(ViewerTest::ClickUntilGone(title, box, wxPoint(box.width - 50, box.height - 25)));
         return true;
     }
-
-    std::string m_Phantom;
 };
 
 } // namespace

@@ -547,6 +547,19 @@ bool DrawAnArchAroundTheHead(const wxRect& frame, const wxRect& notebook, const 
     return ViewerTest::ShowsACut(arched, views.panoramic);
 }
 
+// On the Curved Slicing tab of the start, an arch drawn around the head and two lengths measured across
+// its panoramic view; false, with a failure, when no arch is drawn.
+bool DrawAnArchAndTwoPanoramicLengths(const ViewerTest::CurvedStart& start) {
+    const wxRect& frame = start.lit.frame;
+    const wxRect notebook = start.lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    if (!DrawAnArchAroundTheHead(frame, notebook, start.views))
+        return false;
+    ViewerTest::MeasureAcrossTheView(frame, side, start.views.panoramic, 0.3);
+    ViewerTest::MeasureAcrossTheView(frame, side, start.views.panoramic, 0.7);
+    return true;
+}
+
 // An arch whose every point is clicked off the slice of the axial view (shown as `shot`): above the
 // head's image, in the view's black band, its last point double clicked. False, with a failure, when the
 // points lie on the slice.
@@ -581,9 +594,7 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn
     const wxRect notebook = start.lit.geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     const ViewerTest::CurvedViews& views = start.views;
-    ASSERT_TRUE(DrawAnArchAroundTheHead(frame, notebook, views));
-    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.3);
-    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.7);
+    ASSERT_TRUE(DrawAnArchAndTwoPanoramicLengths(start));
     ViewerTest::MeasureAcrossTheView(frame, side, views.crossSection, 0.5);
     ViewerTest::MeasureAcrossTheView(frame, side, views.axial, 0.6);
     const wxImage measured = ViewerTest::Settled(frame);
@@ -680,13 +691,7 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn
 TEST_F(Program, YesToANewArchThenNoneDrawnKeepsTheArchAndItsMeasuresInTheAnalysis) {
     const ViewerTest::CurvedStart start = StartOnTheCurvedSlicingTab("viewer-arch-kept-start");
     ASSERT_FALSE(start.lit.frame.IsEmpty());
-    const wxRect& frame = start.lit.frame;
-    const wxRect notebook = start.lit.geometry.SizerRect();
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const ViewerTest::CurvedViews& views = start.views;
-    ASSERT_TRUE(DrawAnArchAroundTheHead(frame, notebook, views));
-    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.3);
-    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.7);
+    ASSERT_TRUE(DrawAnArchAndTwoPanoramicLengths(start));
     ViewerTest::CloseAndExpectStatusZero(start.lit, m_Child);
     const std::string analysis = CheckedAnalysis();
     ASSERT_FALSE(analysis.empty());

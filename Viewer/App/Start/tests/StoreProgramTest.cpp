@@ -52,34 +52,19 @@ using ViewerTest::XDoTool;
 
 namespace {
 
-// A head lower than it is wide, as the scanners' are: the axial view, zoomed with the coronal and the
-// sagittal ones, shows it at a part of its own fit zoom, which the views' size decides.
-constexpr int Side = 128;
-constexpr int Slices = 96;
+// The patient's head is lower than it is wide, as the scanners' are: the axial view, zoomed with the
+// coronal and the sagittal ones, shows it at a part of its own fit zoom, which the views' size decides.
 using Lit = ViewerTest::ShownVolume;
 
 
 constexpr const char* StoredLength = "objecttype=\"e_Measure2D_Segment\"";
 
-class StoreProgram : public ViewerTest::ProgramInstallation {
+class StoreProgram : public ViewerTest::PatientProgram {
 protected:
-    void SetUp() override {
-        ViewerTest::ProgramInstallation::SetUp();
-        if (IsSkipped())
-            return;
-        m_Phantom = WritePhantom(File("patient"), Side, Side, Slices);
-        ASSERT_FALSE(m_Phantom.empty());
-        Put(true, "Tessaly/Advance/Unique Instance", "1");
-        // The phantom opens at once, without the reformat step.
-        OfferReformat(false);
-    }
-
     void TearDown() override {
         ViewerTest::StopProgram(m_Other);
-        ViewerTest::ProgramInstallation::TearDown();
+        ViewerTest::PatientProgram::TearDown();
     }
-
-    std::string Patient() { return File("patient"); }
 
     Lit Start(const std::string& shotName) {
         return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
@@ -135,7 +120,6 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
-    std::string m_Phantom;
     pid_t m_Other = -1;
 };
 
