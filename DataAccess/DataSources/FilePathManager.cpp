@@ -83,9 +83,10 @@ bool IsReadableNonEmptyFile(const std::string& file, int folder, const char* nam
            ::faccessat(at, path, R_OK, AT_EACCESS) == 0;
 }
 
-// What the file a loaded entry names is now, asked as IsReadableNonEmptyFile asks: gone (not there, no
-// plain file, or empty), there and not readable by this process (its mode, a share that does not answer
-// now: `reason` tells why), or fit.
+// What the file a loaded entry names is now, asked as IsReadableNonEmptyFile asks: gone (not there, or no
+// plain file), there and not readable by this process (its mode, a share that does not answer now, or
+// empty: `reason` tells why), or fit. A store never lists an empty file (it puts a finished one in
+// place), so a listed file that is empty is damaged, not gone.
 signed char StoredFileState(const std::string& file, int folder, const char* name, int& reason) {
     if (file.empty())
         return FilePathManager::FileGone;
@@ -96,8 +97,14 @@ signed char StoredFileState(const std::string& file, int folder, const char* nam
         reason = errno;
         return reason == ENOENT || reason == ENOTDIR ? FilePathManager::FileGone : FilePathManager::FileUnreadable;
     }
-    if (!S_ISREG(info.st_mode) || info.st_size == 0)
+    if (!S_ISREG(info.st_mode)) {
+        reason = S_ISDIR(info.st_mode) ? EISDIR : ENOENT;
         return FilePathManager::FileGone;
+    }
+    if (info.st_size == 0) {
+        reason = FilePathManager::EmptyFile;
+        return FilePathManager::FileUnreadable;
+    }
     if (::faccessat(at, path, R_OK, AT_EACCESS) != 0) {
         reason = errno;
         return FilePathManager::FileUnreadable;
@@ -180,16 +187,20 @@ wxString StoredPath(const wxString& folder, const wxString& full) {
     return below;
 }
 
-// Whether the stored pairs (elements of the name, the two attributes each) are the table's, in its
-// order: what a save would write in their place.
+// Whether the stored pairs (elements of the name, the two attributes each) are the table's pairs, each
+// once, in whatever order: what a save would write in their place, give or take the order, which tells
+// nothing (a table reads into the same tables whatever the order of its elements).
 template <class Table>
 bool SamePairs(const pugi::xml_node& stored, const char* name, const Table& table) {
-    auto it = table.begin();
-    for (pugi::xml_node entry = stored.child(name); entry; entry = entry.next_sibling(name), ++it)
-        if (it == table.end() || Utf8(it->first) != entry.attribute("ParentUid").value() ||
-            Utf8(it->second) != entry.attribute("ChildUid").value())
+    std::size_t count = 0;
+    for (pugi::xml_node entry = stored.child(name); entry; entry = entry.next_sibling(name), ++count) {
+        const wxString parent = FromUtf8(entry.attribute("ParentUid").value());
+        const wxString child = FromUtf8(entry.attribute("ChildUid").value());
+        const auto range = table.equal_range(parent);
+        if (std::none_of(range.first, range.second, [&child](const auto& pair) { return pair.second == child; }))
             return false;
-    return it == table.end();
+    }
+    return count == table.size();
 }
 
 void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child) {
@@ -308,10 +319,19 @@ bool IsPlainAsciiRelative(const char* text) {
 
 } // namespace
 
-bool FilePathManager::IsFit(StoredFile& entry) {
+bool FilePathManager::IsFit(StoredFile& entry) const {
     if (entry.fit < 0)
         entry.fit = StoredFileState(entry.file, -1, nullptr, entry.reason);
+    KeepIfHeld(entry);
     return entry.fit != FileGone;
+}
+
+void FilePathManager::KeepIfHeld(StoredFile& entry) const {
+    if (entry.fit != FileGone || m_KeptWhenGone.count(entry.type) == 0)
+        return;
+    entry.fit = FileUnreadable;
+    if (entry.reason == 0)
+        entry.reason = ENOENT;
 }
 
 void FilePathManager::NoteState(const StoredFile& entry, const wxString& full) const {
@@ -372,6 +392,7 @@ void FilePathManager::Settle() const {
             if (entry.resolved)
                 continue;
             entry.resolved = true;
+            KeepIfHeld(entry);
             NoteState(entry, entry.full);
             if (entry.fit == FileGone ||
                 !Enter(std::move(entry.full), std::move(entry.type), entry.uid, std::move(entry.file)))
@@ -569,6 +590,19 @@ std::map<wxString, int> FilePathManager::GetUnreadable() const {
         if (m_ByPath.find(PathKey{&path}) != m_ByPath.end())
             unreadable.emplace(path, reason);
     return unreadable;
+}
+
+std::vector<wxString> FilePathManager::GetGone() const {
+    Settle();
+    std::vector<wxString> gone;
+    for (const wxString& path : m_NamedUnfit)
+        if (m_ByPath.find(PathKey{&path}) == m_ByPath.end())
+            gone.push_back(path);
+    return gone;
+}
+
+void FilePathManager::KeepWhenGone(const wxString& type) {
+    m_KeptWhenGone.insert(type);
 }
 
 bool FilePathManager::GetFile(const wxString& uid, wxFileName& path, wxString& type) const {
@@ -838,12 +872,11 @@ bool FilePathManager::Load(const wxFileName& file) {
         m_ByPath.reserve(stored.size());
         table->byFile.reserve(stored.size());
         // What each entry names, without asking the file system: whether a save would write the entries
-        // as they stand (each in the table's order, its path in the form a save writes, none left out)
-        // and which entries each UID has. Their files are asked for as the entries are first needed.
+        // as they stand (each path in the form a save writes, none left out; their order tells nothing, a
+        // table reading into the same tables whatever it is) and which entries each UID has. Their files
+        // are asked for as the entries are first needed.
         bool asStored = true;
         int standing = 0;
-        const Utf16Less less;
-        const wxString* lastUid = nullptr;
         StoredTable::Run* run = nullptr;
         for (std::size_t i = 0; i < stored.size(); ++i) {
             StoredFile& entry = stored[i];
@@ -859,6 +892,7 @@ bool FilePathManager::Load(const wxFileName& file) {
             else
                 AssignUtf8(entry.uid, entry.storedUid);
             bool outside = false;
+            bool savedForm = false;
             if (IsPlainAsciiRelative(entry.storedPath)) {
                 entry.plain = true;
                 // The same path as the file system takes it, made from the texts as stored.
@@ -876,6 +910,8 @@ bool FilePathManager::Load(const wxFileName& file) {
                     entry.full.swap(full);
                     outside = !MayLieAt(folder, path, entry.type);
                     entry.file = Utf8(entry.full);
+                    // An x-ray guide beside the folder is stored relative to it as a save writes it.
+                    savedForm = StoredPath(folder, entry.full) == text;
                 }
             }
             if (outside)
@@ -885,11 +921,10 @@ bool FilePathManager::Load(const wxFileName& file) {
             entry.refused = outside || entry.uid.empty() || entry.type.empty() || entry.file.empty() ||
                             !table->byFile.emplace(std::string_view(entry.file), static_cast<std::uint32_t>(i)).second;
             entry.resolved = entry.refused;
-            asStored = asStored && !entry.refused && entry.plain && (lastUid == nullptr || !less(entry.uid, *lastUid));
+            asStored = asStored && !entry.refused && (entry.plain || savedForm);
             if (entry.refused)
                 continue;
             ++standing;
-            lastUid = &entry.uid;
             if (run == nullptr || !sameUid || previous->refused)
                 run = &table->byUid[std::string_view(entry.storedUid)];
             run->items.push_back(static_cast<std::uint32_t>(i));
@@ -1070,14 +1105,20 @@ bool FilePathManager::IsSynced(const std::string& bytes) const {
 
 bool FilePathManager::HoldsTables(const pugi::xml_node& manager, const wxString& folder) const {
     Settle();
-    auto entry = m_Files.begin();
+    // The stored entries by UID, each UID's in their order (the order of the UIDs tells nothing).
+    std::multimap<wxString, pugi::xml_node, Utf16Less> stored;
     const pugi::xml_node files = manager.child("Files");
-    for (pugi::xml_node element = files.child("File"); element; element = element.next_sibling("File"), ++entry)
-        if (entry == m_Files.end() || Utf8(entry->first) != element.attribute("Uid").value() ||
-            Utf8(StoredPath(folder, entry->second.FullPath)) != element.attribute("Path").value() ||
-            Utf8(entry->second.Type) != element.attribute("Type").value())
+    for (pugi::xml_node element = files.child("File"); element; element = element.next_sibling("File"))
+        stored.emplace(FromUtf8(element.attribute("Uid").value()), element);
+    if (stored.size() != m_Files.size())
+        return false;
+    auto element = stored.begin();
+    for (auto entry = m_Files.begin(); entry != m_Files.end(); ++entry, ++element)
+        if (entry->first != element->first ||
+            Utf8(StoredPath(folder, entry->second.FullPath)) != element->second.attribute("Path").value() ||
+            Utf8(entry->second.Type) != element->second.attribute("Type").value())
             return false;
-    return files && entry == m_Files.end() && SamePairs(manager.child("FilesRelations"), "FilesRelation", m_Relations) &&
+    return files && SamePairs(manager.child("FilesRelations"), "FilesRelation", m_Relations) &&
            SamePairs(manager.child("DefaultFiles"), "DefaultFile", m_Defaults) && manager.child("FilesRelations") &&
            manager.child("DefaultFiles");
 }
@@ -1199,7 +1240,9 @@ void FilePathManager::TakeIn(const pugi::xml_node& manager, const wxString& fold
             continue;
         std::string file = Utf8(entry.full);
         StoredFile state;
+        state.type = entry.type;
         state.fit = StoredFileState(file, -1, nullptr, state.reason);
+        KeepIfHeld(state);
         NoteState(state, entry.full);
         if (state.fit == FileGone)
             continue;

@@ -47,10 +47,14 @@ public:
     FilePathManager(const FilePathManager&) = delete;
     FilePathManager& operator=(const FilePathManager&) = delete;
 
-    // What a listed file is when a table is read: gone (not there, no plain file, or empty: its entry is
-    // dropped), fit, or there and not readable by this process now (its mode, a share that does not
-    // answer): its entry stays, its file untouched, and is told (GetUnreadable).
+    // What a listed file is when a table is read: gone (not there, or no plain file: its entry is
+    // dropped, and told by GetGone), fit, or there and not readable by this process now (its mode, a
+    // share that does not answer, or empty, which no store lists: damage): its entry stays, its file
+    // untouched, and is told (GetUnreadable).
     enum FileState : signed char { FileGone = 0, FileFit = 1, FileUnreadable = 2 };
+    // The reason GetUnreadable gives a listed file that is empty (the others' are the system's error
+    // numbers).
+    static constexpr int EmptyFile = -1;
 
     // Adds the entry when the file exists, reads and is not empty, its path is not registered yet and UID and
     // type are both given. A registered UID receives a further entry.
@@ -71,6 +75,13 @@ public:
     // The listed files that a table read or taken in here named and that could not be read as they were
     // looked at (full paths, with the system's reason), every entry looked at first.
     std::map<wxString, int> GetUnreadable() const;
+    // The listed files that a table read or taken in here named and that were gone as they were looked at
+    // (full paths): their entries left the table. Every entry looked at first.
+    std::vector<wxString> GetGone() const;
+    // A loaded entry of the type stays listed when its file is gone, as one that cannot be read (its
+    // reason the system's for a file not there): what hangs below it keeps its place until the file is
+    // back. For the objects the user is to be asked about (an analysis), never dropped in silence.
+    void KeepWhenGone(const wxString& type);
     bool GetFile(const wxString& uid, wxFileName& path, wxString& type) const;
     bool GetPath(const wxString& uid, wxFileName& path) const;
     bool GetType(const wxString& uid, wxString& type) const;
@@ -102,10 +113,11 @@ public:
     void Clear();
     // Whether the tables differ from what the file they were last loaded from or saved to holds: any
     // change made since, an entry a load dropped (its file gone, a path registered twice, a relation or
-    // default no longer standing), a path stored in another form than a save writes, entries in another
-    // order, or a load that failed. A table read and left as it was needs no writing. A loaded entry's
-    // file is looked at when the entry is first needed (see Load): one not looked at yet counts as
-    // stored.
+    // default no longer standing), a path stored in another form than a save writes, or a load that
+    // failed. Entries, relations and defaults stored in another order than a save writes them are no
+    // difference: they read into the same tables. A table read and left as it was needs no writing. A
+    // loaded entry's file is looked at when the entry is first needed (see Load): one not looked at yet
+    // counts as stored.
     bool IsChanged() const { return m_Changed; }
     // The folder `from` was renamed to `to`: the files registered below it are now below `to`, the others
     // stay. What a Load of the moved table would give, without reading every file again.
@@ -162,8 +174,11 @@ private:
     void SettleUid(const wxString& uid) const;
     // A loaded entry not taken in yet that names the path (in full form) and whose file is fit.
     bool FindStored(const wxString& full, wxString& uid) const;
-    // Whether the entry's file is there (fit, or not readable now), asked of the file system once.
-    static bool IsFit(StoredFile& entry);
+    // Whether the entry's file is there (fit, or not readable now), asked of the file system once; an
+    // entry of a type kept when gone is there (KeepIfHeld).
+    bool IsFit(StoredFile& entry) const;
+    // A gone entry of a type kept when gone becomes one that cannot be read, its file not there.
+    void KeepIfHeld(StoredFile& entry) const;
     // The entry's state kept: a file gone as named, one that did not read with its reason.
     void NoteState(const StoredFile& entry, const wxString& full) const;
     // Drops the look-up of an entry's own full path (before the entry goes or its path changes).
@@ -235,6 +250,8 @@ private:
     mutable std::set<wxString> m_NamedUnfit;
     // Those it named whose files were there and did not read, with the reason.
     mutable std::map<wxString, int> m_Unreadable;
+    // The types whose entries stay listed when their files are gone.
+    std::set<wxString> m_KeptWhenGone;
 };
 
 } // namespace IOWrapper

@@ -134,9 +134,10 @@ int32_t IOFSWrapper::MeshKindToType(int32_t meshKind) {
     return meshKind >= XRayGuide && meshKind <= GenericMesh ? XRayGuideType + meshKind : -1;
 }
 
-void IOFSWrapper::MakeUniqueFileName(wxFileName& file) {
+void IOFSWrapper::MakeUniqueFileName(wxFileName& file, const std::function<bool(const wxFileName&)>& taken) {
     const wxString base = file.GetName();
-    for (int counter = 1; counter <= 9999 && FileUtilsUTF8::Exists(Path(file)); ++counter)
+    for (int counter = 1; counter <= 9999 && (FileUtilsUTF8::Exists(Path(file)) || (taken && taken(file)));
+         ++counter)
         file.SetName(base + wxString::Format("#%04d", counter));
 }
 
@@ -378,7 +379,8 @@ int IOFSWrapper::RemoveLeftovers() {
         return 0;
     using Entry = Platform::Win32::StoreRecord::Entry;
     using Kind = Platform::Win32::StoreRecord::Kind;
-    bool unfiled = false;
+    int unfiled = 0;
+    std::vector<wxString> unheld;
     // Read again once the records are, before the first leftover is judged: a viewer that listed a file
     // and ended its record after the first read has it listed there (judged by the first read alone,
     // such a file had gone by a dead record that named it too).
@@ -410,7 +412,11 @@ int IOFSWrapper::RemoveLeftovers() {
                 PersistenceLog::Instance().Print(2, "%s goes from below %s: it was leaving it for an analysis "
                                                     "a killed store did not list",
                                                  entry.path.c_str(), entry.to.c_str());
-                unfiled = true;
+                int parents = 0;
+                if (m_Files->CountParents(picture, parents) && parents == 0)
+                    unheld.push_back(picture);
+                else
+                    ++unfiled;
             }
             return false;
         }
@@ -418,20 +424,43 @@ int IOFSWrapper::RemoveLeftovers() {
         return false;
     };
     int removed = SweepLeftovers(U(m_Registry.GetPath()), "files", leftOver);
+    // Below no analysis now, such a picture shows work that none holds: it is the killed store's own, as
+    // its record names it, and goes with its files.
+    for (const wxString& picture : unheld) {
+        wxFileName file;
+        m_Files->GetPath(picture, file);
+        if (DeleteObject(picture))
+            PersistenceLog::Instance().Print(2, "%s goes: no analysis holds what it shows", Path(file).c_str());
+        ++unfiled;
+    }
+    removed += unfiled;
     const wxString parent = ParentFolder(volume.GetPath());
     if (!parent.empty())
         removed += SweepLeftovers(U(parent), "volume");
-    if (unfiled)
+    if (unfiled > 0)
         SaveRegistry();
     return removed;
+}
+
+wxString IOFSWrapper::UnreadableReason(int reason) {
+    return reason == FilePathManager::EmptyFile ? wxString(wxS("The file is empty"))
+                                                : wxString::FromUTF8(std::strerror(reason));
 }
 
 std::vector<std::pair<wxString, wxString>> IOFSWrapper::TakeUnreadable() {
     std::vector<std::pair<wxString, wxString>> unreadable;
     for (const auto& [path, reason] : m_Files->GetUnreadable())
         if (m_ToldUnreadable.insert(path).second)
-            unreadable.emplace_back(path, wxString::FromUTF8(std::strerror(reason)));
+            unreadable.emplace_back(path, UnreadableReason(reason));
     return unreadable;
+}
+
+std::vector<wxString> IOFSWrapper::TakeGone() {
+    std::vector<wxString> gone;
+    for (const wxString& path : m_Files->GetGone())
+        if (m_ToldGone.insert(path).second)
+            gone.push_back(path);
+    return gone;
 }
 
 void IOFSWrapper::NoteToldUnreadable(const wxFileName& file) {
@@ -505,6 +534,10 @@ void IOFSWrapper::Open(const wxFileName& input) {
                                                                   "files");
     const bool registryExisted = FileExists(m_Registry);
     m_TableMadeByOpening = !registryExisted;
+    // An analysis whose file is gone (deleted, or renamed in the table alone) stays listed with what hangs
+    // below it: the open asks about it as about one that cannot be read, and the file put back opens
+    // again with its snapshots.
+    m_Files->KeepWhenGone(GetTypeName(Analysis3DType));
     const bool loaded = m_Files->Load(m_Registry);
     // An analysis opens the volume the table lists it under: the folder's first DICOM file may be of
     // another of its series.

@@ -4,6 +4,7 @@
 
 #include "FileUtils/XmlStream.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -92,21 +93,27 @@ public:
     // folders it names that FilesManager.xml lists nowhere (neither as this source holds it nor as the
     // file holds it now), whatever else a viewer still running names; and a picture a killed "store as
     // another analysis" was taking to its new analysis goes from below the analysis it was leaving (the
-    // objects it shows are in no analysis then). The same for what a killed reformat left beside the
-    // volume folder (its new volume's folder, before it was put in place). Nothing else is removed, of any
-    // name or date. Nothing when FilesManager.xml is there and cannot be read: what it lists is not known.
+    // objects it shows are in no analysis then), and, below no analysis then, from the table with its
+    // files. The same for what a killed reformat left beside the volume folder (its new volume's folder,
+    // before it was put in place). Nothing else is removed, of any name or date. Nothing when
+    // FilesManager.xml is there and cannot be read: what it lists is not known.
     // The table is read again once the records are, so that what a viewer listed before it ended its
     // record counts as listed. A record that holds a line no store writes is logged and left as it is.
-    // Answers how many files and folders went.
+    // Answers how many files and folders went, and pictures left their analysis.
     int RemoveLeftovers();
     // Before a "store as another analysis" makes its new analysis: each picture (UID) that goes with it is
     // noted as leaving the analysis `from`, so that a viewer killed before the table listed the new
     // analysis leaves none of them below `from` (RemoveLeftovers). False, the error set, when the record
     // cannot be written.
     bool NoteLeaving(const std::vector<wxString>& pictures, const wxString& from);
-    // The listed files that cannot be read now (their mode, a share that does not answer), each with the
-    // system's reason, each once: the ones given out before are not given again. They stay listed.
+    // The listed files that cannot be read now (their mode, a share that does not answer, or empty), each
+    // with the reason (the system's words), each once: the ones given out before are not given again. They
+    // stay listed. An analysis whose file is gone is among them, listed still.
     std::vector<std::pair<wxString, wxString>> TakeUnreadable();
+    // The listed files that are no longer there (full paths), each once: their entries left the table.
+    std::vector<wxString> TakeGone();
+    // The words for the reason of a listed file that cannot be read (FilePathManager::GetUnreadable).
+    static wxString UnreadableReason(int reason);
     // The file was told to the user as one that cannot be read: TakeUnreadable does not give it again.
     void NoteToldUnreadable(const wxFileName& file);
     bool GetMeshesFolder(wxString& folder);
@@ -114,8 +121,9 @@ public:
     static wxString GetTypeName(int32_t type);
     // Mesh kinds 0 to 4 are types 6 to 10; -1 for any other kind.
     static int32_t MeshKindToType(int32_t meshKind);
-    // While a file of the name exists: base name "#0001" ... "#9999"; after that the name stays.
-    static void MakeUniqueFileName(wxFileName& file);
+    // While a file of the name exists (or `taken` holds for the name): base name "#0001" ... "#9999";
+    // after that the name stays.
+    static void MakeUniqueFileName(wxFileName& file, const std::function<bool(const wxFileName&)>& taken = {});
     // A folder of more than one component whose name something there takes (a folder, a file, a link)
     // becomes name "#1", "#2", ... until free (FileUtilsUTF8::FreeFolderName).
     static void MakeUniqueFolderName(wxString& folder);
@@ -239,8 +247,9 @@ private:
     // The record of a copy's staging folder in the folder it copies to (a medium's data folder), in force
     // while the copy builds it: a copy killed on the way leaves it for the next copy there to remove.
     std::unique_ptr<Platform::Win32::StoreRecord> m_StagingRecord;
-    // The listed files told as unreadable.
+    // The listed files told as unreadable, and as gone.
     std::set<wxString> m_ToldUnreadable;
+    std::set<wxString> m_ToldGone;
     mutable wxString m_SeriesUid;
     // The volume file whose series UID is still to be read; none once it was read or dropped.
     mutable wxFileName m_SeriesUidOf;

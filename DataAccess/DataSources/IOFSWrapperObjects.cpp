@@ -17,6 +17,7 @@
 #include <wx/wfstream.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -104,7 +105,8 @@ bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescripti
     if (CheckFolderWritable(wxFileName(folder.GetPath(), "x")))
         return false;
     wxFileName file(folder.GetPath(), GetSeriesUid(), "xml");
-    MakeUniqueFileName(file);
+    // Nor the name of a listed analysis whose file is gone: put back, that file is its own again.
+    MakeUniqueFileName(file, [this](const wxFileName& name) { return m_Files->IsNamed(name); });
     if (CheckPathLength(file))
         return false;
     if (FileExists(file))
@@ -150,9 +152,13 @@ bool IOFSWrapper::GetAnalysis3DContents(const wxString& uid, wxOutputStream& con
     SetErrorText(wxString());
     wxFileName file;
     bool ok = m_Files->GetPath(uid, file);
-    // Asked with the process's own rights, as the table asks; a file that stopped reading is told by it.
+    // Asked with the process's own rights, as the table asks; a file that stopped reading is told by it,
+    // and so is one that is empty (damage: a store puts only finished files in place).
     if (ok && ::faccessat(AT_FDCWD, Path(file).c_str(), R_OK, AT_EACCESS) != 0) {
         SetSystemError(file.GetFullPath(), errno);
+        ok = false;
+    } else if (struct stat info {}; ok && ::stat(Path(file).c_str(), &info) == 0 && info.st_size == 0) {
+        SetErrorText(file.GetFullPath() + wxS(": ") + UnreadableReason(FilePathManager::EmptyFile));
         ok = false;
     }
     if (ok) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 #include <functional>
@@ -292,37 +293,69 @@ TEST_F(FileTable, UidsAreOrderedByTheirUtf16CodeUnits) {
 // The entries of files gone, emptied or turned into something else drop out at the next load and save,
 // as the table's rule has it; the entry of a file that is there and cannot be read now (its mode, as a
 // share that does not answer) stays, with the reason, and is written back. It had dropped out as if gone.
-TEST_F(FileTable, EntriesOfFilesGoneOrEmptiedDropOutAndOneThatCannotBeReadStays) {
+// What a listed file is at a load decides its entry: one gone (deleted, a pipe or a folder in its place)
+// leaves the table and is told as gone; one that cannot be read, or is empty (which no store lists: it
+// is damage), stays listed and is told with its reason; an entry of a type kept when gone (an analysis)
+// stays with its relations, told as one that cannot be read. The emptied file had left the table as if
+// gone, and was never shown again once put back.
+TEST_F(FileTable, EntriesOfFilesGoneDropOutAndOnesEmptyOrUnreadableStayListed) {
     const wxString volume = Add("v.dcm", "Volume");
     const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
     manager.AddRelation(volume, analysis);
     const char* const changed[] = {"emptied.png", "piped.png", "folder.png", "locked.png"};
     for (const char* name : changed)
-        Add(name);
+        manager.AddRelation(analysis, Add(name));
     ASSERT_TRUE(manager.Save(Registry()));
+    const std::string saved = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
     ::unlink(folder.File("Analyses/a.xml").c_str());
     OrvaneTest::WriteFile(folder.File("emptied.png"), "");
     ::unlink(folder.File("piped.png").c_str());
     Pipe("piped.png");
     ::unlink(folder.File("folder.png").c_str());
     ASSERT_EQ(0, ::mkdir(folder.File("folder.png").c_str(), 0700));
-    FilePathManager reader("Viewer", "2.0");
-    {
+    const auto paths = [this](std::initializer_list<const char*> names) {
+        std::vector<std::string> full;
+        for (const char* name : names)
+            full.push_back(folder.File(name));
+        return full;
+    };
+    const auto text = [](const std::vector<wxString>& paths) {
+        std::vector<std::string> texts;
+        for (const wxString& path : paths)
+            texts.push_back(path.utf8_string());
+        return texts;
+    };
+    const std::string table = folder.File("FilesManager.xml");
+    for (const bool analysesKept : {false, true}) {
+        SCOPED_TRACE(analysesKept ? "analyses kept when gone" : "no type kept");
+        OrvaneTest::WriteFile(table, saved);
+        FilePathManager reader("Viewer", "2.0");
+        if (analysesKept)
+            reader.KeepWhenGone("Analysis3D");
         const OrvaneTest::UnreadableFile locked(folder.File("locked.png"));
         ASSERT_TRUE(locked.IsSet()) << locked.Failure();
         ASSERT_TRUE(reader.Load(Registry()));
-        EXPECT_EQ(2u, reader.GetFileTable().size());
-        EXPECT_TRUE(reader.GetRelations().empty());
-        const std::map<wxString, int> unreadable = reader.GetUnreadable();
-        ASSERT_EQ(1u, unreadable.size());
-        EXPECT_EQ(unreadable.begin()->first.utf8_string(), folder.File("locked.png"));
-        EXPECT_EQ(unreadable.begin()->second, EACCES);
+        std::map<std::string, int> unreadable;
+        for (const auto& [path, reason] : reader.GetUnreadable())
+            unreadable[path.utf8_string()] = reason;
+        std::map<std::string, int> expected{{folder.File("emptied.png"), FilePathManager::EmptyFile},
+                                            {folder.File("locked.png"), EACCES}};
+        if (analysesKept)
+            expected[folder.File("Analyses/a.xml")] = ENOENT;
+        EXPECT_EQ(unreadable, expected);
+        EXPECT_EQ(text(reader.GetGone()), analysesKept ? paths({"folder.png", "piped.png"})
+                                                       : paths({"Analyses/a.xml", "folder.png", "piped.png"}));
+        EXPECT_EQ(reader.GetFileTable().size(), analysesKept ? 4u : 3u);
+        EXPECT_EQ(reader.GetRelations().size(), analysesKept ? 3u : 0u)
+            << "the relations of the files that stay listed";
         ASSERT_TRUE(reader.Save(Registry()));
+        const std::string written = OrvaneTest::ReadFile(table);
+        for (const char* gone : {"piped.png", "folder.png"})
+            EXPECT_EQ(std::string::npos, written.find(gone)) << gone;
+        for (const char* kept : {"emptied.png", "locked.png"})
+            EXPECT_NE(std::string::npos, written.find(kept)) << kept << " left the table";
+        EXPECT_EQ(analysesKept, written.find("a.xml") != std::string::npos);
     }
-    const std::string text = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
-    for (const char* gone : {"a.xml", "emptied.png", "piped.png", "folder.png"})
-        EXPECT_EQ(std::string::npos, text.find(gone)) << gone;
-    EXPECT_NE(std::string::npos, text.find("locked.png")) << "the file that could not be read left the table";
 }
 
 // A volume's table names hundreds of files, read in runs at once: each file is judged as its own, and
@@ -346,15 +379,11 @@ TEST_F(FileTable, AVolumesHundredsOfFilesKeepTheirOrderAndEachUnfitOneDropsOut) 
     for (int i = 0; i < 200; ++i)
         EXPECT_EQ(folder.File("volume/" + std::to_string(1000 + i) + ".dcm"), read[i]) << i;
 
-    // The first and last of the table, and both sides of a run's end.
-    const int unfit[] = {0, 31, 32, 63, 150, 199};
-    for (int i : unfit) {
-        const std::string path = folder.File("volume/" + std::to_string(1000 + i) + ".dcm");
-        if (i == 31)
-            OrvaneTest::WriteFile(path, "");
-        else
-            ::unlink(path.c_str());
-    }
+    // The first and last of the table, and both sides of a run's end; one emptied, which stays listed.
+    const int unfit[] = {0, 32, 63, 150, 199};
+    OrvaneTest::WriteFile(folder.File("volume/1031.dcm"), "");
+    for (int i : unfit)
+        ::unlink(folder.File("volume/" + std::to_string(1000 + i) + ".dcm").c_str());
     EXPECT_TRUE(load(read));
     ASSERT_EQ(200u - std::size(unfit), read.size());
     std::size_t next = 0;
@@ -549,12 +578,12 @@ TEST_F(FileTable, ATableMatchesItsFileUntilChangedOrWhenTheLoadDroppedOrReformed
         {"its file gone", true, [](pugi::xml_node) {}, "Captures/s.png"},
         {"a path in another form", true,
          [&](pugi::xml_node table) { first(table, "Files").attribute("Path") = "./v.dcm"; }, nullptr},
-        {"entries in another order", true,
+        {"entries in another order", false,
          [&](pugi::xml_node table) { table.child("Files").append_move(first(table, "Files")); }, nullptr},
         {"a relation twice", true,
          [&](pugi::xml_node table) { table.child("FilesRelations").append_copy(first(table, "FilesRelations")); },
          nullptr},
-        {"relations in another order", true,
+        {"relations in another order", false,
          [&](pugi::xml_node table) { table.child("FilesRelations").append_move(first(table, "FilesRelations")); },
          nullptr},
         {"a default naming no descendant", true,
@@ -608,6 +637,23 @@ TEST_F(FileTable, ATableMatchesItsFileUntilChangedOrWhenTheLoadDroppedOrReformed
             OrvaneTest::WriteFile(folder.File("FilesManager.xml"), saved);
         }
     }
+}
+
+// A table that lists an x-ray guide beside the volume's folder, read and left as it was, matches its
+// file: the guide's path is stored relative to the folder, as a save writes it. Each untouched close had
+// written such a table again.
+TEST_F(FileTable, ATableListingAGuideBesideTheFolderMatchesItsFile) {
+    const wxString volume = Add("volume/v.dcm", "Volume");
+    const wxString guide = Add("Guide/g.dcm", "XRayGuide");
+    ASSERT_TRUE(manager.AddRelation(volume, guide));
+    const wxFileName table(Wx(folder.File("volume/FilesManager.xml")));
+    ASSERT_TRUE(manager.Save(table));
+    ASSERT_NE(OrvaneTest::ReadFile(folder.File("volume/FilesManager.xml")).find("Path=\"../Guide/g.dcm\""),
+              std::string::npos);
+    FilePathManager reader("Viewer", "2.0");
+    ASSERT_TRUE(reader.Load(table));
+    EXPECT_EQ(reader.GetFileTable().size(), 2u);
+    EXPECT_FALSE(reader.IsChanged());
 }
 
 TEST_F(FileTable, ModifiedElsewhereWarnsAndStillWrites) {

@@ -125,8 +125,10 @@ bool IsRecordOrTemporary(const std::string& path) {
 // would) stay listed and untouched through opens and closes and the removal of leftovers, are told once,
 // each with its reason, and read again once they can: every file byte for byte as it was. They had been
 // dropped from the table as if gone, left out of the table the close wrote, and deleted once readable
-// again as killed stores' leftovers. A listed picture cut to nothing leaves the table as the table's rule
-// has it, and is still on disk when it is put back (with its old date, as a copy keeping it is).
+// again as killed stores' leftovers. A listed picture cut to nothing is damage too: it stays listed, is
+// told once as empty, and shows again once put back (with its old date, as a copy keeping it is); it had
+// left the table, and was never listed again. A listed picture deleted leaves the table, told once as no
+// longer there.
 TEST_F(FileSystemSource, AListedFileThatCannotBeReadStaysListedUntouchedAndIsToldOnce) {
     wxString analysis;
     std::vector<wxString> pictures(3);
@@ -193,21 +195,163 @@ TEST_F(FileSystemSource, AListedFileThatCannotBeReadStaysListedUntouchedAndIsTol
     }
     EXPECT_EQ(FilesBelow(volumeFolder), before);
 
-    // Cut to nothing, the picture leaves the table at the next open; put back, it stays on disk.
+    // Cut to nothing, the picture stays listed and is told at each open as empty; put back, it is listed
+    // and read as before.
     const std::string bytes = OrvaneTest::ReadFile(cutPicture);
     ASSERT_EQ(0, ::truncate(cutPicture.c_str(), 0));
-    for (int open = 0; open < 2; ++open) {
+    const std::string table = OrvaneTest::ReadFile(volumeFolder + "/FilesManager.xml");
+    for (int open = 0; open < 3; ++open) {
+        SCOPED_TRACE(open == 2 ? "put back" : "cut to nothing");
         IOFSWrapper source(Volume(), "Viewer", "2.0");
         IOWrapper::UidList listed;
         source.GetSnapshotUIDList(analysis, listed);
-        EXPECT_EQ(listed.size(), 2u);
+        EXPECT_EQ(listed.size(), 3u);
+        const std::vector<std::pair<wxString, wxString>> told = source.TakeUnreadable();
+        if (open < 2) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told.front().first.utf8_string(), cutPicture);
+            EXPECT_EQ(told.front().second.utf8_string(), "The file is empty");
+        } else {
+            EXPECT_TRUE(told.empty());
+        }
+        EXPECT_TRUE(source.TakeUnreadable().empty()) << "told twice";
+        EXPECT_TRUE(source.TakeGone().empty());
         source.RemoveLeftovers();
-        if (open == 0) {
+        if (open == 1) {
             OrvaneTest::WriteFile(cutPicture, bytes);
             OrvaneTest::Date(cutPicture, OrvaneTest::Ago(7200));
         }
     }
     EXPECT_EQ(OrvaneTest::ReadFile(cutPicture), bytes) << "a picture put back was removed";
+    EXPECT_EQ(OrvaneTest::ReadFile(volumeFolder + "/FilesManager.xml"), table) << "the table was written";
+
+    // Deleted, the picture leaves the table, told once at that open.
+    ASSERT_EQ(0, ::unlink(cutPicture.c_str()));
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOWrapper::UidList listed;
+        source.GetSnapshotUIDList(analysis, listed);
+        EXPECT_EQ(listed.size(), 2u);
+        const std::vector<wxString> gone = source.TakeGone();
+        ASSERT_EQ(gone.size(), 1u);
+        EXPECT_EQ(gone.front().utf8_string(), cutPicture);
+        EXPECT_TRUE(source.TakeGone().empty()) << "told twice";
+        EXPECT_TRUE(source.TakeUnreadable().empty());
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(volumeFolder + "/FilesManager.xml").find(fs::path(cutPicture).filename().string()),
+              std::string::npos)
+        << "the row of the file gone stays";
+    IOFSWrapper after(Volume(), "Viewer", "2.0");
+    EXPECT_TRUE(after.TakeGone().empty()) << "the file gone is told again at the next open";
+}
+
+namespace {
+
+// What became of a listed analysis's file, which had a snapshot below it.
+struct AnalysisDamage {
+    const char* what;
+    // Done to the analysis's file (its path), the table's text; undone by `back`.
+    std::function<void(const std::string& file, std::string& table)> damage;
+    std::function<void(const std::string& file, const std::string& bytes, std::string& table)> back;
+    // The reason the open gives.
+    std::string reason;
+};
+
+} // namespace
+
+// A listed analysis whose file is cut to nothing, deleted, or renamed in the table alone: it is not
+// readable, told with its file and why, and stays the volume's analysis with its snapshot below it, the
+// table as it was; a new analysis made meanwhile takes a name and a UID of its own. With the file put
+// back, the analysis reads again with its snapshot. Such an analysis had left the table with its
+// snapshots' relations, and the new analysis had taken its UID.
+TEST_F(FileSystemSource, AListedAnalysisEmptiedGoneOrRenamedInTheTableStaysListedWithItsSnapshots) {
+    const auto renamed = [](std::string& table, const std::string& from, const std::string& to) {
+        const std::size_t at = table.find(from);
+        ASSERT_NE(at, std::string::npos);
+        table.replace(at, from.size(), to);
+    };
+    const AnalysisDamage damages[] = {
+        {"cut to nothing", [](const std::string& file, std::string&) { ASSERT_EQ(0, ::truncate(file.c_str(), 0)); },
+         [](const std::string& file, const std::string& bytes, std::string&) { OrvaneTest::WriteFile(file, bytes); },
+         "The file is empty"},
+        {"deleted", [](const std::string& file, std::string&) { ASSERT_EQ(0, ::unlink(file.c_str())); },
+         [](const std::string& file, const std::string& bytes, std::string&) { OrvaneTest::WriteFile(file, bytes); },
+         std::strerror(ENOENT)},
+        {"renamed in the table alone",
+         [&](const std::string& file, std::string& table) {
+             renamed(table, fs::path(file).filename().string() + "\"", "renamed.xml\"");
+         },
+         [&](const std::string& file, const std::string&, std::string& table) {
+             renamed(table, "renamed.xml\"", fs::path(file).filename().string() + "\"");
+         },
+         std::strerror(ENOENT)},
+    };
+    for (const AnalysisDamage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        fs::remove_all(volumeFolder + "/Analyses");
+        fs::remove_all(volumeFolder + "/Captures");
+        fs::remove(volumeFolder + "/FilesManager.xml");
+        wxString analysis, picture;
+        std::string analysisFile;
+        {
+            IOFSWrapper first(Volume(), "Viewer", "2.0");
+            ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+            const std::string image = root.File("shot.png");
+            OrvaneTest::WriteFile(image, "a picture");
+            ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(image)), picture));
+            ASSERT_TRUE(first.SetDefaultAnalysis3D(analysis));
+            wxFileName file;
+            ASSERT_TRUE(first.GetObjectFileName(analysis, file));
+            analysisFile = file.GetFullPath().utf8_string();
+        }
+        const std::string bytes = OrvaneTest::ReadFile(analysisFile);
+        const std::string tablePath = volumeFolder + "/FilesManager.xml";
+        std::string table = OrvaneTest::ReadFile(tablePath);
+        damage.damage(analysisFile, table);
+        OrvaneTest::WriteFile(tablePath, table);
+        std::string listedFile = analysisFile;
+        if (std::string(damage.what) == "renamed in the table alone")
+            listedFile = volumeFolder + "/Analyses/renamed.xml";
+        {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            wxString current;
+            ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+            EXPECT_EQ(current, analysis) << "the analysis is no longer the volume's";
+            wxMemoryOutputStream content;
+            IOWrapper::ObjectDescription description;
+            EXPECT_FALSE(source.GetAnalysis3DContents(analysis, content, description));
+            EXPECT_EQ(source.GetErrorText().utf8_string(), listedFile + ": " + damage.reason);
+            IOWrapper::UidList below;
+            source.GetSnapshotUIDList(analysis, below);
+            EXPECT_EQ(below, IOWrapper::UidList{picture}) << "the snapshot left the analysis";
+            EXPECT_TRUE(source.TakeGone().empty());
+        }
+        EXPECT_EQ(OrvaneTest::ReadFile(tablePath), table) << "an untouched open wrote the table";
+        {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            wxString made;
+            ASSERT_TRUE(NewAnalysis(source, made));
+            EXPECT_NE(made, analysis) << "the new analysis took the listed one's UID";
+            wxFileName file;
+            ASSERT_TRUE(source.GetObjectFileName(made, file));
+            EXPECT_NE(file.GetFullPath().utf8_string(), listedFile) << "the new analysis took the listed one's name";
+            wxString current;
+            ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+            EXPECT_EQ(current, analysis);
+        }
+        table = OrvaneTest::ReadFile(tablePath);
+        damage.back(analysisFile, bytes, table);
+        OrvaneTest::WriteFile(tablePath, table);
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        ASSERT_TRUE(source.GetAnalysis3DContents(analysis, content, description));
+        EXPECT_NE(IOWrapper::MemoryText(content).find("<Measure/>"), std::string::npos);
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(analysis, below);
+        EXPECT_EQ(below, IOWrapper::UidList{picture}) << "the analysis put back lacks its snapshot";
+        EXPECT_TRUE(source.TakeUnreadable().empty());
+    }
 }
 
 // A viewer whose opening is refused removes the file table only when it is still the one this opening
@@ -335,9 +479,10 @@ TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheRecordsOfKilledStoresName) {
 }
 
 // "Store as another analysis" killed at each step: after the next open each picture it took along is
-// listed below the analysis that holds its work (the new one, once the table listed it), or below none,
-// never still below the analysis it was leaving, whose work shows no part of it. It had stayed there, in
-// the other viewer's gallery, with a measure no analysis holds.
+// listed below the analysis that holds its work (the new one, once the table listed it), or is listed no
+// more, its file gone as the killed store's own; never still below the analysis it was leaving, whose
+// work shows no part of it, nor listed below none. It had stayed there, in the other viewer's gallery,
+// with a measure no analysis holds, and then stayed listed below no analysis at all.
 TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsAnalysisOrNone) {
     wxString theirs, picture;
     std::string theirsFile, pictureFile;
@@ -354,10 +499,13 @@ TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsA
         pictureFile = file.GetFullPath().utf8_string();
     }
     const std::string table = OrvaneTest::ReadFile(volumeFolder + "/FilesManager.xml");
+    const std::string pictureBytes = OrvaneTest::ReadFile(pictureFile);
     for (int step = 1;; ++step) {
         ASSERT_LT(step, 60);
         // Each round from the same start: the picture below the other viewer's analysis.
         OrvaneTest::WriteFile(volumeFolder + "/FilesManager.xml", table);
+        fs::create_directories(fs::path(pictureFile).parent_path());
+        OrvaneTest::WriteFile(pictureFile, pictureBytes);
         for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
             if (entry.path().string() != theirsFile)
                 fs::remove(entry.path());
@@ -378,12 +526,18 @@ TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsA
         EXPECT_EQ(below.at(theirsFile).count(pictureFile), 0u)
             << "killed at step " << step << ": the picture stays below the analysis it was leaving";
         const std::set<std::string> listed = Listed(Volume());
-        EXPECT_EQ(listed.count(pictureFile), 1u) << "killed at step " << step << ": the picture is no longer listed";
+        std::size_t holders = 0;
         for (const auto& [file, pictures] : below)
             if (file != theirsFile) {
                 EXPECT_EQ(pictures, std::set<std::string>{pictureFile}) << "killed at step " << step;
                 EXPECT_NE(OrvaneTest::ReadFile(file).find("<Measure/>"), std::string::npos);
+                holders += pictures.count(pictureFile);
             }
+        if (listed.count(pictureFile) != 0)
+            EXPECT_EQ(holders, 1u) << "killed at step " << step << ": the picture is listed below no analysis";
+        else
+            EXPECT_FALSE(OrvaneTest::FileExists(pictureFile))
+                << "killed at step " << step << ": the picture listed no more stays on disk";
         for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
             EXPECT_EQ(listed.count(entry.path().string()), 1u)
                 << "killed at step " << step << ": an unlisted analysis is left: " << entry.path();

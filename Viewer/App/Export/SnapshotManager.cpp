@@ -145,40 +145,44 @@ bool SnapshotManager::Load(const wxString& analysisUid) {
     if (source == nullptr)
         return false;
     IOWrapper::UidList crossSections;
-    bool ok = source->GetCrossSectionUIDList(analysisUid, crossSections);
-    if (ok) {
-        for (const wxString& uid : crossSections) {
-            IOWrapper::ClientDataPtr payload;
-            if (!source->GetCrossSection(uid, payload)) {
-                ok = false;
-                continue;
-            }
-            const IOWrapper::DataCrossSectionXray3D* xray = payload.As<IOWrapper::DataCrossSectionXray3D>();
-            if (xray == nullptr)
-                continue;
-            const wxFileName image = xray->GetImageFileName();
-            if (IsReadable(image))
-                AddEntry(image, xray->GetImageOverlay(), uid, CrossSectionImage);
-            if (IsReadable(xray->GetLocalizer1FileName()))
-                AddEntry(xray->GetLocalizer1FileName(), xray->GetLocalizer1Overlay(), uid, Localizer);
-            if (IsReadable(xray->GetLocalizer2FileName()))
-                AddEntry(xray->GetLocalizer2FileName(), xray->GetLocalizer2Overlay(), uid, Localizer);
-            m_Links.emplace(image.GetFullPath(), xray->GetLocalizer1FileName().GetFullPath());
-            m_Links.emplace(image.GetFullPath(), xray->GetLocalizer2FileName().GetFullPath());
-        }
-    }
-    if (!ok)
+    if (!source->GetCrossSectionUIDList(analysisUid, crossSections))
         return false;
+    // A cross section one of whose files cannot be read now (its overlay's mode, a share that does not
+    // answer; told as the volume opened) is left out alone: the analysis's other pictures show.
+    bool ok = true;
+    for (const wxString& uid : crossSections) {
+        IOWrapper::ClientDataPtr payload;
+        if (!source->GetCrossSection(uid, payload)) {
+            AppManager::GetInstance().Log(2, "SnapshotManager: the cross section %s cannot be read; it is not shown",
+                                          static_cast<const char*>(uid.utf8_str()));
+            ok = false;
+            continue;
+        }
+        const IOWrapper::DataCrossSectionXray3D* xray = payload.As<IOWrapper::DataCrossSectionXray3D>();
+        if (xray == nullptr)
+            continue;
+        const wxFileName image = xray->GetImageFileName();
+        if (IsReadable(image))
+            AddEntry(image, xray->GetImageOverlay(), uid, CrossSectionImage);
+        if (IsReadable(xray->GetLocalizer1FileName()))
+            AddEntry(xray->GetLocalizer1FileName(), xray->GetLocalizer1Overlay(), uid, Localizer);
+        if (IsReadable(xray->GetLocalizer2FileName()))
+            AddEntry(xray->GetLocalizer2FileName(), xray->GetLocalizer2Overlay(), uid, Localizer);
+        m_Links.emplace(image.GetFullPath(), xray->GetLocalizer1FileName().GetFullPath());
+        m_Links.emplace(image.GetFullPath(), xray->GetLocalizer2FileName().GetFullPath());
+    }
     IOWrapper::UidList snapshots;
     if (!source->GetSnapshotUIDList(analysisUid, snapshots))
         return false;
     for (const wxString& uid : snapshots) {
         wxFileName file;
-        if (!source->GetSnapshotFileName(uid, file))
-            return false;
+        if (!source->GetSnapshotFileName(uid, file)) {
+            ok = false;
+            continue;
+        }
         AddEntry(file, Portability::XmlStream(), uid, Snapshot);
     }
-    return true;
+    return ok;
 }
 
 void SnapshotManager::NotifyAll() {

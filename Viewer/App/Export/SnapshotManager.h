@@ -51,9 +51,9 @@ public:
     // Not owned; the gallery panel sets itself once.
     void SetNotificationHandler(ISnapshotManagerNotificationHandler* handler) { m_Handler = handler; }
 
-    // Adds the analysis' cross sections (readable files only; links always) and, when every call so far
-    // succeeded, its snapshots, keeping what the table holds; tells nothing. True when every data-source
-    // call succeeded.
+    // Adds the analysis' cross sections (readable files only; links always) and its snapshots, keeping
+    // what the table holds; one that cannot be read is left out alone. Tells nothing. True when every
+    // data-source call succeeded.
     bool Load(const wxString& analysisUid);
     // Announces every entry in the order the entries came, each followed by its links.
     void NotifyAll();

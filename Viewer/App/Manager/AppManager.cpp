@@ -419,8 +419,14 @@ void AppManager::MarkVolumeFolder() {
     m_FolderViewers = std::make_unique<IOWrapper::VolumeFolderViewers>(folder);
     // What stores of this user's that were killed left there, as their own records name it, and the marks
     // of viewers gone.
-    if (const int removed = source->RemoveLeftovers() + m_FolderViewers->RemoveGoneMarks())
+    if (const int removed = source->RemoveLeftovers() + m_FolderViewers->RemoveGoneMarks()) {
         Log(3, "%d leftovers of writes that were killed removed from %s", removed, folder.c_str());
+        // The analysis's pictures were read before: what went, or left it, is not shown.
+        VeloCore::SnapshotManager& pictures = VeloCore::SnapshotManager::GetInstance();
+        const wxString analysis = pictures.GetAnalysisUid();
+        pictures.Clear(true);
+        pictures.Load(analysis);
+    }
     TellUnreadableFiles(*source);
     if (!m_FolderViewersRefresh) {
         m_FolderViewersRefresh = std::make_unique<wxTimer>();
@@ -453,19 +459,34 @@ void AppManager::MarkVolumeFolder() {
 
 void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
     const std::vector<std::pair<wxString, wxString>> unreadable = source.TakeUnreadable();
-    if (unreadable.empty())
+    const std::vector<wxString> gone = source.TakeGone();
+    if (unreadable.empty() && gone.empty())
         return;
-    wxString list;
-    for (const auto& [path, reason] : unreadable) {
-        list += "\n" + path + ": " + reason;
-        Log(2, "The listed file %s cannot be read: %s; it stays listed", path.utf8_str().data(),
-            reason.utf8_str().data());
+    wxString text;
+    if (!unreadable.empty()) {
+        wxString list;
+        for (const auto& [path, reason] : unreadable) {
+            list += "\n" + path + ": " + reason;
+            Log(2, "The listed file %s cannot be read: %s; it stays listed", path.utf8_str().data(),
+                reason.utf8_str().data());
+        }
+        text = Translated("These files of the volume cannot be read now:") + list + "\n\n" +
+               Translated("They stay as they are, listed with the volume, and show again once they can be read.");
     }
-    Velo::ShowMessageBox(m_MainFrame,
-                         Translated("These files of the volume cannot be read now:") + list + "\n\n" +
-                             Translated("They stay as they are, listed with the volume, and show again once they "
-                                        "can be read."),
-                         Translated("Files that cannot be read"), wxICON_WARNING);
+    // Told once, at the open that finds them gone: the list forgets them.
+    if (!gone.empty()) {
+        wxString list;
+        for (const wxString& path : gone) {
+            list += "\n" + path;
+            Log(2, "The listed file %s is no longer there; it leaves the list", path.utf8_str().data());
+        }
+        text += (text.empty() ? wxString() : wxString("\n\n")) +
+                Translated("These files listed with the volume are no longer there:") + list + "\n\n" +
+                Translated("They leave the volume's list: a file put back later is not shown again.");
+    }
+    Velo::ShowMessageBox(m_MainFrame, text,
+                         unreadable.empty() ? Translated("Files no longer there") : Translated("Files that cannot be read"),
+                         wxICON_WARNING);
 }
 
 void AppManager::KnowRunningViewers() {

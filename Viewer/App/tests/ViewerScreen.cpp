@@ -438,6 +438,31 @@ void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+wxRect AxialLengthLine(const ShownVolume& shown) {
+    const wxRect axial = ViewAreas::View(shown.areas.Quarter(0, 0));
+    const int row = axial.y + axial.height / 3;
+    return wxRect(axial.x + axial.width * 4 / 10, row - 3, axial.width / 5, 7);
+}
+
+bool DrawAxialLength(const ShownVolume& shown, const std::string& shotName) {
+    const wxRect notebook = shown.geometry.SizerRect();
+    const wxPoint tool = shown.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35) + LengthMeasureTool;
+    ClickAt(tool);
+    const wxPoint pressed = tool - shown.frame.GetPosition();
+    WaitForPicture(shown.frame, [&](const wxImage& shot) { return ShowsPressed(shot, pressed); });
+    const wxRect axial = ViewAreas::View(shown.areas.Quarter(0, 0));
+    const int row = axial.y + axial.height / 3;
+    ClickThrough(shown.frame, wxPoint(axial.x + axial.width / 2, row),
+                 {wxPoint(axial.x + axial.width * 35 / 100, row), wxPoint(axial.x + axial.width * 65 / 100, row)},
+                 300);
+    const wxRect line = AxialLengthLine(shown);
+    const auto drawn = [&](const wxImage& shot) { return MeasureGreenPixels(shot, line) > line.width / 2; };
+    const wxImage shot = WaitForPicture(shown.frame, drawn);
+    OrvaneTest::SaveScreenshot(shot, shotName);
+    EXPECT_TRUE(drawn(shot)) << "no length drawn";
+    return drawn(shot);
+}
+
 std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
                          const std::function<bool(int, int, int)>& matches) {
     std::vector<int> rows;

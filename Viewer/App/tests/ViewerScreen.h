@@ -213,6 +213,13 @@ ShownVolume StartOnTheVolume(const std::string& program, const std::string& file
 // Clicks the close button of the frame with its parts and expects the program to end with status 0
 // within half a minute; `child` is -1 once it has ended.
 void CloseAndExpectStatusZero(const ShownVolume& shown, pid_t& child);
+// The band of the 4 Views tab's axial view that a length DrawAxialLength draws fills: across the middle
+// fifth of the view, a third of the way down.
+wxRect AxialLengthLine(const ShownVolume& shown);
+// A length across the upper part of the axial view of the 4 Views tab, drawn with the Tools panel's tool
+// (the button drawn pressed once the views took its mode); the frame's picture once drawn goes under
+// the name. False, with a failure, when it is not drawn.
+bool DrawAxialLength(const ShownVolume& shown, const std::string& shotName);
 // The USB export from the viewer's frame: the Export panel's USB button (on the screen where given: the
 // panel lies lower while the Tools panel lists objects), OK in the folder dialog (the key, the one
 // removable drive, selected), then the message that ends it, answered; the message's title

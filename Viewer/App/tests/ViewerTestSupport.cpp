@@ -234,6 +234,16 @@ void ProgramInstallation::TearDown() {
     ViewerInstallation::TearDown();
 }
 
+void PatientProgram::SetUp() {
+    ProgramInstallation::SetUp();
+    if (IsSkipped())
+        return;
+    m_Phantom = WritePhantom(File("patient"), Side, Side, Slices);
+    ASSERT_FALSE(m_Phantom.empty());
+    Put(true, "Tessaly/Advance/Unique Instance", "1");
+    OfferReformat(false);
+}
+
 std::string ProgramInstallation::ReadyThePrintApplication(const std::string& viewerProgram) {
     const std::string folder = std::filesystem::path(viewerProgram).parent_path().string();
     Put(false, "FilmComposer/InstallDir", folder + "/");

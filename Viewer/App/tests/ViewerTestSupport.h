@@ -160,6 +160,22 @@ protected:
     pid_t m_Child = -1;
 };
 
+// A program installation with a patient's volume of its own in the test's folder "patient": a head
+// lower than it is wide, as the scanners' (128 x 128 x 96), which opens at once without the reformat
+// step, one viewer per user.
+class PatientProgram : public ProgramInstallation {
+protected:
+    static constexpr int Side = 128;
+    static constexpr int Slices = 96;
+
+    void SetUp() override;
+
+    std::string Patient() { return File("patient"); }
+
+    // The volume's first file.
+    std::string m_Phantom;
+};
+
 // The writes into folders from the object's making on, as the system tells a watch on each (a folder
 // that is not there is not watched).
 class FolderWrites {

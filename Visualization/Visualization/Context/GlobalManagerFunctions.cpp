@@ -84,7 +84,8 @@ bool AutoCreatePanoramicLine(CVisuVolume& volume, bool secondAlgorithm) {
     std::vector<CVisuPoint> points;
     for (const Vector3d& point : line.curve)
         points.emplace_back(point.x, point.y, point.z);
-    if (!pano->SetCurveFromPoints(points))
+    // In place of the arch there is, which goes only now that the new one is found.
+    if (!pano->ReplaceCurveFromPoints(points))
         return false;
     pano->SetRange(0.0, line.placement.upper);
     pano->SetAxialPosition(line.placement.heightIndex);

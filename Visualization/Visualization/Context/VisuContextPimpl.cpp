@@ -279,18 +279,8 @@ void VisuContextPimpl::ApplyResliceTools() {
                 variant = ObjectType::e_Segment_Tmj;
         }
     }
-    if (mode == 2) {
-        for (const auto& [active, kind] : {std::pair<bool, int>{resamples, ObjectType::e_Resample},
-                                           std::pair<bool, int>{segments, ObjectType::e_Segment}}) {
-            if (!active)
-                continue;
-            for (std::vector<int> ids = objects.GetObjectIds(kind); !ids.empty();
-                 ids = objects.GetObjectIds(kind)) {
-                if (!objects.DeleteObject(ids.front()))
-                    break;
-            }
-        }
-    }
+    // The creation of an arch or a TMJ deletes nothing yet: the one there is, with the measures of its
+    // views, goes only once the new one is drawn (the managers' replacement), and stays when none is.
     const auto toolMode = [mode](bool active) { return !active ? 0 : mode == 1 ? 2 : mode == 2 ? 1 : 0; };
     if (ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled()) {
         if (ILayoutPlaneManager* pano = cutPlanes->GetPanoManager())
@@ -480,6 +470,10 @@ void VisuContextPimpl::DeleteAnnotationsOf(std::initializer_list<int> pipelineTy
 }
 
 void VisuContextPimpl::OnPanoramicCurveChanged() {
+    // A curve shown as it is drawn changes no view's objects: they stand on the arch drawn before until
+    // the new one is taken.
+    if (ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager(); pano != nullptr && pano->IsPreviewingCurve())
+        return;
     DeleteAnnotationsOf({PipelineType::PL_PANO, PipelineType::PL_PATH});
 }
 

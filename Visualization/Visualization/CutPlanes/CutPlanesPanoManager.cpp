@@ -235,7 +235,8 @@ bool CutPlanesPanoManager::HasCurve() const {
     return m_Surface->IsValid();
 }
 
-bool CutPlanesPanoManager::SetCurveFromPoints(const std::vector<CVisuPoint>& points) {
+bool CutPlanesPanoManager::CurveOfPoints(const std::vector<CVisuPoint>& points, CurvedCut& curve,
+                                         double& referenceHeight) {
     std::vector<Vector2d> controlPoints;
     for (const CVisuPoint& point : points) {
         if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
@@ -243,10 +244,22 @@ bool CutPlanesPanoManager::SetCurveFromPoints(const std::vector<CVisuPoint>& poi
         controlPoints.emplace_back(point.x, point.y);
     }
     ApplyColors();
-    CurvedCut curve;
     curve.SetPoints(controlPoints);
-    const double referenceHeight = points.empty() ? 0.0 : points.back().z;
-    return SetCurveAndNotify(curve, referenceHeight, CutToolType::e_Arch, true);
+    referenceHeight = points.empty() ? 0.0 : points.back().z;
+    return true;
+}
+
+bool CutPlanesPanoManager::SetCurveFromPoints(const std::vector<CVisuPoint>& points) {
+    CurvedCut curve;
+    double referenceHeight = 0.0;
+    return CurveOfPoints(points, curve, referenceHeight) &&
+           SetCurveAndNotify(curve, referenceHeight, CutToolType::e_Arch, true);
+}
+
+bool CutPlanesPanoManager::ReplaceCurveFromPoints(const std::vector<CVisuPoint>& points) {
+    CurvedCut curve;
+    double referenceHeight = 0.0;
+    return CurveOfPoints(points, curve, referenceHeight) && ReplaceCurve(curve, referenceHeight, CutToolType::e_Arch);
 }
 
 VisuSignal<>* CutPlanesPanoManager::GetChangeSignal(int index) {
@@ -584,6 +597,7 @@ bool CutPlanesPanoManager::ResetGeometry() {
 bool CutPlanesPanoManager::SetCurve(const CurvedCut& curve, double referenceHeight, int kind) {
     m_ReferenceHeight = referenceHeight;
     m_ToolKind = kind;
+    m_CurveKind = kind;
     m_CrossSectionIndex = 0;
     m_Surface->SetCurvedCut(curve);
     TakeCurveIntoCaches();
@@ -624,27 +638,60 @@ bool CutPlanesPanoManager::PreviewCurve(const CurvedCut& curve, double reference
     if (!m_PreviewShown) {
         m_StoredCurve = m_Surface->GetBaseCurve().Clone();
         m_StoredHeight = m_ReferenceHeight;
+        m_StoredKind = m_CurveKind;
         m_PreviewShown = true;
     }
     return SetCurveOfCurrentKind(curve, referenceHeight, false);
 }
 
 bool CutPlanesPanoManager::SetFinalCurve(const CurvedCut& curve, double referenceHeight) {
-    m_PreviewShown = false;
+    if (!ReplaceCurve(curve, referenceHeight, m_ToolKind))
+        return false;
     m_StoredCurve = CurvedCut();
-    return SetCurveOfCurrentKind(curve, referenceHeight, true);
+    return true;
+}
+
+bool CutPlanesPanoManager::ReplaceCurve(const CurvedCut& curve, double referenceHeight, int kind) {
+    // Tried as a preview is shown: the arch there is, and what stands on it, stay if it is refused (the
+    // curve from before a preview is put back by RestoreCurve, one shown without a preview here).
+    const bool previewing = m_PreviewShown;
+    const CurvedCut before = previewing ? CurvedCut() : m_Surface->GetBaseCurve().Clone();
+    const double beforeHeight = m_ReferenceHeight;
+    const int beforeKind = m_CurveKind, toolKind = m_ToolKind;
+    m_PreviewShown = true;
+    const bool taken = SetCurveAndNotify(curve, referenceHeight, kind, false);
+    if (!taken) {
+        if (!previewing && before.GetNumberOfPoints() >= 2)
+            SetCurveAndNotify(before, beforeHeight, beforeKind, false);
+        else if (!previewing)
+            ClearCurve();
+        m_ToolKind = toolKind;
+        m_PreviewShown = previewing;
+        return false;
+    }
+    m_PreviewShown = false;
+    // The old arch's objects go now, its curve emptied with them and its views' measures and notes.
+    if (CutToolObjects* objects = GetCutToolObjects())
+        objects->RemoveResampleObjects();
+    return SetCurveAndNotify(curve, referenceHeight, kind, true);
 }
 
 void CutPlanesPanoManager::RestoreCurve() {
     if (!m_PreviewShown)
         return;
-    m_PreviewShown = false;
+    // Still a preview while the curve from before it comes back: the measures standing on that curve
+    // stay.
+    // The curve comes back as the kind it was drawn as (an arch under a temporal bone's drawing), the tool
+    // still drawing its own.
     const CurvedCut stored = m_StoredCurve;
     m_StoredCurve = CurvedCut();
+    const int toolKind = m_ToolKind;
     if (stored.GetNumberOfPoints() >= 2)
-        SetCurveOfCurrentKind(stored, m_StoredHeight, false);
+        SetCurveAndNotify(stored, m_StoredHeight, m_StoredKind, false);
     else
         ClearCurve();
+    m_ToolKind = toolKind;
+    m_PreviewShown = false;
 }
 
 bool CutPlanesPanoManager::MoveControlPoint(int index, const Vector2d& point) {
@@ -730,10 +777,10 @@ void CutPlanesPanoManager::SetCurveColor(const Color& color) {
 }
 
 bool CutPlanesPanoManager::SetEditMode(int mode, int objectTypeRow) {
+    // A new curve's creation leaves the one there is: it goes when the new one is drawn (ReplaceCurve),
+    // and stays when none is.
     if (ObjectType::IsKindOf(objectTypeRow, ObjectType::e_Resample))
         m_ToolKind = ToToolKind(objectTypeRow);
-    if (mode == 1)
-        ClearCurve();
     if (mode != m_EditMode) {
         m_EditMode = mode;
         Changed.Emit(this);
@@ -838,6 +885,7 @@ bool CutPlanesPanoManager::RestoreFromTool(const CCutPlaneTool* tool) {
         return false;
 
     m_ToolKind = kind;
+    m_CurveKind = kind;
     CurvedCut curve;
     curve.SetPoints(points);
     int index = path.position;

@@ -56,6 +56,8 @@ public:
     // ILayoutPlaneManager.
     bool HasCurve() const override;
     bool SetCurveFromPoints(const std::vector<CVisuPoint>& points) override;
+    bool ReplaceCurveFromPoints(const std::vector<CVisuPoint>& points) override;
+    bool IsPreviewingCurve() const override { return m_PreviewShown; }
     // SetContextVolumeKeepingCurve (context, true).
     void ReloadContextTools(ContextVolume& context) override;
     // 0 CurveChanged, 1 RangeChanging, 2 CrossSectionWidthChanged.
@@ -124,15 +126,20 @@ public:
     bool SetCurve(const Visualization::Core::CurvedCut& curve, double referenceHeight, int kind);
     bool SetCurveAndNotify(const Visualization::Core::CurvedCut& curve, double referenceHeight, int kind,
                            bool createObject);
+    // The curve of that kind with its graphic object in place of the resample objects there are: the
+    // curve is tried first, and only once it is taken do the old objects go (their curve, and the
+    // measures and notes of the views along it, with them); false, the old arch kept, when it is not.
+    bool ReplaceCurve(const Visualization::Core::CurvedCut& curve, double referenceHeight, int kind);
     bool SetCurveOfCurrentKind(const Visualization::Core::CurvedCut& curve, double referenceHeight,
                                bool createObject);
     // A curve being drawn, shown as it grows (SetCurve of the current kind, no object made); the curve
     // before the first preview is kept for RestoreCurve.
     bool PreviewCurve(const Visualization::Core::CurvedCut& curve, double referenceHeight);
-    // The curve drawn to its end: the current kind's curve and its graphic object; the kept curve goes.
+    // The curve drawn to its end: the current kind's curve and its graphic object in place of the arch
+    // drawn before (ReplaceCurve); the kept curve goes. False, the preview still shown, when refused.
     bool SetFinalCurve(const Visualization::Core::CurvedCut& curve, double referenceHeight);
-    // A drawing abandoned or refused: the curve from before its first preview again (none cleared);
-    // nothing without a preview.
+    // A drawing abandoned or refused: the curve from before its first preview again (none cleared), the
+    // measures and notes of its views kept; nothing without a preview.
     void RestoreCurve();
     // Refused (false, nothing changed) for a point within one voxel of its neighbour, an index beyond
     // the control points or a curve that would leave the volume; the cross-section keeps its place
@@ -143,8 +150,8 @@ public:
     void ClearCurve() override;
     void ResetState();
     void SetCurveColor(const Visualization::Entities::Color& color);
-    // Mode 1 creating (clears the curve), 2 editing, 0 none; an ObjectType row of the resample kind sets
-    // the tool kind.
+    // Mode 1 creating (the curve there is stays until a new one is drawn), 2 editing, 0 none; an
+    // ObjectType row of the resample kind sets the tool kind.
     bool SetEditMode(int mode, int objectTypeRow) override;
     // A curve restored from a context converted from an older document survives the next reset once.
     void SetContextVolumeKeepingCurve(ContextVolume* context, bool keep);
@@ -178,6 +185,10 @@ protected:
     void ResetPlanes() override;
 
 private:
+    // The arch curve through the points (x, y) at the z of the last one, the preferences' colours taken;
+    // false for a point that is no number.
+    bool CurveOfPoints(const std::vector<CVisuPoint>& points, Visualization::Core::CurvedCut& curve,
+                       double& referenceHeight);
     bool IsInsideExtent(const Vector2d& point) const;
     void TakeCurveIntoCaches();
     void ClearCurveCache();
@@ -192,9 +203,14 @@ private:
     int m_CrossSectionIndex = 0;
     double m_Tilt = 0.0;
     bool m_KeepCurveOnReset = false;
-    // The curve and height before the preview of a drawing, while one is shown.
+    // The curve and height before the preview of a drawing, while one is shown (and while it is put
+    // back).
     bool m_PreviewShown = false;
     Visualization::Core::CurvedCut m_StoredCurve;
     double m_StoredHeight = 0.0;
+    int m_StoredKind = 0;
+    // The kind the curve there is was set as; the tool kind follows the mode (a temporal bone drawn over
+    // an arch).
+    int m_CurveKind = 0;
     PanoramicCurveCache* m_CurveCache = nullptr;
 };

@@ -539,8 +539,17 @@ bool CutPlanesSegmentManager::CreateSegments(const Vector3d& first, const Vector
 
 bool CutPlanesSegmentManager::CreateSegmentsAndNotify(const Vector3d& first, const Vector3d& second,
                                                       double referenceHeight) {
-    const bool created = CreateSegments(first, second, referenceHeight);
+    // The segments drawn before, their object and the measures of their views, go only once the new
+    // ones can be made: a line off the volume, or of no length, leaves them.
+    const Vector3d p1(first.x, first.y, referenceHeight), p2(second.x, second.y, referenceHeight);
+    if (!InsideExtent(p1) || !InsideExtent(p2) || !(Norm(p2 - p1) > 0.0))
+        return false;
     CutToolObjects* objects = GetCutToolObjects();
+    if (objects != nullptr)
+        objects->RemoveSegmentObjects();
+    if (GetRecordCount() != m_SegmentCount || IsSegmentActive(0) || IsSegmentActive(1))
+        Rebuild();
+    const bool created = CreateSegments(first, second, referenceHeight);
     if (created && objects != nullptr)
         objects->CreateSegmentObject();
     CVisuPreferences& preferences = CVisuPreferences::Instance();
@@ -609,8 +618,9 @@ void CutPlanesSegmentManager::ClearSegments() {
 }
 
 bool CutPlanesSegmentManager::SetEditMode(int mode, int objectTypeRow) {
-    // The rebuild uses the kind current before the call.
-    if (mode == 1)
+    // The rebuild uses the kind current before the call. Segments drawn before stay until new ones are
+    // drawn (CreateSegmentsAndNotify).
+    if (mode == 1 && !IsSegmentActive(0) && !IsSegmentActive(1))
         Rebuild();
     if (mode != m_EditMode) {
         m_EditMode = mode;

@@ -99,8 +99,10 @@ public:
     // outside the volume (in x or y). Equal ends throw CustomException "can not normalize vector 0"
     // after the reference height is taken and before any segment changes.
     bool CreateSegments(const Vector3d& first, const Vector3d& second, double referenceHeight);
-    // The same, then the segment object of the graphic objects; the preferences then re-announce their
-    // third display-orientation flag.
+    // The same in place of the segments there are (their object deleted, their views' measures with it,
+    // only once the line is known to make segments: both ends inside the volume, apart), then the
+    // segment object of the graphic objects; the preferences then re-announce their third
+    // display-orientation flag.
     bool CreateSegmentsAndNotify(const Vector3d& first, const Vector3d& second, double referenceHeight);
     // The vertical span of every segment; false when refused (a bound that is no number, or an upper
     // below the lower bound).
@@ -110,8 +112,8 @@ public:
     int SetSegmentCount(int sideSelection);
     void Rebuild();
     void ClearSegments();
-    // Mode 1 creating (clears the segments), 2 editing, 0 none; an ObjectType row of the segment kind
-    // sets the tool kind.
+    // Mode 1 creating (makes the segments anew unless some are drawn: those stay until new ones are),
+    // 2 editing, 0 none; an ObjectType row of the segment kind sets the tool kind.
     bool SetEditMode(int mode, int objectTypeRow) override;
     bool SaveSegmentTool(int index);
     bool RestoreSegmentFromTool(const CCutPlaneTool* tool);

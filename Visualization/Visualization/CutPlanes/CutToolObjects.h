@@ -13,4 +13,8 @@ public:
     // While segment objects are in the current mode's kinds: a segment object of the TMJ variant when
     // TMJ is the kind being created, else of the ear variant.
     virtual void CreateSegmentObject() = 0;
+    // The resample objects there are (the arch, the temporal bone), or the segment objects (the TMJ, the
+    // ear), deleted as a new one of their kind replaces them.
+    virtual void RemoveResampleObjects() = 0;
+    virtual void RemoveSegmentObjects() = 0;
 };

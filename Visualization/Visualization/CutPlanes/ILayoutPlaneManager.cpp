@@ -31,6 +31,14 @@ bool ILayoutPlaneManager::HasCurve() const {
     return false;
 }
 
+bool ILayoutPlaneManager::ReplaceCurveFromPoints(const std::vector<CVisuPoint>& points) {
+    return SetCurveFromPoints(points);
+}
+
+bool ILayoutPlaneManager::IsPreviewingCurve() const {
+    return false;
+}
+
 bool ILayoutPlaneManager::SetCurveFromPoints(const std::vector<CVisuPoint>&) {
     return false;
 }

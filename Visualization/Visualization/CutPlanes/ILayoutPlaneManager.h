@@ -43,6 +43,13 @@ public:
     // the z of the last one is the curve's height), answering whether it was taken.
     virtual bool HasCurve() const;
     virtual bool SetCurveFromPoints(const std::vector<CVisuPoint>& points);
+    // Panoramic manager: the same curve in place of the arch (or temporal bone) there is: the old one's
+    // objects go, their views' measures with them, only once the new curve is taken; false, nothing
+    // changed, when it is not. SetCurveFromPoints for the others.
+    virtual bool ReplaceCurveFromPoints(const std::vector<CVisuPoint>& points);
+    // Panoramic manager: a curve is being drawn and shown as it grows (the arch before it still the
+    // one the views' measures stand on); false for the others.
+    virtual bool IsPreviewingCurve() const;
     // Panoramic manager: takes the context's resample tools again, the curve restored from them kept
     // through the next new volume extent (a curve just converted from an older document); nothing for
     // the others.

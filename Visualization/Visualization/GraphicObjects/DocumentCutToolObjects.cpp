@@ -19,9 +19,25 @@ template <class Kind> void AddCompleted(GraphicObjectKind kind, const Kind& obje
     object.GetSignals().Completed.Emit(&object.GetPimpl(), object.GetId());
 }
 
+void RemoveAll(GraphicObjectKind kind) {
+    VisuGraphicObjects document = GraphicObjectsSource::Instance().GetGraphicObjects();
+    std::vector<GraphicObjectRef> entries;
+    document.GetCollection(kind).GetList().GetEntries(entries);
+    for (const GraphicObjectRef& entry : entries)
+        document.DeleteObject(entry->GetId());
+}
+
 } // namespace
 
 DocumentCutToolObjects::~DocumentCutToolObjects() = default;
+
+void DocumentCutToolObjects::RemoveResampleObjects() {
+    RemoveAll(GraphicObjectKind::Resample);
+}
+
+void DocumentCutToolObjects::RemoveSegmentObjects() {
+    RemoveAll(GraphicObjectKind::Segment);
+}
 
 bool DocumentCutToolObjects::CreateResampleObject(bool temporalBone) {
     AddCompleted(GraphicObjectKind::Resample, Resample::Create(temporalBone ? 1 : 0));

@@ -17,6 +17,8 @@ public:
     // Only while segments are among the document's kinds of its mode: of the TMJ variant while TMJ
     // segments are, else of the ear variant.
     void CreateSegmentObject() override;
+    void RemoveResampleObjects() override;
+    void RemoveSegmentObjects() override;
 };
 
 // Installs the objects of new cuts (Visualization::Services::CutTools()) until the token goes: the

@@ -150,6 +150,7 @@ public:
     VisuSignal<>* GetChangeSignal(int index) override {
         return index >= 0 && index < 3 ? &changes[index] : nullptr;
     }
+    bool IsPreviewingCurve() const override { return previewing; }
     void SetToolMode(int mode, int variant) override {
         toolMode = mode;
         toolVariant = variant;
@@ -218,6 +219,7 @@ public:
     std::vector<std::pair<double, double>> rangesGiven;
     int toolMode = -1;
     int toolVariant = -1;
+    bool previewing = false;
     int resets = 0;
     int curveClears = 0;
     int segmentResets = 0;

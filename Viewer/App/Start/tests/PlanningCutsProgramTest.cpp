@@ -537,29 +537,64 @@ std::vector<std::string> StoredMeasureViews(const std::string& analysis) {
     return views;
 }
 
+// An arch drawn around the head with the Curved Slicing tab's tool: whether the panoramic view then
+// shows a cut along it (a failure when not).
+bool DrawAnArchAroundTheHead(const wxRect& frame, const wxRect& notebook, const ViewerTest::CurvedViews& views) {
+    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
+                                         ViewerTest::Ending::DoubleClickOnTheLastPoint);
+    const wxImage arched = WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
+    EXPECT_TRUE(ViewerTest::ShowsACut(arched, views.panoramic)) << "no panoramic image along the drawn arch";
+    return ViewerTest::ShowsACut(arched, views.panoramic);
+}
+
+// On the Curved Slicing tab of the start, an arch drawn around the head and two lengths measured across
+// its panoramic view; false, with a failure, when no arch is drawn.
+bool DrawAnArchAndTwoPanoramicLengths(const ViewerTest::CurvedStart& start) {
+    const wxRect& frame = start.lit.frame;
+    const wxRect notebook = start.lit.geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    if (!DrawAnArchAroundTheHead(frame, notebook, start.views))
+        return false;
+    ViewerTest::MeasureAcrossTheView(frame, side, start.views.panoramic, 0.3);
+    ViewerTest::MeasureAcrossTheView(frame, side, start.views.panoramic, 0.7);
+    return true;
+}
+
+// An arch whose every point is clicked off the slice of the axial view (shown as `shot`): above the
+// head's image, in the view's black band, its last point double clicked. False, with a failure, when the
+// points lie on the slice.
+bool ClickAnArchOffTheSlice(const wxRect& frame, const wxRect& axial, const wxImage& shot) {
+    const wxPoint middle(axial.x + axial.width / 2, axial.y + axial.height / 2);
+    const int unit = axial.width / 2;
+    std::vector<wxPoint> outside;
+    for (const wxRealPoint& p : {wxRealPoint(-0.6, -1.22), wxRealPoint(0.0, -1.25), wxRealPoint(0.6, -1.22)})
+        outside.push_back(middle + wxPoint(static_cast<int>(p.x * unit), static_cast<int>(p.y * unit)));
+    const bool off = ViewerTest::ShownSlice(shot.GetSubImage(wxRect(axial.x, outside[1].y - 5, axial.width, 10))).box.IsEmpty();
+    EXPECT_TRUE(off) << "the points clicked lie on the slice";
+    if (off)
+        ViewerTest::ClickThrough(frame, middle, outside, 450, ViewerTest::LastClick::Double);
+    return off;
+}
+
 } // namespace
 
 // On the Curved Slicing tab, an arch drawn around the head with three lengths measured on the views that
 // cut along it (two on the panoramic view, one on the cross-section) and one on the axial view: the arch
 // tool chosen again asks whether the arch and the three measures may go (it had said "This will delete
 // previous arch." alone, and took the three with it), the log keeping the question and its answer. No
-// keeps the arch and the four measures; Yes takes the arch and the three, the axial one stays. An arch
-// whose every point is clicked off the volume's slice is then told as none drawn (nothing had been
-// drawn or said), a new one drawn over the head takes its place, and the analysis keeps the axial
-// measure alone with it.
-TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
+// keeps the arch and the four measures. Yes takes nothing yet: an arch whose every point is clicked off
+// the volume's slice is told as none drawn, an arch given up by Escape part way and another tool chosen
+// leave the arch and the four measures; a new arch drawn over the head takes the old one's place and its
+// three measures, the axial one stays, and the analysis keeps the axial measure alone with it. Yes had
+// deleted the arch and the three measures at once, for good when no new arch was drawn.
+TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn) {
     const ViewerTest::CurvedStart start = StartOnTheCurvedSlicingTab("viewer-arch-question-start");
     ASSERT_FALSE(start.lit.frame.IsEmpty());
     const wxRect& frame = start.lit.frame;
     const wxRect notebook = start.lit.geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     const ViewerTest::CurvedViews& views = start.views;
-    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
-                                         ViewerTest::Ending::DoubleClickOnTheLastPoint);
-    const wxImage arched = WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
-    ASSERT_TRUE(ViewerTest::ShowsACut(arched, views.panoramic)) << "no panoramic image along the drawn arch";
-    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.3);
-    ViewerTest::MeasureAcrossTheView(frame, side, views.panoramic, 0.7);
+    ASSERT_TRUE(DrawAnArchAndTwoPanoramicLengths(start));
     ViewerTest::MeasureAcrossTheView(frame, side, views.crossSection, 0.5);
     ViewerTest::MeasureAcrossTheView(frame, side, views.axial, 0.6);
     const wxImage measured = ViewerTest::Settled(frame);
@@ -572,6 +607,19 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
     ASSERT_GT(axialGreen, 20) << "no measure on the axial view";
     const int archLine = ViewerTest::RedLinePixels(measured, views.axial);
     ASSERT_GT(archLine, 20) << "no arch in the axial view";
+    // The arch and its four measures as they were drawn (their handles, drawn in the selection mode,
+    // left out of the count): while a new arch is being created the axial view draws none, and the
+    // panoramic view still unrolls the old one.
+    const auto expectAllKept = [&](const wxImage& shot, const char* after, bool creating) {
+        EXPECT_GT(green(shot, views.panoramic), panoramicGreen / 2) << after << " took measures of the panoramic view";
+        EXPECT_GT(green(shot, views.crossSection), crossGreen / 2) << after << " took the cross-section's measure";
+        EXPECT_GT(green(shot, views.axial), axialGreen / 2) << after << " took the axial view's measure";
+        EXPECT_LT(ViewerTest::DifferentShare(shot, measured, views.panoramic), 0.05)
+            << after << " took the arch's panoramic view";
+        if (!creating) {
+            EXPECT_GT(ViewerTest::RedLinePixels(shot, views.axial), archLine / 2) << after << " took the arch";
+        }
+    };
 
     const std::string question =
         "This will delete previous arch and the 3 measures drawn on its panoramic view and cross-sections.";
@@ -580,48 +628,94 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
     PointerAway(frame);
     const wxImage kept = ViewerTest::Settled(frame);
     OrvaneTest::SaveScreenshot(kept, "viewer-arch-question-no");
-    EXPECT_TRUE(SameCount(green(kept, views.panoramic), panoramicGreen)) << "No took measures of the panoramic view";
-    EXPECT_TRUE(SameCount(green(kept, views.crossSection), crossGreen)) << "No took the cross-section's measure";
-    EXPECT_TRUE(SameCount(green(kept, views.axial), axialGreen)) << "No took the axial view's measure";
-    EXPECT_TRUE(SameCount(ViewerTest::RedLinePixels(kept, views.axial), archLine)) << "No took the arch";
+    expectAllKept(kept, "No", false);
 
     ASSERT_TRUE(ViewerTest::AnswerTheQuestion(archTool, true, "viewer-arch-question-asked-again"));
     PointerAway(frame);
-    const wxImage replaced = WaitForPicture(frame, [&](const wxImage& shot) {
-        return green(shot, views.panoramic) == 0 && ViewerTest::RedLinePixels(shot, views.axial) == 0;
-    });
-    OrvaneTest::SaveScreenshot(replaced, "viewer-arch-question-yes");
-    EXPECT_EQ(green(replaced, views.panoramic), 0) << "measures of the panoramic view stay after Yes";
-    EXPECT_EQ(green(replaced, views.crossSection), 0) << "the cross-section's measure stays after Yes";
-    EXPECT_EQ(ViewerTest::RedLinePixels(replaced, views.axial), 0) << "the arch stays after Yes";
-    // The axial view lays the slice out anew without an arch: its measure shows, elsewhere.
-    EXPECT_GT(green(replaced, views.axial), axialGreen / 2) << "Yes took the axial view's measure too";
+    const wxImage yes = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(yes, "viewer-arch-question-yes");
+    expectAllKept(yes, "Yes before a new arch", true);
     const std::string log = LogText(LogFolder());
     EXPECT_NE(log.find("Asked \"" + question + "\": No"), std::string::npos) << log;
     EXPECT_NE(log.find("Asked \"" + question + "\": Yes"), std::string::npos) << log;
 
-    // Every point off the slice: above the head's image, in the view's black band.
-    const wxPoint middle(views.axial.x + views.axial.width / 2, views.axial.y + views.axial.height / 2);
-    const int unit = views.axial.width / 2;
-    std::vector<wxPoint> outside;
-    for (const wxRealPoint& p : {wxRealPoint(-0.6, -1.22), wxRealPoint(0.0, -1.25), wxRealPoint(0.6, -1.22)})
-        outside.push_back(middle + wxPoint(static_cast<int>(p.x * unit), static_cast<int>(p.y * unit)));
-    ASSERT_TRUE(ViewerTest::ShownSlice(replaced.GetSubImage(wxRect(views.axial.x, outside[1].y - 5, views.axial.width, 10)))
-                    .box.IsEmpty())
-        << "the points clicked lie on the slice";
-    ViewerTest::ClickThrough(frame, middle, outside, 450, ViewerTest::LastClick::Double);
+    // Every point off the slice.
+    ASSERT_TRUE(ClickAnArchOffTheSlice(frame, views.axial, yes));
     ViewerTest::ExpectShownAndDismiss("^Warning$", wxPoint(-60, -15), "viewer-arch-outside-told",
                                       "no word of an arch clicked off the volume", m_Child);
+    PointerAway(frame);
+    const wxImage refused = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(refused, "viewer-arch-outside-kept");
+    expectAllKept(refused, "an arch off the volume", true);
 
+    // Given up by Escape after two points on the head.
+    ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial,
+                                         {ViewerTest::ArchAroundTheHead[0], ViewerTest::ArchAroundTheHead[1]},
+                                         ViewerTest::Ending::SecondClick, true, false);
+    ViewerTest::XDoTool({"key", "Escape"});
+    PointerAway(frame);
+    const wxImage escaped = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::DifferentShare(shot, measured, views.panoramic) < 0.05;
+    });
+    OrvaneTest::SaveScreenshot(escaped, "viewer-arch-escape-kept");
+    expectAllKept(escaped, "Escape", true);
+
+    // Another tool chosen: the length's.
+    ViewerTest::ChooseTool(frame, side, ViewerTest::SlicingLengthMeasureTool);
+    PointerAway(frame);
+    const wxImage other = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(other, "viewer-arch-other-tool-kept");
+    expectAllKept(other, "another tool chosen", false);
+
+    ASSERT_TRUE(ViewerTest::AnswerTheQuestion(archTool, true, "viewer-arch-question-asked-last"));
     ViewerTest::DrawWithTheSecondRowTool(frame, notebook, views.axial, ViewerTest::ArchAroundTheHead,
                                          ViewerTest::Ending::DoubleClickOnTheLastPoint, false, false);
-    const wxImage redrawn = WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, views.panoramic); });
-    OrvaneTest::SaveScreenshot(redrawn, "viewer-arch-question-redrawn");
-    EXPECT_TRUE(ViewerTest::ShowsACut(redrawn, views.panoramic)) << "no new arch after the one off the volume";
+    const wxImage replaced = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::ShowsACut(shot, views.panoramic) && green(shot, views.panoramic) == 0 &&
+               green(shot, views.crossSection) == 0;
+    });
+    OrvaneTest::SaveScreenshot(replaced, "viewer-arch-question-redrawn");
+    EXPECT_TRUE(ViewerTest::ShowsACut(replaced, views.panoramic)) << "no new arch";
+    EXPECT_EQ(green(replaced, views.panoramic), 0) << "measures of the panoramic view stay with the new arch";
+    EXPECT_EQ(green(replaced, views.crossSection), 0) << "the cross-section's measure stays with the new arch";
+    EXPECT_GT(green(replaced, views.axial), axialGreen / 2) << "the new arch took the axial view's measure too";
     ViewerTest::CloseAndExpectStatusZero(start.lit, m_Child);
     const std::string analysis = CheckedAnalysis();
     ASSERT_FALSE(analysis.empty());
     EXPECT_EQ(StoredMeasureViews(OrvaneTest::ReadFile(analysis)), std::vector<std::string>{"PL_Z"});
+}
+
+// Yes to the new arch's question, then no arch drawn (every point off the volume's slice), and the
+// viewer closed: the analysis keeps the arch and its two measures of the panoramic view, as they were
+// stored. They had gone from it for good.
+TEST_F(Program, YesToANewArchThenNoneDrawnKeepsTheArchAndItsMeasuresInTheAnalysis) {
+    const ViewerTest::CurvedStart start = StartOnTheCurvedSlicingTab("viewer-arch-kept-start");
+    ASSERT_FALSE(start.lit.frame.IsEmpty());
+    ASSERT_TRUE(DrawAnArchAndTwoPanoramicLengths(start));
+    ViewerTest::CloseAndExpectStatusZero(start.lit, m_Child);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string stored = OrvaneTest::ReadFile(analysis);
+    ASSERT_EQ(StoredMeasureViews(stored), (std::vector<std::string>{"PL_PANO", "PL_PANO"}));
+    const int arches = ViewerTest::Count(stored, "<Resample ");
+    ASSERT_GT(arches, 0) << "no arch stored";
+
+    const ViewerTest::LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-arch-kept-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ViewerTest::ClickTab(lit.frame, lit.geometry.SizerRect(), 1);
+    const ViewerTest::CurvedViews reopened = ViewerTest::CurvedSlicingViews(lit.areas);
+    WaitForPicture(lit.frame, [&](const wxImage& shot) { return ViewerTest::ShowsACut(shot, reopened.panoramic); });
+    const wxPoint reopenedSide = lit.frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    ASSERT_TRUE(ViewerTest::AnswerTheQuestion(reopenedSide + ViewerTest::SecondRowFirstTool, true, "viewer-arch-kept-asked"));
+    PointerAway(lit.frame);
+    ASSERT_TRUE(ClickAnArchOffTheSlice(lit.frame, reopened.axial, ViewerTest::Settled(lit.frame)));
+    ViewerTest::ExpectShownAndDismiss("^Warning$", wxPoint(-60, -15), "viewer-arch-kept-told",
+                                      "no word of an arch clicked off the volume", m_Child);
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+    const std::string after = OrvaneTest::ReadFile(CheckedAnalysis());
+    EXPECT_EQ(StoredMeasureViews(after), (std::vector<std::string>{"PL_PANO", "PL_PANO"}))
+        << "the close did not keep the measures of the arch no new one replaced";
+    EXPECT_EQ(ViewerTest::Count(after, "<Resample "), arches) << "the close did not keep the arch";
 }
 
 namespace {

@@ -52,34 +52,19 @@ using ViewerTest::XDoTool;
 
 namespace {
 
-// A head lower than it is wide, as the scanners' are: the axial view, zoomed with the coronal and the
-// sagittal ones, shows it at a part of its own fit zoom, which the views' size decides.
-constexpr int Side = 128;
-constexpr int Slices = 96;
+// The patient's head is lower than it is wide, as the scanners' are: the axial view, zoomed with the
+// coronal and the sagittal ones, shows it at a part of its own fit zoom, which the views' size decides.
 using Lit = ViewerTest::ShownVolume;
 
 
 constexpr const char* StoredLength = "objecttype=\"e_Measure2D_Segment\"";
 
-class StoreProgram : public ViewerTest::ProgramInstallation {
+class StoreProgram : public ViewerTest::PatientProgram {
 protected:
-    void SetUp() override {
-        ViewerTest::ProgramInstallation::SetUp();
-        if (IsSkipped())
-            return;
-        m_Phantom = WritePhantom(File("patient"), Side, Side, Slices);
-        ASSERT_FALSE(m_Phantom.empty());
-        Put(true, "Tessaly/Advance/Unique Instance", "1");
-        // The phantom opens at once, without the reformat step.
-        OfferReformat(false);
-    }
-
     void TearDown() override {
         ViewerTest::StopProgram(m_Other);
-        ViewerTest::ProgramInstallation::TearDown();
+        ViewerTest::PatientProgram::TearDown();
     }
-
-    std::string Patient() { return File("patient"); }
 
     Lit Start(const std::string& shotName) {
         return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName);
@@ -92,33 +77,7 @@ protected:
         return names.size() == 1u ? Patient() + "/Analyses/" + names.front() : std::string();
     }
 
-    // The top left corner of the tab page's side bar on the screen.
-    static wxPoint SideBar(const Lit& lit) {
-        const wxRect notebook = lit.geometry.SizerRect();
-        return lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    }
-
-    // A length across the upper part of the axial view of the 4 Views tab, drawn with the Tools panel's
-    // tool (the button drawn pressed once the views took its mode); false, with a failure, when it is not
-    // drawn.
-    static bool DrawLength(const Lit& lit) {
-        const wxPoint tool = SideBar(lit) + ViewerTest::LengthMeasureTool;
-        ClickAt(tool);
-        const wxPoint pressed = tool - lit.frame.GetPosition();
-        WaitForPicture(lit.frame, [&](const wxImage& shot) { return ViewerTest::ShowsPressed(shot, pressed); });
-        const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-        const int row = axial.y + axial.height / 3;
-        ViewerTest::ClickThrough(lit.frame, wxPoint(axial.x + axial.width / 2, row),
-                                 {wxPoint(axial.x + axial.width * 35 / 100, row),
-                                  wxPoint(axial.x + axial.width * 65 / 100, row)},
-                                 300);
-        const wxRect line(axial.x + axial.width * 4 / 10, row - 3, axial.width / 5, 7);
-        const auto drawn = [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, line) > line.width / 2; };
-        const wxImage shot = WaitForPicture(lit.frame, drawn);
-        OrvaneTest::SaveScreenshot(shot, "store-length");
-        EXPECT_TRUE(drawn(shot)) << "no length drawn";
-        return drawn(shot);
-    }
+    static bool DrawLength(const Lit& lit) { return ViewerTest::DrawAxialLength(lit, "store-length"); }
 
     // The gallery opened by the arrow of its bar under the side bar: the frame's picture once the views
     // above it have taken their new size. The bar then stands above the gallery, 157 pixels higher.
@@ -161,7 +120,6 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
-    std::string m_Phantom;
     pid_t m_Other = -1;
 };
 

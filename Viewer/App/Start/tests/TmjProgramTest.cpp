@@ -510,8 +510,11 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
 // segment's cross-sections and one on the axial view: the TMJ tool chosen again asks whether the TMJ and
 // the two measures of its views may go (it had said "This will delete previous TMJ." alone, and took
 // them with it), the log keeping the question and its answer. No keeps the segments and the three
-// measures; Yes takes the segments and the two, the axial one stays, in the views and in the analysis.
-TEST_F(Program, ANewTmjAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
+// measures. Yes takes nothing yet: a line given up by Escape after its first point and another tool
+// chosen keep them; a new TMJ drawn takes the segments and the two
+// measures, the axial one stays, in the views and in the analysis. Yes had taken them at once, for good
+// when no new TMJ was drawn.
+TEST_F(Program, ANewTmjAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn) {
     const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-question-start");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -523,7 +526,8 @@ TEST_F(Program, ANewTmjAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
         cuts.push_back(view.view);
     const wxRect axial = SegmentAxialView(lit.areas);
     ShowTheCustomSlicingTab(lit);
-    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, Ending::SecondClick);
+    const std::vector<wxRealPoint> line{{-0.5, -0.31}, {-0.22, -0.31}};
+    DrawWithTheSecondRowTool(frame, notebook, axial, line, Ending::SecondClick);
     const auto segmentShown = [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; };
     ASSERT_TRUE(segmentShown(WaitForPicture(frame, segmentShown))) << "no segment drawn";
     const wxRect& firstSegment = views[0].view;
@@ -539,6 +543,15 @@ TEST_F(Program, ANewTmjAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
         drawn.push_back(green(measured, view));
         ASSERT_GT(drawn.back(), 10) << "a measure is not drawn";
     }
+    // The segments and the three measures as they were drawn (their handles left out of the count).
+    const auto expectAllKept = [&](const wxImage& shot, const char* after) {
+        EXPECT_TRUE(segmentShown(shot)) << after << " took the TMJ";
+        EXPECT_GT(green(shot, firstSegment), drawn[0] / 2) << after << " took the first segment's measure";
+        EXPECT_GT(green(shot, secondCrossSections), drawn[1] / 2) << after << " took the cross-section's measure";
+        EXPECT_GT(green(shot, axial), drawn[2] / 2) << after << " took the axial view's measure";
+        for (const wxRect& cut : cuts)
+            EXPECT_LT(ViewerTest::DifferentShare(shot, measured, cut), 0.05) << after << " changed a segment's view";
+    };
 
     const std::string question = "This will delete previous TMJ and the 2 measures drawn on its PA and lateral views.";
     const wxPoint tmjTool = side + SecondRowFirstTool;
@@ -546,26 +559,47 @@ TEST_F(Program, ANewTmjAsksNamingTheMeasuresThatGoAndYesTakesOnlyThose) {
     PointerAway(frame);
     const wxImage kept = ViewerTest::Settled(frame);
     OrvaneTest::SaveScreenshot(kept, "viewer-tmj-question-no");
-    EXPECT_TRUE(segmentShown(kept)) << "No took the TMJ";
-    EXPECT_GT(green(kept, firstSegment), drawn[0] / 2) << "No took the first segment's measure";
-    EXPECT_GT(green(kept, secondCrossSections), drawn[1] / 2) << "No took the cross-section's measure";
-    EXPECT_GT(green(kept, axial), drawn[2] / 2) << "No took the axial view's measure";
+    expectAllKept(kept, "No");
 
     ASSERT_TRUE(ViewerTest::AnswerTheQuestion(tmjTool, true, "viewer-tmj-question-asked-again"));
     PointerAway(frame);
-    const wxImage replaced = WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) == 0; });
-    OrvaneTest::SaveScreenshot(replaced, "viewer-tmj-question-yes");
-    EXPECT_EQ(RedLinePixels(replaced, axial), 0) << "the TMJ stays after Yes";
-    EXPECT_EQ(green(replaced, firstSegment), 0) << "the first segment's measure stays after Yes";
-    EXPECT_EQ(green(replaced, secondCrossSections), 0) << "the cross-section's measure stays after Yes";
-    EXPECT_GT(green(replaced, axial), drawn[2] / 2) << "Yes took the axial view's measure too";
+    const wxImage yes = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(yes, "viewer-tmj-question-yes");
+    expectAllKept(yes, "Yes before a new TMJ");
     const std::string log = LogText(LogFolder());
     EXPECT_NE(log.find("Asked \"" + question + "\": No"), std::string::npos) << log;
     EXPECT_NE(log.find("Asked \"" + question + "\": Yes"), std::string::npos) << log;
+
+    // Given up by Escape after its first point.
+    DrawWithTheSecondRowTool(frame, notebook, axial, {line[0]}, Ending::SecondClick, true, false);
+    ViewerTest::XDoTool({"key", "Escape"});
+    PointerAway(frame);
+    const wxImage escaped = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(escaped, "viewer-tmj-escape-kept");
+    expectAllKept(escaped, "Escape");
+    // Another tool chosen: the length's.
+    ViewerTest::ChooseTool(frame, side, ViewerTest::SlicingLengthMeasureTool);
+    PointerAway(frame);
+    const wxImage other = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(other, "viewer-tmj-other-tool-kept");
+    expectAllKept(other, "another tool chosen");
+
+    ASSERT_TRUE(ViewerTest::AnswerTheQuestion(tmjTool, true, "viewer-tmj-question-asked-last"));
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.1}, {-0.22, -0.1}}, Ending::SecondClick, false, false);
+    // Inside the views, off the marks of the segments' colours at their top and bottom.
+    const auto inner = [](const wxRect& view) { return wxRect(view.x, view.y + 40, view.width, view.height - 80); };
+    const wxImage replaced = WaitForPicture(frame, [&](const wxImage& shot) {
+        return segmentShown(shot) && green(shot, inner(firstSegment)) == 0 && green(shot, inner(secondCrossSections)) == 0;
+    });
+    OrvaneTest::SaveScreenshot(replaced, "viewer-tmj-question-redrawn");
+    EXPECT_TRUE(segmentShown(replaced)) << "no new TMJ";
+    EXPECT_EQ(green(replaced, inner(firstSegment)), 0) << "the first segment's measure stays with the new TMJ";
+    EXPECT_EQ(green(replaced, inner(secondCrossSections)), 0) << "the cross-section's measure stays with the new TMJ";
+    EXPECT_GT(green(replaced, axial), drawn[2] / 2) << "the new TMJ took the axial view's measure too";
     CloseAndExpectStatusZero(frame, lit.geometry);
     const std::string analysis = OrvaneTest::ReadFile(CheckedAnalysis());
     EXPECT_EQ(ViewerTest::Count(analysis, "<Measure "), 1) << "the axial view's measure alone is kept";
-    EXPECT_EQ(SegmentObjects(analysis), 0) << "the TMJ object is kept";
+    EXPECT_EQ(SegmentObjects(analysis), 1) << "not the new TMJ's object alone";
 }
 
 // The real program on a phantom outside the easy mode (the slicing tool is offered there), its Custom

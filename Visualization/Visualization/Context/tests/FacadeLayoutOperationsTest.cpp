@@ -246,6 +246,13 @@ TEST_F(FacadeLayoutTest, DestroyingTheLastLayoutDisconnectsTheCutPlaneReactions)
     annotate();
     cutPlanes.pano.changes[0].Emit(&cutPlanes.pano);
     EXPECT_EQ(objects.deleted, (std::vector<int>{1, 2})) << "measures first, then notes";
+    // A curve shown as it is drawn leaves them: they stand on the arch drawn before until a new one is
+    // taken.
+    annotate();
+    cutPlanes.pano.previewing = true;
+    cutPlanes.pano.changes[0].Emit(&cutPlanes.pano);
+    cutPlanes.pano.previewing = false;
+    EXPECT_TRUE(objects.deleted.empty()) << "a preview of a new arch deleted the measures on the old one";
 
     // A question about a key without layout leaves no trace that would keep the reactions alive.
     EXPECT_EQ(Facade().GetSynchronizationMode(7), 0);

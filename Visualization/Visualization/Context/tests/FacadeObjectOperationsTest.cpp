@@ -111,12 +111,14 @@ TEST_F(FacadeObjectTest,
     EXPECT_EQ(objects.measureVariant, O::e_Measure2D_Angle);
 }
 
-TEST_F(FacadeObjectTest, CreatingResamplesDeletesTheOldOnesAndGivesTheToolItsModeAndVariant) {
+// The creation of an arch deletes no arch yet: the old one goes only once a new one is drawn (the
+// panoramic manager's replacement). It had gone as the creation began.
+TEST_F(FacadeObjectTest, CreatingResamplesDeletesNothingYetAndGivesTheToolItsModeAndVariant) {
     FakeGraphicObjectSet& objects = VolumeObjects();
     objects.objects = {{1, O::e_Resample_Arch}, {2, O::e_Note}, {3, O::e_Resample_TemporalBone}};
     objects.mask = 512;
     ASSERT_TRUE(Facade().SetAction(2));
-    EXPECT_EQ(objects.deleted, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(objects.deleted.empty());
     EXPECT_EQ(cutPlanes.pano.toolMode, 1);
     EXPECT_EQ(cutPlanes.pano.toolVariant, O::e_Resample_TemporalBone);
     EXPECT_EQ(cutPlanes.segment.toolMode, 0);

@@ -85,6 +85,8 @@ public:
         return true;
     }
     void CreateSegmentObject() override { calls.push_back("segment"); }
+    void RemoveResampleObjects() override { calls.push_back("remove resamples"); }
+    void RemoveSegmentObjects() override { calls.push_back("remove segments"); }
     std::vector<std::string> calls;
 };
 

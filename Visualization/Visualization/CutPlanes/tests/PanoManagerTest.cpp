@@ -212,13 +212,15 @@ TEST_F(PanoManager, ATranslationIsShortenedToKeepTheCurveInside) {
     EXPECT_EQ(curve.GetPoint(1).y, 130.0);
 }
 
-TEST_F(PanoManager, ModesSwitchTheToolKindAndCreatingClearsTheCurve) {
+// A mode of creating switches the tool kind and keeps the curve there is: it goes when a new one is
+// drawn. It had cleared the arch before any new one was drawn.
+TEST_F(PanoManager, ModesSwitchTheToolKindAndCreatingKeepsTheCurve) {
     SignalLog log;
     log.Watch(manager.CurveCleared, "CurveCleared");
     EXPECT_TRUE(manager.SetEditMode(1, ObjectType::e_Resample_TemporalBone));
     EXPECT_EQ(manager.GetToolKind(), CutToolType::e_TemporalBone);
-    EXPECT_FALSE(manager.HasCurve());
-    EXPECT_EQ(log.Take(), (std::vector<std::string>{"CurveCleared"}));
+    EXPECT_TRUE(manager.HasCurve());
+    EXPECT_TRUE(log.Take().empty());
     ASSERT_TRUE(manager.SetCurveOfCurrentKind(Curve({{100, 150}, {200, 150}}), 100.0, true));
     EXPECT_EQ(objects.calls, (std::vector<std::string>{"resample(temporal bone)"}));
     EXPECT_TRUE(manager.SetEditMode(2, ObjectType::e_Resample_Arch));
@@ -243,6 +245,50 @@ TEST(PanoManagerObjects, AManagerGivenNoObjectsCreatesThroughTheInstalledOnes) {
     ASSERT_TRUE(manager.SetCurveAndNotify(Curve({{100, 150}, {200, 150}}), 100.0, CutToolType::e_Arch, true));
     EXPECT_EQ(own.calls.size(), 1u);
     EXPECT_EQ(installed.calls.size(), 1u);
+}
+
+// A new arch drawn over the old: its previews and a drawing given up or refused leave the old curve and
+// its resample object; only the new curve taken deletes the old objects, before its own is made. The
+// same for an arch from points (the automatic arch). The old arch had gone as its creation began.
+TEST_F(PanoManager, ANewCurveReplacesTheOldOneOnlyOnceItIsTaken) {
+    const auto curvePoints = [this] {
+        std::vector<std::pair<double, double>> points;
+        for (const Vector2d& point : manager.GetCurvedSurface().GetBaseCurve().GetPoints())
+            points.emplace_back(point.x, point.y);
+        return points;
+    };
+    using Points = std::vector<std::pair<double, double>>;
+    const Points old{{100, 150}, {200, 150}};
+    ASSERT_TRUE(manager.SetEditMode(1, ObjectType::e_Resample_Arch));
+    EXPECT_EQ(curvePoints(), old);
+    ASSERT_TRUE(manager.PreviewCurve(Curve({{50, 60}, {300, 70}}), 100.0));
+    EXPECT_TRUE(manager.IsPreviewingCurve());
+    manager.RestoreCurve();
+    EXPECT_FALSE(manager.IsPreviewingCurve());
+    EXPECT_EQ(curvePoints(), old) << "a drawing given up";
+    ASSERT_TRUE(manager.PreviewCurve(Curve({{50, 60}, {300, 70}}), 100.0));
+    EXPECT_FALSE(manager.SetFinalCurve(Curve({}), 100.0));
+    EXPECT_TRUE(manager.IsPreviewingCurve()) << "a refused curve ends the preview before it is put back";
+    manager.RestoreCurve();
+    EXPECT_EQ(curvePoints(), old) << "a drawing refused";
+    EXPECT_TRUE(objects.calls.empty()) << "the old arch's object went with no new arch";
+
+    ASSERT_TRUE(manager.PreviewCurve(Curve({{50, 60}, {300, 70}}), 100.0));
+    ASSERT_TRUE(manager.SetFinalCurve(Curve({{50, 60}, {300, 70}}), 100.0));
+    EXPECT_FALSE(manager.IsPreviewingCurve());
+    EXPECT_EQ(curvePoints(), (Points{{50, 60}, {300, 70}}));
+    EXPECT_EQ(objects.calls, (std::vector<std::string>{"remove resamples", "resample(arch)"}));
+    manager.RestoreCurve();
+    EXPECT_EQ(curvePoints(), (Points{{50, 60}, {300, 70}})) << "the arch taken is no preview";
+
+    objects.calls.clear();
+    EXPECT_FALSE(manager.ReplaceCurveFromPoints({CVisuPoint(1, 1, 0), CVisuPoint(std::nan(""), 5, 0)}));
+    EXPECT_FALSE(manager.ReplaceCurveFromPoints({}));
+    EXPECT_EQ(curvePoints(), (Points{{50, 60}, {300, 70}}));
+    EXPECT_TRUE(objects.calls.empty());
+    ASSERT_TRUE(manager.ReplaceCurveFromPoints({CVisuPoint(60, 100, 0), CVisuPoint(250, 100, 80)}));
+    EXPECT_EQ(curvePoints(), (Points{{60, 100}, {250, 100}}));
+    EXPECT_EQ(objects.calls, (std::vector<std::string>{"remove resamples", "resample(arch)"}));
 }
 
 TEST_F(PanoManager, ArchPointsBecomeTheCurveAtTheHeightOfTheLast) {
@@ -310,6 +356,19 @@ TEST_F(PanoRestore, AStoredCutComesBackAsItWasSaved) {
     EXPECT_EQ(saved.curvePlane.bottom, 40.0);
     EXPECT_EQ(saved.curvePlane.height, 100.0);
     EXPECT_EQ(saved.offset, 4);
+}
+
+// A temporal bone's drawing given up over a stored arch: the arch comes back as an arch, in the views and
+// in the context's record, and the tool still draws temporal bones.
+TEST_F(PanoRestore, AnArchKeptUnderADrawingGivenUpStaysAnArch) {
+    Restore(StoredArch());
+    ASSERT_TRUE(manager.SetEditMode(1, ObjectType::e_Resample_TemporalBone));
+    ASSERT_TRUE(manager.PreviewCurve(Curve({{50, 60}, {300, 70}}), 100.0));
+    EXPECT_EQ(Stored().type, CutToolType::e_TemporalBone) << "the preview is not stored as the drawing's kind";
+    manager.RestoreCurve();
+    EXPECT_EQ(manager.GetCurvedSurface().GetBaseCurve().GetPoint(0).x, 100.0);
+    EXPECT_EQ(Stored().type, CutToolType::e_Arch) << "the arch came back as a temporal bone";
+    EXPECT_EQ(manager.GetToolKind(), CutToolType::e_TemporalBone);
 }
 
 TEST_F(PanoRestore, PositionMinusOnePutsTheCrossSectionInTheMiddle) {

@@ -97,7 +97,12 @@ TEST_F(SegmentManager, EqualEndsThrowBeforeAnySegmentChanges) {
     EXPECT_FALSE(manager.IsSegmentActive(0));
 }
 
-TEST_F(SegmentManager, DrawingAgainWithoutClearingIsRefused) {
+// Segments drawn are not drawn over: a mode of creating keeps them, and only a new line that makes
+// segments replaces them, their object deleted then; a line off the volume or of no length leaves them
+// and their object. A mode of creating had cleared them before any new line was drawn.
+TEST_F(SegmentManager, DrawingAgainReplacesTheSegmentsOnlyOnceTheNewLineMakesSome) {
+    RecordingCutToolObjects objects;
+    manager.SetCutToolObjects(&objects);
     SignalLog log;
     log.Watch(manager.SegmentsCreated, "SegmentsCreated");
     ASSERT_TRUE(manager.CreateSegments({10, 10, 0}, {60, 10, 0}, 20.0));
@@ -105,11 +110,19 @@ TEST_F(SegmentManager, DrawingAgainWithoutClearingIsRefused) {
     EXPECT_FALSE(manager.CreateSegments({10, 30, 0}, {60, 30, 0}, 20.0));
     EXPECT_TRUE(log.Take().empty());
     ExpectNear(manager.GetSegment(1).GetBaseOrigin(), Vector3d(10, 10, 0));
-    // A mode of creating clears them for the next line.
     manager.SetEditMode(1, ObjectType::e_Segment_Ear);
-    EXPECT_FALSE(manager.IsSegmentActive(0));
+    EXPECT_TRUE(manager.IsSegmentActive(0)) << "a mode of creating took the segments drawn";
     EXPECT_EQ(manager.GetToolKind(), CutToolType::e_Ear);
-    EXPECT_TRUE(manager.CreateSegments({10, 30, 0}, {60, 30, 0}, 20.0));
+    for (const auto& [first, second] : {std::make_pair(Vector3d(10, 30, 0), Vector3d(500, 30, 0)),
+                                        std::make_pair(Vector3d(10, 30, 0), Vector3d(10, 30, 0))}) {
+        EXPECT_FALSE(manager.CreateSegmentsAndNotify(first, second, 20.0));
+        EXPECT_TRUE(manager.IsSegmentActive(0));
+        ExpectNear(manager.GetSegment(1).GetBaseOrigin(), Vector3d(10, 10, 0));
+    }
+    EXPECT_TRUE(objects.calls.empty()) << "a line that makes no segment deleted the segments' object";
+    EXPECT_TRUE(manager.CreateSegmentsAndNotify({10, 30, 0}, {60, 30, 0}, 20.0));
+    EXPECT_EQ(objects.calls, (std::vector<std::string>{"remove segments", "segment"}));
+    ExpectNear(manager.GetSegment(1).GetBaseOrigin(), Vector3d(10, 30, 0));
 }
 
 TEST_F(SegmentManager, NarrowCrossWidthsTakeTheToolsMinimumAndPullTheOffsetIn) {
@@ -239,8 +252,8 @@ TEST_F(SegmentManager, EachSegmentIsSavedAndClearingMarksItInactive) {
 
     // Another kind of segment at the same index replaces the record rather than adding one.
     manager.SetEditMode(1, ObjectType::e_Segment_Ear);
-    EXPECT_FALSE(StoredTool(context, 0).active);
-    ASSERT_TRUE(manager.CreateSegments({250, 200, 0}, {350, 200, 0}, 100.0));
+    EXPECT_TRUE(StoredTool(context, 0).active) << "the segment is kept until a new one is drawn";
+    ASSERT_TRUE(manager.CreateSegmentsAndNotify({250, 200, 0}, {350, 200, 0}, 100.0));
     EXPECT_EQ(context.GetToolList().GetToolsOfKind(CutToolType::e_Segment).size(), 2u);
     EXPECT_EQ(StoredTool(context, 0).type, CutToolType::e_Ear);
 

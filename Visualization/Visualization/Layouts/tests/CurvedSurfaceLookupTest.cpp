@@ -25,6 +25,8 @@ class SilentCutToolObjects : public CutToolObjects {
 public:
     bool CreateResampleObject(bool) override { return true; }
     void CreateSegmentObject() override {}
+    void RemoveResampleObjects() override {}
+    void RemoveSegmentObjects() override {}
 };
 
 Visualization::Core::CurvedCut Curve(const std::vector<Vector2d>& points) {

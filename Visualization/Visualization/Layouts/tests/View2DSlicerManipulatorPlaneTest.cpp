@@ -279,6 +279,8 @@ class SilentCutToolObjects : public CutToolObjects {
 public:
     bool CreateResampleObject(bool) override { return true; }
     void CreateSegmentObject() override {}
+    void RemoveResampleObjects() override {}
+    void RemoveSegmentObjects() override {}
 };
 
 TEST(PanoramicLine, TheCrossSectionTurnedInThePanoramicViewTiltsByTheAngleFromTheOldPointsHeight) {

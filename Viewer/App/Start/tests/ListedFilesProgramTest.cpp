@@ -1,0 +1,558 @@
+// The real program on the test's own X server, driven with xdotool, as the files its file table lists
+// change under it: a listed file cut to nothing is told and shown again once put back, a file gone is
+// told once and leaves the table, an analysis that is empty, gone or renamed in the table alone is asked
+// about and stays listed with its snapshots, one snapshot's overlay that cannot be read hides that
+// snapshot alone, a table stored in another order is not written by an untouched open, and the picture
+// a killed "Store as another analysis" took along shows under no analysis that does not hold it.
+#include "DataSources/FilePathManager.h"
+#include "DataSources/IOFSWrapper.h"
+
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "SpawnChild.h"
+#include "UnreadableFile.h"
+#include "ViewerProgram.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+#include "Win32/FileReplace.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+using ViewerTest::ClickAt;
+using ViewerTest::Count;
+using ViewerTest::PointerAway;
+using ViewerTest::ViewAreas;
+using ViewerTest::WaitForPicture;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lit = ViewerTest::ShownVolume;
+
+struct AnalysisDamage;
+
+class ListedFiles : public ViewerTest::PatientProgram {
+protected:
+    Lit Start(const std::string& shotName, const std::vector<std::string>& prefix = {}) {
+        return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName, prefix);
+    }
+
+    // The analyses of the volume's folder, by path.
+    std::vector<std::string> Analyses() {
+        std::vector<std::string> paths;
+        for (const std::string& name : OrvaneTest::FileNames(Patient() + "/Analyses"))
+            paths.push_back(Patient() + "/Analyses/" + name);
+        return paths;
+    }
+
+    // The top left corner of the tab page's side bar on the screen.
+    static wxPoint SideBar(const Lit& lit) {
+        const wxRect notebook = lit.geometry.SizerRect();
+        return lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    }
+
+    static bool ShowsTheLength(const wxImage& shot, const Lit& lit) {
+        const wxRect line = ViewerTest::AxialLengthLine(lit);
+        return ViewerTest::MeasureGreenPixels(shot, line) > line.width / 2;
+    }
+
+    static bool DrawLength(const Lit& lit) { return ViewerTest::DrawAxialLength(lit, "listed-length"); }
+
+    // The volume opened, a length drawn in the axial view, that many snapshots of the view taken, the
+    // viewer closed: the snapshots' files, as many as asked for unless a failure was told.
+    std::vector<std::string> StoreALengthAndSnapshots(int count, const std::string& shotName) {
+        std::vector<std::string> snapshots;
+        const Lit lit = Start(shotName);
+        if (lit.frame.IsEmpty() || !DrawLength(lit))
+            return snapshots;
+        for (int i = 0; i < count; ++i) {
+            const std::string snapshot =
+                ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures");
+            EXPECT_FALSE(snapshot.empty()) << "no snapshot " << i;
+            if (snapshot.empty())
+                return snapshots;
+            snapshots.push_back(snapshot);
+        }
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+        return snapshots;
+    }
+
+    // A screenshot of the frame by the Export panel's camera (the third button of its first row, while
+    // the Tools panel lists no object): the picture then stored in the captures' folder, empty (with a
+    // failure) when none came within a minute.
+    std::string TakeScreenshot(const Lit& lit) {
+        const auto stored = [this] {
+            std::vector<std::string> files;
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(Patient() + "/Captures", error))
+                if (entry.path().filename().string().rfind("ScreenShot_", 0) == 0)
+                    files.push_back(entry.path().string());
+            return files;
+        };
+        const std::vector<std::string> before = stored();
+        ClickAt(SideBar(lit) + wxPoint(170, 380));
+        PointerAway(lit.frame);
+        for (int i = 0; i < 600; ++i) {
+            for (const std::string& file : stored())
+                if (std::find(before.begin(), before.end(), file) == before.end())
+                    return file;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ADD_FAILURE() << "no screenshot stored";
+        return std::string();
+    }
+
+    // The gallery opened by the arrow of its bar: the frame's picture once the thumbnails are drawn
+    // (as many as `thumbnails` at most), kept under the name.
+    static wxImage ShowGallery(const Lit& lit, int thumbnails, const std::string& shotName) {
+        ViewerTest::ClickTheGalleryArrow(lit.frame, lit.geometry.SizerRect());
+        PointerAway(lit.frame);
+        WaitForPicture(lit.frame, [&](const wxImage& shot) { return Thumbnails(shot, lit) >= thumbnails; });
+        const wxImage shot = ViewerTest::Settled(lit.frame);
+        OrvaneTest::SaveScreenshot(shot, shotName);
+        return shot;
+    }
+
+    // The thumbnails the gallery's strip shows: each row of the list is drawn on its grey (38, 38, 38),
+    // which shows in a column at each side of its picture, across the strip's lower part where the
+    // pictures' margins are black.
+    static int Thumbnails(const wxImage& shot, const Lit& lit) {
+        const int y = lit.frame.height - 35;
+        int edges = 0;
+        bool on = false;
+        for (int x = 0; x < shot.GetWidth(); ++x) {
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            const bool edge = r == g && g == b && r >= 30 && r <= 46;
+            edges += edge && !on ? 1 : 0;
+            on = edge;
+        }
+        return edges / 2;
+    }
+
+    void AnalysisDamagedIsAskedAboutAndStaysListed(const AnalysisDamage& damage);
+
+    // The box of that title, shown by the program started as m_Child, once it is drawn (its light
+    // face over most of it, no window over it), its picture kept under the name, then dismissed by its
+    // button at the lower right; false, with a failure, when none showed.
+    bool ToldAndDismissed(const std::string& title, const std::string& shotName) {
+        const wxRect box = ViewerTest::WaitForWindow(title, 60, m_Child);
+        EXPECT_FALSE(box.IsEmpty()) << "no box \"" << title << "\"";
+        if (box.IsEmpty())
+            return false;
+        const auto drawn = [](const wxImage& shot) {
+            return ViewerTest::WhitePixels(shot, wxRect(0, 0, shot.GetWidth(), shot.GetHeight())) * 2 >
+                   shot.GetWidth() * shot.GetHeight();
+        };
+        wxImage shot = OrvaneTest::GrabScreen(box);
+        for (int look = 0; look < 300 && !drawn(shot); ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            shot = OrvaneTest::GrabScreen(box);
+        }
+        OrvaneTest::SaveScreenshot(shot, shotName);
+        EXPECT_TRUE(drawn(shot)) << "the box \"" << title << "\" is not drawn";
+        EXPECT_TRUE(ViewerTest::ClickUntilGone(title, box, wxPoint(box.width - 50, box.height - 25)));
+        return true;
+    }
+};
+
+} // namespace
+
+// Three screenshots of the frame and two snapshots of the axial view with a length stored, the overlay
+// of the first snapshot (Captures/<UID>.xml) made unreadable (the viewer run as a user who may read only
+// what the modes allow): the open tells that overlay in its box, and the gallery shows the four other
+// pictures. The whole gallery had stayed empty but for the other snapshot.
+TEST_F(ListedFiles, OneSnapshotsOverlayThatCannotBeReadHidesThatSnapshotAlone) {
+    std::vector<std::string> snapshots;
+    {
+        const Lit lit = Start("listed-overlay-first");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        for (int i = 0; i < 3; ++i)
+            ASSERT_FALSE(TakeScreenshot(lit).empty()) << "screenshot " << i;
+        ASSERT_TRUE(DrawLength(lit));
+        for (int i = 0; i < 2; ++i) {
+            snapshots.push_back(ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures"));
+            ASSERT_FALSE(snapshots.back().empty()) << "no snapshot " << i;
+        }
+        const wxImage stored = ShowGallery(lit, 5, "listed-overlay-stored");
+        ASSERT_EQ(Thumbnails(stored, lit), 5) << "the gallery does not show the five pictures as they are stored";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    const std::string overlay = fs::path(snapshots[0]).replace_extension(".xml").string();
+    ASSERT_TRUE(OrvaneTest::FileExists(overlay)) << overlay;
+    const OrvaneTest::UnreadableFile locked(overlay);
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+    m_Child = OrvaneTest::SpawnChild(
+        [&] {
+            std::vector<std::string> command = OrvaneTest::UnreadableFile::ProgramPrefix();
+            command.insert(command.end(), {ORVANE_VIEWER_PROGRAM, "-v", m_Phantom});
+            return command;
+        }(),
+        -1, -1);
+    ASSERT_GT(m_Child, 0);
+    ASSERT_TRUE(ToldAndDismissed("^Files that cannot be read$", "listed-overlay-told"));
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-overlay-open");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxImage shown = ShowGallery(lit, 4, "listed-overlay-gallery");
+    EXPECT_EQ(Thumbnails(shown, lit), 4) << "the gallery does not show the four readable pictures";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+}
+
+namespace {
+
+// The pictures listed below each analysis of the folder, by the analysis's file, as a source of the
+// folder reads the table.
+std::map<std::string, std::vector<std::string>> PicturesByAnalysis(const std::string& volume) {
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(volume)), "Lumetra Imaging", "3.5.7.0");
+    std::map<std::string, std::vector<std::string>> below;
+    IOWrapper::UidList analyses;
+    source.GetAnalysis3DUIDList(analyses);
+    for (const wxString& analysis : analyses) {
+        wxFileName file;
+        source.GetObjectFileName(analysis, file);
+        std::vector<std::string>& pictures = below[file.GetFullPath().utf8_string()];
+        IOWrapper::UidList uids;
+        source.GetSnapshotUIDList(analysis, uids);
+        source.GetCrossSectionUIDList(analysis, uids);
+        for (const wxString& uid : uids) {
+            wxFileName picture;
+            if (source.GetObjectFileName(uid, picture))
+                pictures.push_back(picture.GetFullPath().utf8_string());
+        }
+    }
+    return below;
+}
+
+// The volume's analysis as the table names it.
+std::string DefaultAnalysis(const std::string& volume) {
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(volume)), "Lumetra Imaging", "3.5.7.0");
+    wxString uid;
+    wxFileName file;
+    return source.GetDefaultAnalysis3D(uid) && source.GetObjectFileName(uid, file) ? file.GetFullPath().utf8_string()
+                                                                                    : std::string();
+}
+
+// The text with its first `from` made `to`; unchanged (with a failure) when it holds none.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// What became of a listed analysis's file: what is done to the file and the table, and how it is put
+// back.
+struct AnalysisDamage {
+    const char* name;
+    // The analysis's file as the table names it after the damage (its path, the table's text).
+    std::string (*damage)(const std::string& file, const std::string& table, std::string& damaged);
+    void (*back)(const std::string& file, const std::string& bytes, const std::string& tableFile);
+    const char* reason;
+};
+
+const AnalysisDamage AnalysisDamages[] = {
+    {"cut to nothing",
+     [](const std::string& file, const std::string& table, std::string& damaged) {
+         OrvaneTest::WriteFile(file, "");
+         damaged = table;
+         return file;
+     },
+     [](const std::string& file, const std::string& bytes, const std::string&) { OrvaneTest::WriteFile(file, bytes); },
+     "The file is empty"},
+    {"deleted",
+     [](const std::string& file, const std::string& table, std::string& damaged) {
+         fs::remove(file);
+         damaged = table;
+         return file;
+     },
+     [](const std::string& file, const std::string& bytes, const std::string&) { OrvaneTest::WriteFile(file, bytes); },
+     "No such file or directory"},
+    {"renamed in the table alone",
+     [](const std::string& file, const std::string& table, std::string& damaged) {
+         const std::string name = fs::path(file).filename().string();
+         damaged = Replaced(table, "Analyses/" + name + "\"", "Analyses/renamed " + name + "\"");
+         return (fs::path(file).parent_path() / ("renamed " + name)).string();
+     },
+     [](const std::string& file, const std::string&, const std::string& tableFile) {
+         const std::string name = fs::path(file).filename().string();
+         OrvaneTest::WriteFile(tableFile, Replaced(OrvaneTest::ReadFile(tableFile), "Analyses/renamed " + name + "\"",
+                                                   "Analyses/" + name + "\""));
+     },
+     "No such file or directory"},
+};
+
+} // namespace
+
+// A listed analysis with a length and a snapshot whose file is cut to nothing, deleted, or renamed in
+// the table alone: the open asks, naming the file and why, whether to create a new analysis; Cancel ends
+// the viewer with nothing written in the volume's folder; OK opens a new analysis of its own, while the
+// old one stays listed, the volume's analysis with its snapshot below it; put back, the analysis opens
+// with its length and its snapshot in the gallery. A new empty analysis had taken the old one's UID in
+// silence, the snapshot's relation dropped, and the analysis put back was never offered again.
+void ListedFiles::AnalysisDamagedIsAskedAboutAndStaysListed(const AnalysisDamage& damage) {
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(1, "listed-analysis-first");
+    ASSERT_EQ(snapshots.size(), 1u);
+    const std::string& snapshot = snapshots.front();
+    const std::vector<std::string> analyses = Analyses();
+    ASSERT_EQ(analyses.size(), 1u);
+    const std::string analysis = analyses.front();
+    const std::string bytes = OrvaneTest::ReadFile(analysis);
+    const std::string tableFile = Patient() + "/FilesManager.xml";
+    std::string table;
+    const std::string listed = damage.damage(analysis, OrvaneTest::ReadFile(tableFile), table);
+    OrvaneTest::WriteFile(tableFile, table);
+    const std::string asked = "Unable to read analysis.\n" + listed + ": " + damage.reason +
+                              "\nIt stays as it is. Would you like to create a new one?";
+    const auto ask = [&](const std::string& shotName) {
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+        EXPECT_GT(m_Child, 0);
+        const wxRect dialog = ViewerTest::WaitForWindow("^Patient$", 60, m_Child);
+        EXPECT_FALSE(dialog.IsEmpty()) << "no patient dialog";
+        const std::string log = LogOnceItHolds(asked);
+        EXPECT_NE(log.find(asked), std::string::npos) << "the open does not ask, naming the analysis and why:\n" << log;
+        OrvaneTest::PumpEvents(500);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName);
+        return dialog;
+    };
+    {
+        // Cancel, the first of the two buttons centred in the last row.
+        ViewerTest::FolderWrites writes(
+            std::vector<std::string>{Patient(), Patient() + "/Analyses", Patient() + "/Captures"});
+        ASSERT_TRUE(writes.IsWatching());
+        const wxRect dialog = ask("listed-analysis-asked");
+        ASSERT_FALSE(dialog.IsEmpty());
+        ClickAt(dialog, wxPoint(dialog.width / 2 - 45, dialog.height - 28));
+        int status = 0;
+        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "Cancel does not end the viewer";
+        m_Child = -1;
+        EXPECT_EQ(writes.Seen(), std::vector<std::string>()) << "Cancel wrote in the volume's folder";
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table);
+    {
+        const wxRect dialog = ask("listed-analysis-asked-again");
+        ASSERT_FALSE(dialog.IsEmpty());
+        // OK, the second of the two buttons.
+        ClickAt(dialog, wxPoint(dialog.width / 2 + 45, dialog.height - 28));
+        const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-analysis-new");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        EXPECT_FALSE(ShowsTheLength(ViewerTest::Settled(lit.frame), lit)) << "the new analysis shows the old length";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    std::vector<std::string> made = Analyses();
+    made.erase(std::remove(made.begin(), made.end(), analysis), made.end());
+    EXPECT_EQ(made.size(), 1u) << "no new analysis of its own";
+    EXPECT_EQ(DefaultAnalysis(m_Phantom), listed) << "the volume's analysis is another now";
+    EXPECT_EQ(PicturesByAnalysis(m_Phantom)[listed], std::vector<std::string>{snapshot})
+        << "the snapshot left the analysis";
+
+    damage.back(analysis, bytes, tableFile);
+    const Lit lit = Start("listed-analysis-back");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    EXPECT_TRUE(ShowsTheLength(WaitForPicture(lit.frame, [&](const wxImage& shot) { return ShowsTheLength(shot, lit); }),
+                               lit))
+        << "the analysis put back does not show its length";
+    EXPECT_EQ(Thumbnails(ShowGallery(lit, 1, "listed-analysis-back-gallery"), lit), 1)
+        << "the analysis put back does not show its snapshot";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+}
+
+TEST_F(ListedFiles, AnAnalysisCutToNothingIsAskedAboutAndStaysListedWithItsSnapshot) {
+    AnalysisDamagedIsAskedAboutAndStaysListed(AnalysisDamages[0]);
+}
+
+TEST_F(ListedFiles, AnAnalysisDeletedIsAskedAboutAndStaysListedWithItsSnapshot) {
+    AnalysisDamagedIsAskedAboutAndStaysListed(AnalysisDamages[1]);
+}
+
+TEST_F(ListedFiles, AnAnalysisRenamedInTheTableAloneIsAskedAboutAndStaysListedWithItsSnapshot) {
+    AnalysisDamagedIsAskedAboutAndStaysListed(AnalysisDamages[2]);
+}
+
+// Two snapshots stored; the first cut to nothing: the open tells it in the box of the files that cannot
+// be read ("The file is empty"), the close writes nothing, and put back it shows again, told no more.
+// The second deleted: the open tells it once as no longer there, its row leaves the table, and the next
+// open tells nothing. The picture cut to nothing had left the table in silence and never shown again,
+// and the one deleted had gone without a word.
+TEST_F(ListedFiles, APictureCutToNothingIsToldAndShowsAgainAndOneDeletedIsToldOnceAndLeaves) {
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(2, "listed-picture-first");
+    ASSERT_EQ(snapshots.size(), 2u);
+    const std::string tableFile = Patient() + "/FilesManager.xml";
+    const std::string table = OrvaneTest::ReadFile(tableFile);
+    const std::string bytes = OrvaneTest::ReadFile(snapshots[0]);
+    OrvaneTest::WriteFile(snapshots[0], "");
+    const std::string empty = "The listed file " + snapshots[0] + " cannot be read: The file is empty";
+    {
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        ASSERT_TRUE(ToldAndDismissed("^Files that cannot be read$", "listed-picture-empty-told"));
+        const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-picture-empty");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        EXPECT_NE(LogOnceItHolds(empty).find(empty), std::string::npos);
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table) << "the table was written";
+    OrvaneTest::WriteFile(snapshots[0], bytes);
+    {
+        const Lit lit = Start("listed-picture-back");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        EXPECT_EQ(Thumbnails(ShowGallery(lit, 2, "listed-picture-back-gallery"), lit), 2)
+            << "the picture put back does not show";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(Count(LogText(LogFolder()), empty), 1) << "told again once put back";
+
+    fs::remove(snapshots[1]);
+    const std::string gone = "The listed file " + snapshots[1] + " is no longer there";
+    {
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        ASSERT_TRUE(ToldAndDismissed("^Files no longer there$", "listed-picture-gone-told"));
+        const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-picture-gone");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        EXPECT_NE(LogOnceItHolds(gone).find(gone), std::string::npos);
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile).find(fs::path(snapshots[1]).filename().string()), std::string::npos)
+        << "the row of the picture deleted stays";
+    {
+        const Lit lit = Start("listed-picture-after");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        EXPECT_EQ(Thumbnails(ShowGallery(lit, 1, "listed-picture-after-gallery"), lit), 1);
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(Count(LogText(LogFolder()), gone), 1) << "the picture deleted is told again";
+}
+
+// A table stored with its rows and relations in another order than the viewer writes them (an older
+// copy's): an open and a close with nothing done write nothing in the volume's folder's table or
+// analysis. The close had rewritten FilesManager.xml (the same size, relations sorted, a new date).
+TEST_F(ListedFiles, AnUntouchedOpenOfATableInAnotherOrderWritesNothing) {
+    ASSERT_EQ(StoreALengthAndSnapshots(2, "listed-order-first").size(), 2u);
+    // Each list's elements in the reverse order, the rest as it was.
+    const std::string tableFile = Patient() + "/FilesManager.xml";
+    std::string table = OrvaneTest::ReadFile(tableFile);
+    for (const char* list : {"Files", "FilesRelations"}) {
+        const std::string open = std::string("<") + list + ">", close = std::string("</") + list + ">";
+        const std::size_t begin = table.find(open), end = table.find(close);
+        ASSERT_NE(begin, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        std::vector<std::string> lines;
+        const std::size_t first = table.find('\n', begin) + 1, last = table.rfind('\n', end) + 1;
+        for (std::size_t at = first; at < last;) {
+            const std::size_t next = table.find('\n', at) + 1;
+            lines.push_back(table.substr(at, next - at));
+            at = next;
+        }
+        ASSERT_GT(lines.size(), 2u) << list;
+        std::string reversed;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            reversed += *line;
+        table.replace(first, last - first, reversed);
+    }
+    OrvaneTest::WriteFile(tableFile, table);
+    const std::vector<std::string> analyses = Analyses();
+    ASSERT_EQ(analyses.size(), 1u);
+    const std::string analysis = OrvaneTest::ReadFile(analyses.front());
+    ViewerTest::FolderWrites writes(std::vector<std::string>{Patient(), Patient() + "/Analyses"});
+    ASSERT_TRUE(writes.IsWatching());
+    const Lit lit = Start("listed-order-open");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    EXPECT_EQ(Thumbnails(ShowGallery(lit, 2, "listed-order-gallery"), lit), 2);
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    const std::map<std::string, int> written = writes.Written();
+    EXPECT_EQ(written.count("FilesManager.xml"), 0u) << "the untouched open rewrote the table";
+    EXPECT_EQ(written.count(fs::path(analyses.front()).filename().string()), 0u) << "the analysis was written";
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table);
+    EXPECT_EQ(OrvaneTest::ReadFile(analyses.front()), analysis);
+}
+
+namespace {
+
+// A rename that kills the process as it would put the file table in place, as a viewer killed between
+// its analysis's rename and the table's write ends.
+int KilledAtTheTablesRename(const char* from, const char* to) {
+    const std::string target(to);
+    const std::string table = "/FilesManager.xml";
+    if (target.size() >= table.size() && target.compare(target.size() - table.size(), table.size(), table) == 0)
+        ::_exit(9);
+    return std::rename(from, to);
+}
+
+} // namespace
+
+// The analysis with a length and a snapshot stored; then a "Store as another analysis" of a second
+// viewer's, which takes that snapshot along, killed between the rename of its new analysis and the
+// write of the table: the next open removes the new analysis, and the gallery of the analysis the
+// snapshot was leaving shows it not, nor does the table list it below any analysis. That open had shown
+// the killed viewer's snapshot in the other analysis's gallery, with a measure no analysis holds, and
+// later opens had left it listed below none.
+TEST_F(ListedFiles, ASnapshotAKilledStoreAsAnotherAnalysisTookAlongShowsUnderNoAnalysisThatDoesNotHoldIt) {
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(1, "listed-killed-first");
+    ASSERT_EQ(snapshots.size(), 1u);
+    const std::string& snapshot = snapshots.front();
+    const std::vector<std::string> analyses = Analyses();
+    ASSERT_EQ(analyses.size(), 1u);
+    const std::string theirs = analyses.front();
+    // The killed viewer's store: its snapshot noted as leaving the analysis, its work stored as a new one.
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        Platform::Win32::SetRenameFunction(&KilledAtTheTablesRename);
+        IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+        wxString from, picture, mine;
+        source.GetDefaultAnalysis3D(from);
+        IOWrapper::UidList pictures;
+        source.GetCrossSectionUIDList(from, pictures);
+        if (pictures.size() != 1)
+            ::_exit(3);
+        picture = pictures.front();
+        const std::string text = OrvaneTest::ReadFile(theirs);
+        wxMemoryInputStream content(text.data(), text.size());
+        source.HoldTableWrites();
+        const bool stored = source.NoteLeaving({picture}, from) &&
+                            source.CreateAnalysis3D(content, IOWrapper::ObjectDescription(), mine) &&
+                            source.MoveToAnalysis(picture, from, mine) && source.WriteHeldTable();
+        ::_exit(stored ? 0 : 4);
+    }
+    ASSERT_GT(killed, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9) << "the store was not killed at the table's write";
+    ASSERT_EQ(Analyses().size(), 2u) << "the killed store's analysis is not in the folder";
+
+    // A new snapshot taken there shows in the gallery, alone: the one the killed store took along had
+    // shown before it.
+    const Lit lit = Start("listed-killed-next");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ShowGallery(lit, 0, "listed-killed-gallery");
+    const std::string added = ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures");
+    ASSERT_FALSE(added.empty()) << "no new snapshot";
+    WaitForPicture(lit.frame, [&](const wxImage& shot) { return Thumbnails(shot, lit) >= 1; });
+    const wxImage shown = ViewerTest::Settled(lit.frame);
+    OrvaneTest::SaveScreenshot(shown, "listed-killed-gallery-added");
+    EXPECT_EQ(Thumbnails(shown, lit), 1) << "the gallery shows the snapshot the killed store took along";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    EXPECT_EQ(Analyses(), std::vector<std::string>{theirs}) << "the killed store's analysis stays";
+    for (const auto& [analysis, pictures] : PicturesByAnalysis(m_Phantom))
+        EXPECT_TRUE(std::find(pictures.begin(), pictures.end(), snapshot) == pictures.end())
+            << "the snapshot is listed below " << analysis;
+    wxString uid;
+    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
+    EXPECT_FALSE(source.GetFileTable().FindUidByPath(wxFileName(wxString::FromUTF8(snapshot)), uid))
+        << "the snapshot stays listed below no analysis";
+    EXPECT_FALSE(OrvaneTest::FileExists(snapshot)) << "the snapshot listed no more stays";
+}
