@@ -1,6 +1,10 @@
 #pragma once
 
+#include "PreloadedLibrary.h"
+#include "ScopedVariable.h"
+
 #include <map>
+#include <optional>
 #include <string>
 
 namespace OrvaneTest {
@@ -27,13 +31,11 @@ public:
     void Release();
 
 private:
-    struct Kept {
-        bool set = false;
-        std::string value;
-    };
     std::string m_Log;
     std::string m_Held;
-    Kept m_Preload, m_Below, m_LogName, m_Hold, m_Release, m_Sanitizer;
+    ScopedVariable m_Folder, m_LogName;
+    std::optional<ScopedVariable> m_Hold, m_Release;
+    PreloadedLibrary m_Library;
 };
 
 } // namespace OrvaneTest

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "App/Windows/WaitDialog.h"
 #include "DataSources/DataSourcesServices.h"
 
 #include <wx/string.h>
 
 #include <chrono>
-#include <memory>
 
-class wxEventLoopBase;
 class wxGauge;
-class wxStaticText;
-class wxWindow;
-class wxWindowDisabler;
 
 namespace Velo {
 
@@ -24,8 +20,7 @@ class SeriesReadWait : public DataSources::IHeaderReadWait {
 public:
     static constexpr std::chrono::milliseconds ShowAfter{100};
 
-    SeriesReadWait();
-    ~SeriesReadWait() override;
+    SeriesReadWait() = default;
     SeriesReadWait(const SeriesReadWait&) = delete;
     SeriesReadWait& operator=(const SeriesReadWait&) = delete;
 
@@ -36,14 +31,8 @@ public:
     static wxString WaitText(int read, int total);
 
 private:
-    void ShowDialog();
-    void CloseDialog();
-
-    wxWindow* m_Dialog = nullptr;
-    wxStaticText* m_Text = nullptr;
+    WaitDialog m_Dialog;
     wxGauge* m_Gauge = nullptr;
-    std::unique_ptr<wxWindowDisabler> m_Disabled;
-    std::unique_ptr<wxEventLoopBase> m_OwnLoop;
 };
 
 } // namespace Velo
