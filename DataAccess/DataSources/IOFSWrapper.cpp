@@ -29,7 +29,6 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

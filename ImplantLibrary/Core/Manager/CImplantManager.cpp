@@ -210,11 +210,13 @@ void CImplantManager::WaitForTheLibrary() {
     NotifyWorkStarted();
     wxLogMessage("MANAGER::waiting for another program's changes to the implant library");
     SetMessage(wxGetTranslation("Waiting for another program's changes to the implant library..."));
-    // Each try waits the busy timeout for the other program's lock.
+    // Each try waits the busy timeout for the other program's lock; one told busy at once is not tried
+    // again at once.
     const auto start = std::chrono::steady_clock::now();
     bool opened = false;
     while (!(opened = OpenDataBase()) && m_OpenBusy && !IsCancelRequested() &&
            std::chrono::steady_clock::now() < start + GetWriteWait()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (opened) {
         bool import = false;
