@@ -92,37 +92,27 @@ static mode_t ModeOf(int flags, va_list arguments) {
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(arguments, int) : 0;
 }
 
-int open(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return WatchedOpen(AT_FDCWD, path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return WatchedOpen(AT_FDCWD, path, flags, mode);
-}
-
-int openat(int folder, const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return WatchedOpen(folder, path, flags, mode);
-}
-
-int openat64(int folder, const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return WatchedOpen(folder, path, flags, mode);
-}
+/* The calls that open a file by its path, from the working folder or from a folder's descriptor. */
+#define OPEN_BY_PATH(name)                                                                                     \
+    int name(const char* path, int flags, ...) {                                                               \
+        va_list arguments;                                                                                     \
+        va_start(arguments, flags);                                                                            \
+        const mode_t mode = ModeOf(flags, arguments);                                                          \
+        va_end(arguments);                                                                                     \
+        return WatchedOpen(AT_FDCWD, path, flags, mode);                                                       \
+    }
+#define OPEN_IN_FOLDER(name)                                                                                   \
+    int name(int folder, const char* path, int flags, ...) {                                                   \
+        va_list arguments;                                                                                     \
+        va_start(arguments, flags);                                                                            \
+        const mode_t mode = ModeOf(flags, arguments);                                                          \
+        va_end(arguments);                                                                                     \
+        return WatchedOpen(folder, path, flags, mode);                                                         \
+    }
+OPEN_BY_PATH(open)
+OPEN_BY_PATH(open64)
+OPEN_IN_FOLDER(openat)
+OPEN_IN_FOLDER(openat64)
 
 static FILE* WatchedFopen(const char* name, const char* path, const char* mode) {
     static FILE* (*real)(const char*, const char*);
@@ -160,35 +150,35 @@ ssize_t read(int descriptor, void* buffer, size_t count) {
     return got;
 }
 
-ssize_t pread(int descriptor, void* buffer, size_t count, off_t offset) {
-    static ssize_t (*real)(int, void*, size_t, off_t);
-    if (real == NULL)
-        real = (ssize_t(*)(int, void*, size_t, off_t))dlsym(RTLD_NEXT, "pread");
-    const ssize_t got = real(descriptor, buffer, count, offset);
-    Counted(descriptor, got);
-    return got;
-}
+/* The reads by position, counted as the plain reads are. */
+#define READ_AT(name)                                                                                          \
+    ssize_t name(int descriptor, void* buffer, size_t count, off_t offset) {                                  \
+        static ssize_t (*real)(int, void*, size_t, off_t);                                                     \
+        if (real == NULL)                                                                                      \
+            real = (ssize_t(*)(int, void*, size_t, off_t))dlsym(RTLD_NEXT, #name);                             \
+        const ssize_t got = real(descriptor, buffer, count, offset);                                           \
+        Counted(descriptor, got);                                                                              \
+        return got;                                                                                            \
+    }
+READ_AT(pread)
+READ_AT(pread64)
 
-ssize_t pread64(int descriptor, void* buffer, size_t count, off_t offset) {
-    static ssize_t (*real)(int, void*, size_t, off_t);
-    if (real == NULL)
-        real = (ssize_t(*)(int, void*, size_t, off_t))dlsym(RTLD_NEXT, "pread64");
-    const ssize_t got = real(descriptor, buffer, count, offset);
-    Counted(descriptor, got);
-    return got;
+/* A watched descriptor about to be closed: its reads noted, and it is watched no longer. */
+static void Closing(int descriptor) {
+    if (descriptor < 0 || descriptor >= WATCHED_DESCRIPTORS)
+        return;
+    char* path = __atomic_exchange_n(&g_Paths[descriptor], NULL, __ATOMIC_ACQ_REL);
+    if (path != NULL) {
+        Note("read", path, __atomic_load_n(&g_Bytes[descriptor], __ATOMIC_RELAXED));
+        free(path);
+    }
 }
 
 int close(int descriptor) {
     static int (*real)(int);
     if (real == NULL)
         real = (int (*)(int))dlsym(RTLD_NEXT, "close");
-    if (descriptor >= 0 && descriptor < WATCHED_DESCRIPTORS) {
-        char* path = __atomic_exchange_n(&g_Paths[descriptor], NULL, __ATOMIC_ACQ_REL);
-        if (path != NULL) {
-            Note("read", path, __atomic_load_n(&g_Bytes[descriptor], __ATOMIC_RELAXED));
-            free(path);
-        }
-    }
+    Closing(descriptor);
     return real(descriptor);
 }
 
@@ -196,13 +186,6 @@ int fclose(FILE* file) {
     static int (*real)(FILE*);
     if (real == NULL)
         real = (int (*)(FILE*))dlsym(RTLD_NEXT, "fclose");
-    const int descriptor = file != NULL ? fileno(file) : -1;
-    if (descriptor >= 0 && descriptor < WATCHED_DESCRIPTORS) {
-        char* path = __atomic_exchange_n(&g_Paths[descriptor], NULL, __ATOMIC_ACQ_REL);
-        if (path != NULL) {
-            Note("read", path, __atomic_load_n(&g_Bytes[descriptor], __ATOMIC_RELAXED));
-            free(path);
-        }
-    }
+    Closing(file != NULL ? fileno(file) : -1);
     return real(file);
 }
