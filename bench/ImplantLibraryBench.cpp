@@ -3,6 +3,13 @@
 // of catalogue items followed by the place of the last model in that search (which runs it again),
 // beside the same SELECT stepped through the SQLite wrapper's query, each column read once by position
 // (BaselineRatio.h): at most 3 x (x_query).
+//
+// ImportIntoALargeLibrary: a manufacturer's catalogue of 20,000 new implants (ORVANE_BENCH_IMPLANTS sets
+// the count) imported by the database manager into a library that already holds 60,000 models of
+// another manufacturer, each with its selection row, beside the same catalogue imported into an empty
+// library: each call on a fresh copy of its library file. "x_empty" is the first over the second, an
+// implant's cost against the size of the library; at most 1.5. "per_implant_us" and "empty_per_implant_us"
+// are the two per implant, "import_s" and "empty_import_s" the whole catalogue.
 #include "BaselineRatio.h"
 
 #include "Database/CDataBaseManager.h"
@@ -10,6 +17,7 @@
 #include "SQLite/Database.h"
 #include "SQLite/Query.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,5 +123,101 @@ void SearchAllAndFindTheLast(benchmark::State& state) {
     state.counters["position"] = position;
 }
 BENCHMARK(SearchAllAndFindTheLast)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// The implants a catalogue of the bench brings: ORVANE_BENCH_IMPLANTS, 20,000 by default.
+int CatalogueSize() {
+    const char* text = std::getenv("ORVANE_BENCH_IMPLANTS");
+    const int count = text != nullptr ? std::atoi(text) : 0;
+    return count > 0 ? count : 20000;
+}
+
+// A new catalogue of one manufacturer: 100 implants a brand.
+ImplantLibrary::ImplantCatalogList Catalogue(int count) {
+    ImplantLibrary::ImplantCatalogList items(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        items[static_cast<size_t>(i)].m_Description = ImplantModelDescription(
+            "Imported maker", "Imported line " + std::to_string(i / 100), "Imported " + std::to_string(i), "2", "2", "new",
+            "imported.impl", 8.0 + i % 10, 3.5, 4.0, 10, 20, 30, false, true, false, 8.0 + i % 10, 4.5, 1.5);
+    }
+    return items;
+}
+
+// A library file of `models` system models of one manufacturer (1,000 a brand), each with its
+// selection row, as catalogues leave it; written by statements, in one transaction.
+std::string LibraryOf(const std::string& folder, int models) {
+    const std::string path = folder + "/library-" + std::to_string(models) + ".db";
+    {
+        ImplantLibrary::CImplantLibraryDataBase database;
+        if (!database.Open(path, "anonymous", Key, Key)) {
+            std::abort();
+        }
+        database.Close();
+    }
+    if (models == 0) {
+        return path;
+    }
+    Orvane::DataModule::SQLiteModule::Database file(path, Key, nullptr);
+    Orvane::DataModule::SQLiteModule::Query query(file);
+    const std::string count = std::to_string(models);
+    for (const std::string& statement :
+         {std::string("BEGIN;"),
+          std::string("INSERT INTO manufacturer (manufacturer_name, manufacturer_customdata, manufacturer_version) "
+                      "VALUES ('Library maker', '1', '1');"),
+          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < (" + count +
+              " + 999) / 1000) INSERT INTO brand (brand_name, manufacturer_fkey) SELECT printf('Line%03d', i), 1 "
+              "FROM n;",
+          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " + count +
+              ") INSERT INTO model (model_name, brand_fkey, builder_user_fkey, apicaldiameter, diameter, issystem, "
+              "red, green, blue, template, length, model_version, with_abutment, catalog_length, head_diameter, "
+              "head_length) SELECT printf('Model%06d', i), 1 + i / 1000, 1, 3.5, 4, 'true', 10, 20, 30, 'm.impl', "
+              "8 + i % 10, '1', 'false', 8 + i % 10, 4.5, 1.5 FROM n;",
+          std::string("INSERT INTO selection (model_fkey, user_fkey, favorite) SELECT model_pkey, 1, 'false' FROM "
+                      "model;"),
+          std::string("COMMIT;")}) {
+        if (!query.execute(statement)) {
+            std::abort();
+        }
+    }
+    return path;
+}
+
+void ImportIntoALargeLibrary(benchmark::State& state) {
+    char pattern[] = "/tmp/implant-import-bench-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) {
+        std::abort();
+    }
+    const std::string folder = made;
+    const int count = CatalogueSize();
+    const ImplantLibrary::ImplantCatalogList items = Catalogue(count);
+    const std::string large = LibraryOf(folder, 60000);
+    const std::string empty = LibraryOf(folder, 0);
+    const std::string work = folder + "/implantLibrary.db";
+    bool imported = true;
+    double seconds[2] = {0, 0};
+    int calls[2] = {0, 0};
+    // One import of the catalogue into a fresh copy of the library; its time kept apart.
+    const auto importInto = [&](const std::string& library, int side) {
+        std::filesystem::copy_file(library, work, std::filesystem::copy_options::overwrite_existing);
+        ImplantLibrary::CImplantLibraryDataBase database;
+        ImplantLibrary::CDataBaseManager manager;
+        const auto start = std::chrono::steady_clock::now();
+        imported = database.Open(work, "anonymous", Key, Key) && (manager.SetDataBase(&database), true) &&
+                   manager.importLibrary(items) && imported;
+        database.Close();
+        seconds[side] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++calls[side];
+    };
+    RunBesideBaseline(
+        state, [&] { importInto(large, 0); }, [&] { importInto(empty, 1); }, 1.5, "x_empty", 1, false);
+    state.counters["implants"] = count;
+    state.counters["imported"] = imported ? 1 : 0;
+    state.counters["import_s"] = calls[0] > 0 ? seconds[0] / calls[0] : 0;
+    state.counters["empty_import_s"] = calls[1] > 0 ? seconds[1] / calls[1] : 0;
+    state.counters["per_implant_us"] = calls[0] > 0 ? seconds[0] / calls[0] / count * 1e6 : 0;
+    state.counters["empty_per_implant_us"] = calls[1] > 0 ? seconds[1] / calls[1] / count * 1e6 : 0;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(ImportIntoALargeLibrary)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(2);
 
 } // namespace

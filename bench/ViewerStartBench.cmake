@@ -7,3 +7,9 @@ orvane_add_benchmark(ViewerStartBench SOURCES ViewerStartBench.cpp
 target_compile_definitions(ViewerStartBench PRIVATE ORVANE_VIEWER_PROGRAM="$<TARGET_FILE:velo2-bellmoor>")
 add_dependencies(ViewerStartBench velo2-bellmoor)
 vtk_module_autoinit(TARGETS ViewerStartBench MODULES VTK::RenderingOpenGL2 VTK::RenderingVolumeOpenGL2)
+# The opens of a series' files, counted by the tests' library of file-open watches where the tests are built.
+if(TARGET orvane-file-open-watch)
+  target_compile_definitions(ViewerStartBench PRIVATE
+    ORVANE_FILE_OPEN_WATCH_LIBRARY="$<TARGET_FILE:orvane-file-open-watch>")
+  add_dependencies(ViewerStartBench orvane-file-open-watch)
+endif()

@@ -12,6 +12,14 @@
 // when it was drawn before them or in the same look at the screen); and "start_s", the whole start to
 // the four views drawn, beside its limit "start_limit_s", 1.0 s on the phantom.
 //
+// SeriesOpen (in a build with the tests, whose library of file-open watches it preloads into the program):
+// the real program on a fresh copy of the series, opened from its middle file as a clinician names one
+// of them, until its four views are drawn; each open of the series' files and the bytes read through it
+// noted by the preloaded library. The counters: "opens_per_file" and "opens_max" of the files other than
+// the one named (at most 2: the header once, the pixel data once more), "named_opens" of the file named
+// (at most 4), "read_kib_per_file" the bytes read per file beside "file_kib", a file's size, and "x_file"
+// the first over the second (1 when each byte is read once).
+//
 // ThreeDPreparation: what the 3D view needs of the volume before its first render (the charge's median
 // halving and the processor ray caster's gradient tables of the halved volume), beside the toolkit's
 // fixed-point ray caster's own first render of the full volume with the view's properties (shading,
@@ -50,6 +58,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,20 +130,31 @@ public:
     bool Ready() const { return !m_Files.empty() && std::filesystem::exists(m_Program); }
     const std::vector<std::string>& Files() const { return m_Files; }
 
+    const std::string& Folder() const { return m_Folder; }
+
     // Starts the program on the series, its home the installation's; its process.
-    pid_t Start() const {
+    pid_t Start() const { return Start(m_Files.front(), {}); }
+    // The same on the file, the environment's variables given (NAME=value) added.
+    pid_t Start(const std::string& file, const std::vector<std::string>& added) const {
         std::vector<std::string> environment;
+        const auto replaced = [&added](const std::string& text) {
+            for (const std::string& variable : added)
+                if (text.compare(0, variable.find('=') + 1, variable, 0, variable.find('=') + 1) == 0)
+                    return true;
+            return false;
+        };
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string text(*entry);
-            if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_", 0) != 0)
+            if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_", 0) != 0 && !replaced(text))
                 environment.push_back(text);
         }
         environment.push_back("HOME=" + m_Folder + "/home");
+        environment.insert(environment.end(), added.begin(), added.end());
         std::vector<char*> env;
         for (std::string& text : environment)
             env.push_back(text.data());
         env.push_back(nullptr);
-        std::string program = m_Program, option = "-v", first = m_Files.front();
+        std::string program = m_Program, option = "-v", first = file;
         char* arguments[] = {program.data(), option.data(), first.data(), nullptr};
         pid_t child = -1;
         if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, env.data()) != 0)
@@ -216,6 +236,80 @@ void ViewerStart(benchmark::State& state) {
     state.counters["start_limit_s"] = 1.0;
 }
 BENCHMARK(ViewerStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+
+#ifdef ORVANE_FILE_OPEN_WATCH_LIBRARY
+void SeriesOpen(benchmark::State& state) {
+    const Installation& installation = TheInstallation();
+    if (!installation.Ready()) {
+        state.SkipWithError("the installation or the series could not be written");
+        return;
+    }
+    const PhantomVolume phantom(Side, Side, Slices);
+    double opens = 0, most = 0, named = 0, read = 0, size = 0, files = 0;
+    int run = 0;
+    for (auto _ : state) {
+        // A series never opened before: no file table yet, as a series brought on a medium.
+        const std::string folder = installation.Folder() + "/open" + std::to_string(++run);
+        std::error_code made;
+        std::filesystem::create_directories(folder, made);
+        const std::vector<std::string> series = phantom.WriteCtSeries(folder + "/ct", nullptr);
+        const std::string log = folder + ".opens";
+        if (series.empty()) {
+            state.SkipWithError("the series could not be written");
+            return;
+        }
+        const std::string file = series[series.size() / 2];
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        const double start = ViewWatch::NowSeconds();
+        const pid_t child = installation.Start(
+            file, {"LD_PRELOAD=" ORVANE_FILE_OPEN_WATCH_LIBRARY, "ORVANE_OPEN_WATCH_BELOW=" + folder,
+                   "ORVANE_OPEN_WATCH_LOG=" + log,
+                   "ASAN_OPTIONS=" + std::string(sanitizer != nullptr ? sanitizer : "") + ":verify_asan_link_order=0"});
+        ViewWatch::ScreenTimes times;
+        std::string error;
+        const bool shown = child > 0 && ViewWatch::WatchViews(start, 60.0, times, error);
+        Stop(child);
+        if (!shown) {
+            state.SkipWithError(("the program did not show its four views: " + error).c_str());
+            return;
+        }
+        state.SetIterationTime(times.fourViews);
+        std::map<std::string, int> opened;
+        std::map<std::string, double> bytes;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("open ", 0) == 0) {
+                ++opened[line.substr(5)];
+            } else if (line.rfind("read ", 0) == 0 && line.rfind(' ') > 5) {
+                bytes[line.substr(5, line.rfind(' ') - 5)] += std::atof(line.c_str() + line.rfind(' ') + 1);
+            }
+        }
+        for (const std::string& path : series) {
+            if (path == file) {
+                named += opened[path];
+            } else {
+                opens += opened[path];
+                most = std::max(most, static_cast<double>(opened[path]));
+            }
+            read += bytes[path];
+            std::error_code ignored;
+            size += static_cast<double>(std::filesystem::file_size(path, ignored));
+            files += 1;
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::remove(log, ignored);
+    }
+    const double others = files - run;
+    state.counters["opens_per_file"] = others > 0 ? opens / others : 0;
+    state.counters["opens_max"] = most;
+    state.counters["named_opens"] = run > 0 ? named / run : 0;
+    state.counters["read_kib_per_file"] = files > 0 ? read / files / 1024 : 0;
+    state.counters["file_kib"] = files > 0 ? size / files / 1024 : 0;
+    state.counters["x_file"] = size > 0 ? read / size : 0;
+}
+BENCHMARK(SeriesOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+#endif
 
 // The phantom's samples in a volume buffer, for the 3D preparation.
 const CVolumeBuffer& Volume() {

@@ -8,7 +8,6 @@
 #include "DataTypes/SOPClass.h"
 #include "DataTypes/UIDDataType.h"
 #include "DataTypes/WStringDataType.h"
-#include "DicomFile/DicomFileDataStream.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Dictionary/DicomAttributeId.h"
 
@@ -62,7 +61,8 @@ void DicomReader::Clear() {
 bool DicomReader::LoadHeader(const std::string& path) {
     Clear();
     m_FilePath = path;
-    if (path.empty() || !DataAdapterModule::DicomCodecModule::IsDicomFile(path, true))
+    // The adapter's opening tells a file that is no DICOM file: the file is opened once.
+    if (path.empty())
         return false;
     {
         DataAdapterModule::DicomCodecModule::VantelFileDataAdapter file(path);

@@ -2,6 +2,7 @@
 
 #include "DataSources/Analyse3DReader.h"
 #include "DataSources/DataCrossSectionXray3D.h"
+#include "DataSources/DataSourcesServices.h"
 #include "DataSources/DicomReader.h"
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapperFiles.h"
@@ -25,12 +26,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 namespace IOWrapper {
@@ -53,13 +59,17 @@ bool ReadHeaderField(const wxFileName& file, wxString& out, const std::string& (
 
 // The series and the patient a DICOM file's header names; false when it does not read or names no
 // series.
-bool SeriesOf(const wxFileName& file, std::string& series, std::string& patient) {
+bool SeriesOf(const std::string& file, std::string& series, std::string& patient) {
     DicomReader reader;
-    if (!reader.LoadHeader(Path(file)) || reader.GetSeriesInstanceUid().empty())
+    if (!reader.LoadHeader(file) || reader.GetSeriesInstanceUid().empty())
         return false;
     series = reader.GetSeriesInstanceUid();
     patient = reader.GetPatientId();
     return true;
+}
+
+bool SeriesOf(const wxFileName& file, std::string& series, std::string& patient) {
+    return SeriesOf(Path(file), series, patient);
 }
 
 wxString FolderName(const wxString& folder) {
@@ -72,6 +82,63 @@ wxString ParentFolder(const wxString& folder) {
         return wxString();
     parent.RemoveLastDir();
     return parent.GetPath();
+}
+
+// Runs read(item) for each of the items on the worker threads. With a wait installed (the program's),
+// this thread waits for them meanwhile, telling the wait how many are read: on a slow drive (a USB key, a
+// share) the headers of a series take seconds, which the opening thread spends showing that, not reading.
+// Without a wait, or without a thread to read on, this thread reads too; a few files it reads alone.
+void ReadWhileWaiting(int items, const std::function<void(int)>& read) {
+    constexpr int FewFiles = 16;
+    if (items < FewFiles) {
+        for (int item = 0; item < items; ++item)
+            read(item);
+        return;
+    }
+    std::atomic<int> done{0};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool finished = false;
+    const auto readAll = [&] {
+        VolumeParallel::ForOrdered(
+            items, [&](int item, int) { read(item); },
+            [&](int) {
+                ++done;
+                return true;
+            });
+    };
+    if (DataSources::Services::HeaderReadWait().Peek() == nullptr) {
+        readAll();
+        return;
+    }
+    std::thread reader;
+    try {
+        reader = std::thread([&] {
+            readAll();
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                finished = true;
+            }
+            ended.notify_all();
+        });
+    } catch (const std::system_error&) {
+        readAll();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    constexpr std::chrono::milliseconds Period{40};
+    std::unique_lock<std::mutex> guard(lock);
+    while (!ended.wait_for(guard, Period, [&] { return finished; })) {
+        guard.unlock();
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        DataSources::Services::HeaderReadWait().With(
+            [&](DataSources::IHeaderReadWait& wait) { wait.Waiting(done.load(), items, waited); });
+        guard.lock();
+    }
+    guard.unlock();
+    reader.join();
+    DataSources::Services::HeaderReadWait().With([](DataSources::IHeaderReadWait& wait) { wait.Ended(); });
 }
 
 // A folder a copy made, with the copies in it.
@@ -490,20 +557,34 @@ FileNameList IOFSWrapper::CollectVolumeFiles(const wxFileName& volumeFile) {
     // breaks the series.
     std::string series, patient;
     const bool named = SeriesOf(volumeFile, series, patient);
-    for (const wxFileName& file : ListMatching(volumeFile.GetPath(), "*.dcm")) {
-        if (file.GetFullPath() == volumeFile.GetFullPath())
-            continue;
-        std::string otherSeries, otherPatient;
-        if (named && SeriesOf(file, otherSeries, otherPatient) && otherSeries != series &&
-            otherPatient == patient)
-            continue;
-        files.push_back(file);
+    std::vector<wxFileName> others;
+    for (const wxFileName& file : ListMatching(volumeFile.GetPath(), "*.dcm"))
+        if (file.GetFullPath() != volumeFile.GetFullPath())
+            others.push_back(file);
+    // Each file's header read once, all at once: the files a series' volume reads next come from the
+    // same reads (the heads kept while the source lives), and no file is opened for its header again.
+    std::vector<char> ownSeries(others.size(), 1);
+    if (named) {
+        std::vector<std::string> paths(others.size());
+        for (std::size_t i = 0; i < others.size(); ++i)
+            paths[i] = Path(others[i]);
+        ReadWhileWaiting(static_cast<int>(paths.size()), [&](int item) {
+            std::string otherSeries, otherPatient;
+            const std::size_t i = static_cast<std::size_t>(item);
+            ownSeries[i] = !(SeriesOf(paths[i], otherSeries, otherPatient) && otherSeries != series &&
+                             otherPatient == patient);
+        });
     }
+    for (std::size_t i = 0; i < others.size(); ++i)
+        if (ownSeries[i])
+            files.push_back(others[i]);
     return files;
 }
 
 void IOFSWrapper::Open(const wxFileName& input) {
     PersistenceLog& log = PersistenceLog::Instance();
+    if (!m_ReadHeads)
+        m_ReadHeads = std::make_unique<Orvane::DataModule::FileHeadCache::Hold>();
     // No name is no volume asked for (the holder's first source, before the start names one): only a
     // named file that is not there is a failure to open.
     if (input.GetFullPath().empty())
@@ -1221,3 +1302,12 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
 }
 
 } // namespace IOWrapper
+
+namespace DataSources::Services {
+
+Orvane::ServiceSlot<IHeaderReadWait>& HeaderReadWait() {
+    static Orvane::ServiceSlot<IHeaderReadWait> slot;
+    return slot;
+}
+
+} // namespace DataSources::Services

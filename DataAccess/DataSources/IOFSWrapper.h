@@ -2,6 +2,7 @@
 
 #include "DataSources/IOWrapperBase.h"
 
+#include "Common/FileHeadCache.h"
 #include "FileUtils/XmlStream.h"
 
 #include <functional>
@@ -145,6 +146,10 @@ public:
     // wrote (never one another viewer wrote there since), and nothing more is written (the folder is left
     // as it was). A table that was there before stays as it is.
     void ForgetFailedOpening();
+    // From its opening on, the source keeps what was read of its files' starts (their headers), so
+    // that the volume's load and the first work on it read none of them again (FileHeadCache); the
+    // program lets them go once the volume is open, or they go with the source.
+    void ReleaseReadHeads() { m_ReadHeads.reset(); }
 
 private:
     // The error text: the place and the system's words for the error number.
@@ -265,6 +270,7 @@ private:
     // when the opening registered the files or when they are first given out of a table read back. A
     // file that appears or stops reading later takes nothing away from the volume open.
     bool m_SlicesChecked = false;
+    std::unique_ptr<Orvane::DataModule::FileHeadCache::Hold> m_ReadHeads;
 };
 
 // Header reads of the file-system source: false and an empty text when the file cannot be read.

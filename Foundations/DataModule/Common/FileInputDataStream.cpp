@@ -16,8 +16,8 @@ namespace {
 // read of this size or more (a frame) goes straight into the caller's memory.
 constexpr int64_t BufferBytes = 16 * 1024;
 
-// Up to `length` bytes at `offset`; the count read, which is short only at the end or when reading
-// fails.
+// Up to `length` bytes at `offset` of the descriptor; the count read, which is short only at the end or
+// when reading fails.
 int64_t ReadFully(int descriptor, int64_t offset, unsigned char* bytes, int64_t length) {
     int64_t done = 0;
     while (done < length) {
@@ -32,6 +32,14 @@ int64_t ReadFully(int descriptor, int64_t offset, unsigned char* bytes, int64_t 
     return done;
 }
 
+int OpenForReading(const std::string& path) {
+    int descriptor = -1;
+    do {
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
 } // namespace
 
 FileInputDataStream::FileInputDataStream(const std::string& path) : m_Path(path) {}
@@ -44,38 +52,106 @@ bool FileInputDataStream::Open() {
     Close();
     if (m_Path.empty())
         return false;
-    int descriptor = -1;
-    do {
-        descriptor = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (descriptor < 0 && errno == EINTR);
+    const bool holding = FileHeadCache::Holding();
+    // A file whose start was kept is not opened for it.
+    if (holding && FileHeadCache::IdentityOf(m_Path, m_Identity)) {
+        m_Head = FileHeadCache::Find(m_Path, m_Identity);
+        if (m_Head) {
+            m_Open = true;
+            m_Size = m_Identity.size;
+            m_Position = 0;
+            m_BufferStart = 0;
+            m_BufferLength = 0;
+            return true;
+        }
+    }
+    const int descriptor = OpenForReading(m_Path);
     if (descriptor < 0)
         return false;
     m_Descriptor = descriptor;
     // A folder opens on Linux but cannot be read: it is no file to read.
-    struct stat info {};
-    if (::fstat(m_Descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!FileHeadCache::IdentityOf(m_Descriptor, m_Identity)) {
         Close();
         return false;
     }
-    m_Size = static_cast<int64_t>(info.st_size);
+    m_Open = true;
+    m_Size = m_Identity.size;
     m_Position = 0;
     m_BufferStart = 0;
     m_BufferLength = 0;
+    m_Recording = holding;
     return true;
 }
 
 bool FileInputDataStream::Close() {
+    KeepHead();
     if (m_Descriptor >= 0) {
         // Retrying a close that was interrupted could close a descriptor another thread just opened.
         ::close(m_Descriptor);
         m_Descriptor = -1;
     }
+    m_Open = false;
+    m_OpenFailed = false;
+    m_Head.reset();
     m_BufferLength = 0;
     return true;
 }
 
+void FileInputDataStream::KeepHead() {
+    if (m_Recording && !m_Recorded.empty())
+        FileHeadCache::Keep(m_Path, m_Identity, std::move(m_Recorded));
+    m_Recorded = std::vector<unsigned char>();
+    m_Recording = false;
+}
+
+int FileInputDataStream::Descriptor() const {
+    const std::lock_guard<std::mutex> guard(m_OpenLock);
+    if (m_Descriptor >= 0 || m_OpenFailed || !m_Open)
+        return m_Descriptor;
+    const int descriptor = OpenForReading(m_Path);
+    FileHeadCache::Identity now;
+    // The bytes already read came from the file as it was: another file in its place, or the same one
+    // changed, is not read on from where they end.
+    if (descriptor < 0 || !FileHeadCache::IdentityOf(descriptor, now) || now != m_Identity) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        m_OpenFailed = true;
+        return -1;
+    }
+    m_Descriptor = descriptor;
+    return m_Descriptor;
+}
+
+int64_t FileInputDataStream::ReadBytes(int64_t offset, unsigned char* bytes, int64_t length, bool record,
+                                       bool withinHead) const {
+    int64_t done = 0;
+    if (m_Head && offset < static_cast<int64_t>(m_Head->size())) {
+        done = std::min(length, static_cast<int64_t>(m_Head->size()) - offset);
+        std::memcpy(bytes, m_Head->data() + offset, static_cast<size_t>(done));
+        // A buffer filled from the kept start opens nothing: the file is opened only for a read that
+        // needs what lies past it.
+        if (done == length || withinHead)
+            return done;
+    }
+    // A kept start that ends where the file does leaves nothing to open it for.
+    if (m_Head && offset + done >= m_Size)
+        return done;
+    const int descriptor = Descriptor();
+    if (descriptor < 0)
+        return done;
+    const int64_t got = ReadFully(descriptor, offset + done, bytes + done, length - done);
+    // The file's start as it was read, in one piece from its first byte, up to what the cache keeps.
+    if (record && m_Recording && offset + done == static_cast<int64_t>(m_Recorded.size()) &&
+        m_Recorded.size() < FileHeadCache::HeadBytes) {
+        const int64_t taken =
+            std::min(got, static_cast<int64_t>(FileHeadCache::HeadBytes - m_Recorded.size()));
+        m_Recorded.insert(m_Recorded.end(), bytes + done, bytes + done + taken);
+    }
+    return done + got;
+}
+
 bool FileInputDataStream::Skip(const int64_t& offset) {
-    if (m_Descriptor < 0)
+    if (!m_Open)
         return false;
     if ((offset < 0 && m_Position + offset < 0) || (offset > 0 && m_Position > INT64_MAX - offset))
         return false;
@@ -84,11 +160,11 @@ bool FileInputDataStream::Skip(const int64_t& offset) {
 }
 
 int64_t FileInputDataStream::Tell() {
-    return m_Descriptor >= 0 ? m_Position : -1;
+    return m_Open ? m_Position : -1;
 }
 
 bool FileInputDataStream::Seek(const int64_t& offset) {
-    if (m_Descriptor < 0 || offset < 0)
+    if (!m_Open || offset < 0)
         return false;
     m_Position = offset;
     return true;
@@ -100,16 +176,16 @@ bool FileInputDataStream::FillAtPosition() {
     if (!m_Buffer)
         m_Buffer = std::make_unique<unsigned char[]>(static_cast<size_t>(BufferBytes));
     m_BufferStart = m_Position;
-    m_BufferLength = ReadFully(m_Descriptor, m_Position, m_Buffer.get(), BufferBytes);
+    m_BufferLength = ReadBytes(m_Position, m_Buffer.get(), BufferBytes, true, true);
     return m_BufferLength > 0;
 }
 
 bool FileInputDataStream::IsEof() {
-    return m_Descriptor < 0 || !FillAtPosition();
+    return !m_Open || !FillAtPosition();
 }
 
 bool FileInputDataStream::Read(void* buffer, int64_t& length) {
-    if (m_Descriptor < 0 || !buffer || length < 0) {
+    if (!m_Open || !buffer || length < 0) {
         length = 0;
         return false;
     }
@@ -128,7 +204,7 @@ bool FileInputDataStream::Read(void* buffer, int64_t& length) {
             continue;
         }
         if (rest >= BufferBytes) {
-            const int64_t got = ReadFully(m_Descriptor, m_Position, bytes + done, rest);
+            const int64_t got = ReadBytes(m_Position, bytes + done, rest, true, false);
             done += got;
             m_Position += got;
             break;
@@ -141,15 +217,15 @@ bool FileInputDataStream::Read(void* buffer, int64_t& length) {
 }
 
 int64_t FileInputDataStream::Size() {
-    return m_Descriptor >= 0 ? m_Size : -1;
+    return m_Open ? m_Size : -1;
 }
 
 bool FileInputDataStream::ReadAt(int64_t offset, void* buffer, int64_t& length) const {
     const int64_t wanted = length;
     length = 0;
-    if (m_Descriptor < 0 || !buffer || offset < 0 || wanted < 0)
+    if (!m_Open || !buffer || offset < 0 || wanted < 0)
         return false;
-    length = ReadFully(m_Descriptor, offset, static_cast<unsigned char*>(buffer), wanted);
+    length = ReadBytes(offset, static_cast<unsigned char*>(buffer), wanted, false, false);
     return length == wanted;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
+#include "Common/FileHeadCache.h"
 #include "Common/IDataStream.h"
 
 namespace Orvane::DataModule {
@@ -11,6 +14,11 @@ namespace Orvane::DataModule {
 // Reads go through a buffer of its own by position, on a plain file descriptor: a stream of the C
 // library would take the library's one lock of all its streams at every open and close, for which
 // the threads that read a series' files at once waited on each other.
+//
+// While a FileHeadCache::Hold lives, what the stream reads of the file's start is kept, and a stream
+// opened on the same unchanged file later reads that start from memory: the file itself is opened only
+// when a read goes past it (the pixel data), and then only when it is still the file the start came
+// from; otherwise that read fails.
 class FileInputDataStream : public IDataStream {
 public:
     explicit FileInputDataStream(const std::string& path);
@@ -40,9 +48,27 @@ private:
     // Makes the buffer hold the bytes from the position on, when it does not already; false when no
     // byte follows the position (the end, or a read failed).
     bool FillAtPosition();
+    // Up to `length` bytes at `offset`, from the kept start and the file (or, `withinHead`, from the
+    // kept start alone when the offset lies in it); the count read, short only at the end, when reading
+    // fails or within the kept start. What a sequential read takes of the file's start is recorded.
+    int64_t ReadBytes(int64_t offset, unsigned char* bytes, int64_t length, bool record, bool withinHead) const;
+    // The file's descriptor, opened at the first read past the kept start; -1 when it cannot be opened
+    // or is no longer the file the start was read from.
+    int Descriptor() const;
+    // The recorded start handed to the cache.
+    void KeepHead();
 
     std::string m_Path;
-    int m_Descriptor = -1;
+    bool m_Open = false;
+    FileHeadCache::Identity m_Identity;
+    // The kept start the stream reads from, when the cache had it.
+    std::shared_ptr<const std::vector<unsigned char>> m_Head;
+    // What this stream read of the file's start, for the cache.
+    mutable std::vector<unsigned char> m_Recorded;
+    mutable bool m_Recording = false;
+    mutable std::mutex m_OpenLock;
+    mutable int m_Descriptor = -1;
+    mutable bool m_OpenFailed = false;
     int64_t m_Size = -1;
     int64_t m_Position = 0;
     // The bytes of the file from m_BufferStart on, m_BufferLength of them; made at the first read.

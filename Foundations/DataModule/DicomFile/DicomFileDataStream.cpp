@@ -239,11 +239,14 @@ int DicomFileDataStream::ReadItem(std::int64_t& valueOffset, std::uint32_t& leng
 
 bool IsDicomFile(const std::string& path, bool acceptBareDataSet) {
     FileInputDataStream file(path);
-    if (!file.Open())
-        return false;
+    return file.Open() && StartsAsDicom(file, acceptBareDataSet);
+}
+
+bool StartsAsDicom(IDataStream& stream, bool acceptBareDataSet) {
     std::uint8_t start[132];
     std::int64_t length = sizeof start;
-    if (!file.Read(start, length))
+    const bool read = stream.Seek(0) && stream.Read(start, length);
+    if (!stream.Seek(0) || !read)
         return false;
     if (std::memcmp(start + 128, "DICM", 4) == 0)
         return true;

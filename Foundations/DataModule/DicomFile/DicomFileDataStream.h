@@ -68,6 +68,8 @@ private:
 // Whether the file starts as a Part 10 file ("DICM" at 128), or, with `acceptBareDataSet`, as a
 // bare data set (StartsLikeBareDataSet). Files shorter than 132 bytes are not.
 bool IsDicomFile(const std::string& path, bool acceptBareDataSet);
+// The same of an open stream, which is left at its start.
+bool StartsAsDicom(IDataStream& stream, bool acceptBareDataSet);
 
 // Whether the four bytes are the first tag of a data set stored without the Part 10 header, little
 // endian: (0002,0000), (0008,0000), (0008,0001), (0008,0005) or (0008,0008).

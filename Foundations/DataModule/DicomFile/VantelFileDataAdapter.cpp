@@ -349,14 +349,14 @@ bool VantelFileDataAdapter::Open(const std::int32_t& mode, const std::string& fi
         GetError().Set(FileUnreadable, 0, DescribeUnreadableFile(path, reason));
         return false;
     };
-    if (!DicomCodecModule::IsDicomFile(path, true)) {
+    // The file is opened once, and looked at through the stream that reads it.
+    m_Impl->fileStream = std::make_unique<DicomFileDataStream>(path, true);
+    IDataStream* stream = m_Impl->fileStream->GetStream();
+    if (!m_Impl->fileStream->Open() || stream == nullptr || !DicomCodecModule::StartsAsDicom(*stream, true)) {
+        m_Impl->fileStream.reset();
         return unreadable("it is no DICOM file");
     }
     m_Impl->dataSet = std::make_unique<DicomDataSet>();
-    m_Impl->fileStream = std::make_unique<DicomFileDataStream>(path, true);
-    if (!m_Impl->fileStream->Open()) {
-        return unreadable("it cannot be opened");
-    }
     DicomDataSetFillCallback fill(m_Impl->dataSet.get());
     const bool read = m_Impl->fileStream->Read(fill, DicomDataStream::ImplicitLittleEndian);
     // Whatever follows the start of the pixel data may be damaged or cut off: the header is still

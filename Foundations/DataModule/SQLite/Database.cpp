@@ -30,6 +30,26 @@ std::string Format(const char* format, va_list arguments) {
     return text;
 }
 
+// A connection that finds the file locked looks again every millisecond, up to the busy timeout (its
+// milliseconds, at `timeout`): SQLite's own wait looks at ever longer intervals, up to a tenth of a second,
+// and so misses the moment between two short transactions of another connection, waiting on through a
+// stream of them.
+int WaitAMillisecond(void* timeout, int tries) {
+    if (tries >= *static_cast<const int*>(timeout)) {
+        return 0;
+    }
+    sqlite3_sleep(1);
+    return 1;
+}
+
+void SetBusyWait(sqlite3* db, int* timeout) {
+    if (*timeout > 0) {
+        sqlite3_busy_handler(db, WaitAMillisecond, timeout);
+    } else {
+        sqlite3_busy_handler(db, nullptr, nullptr);
+    }
+}
+
 } // namespace
 
 struct Database::Impl {
@@ -112,7 +132,7 @@ OPENDB* Database::grabdb() {
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, m_Impl->busyTimeout);
+    SetBusyWait(db, &m_Impl->busyTimeout);
     m_Impl->pool.push_back(OPENDB{db, true});
     return &m_Impl->pool.back();
 }
@@ -137,7 +157,7 @@ void Database::set_busy_timeout(int milliseconds) {
     DatabaseLock lock(m_Impl->mutex, m_Impl->useMutex);
     m_Impl->busyTimeout = milliseconds;
     for (OPENDB& connection : m_Impl->pool) {
-        sqlite3_busy_timeout(connection.db, milliseconds);
+        SetBusyWait(connection.db, &m_Impl->busyTimeout);
     }
 }
 

@@ -46,7 +46,7 @@ public:
     bool is_reachable();
     // How long a statement of a connection waits for the file while another connection (of this
     // process or another) holds it locked, before it fails as busy; for the pooled connections and those
-    // made later. None (0) unless set.
+    // made later, looking again every millisecond. None (0) unless set.
     void set_busy_timeout(int milliseconds);
     void set_error_handler(IError* handler);
     // printf-style; the texts go to the handler's database or query form.

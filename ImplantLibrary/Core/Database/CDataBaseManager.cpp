@@ -1,6 +1,9 @@
 #include "Database/CDataBaseManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -122,7 +125,83 @@ bool CDataBaseManager::hasImplants() {
     return getPersonalImplants(items) && !items.empty();
 }
 
+std::string CDataBaseManager::NamesOf(const Description& description) {
+    // Names hold no NUL: it keeps the three apart.
+    return description.m_ManufacturerName + '\0' + description.m_BrandName + '\0' + description.m_ModelName;
+}
+
+void CDataBaseManager::IndexCache() {
+    m_Imported = std::make_unique<ImportedCache>();
+    m_Imported->sizeBefore = m_Cache.size();
+    m_Imported->erased.assign(m_Cache.size(), 0);
+    m_Imported->byNames.reserve(m_Cache.size());
+    for (std::size_t i = 0; i < m_Cache.size(); ++i) {
+        m_Imported->byNames[NamesOf(m_Cache[i].m_Description)].push_back(i);
+    }
+}
+
+void CDataBaseManager::KeepCacheChanges() {
+    if (!m_Imported) {
+        return;
+    }
+    const std::vector<char>& erased = m_Imported->erased;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_Cache.size(); ++i) {
+        if (i < erased.size() && erased[i] != 0) {
+            continue;
+        }
+        if (kept != i) {
+            m_Cache[kept] = std::move(m_Cache[i]);
+        }
+        ++kept;
+    }
+    m_Cache.resize(kept);
+    m_Imported.reset();
+}
+
+void CDataBaseManager::DropCacheChanges() {
+    if (!m_Imported) {
+        return;
+    }
+    // Newest first, so that an entry changed twice gets back its first description.
+    for (auto change = m_Imported->changed.rbegin(); change != m_Imported->changed.rend(); ++change) {
+        m_Cache[change->first].m_Description = std::move(change->second);
+    }
+    m_Cache.resize(m_Imported->sizeBefore);
+    m_Imported.reset();
+}
+
+void CDataBaseManager::NoteChange(ImplantCatalogList::iterator entry) {
+    const std::size_t at = static_cast<std::size_t>(entry - m_Cache.begin());
+    if (m_Imported && at < m_Imported->sizeBefore) {
+        m_Imported->changed.emplace_back(at, entry->m_Description);
+    }
+}
+
+void CDataBaseManager::Uncache(ImplantCatalogList::iterator entry) {
+    if (!m_Imported) {
+        m_Cache.erase(entry);
+        return;
+    }
+    const std::size_t at = static_cast<std::size_t>(entry - m_Cache.begin());
+    if (at >= m_Imported->erased.size()) {
+        m_Imported->erased.resize(at + 1, 0);
+    }
+    m_Imported->erased[at] = 1;
+    const auto found = m_Imported->byNames.find(NamesOf(entry->m_Description));
+    if (found != m_Imported->byNames.end()) {
+        std::vector<std::size_t>& places = found->second;
+        places.erase(std::remove(places.begin(), places.end(), at), places.end());
+    }
+}
+
 ImplantCatalogList::iterator CDataBaseManager::Cached(const Description& description) {
+    if (m_Imported) {
+        const auto found = m_Imported->byNames.find(NamesOf(description));
+        return found == m_Imported->byNames.end() || found->second.empty()
+                   ? m_Cache.end()
+                   : m_Cache.begin() + static_cast<std::ptrdiff_t>(found->second.front());
+    }
     auto item = m_Cache.begin();
     while (item != m_Cache.end() && !SameNames(item->m_Description, description)) {
         ++item;
@@ -136,6 +215,9 @@ bool CDataBaseManager::addImplant(const Description& description) {
         return false;
     }
     ImplantDataSetDest(m_Cache).Add(description);
+    if (m_Imported) {
+        m_Imported->byNames[NamesOf(description)].push_back(m_Cache.size() - 1);
+    }
     return true;
 }
 
@@ -148,6 +230,7 @@ bool CDataBaseManager::updateImplant(const Description& description) {
     if (cached == m_Cache.end()) {
         return false;
     }
+    NoteChange(cached);
     cached->m_Description = description;
     return true;
 }
@@ -174,7 +257,7 @@ bool CDataBaseManager::deleteImplant(const Description& description, bool alsoSy
     if (cached == m_Cache.end()) {
         return false;
     }
-    m_Cache.erase(cached);
+    Uncache(cached);
     return true;
 }
 
@@ -256,70 +339,127 @@ bool CDataBaseManager::Refused(CatalogImportReport* report, bool busy) {
     return false;
 }
 
-bool CDataBaseManager::importLibrary(const ImplantCatalogList& items, CatalogImportReport* report) {
-    Guard guard(m_Lock);
-    if (m_DataBase == nullptr) {
-        wxLogError("DATABASEMANAGER::cannot find a database");
-        return false;
+bool CDataBaseManager::importLibrary(const ImplantCatalogList& items, CatalogImportReport* report,
+                                     const CatalogImportControl& control) {
+    {
+        Guard guard(m_Lock);
+        if (m_DataBase == nullptr) {
+            wxLogError("DATABASEMANAGER::cannot find a database");
+            return false;
+        }
     }
     if (items.empty()) {
         return false;
     }
-    // The transaction's begin takes the file's write lock: while another program writes, nothing of the
-    // catalogue is tried, rather than every item refused one by one.
-    if (!m_DataBase->BeginTransaction()) {
-        return Refused(report, m_DataBase->WasBusy());
-    }
-    const ImplantCatalogList cache = m_Cache;
+    // A transaction holds the file's write lock: it ends after this much work, or this many items, for
+    // another program's import to go on before the next one begins.
+    constexpr auto TransactionWork = std::chrono::milliseconds(100);
+    constexpr std::size_t TransactionItems = 1000;
+    // Another program's readers may hold the file a moment past the busy timeout: a commit is tried again;
+    // one that cannot be made takes its items back.
+    constexpr int CommitAttempts = 5;
+    // Left between two transactions for another program's writer waiting for the file to take it: it
+    // looks for it every millisecond (the SQLite wrapper's busy wait), and this thread's next begin would
+    // otherwise come first every time.
+    constexpr auto Turn = std::chrono::milliseconds(3);
     // Every item is tried; one that failed fails the catalogue, so that its file is kept.
     bool imported = true;
     int taken = 0;
     std::vector<std::string> problems;
-    for (const ImplantCatalogItem& item : items) {
-        std::string refusal;
-        const bool done = ImportItem(item, refusal);
-        imported = done && imported;
-        taken += done ? 1 : 0;
-        if (!done) {
-            const Description& model = item.m_Description;
-            problems.push_back(model.m_ManufacturerName + " " + model.m_BrandName + " " + model.m_ModelName +
-                               ": " + refusal);
+    const auto tell = [&] {
+        if (report != nullptr) {
+            report->taken += taken;
+            report->problems.insert(report->problems.end(), problems.begin(), problems.end());
         }
-    }
-    // Another program's readers may hold the file a moment past the busy timeout: the commit is tried
-    // again; one that cannot be made takes every item back.
-    constexpr int CommitAttempts = 5;
-    bool committed = m_DataBase->CommitTransaction();
-    for (int attempt = 1; !committed && m_DataBase->WasBusy() && attempt < CommitAttempts; ++attempt) {
-        committed = m_DataBase->CommitTransaction();
-    }
-    if (!committed) {
-        const bool busy = m_DataBase->WasBusy();
-        m_DataBase->RollbackTransaction();
-        m_Cache = cache;
+    };
+    bool prepared = false;
+    std::size_t next = 0;
+    while (next < items.size()) {
+        bool committed = false;
+        bool busy = false;
+        std::size_t end = next;
+        {
+            Guard guard(m_Lock);
+            // The begin takes the file's write lock: while another program writes, nothing is tried,
+            // rather than every item refused one by one.
+            if (!m_DataBase->BeginTransaction()) {
+                busy = m_DataBase->WasBusy();
+            } else {
+                if (!prepared) {
+                    prepared = m_DataBase->PrepareImport();
+                }
+                IndexCache();
+                bool done = true;
+                int took = 0;
+                std::vector<std::string> refused;
+                const auto start = std::chrono::steady_clock::now();
+                while (end < items.size() &&
+                       (end == next || (end - next < TransactionItems &&
+                                        std::chrono::steady_clock::now() - start < TransactionWork))) {
+                    const ImplantCatalogItem& item = items[end++];
+                    std::string refusal;
+                    const bool itemDone = ImportItem(item, refusal);
+                    done = itemDone && done;
+                    took += itemDone ? 1 : 0;
+                    if (!itemDone) {
+                        const Description& model = item.m_Description;
+                        refused.push_back(model.m_ManufacturerName + " " + model.m_BrandName + " " +
+                                          model.m_ModelName + ": " + refusal);
+                    }
+                }
+                committed = m_DataBase->CommitTransaction();
+                for (int attempt = 1; !committed && m_DataBase->WasBusy() && attempt < CommitAttempts; ++attempt) {
+                    committed = m_DataBase->CommitTransaction();
+                }
+                if (committed) {
+                    KeepCacheChanges();
+                    imported = done && imported;
+                    taken += took;
+                    problems.insert(problems.end(), refused.begin(), refused.end());
+                } else {
+                    busy = m_DataBase->WasBusy();
+                    m_DataBase->RollbackTransaction();
+                    DropCacheChanges();
+                }
+            }
+        }
+        if (committed) {
+            next = end;
+            if (control.progress) {
+                control.progress(next, items.size());
+            }
+            if (next < items.size()) {
+                std::this_thread::sleep_for(Turn);
+            }
+            continue;
+        }
+        // The other program's work goes on meanwhile, between this import's transactions.
+        if (busy && control.keepWaiting && control.keepWaiting()) {
+            continue;
+        }
+        tell();
+        Guard guard(m_Lock);
         return Refused(report, busy);
     }
-    if (report != nullptr) {
-        report->taken += taken;
-        report->problems.insert(report->problems.end(), problems.begin(), problems.end());
-    }
+    tell();
     // A catalogue of which nothing went in leaves the library as it was, its manufacturer's version too.
     if (taken == 0) {
         return false;
     }
+    Guard guard(m_Lock);
     const Description& first = items.front().m_Description;
     const bool versioned = m_DataBase->SetManufacturerVersion(first.m_ManufacturerName, first.m_CatalogueVersion);
     return imported && versioned;
 }
 
-bool CDataBaseManager::importXmlCatalog(const std::string& path) {
+bool CDataBaseManager::importXmlCatalog(const std::string& path, const CatalogImportControl& control) {
     std::string text;
     ImplantCatalogList items;
     if (!Platform::Win32::ReadFileContents(path, text) || !ImplantCatalogSerializer::DeserializeText(text, items)) {
         wxLogError("DATABASEMANAGER::cannot import implant xml catalog");
         return false;
     }
-    return importLibrary(items);
+    return importLibrary(items, nullptr, control);
 }
 
 } // namespace ImplantLibrary

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Catalogue/ImplantCatalogItem.h"
@@ -21,6 +25,17 @@ struct CatalogImportReport {
     std::vector<std::string> problems;
     std::string refusal;
     bool busy = false;
+};
+
+// How an import goes on with its catalogue: told how far it is each time a part of it went into the
+// library, and asked, whenever another program holds the library, whether to wait for it.
+struct CatalogImportControl {
+    // The items tried and kept so far, of the catalogue's; called between the import's transactions,
+    // with neither the file nor the manager's lock held.
+    std::function<void(std::size_t done, std::size_t total)> progress;
+    // Whether to try again, each time a transaction could not begin or commit for another program's
+    // (after the busy timeout); without it, the first such failure ends the import.
+    std::function<bool()> keepWaiting;
 };
 
 // The implant manager's handle on its database: the file's path, the cache of catalogue items (the rows
@@ -91,16 +106,41 @@ public:
     bool deleteManufacturer(const std::string& name);
     ImplantCatalogList& getCache() { return m_Cache; }
 
-    // The items of one catalogue, each tried once in one transaction, then, when any went in, the first
-    // item's manufacturer version recorded. True only when every item went in and the version was
-    // recorded. A transaction that cannot begin (another program writes to the file) or be committed
-    // takes nothing, the cache as it was. With a report, what became of the items goes there too.
-    bool importLibrary(const ImplantCatalogList& items, CatalogImportReport* report = nullptr);
+    // The items of one catalogue, each tried once, in short transactions of some of them each (a tenth of
+    // a second of work, or a thousand items, at most), so that another program's import goes on between them; then, when all
+    // went through and any went in, the first item's manufacturer version recorded. True only when every
+    // item went in and the version was recorded. A transaction that cannot begin (another program writes
+    // to the file) or be committed takes nothing of its items, the cache as it was before them: the
+    // import waits for the other program as the control says, or ends there, what earlier transactions
+    // took staying in the library (a later import of the catalogue takes the rest). With a report, what
+    // became of the items goes there too.
+    bool importLibrary(const ImplantCatalogList& items, CatalogImportReport* report = nullptr,
+                       const CatalogImportControl& control = CatalogImportControl());
     // The catalogue file read whole, then importLibrary; nothing imported when it cannot be read or does
     // not read as a catalogue to its end.
-    bool importXmlCatalog(const std::string& path);
+    bool importXmlCatalog(const std::string& path, const CatalogImportControl& control = CatalogImportControl());
 
 private:
+    // The cache's entries by their names while one transaction of an import runs (an import's thousands
+    // of look-ups would each walk the cache otherwise), the entries its deletions took out (erased once
+    // the transaction is kept) and what it changed, to be put back when the transaction is not kept.
+    struct ImportedCache {
+        std::unordered_map<std::string, std::vector<std::size_t>> byNames;
+        std::vector<char> erased;
+        std::size_t sizeBefore = 0;
+        std::vector<std::pair<std::size_t, Description>> changed;
+    };
+    // Indexes the cache for one transaction of an import; Kept or Dropped ends that.
+    void IndexCache();
+    // The transaction's changes to the cache kept (the deleted entries erased), or undone.
+    void KeepCacheChanges();
+    void DropCacheChanges();
+    static std::string NamesOf(const Description& description);
+    // The description of a cached entry, about to change, noted for a transaction that may be undone.
+    void NoteChange(ImplantCatalogList::iterator entry);
+    // The cached entry gone from the cache (only marked while an import's transaction runs).
+    void Uncache(ImplantCatalogList::iterator entry);
+
     bool FileOpens(bool forWriting) const;
     ImplantCatalogList::iterator Cached(const Description& description);
     // The import of one item, by its status; when refused, why (translated).
@@ -113,6 +153,8 @@ private:
     std::recursive_mutex m_Lock;
     std::string m_Path;
     ImplantCatalogList m_Cache;
+    // While an import's transaction runs.
+    std::unique_ptr<ImportedCache> m_Imported;
     InterfaceDataBase* m_DataBase = nullptr;
 };
 

@@ -57,6 +57,11 @@ bool CImplantLibraryDataBase::WasBusy() {
     return m_Layer->WasBusy();
 }
 
+bool CImplantLibraryDataBase::PrepareImport() {
+    Guard guard(m_Lock);
+    return m_Layer->PrepareImport();
+}
+
 bool CImplantLibraryDataBase::HasAnyRight() {
     Guard guard(m_Lock);
     return m_Layer->HasAnyRight();

@@ -28,6 +28,7 @@ public:
     bool CommitTransaction() override;
     bool RollbackTransaction() override;
     bool WasBusy() override;
+    bool PrepareImport() override;
     bool HasAnyRight() override;
     bool HasReadOrWriteRight() override;
     bool HasDeleteRight() override;

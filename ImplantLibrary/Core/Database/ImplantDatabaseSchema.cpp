@@ -176,6 +176,12 @@ std::vector<std::string> NewFile(const std::string& loginPassword) {
             "INSERT INTO user(user_pkey) VALUES(NULL);"};
 }
 
+std::vector<std::string> LookupIndexes() {
+    return {"CREATE INDEX IF NOT EXISTS selection_model_ID ON selection(model_fkey, user_fkey);",
+            "CREATE INDEX IF NOT EXISTS abutment_model_ID ON abutment_implant(model_fkey);",
+            "CREATE INDEX IF NOT EXISTS model_brand_ID ON model(brand_fkey, model_name);"};
+}
+
 std::vector<std::string> Step100To101() {
     std::vector<std::string> step;
     RenameAndCreate(step, "selection", CreateSelection);

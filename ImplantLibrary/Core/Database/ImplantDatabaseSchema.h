@@ -26,5 +26,10 @@ std::vector<std::string> Step100To101();
 std::vector<std::string> Step101To110();
 // 1.1.0 to 1.1.1: the model table rebuilt, a personal model's catalogue length becoming its body length.
 std::vector<std::string> Step110To111();
+// The indexes a catalogue's import looks each implant up by, beside the file's own: a model's selection
+// row and abutment, a brand's model of a name. Without them each insert reads the whole selection table,
+// and an import slows with the library's size. Made by the first import into a file that lacks them
+// (a new file, or one of any version; an upgrade that rebuilds a table drops its own).
+std::vector<std::string> LookupIndexes();
 
 } // namespace ImplantLibrary::ImplantDatabaseSchema

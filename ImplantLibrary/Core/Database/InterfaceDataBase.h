@@ -34,8 +34,11 @@ public:
     virtual bool BeginTransaction() = 0;
     virtual bool CommitTransaction() = 0;
     virtual bool RollbackTransaction() { return false; }
-    // Whether the last begin or commit failed because another viewer held the file.
+    // Whether the last open, begin or commit failed because another viewer held the file.
     virtual bool WasBusy() { return false; }
+    // Readies the file, in the begun transaction, for an import's look-ups (its indexes); false when it
+    // could not, which leaves the import slower, not wrong.
+    virtual bool PrepareImport() { return true; }
     virtual bool HasAnyRight() = 0;
     virtual bool HasReadOrWriteRight() = 0;
     virtual bool HasDeleteRight() = 0;

@@ -8,10 +8,14 @@ namespace Schema = ImplantDatabaseSchema;
 
 bool cSystemLyr::Connect(sSession& session) {
     m_ConnectFailure.clear();
+    m_Busy = false;
     // What the file answers to the look at it is the reason of a failed connection, not a report: a
     // damaged file is told once, by the manager, as such.
     HoldReports(true);
     const bool connected = ConnectFile(session);
+    // Another program holding the file while it writes to it (a large change of its, which locks out
+    // even the readers) is no damage: the caller may wait for it.
+    m_Busy = !connected && FailedBusy();
     HoldReports(false);
     if (connected && LogIn()) {
         session = m_Session;
@@ -125,6 +129,15 @@ bool cSystemLyr::RunStep(const std::vector<std::string>& statements) {
     Execute("ROLLBACK TO schema_step;");
     Execute("RELEASE schema_step;");
     return false;
+}
+
+bool cSystemLyr::PrepareImport() {
+    if (!m_InTransaction)
+        return false;
+    bool made = true;
+    for (const std::string& statement : Schema::LookupIndexes())
+        made = Execute(statement) && made;
+    return made;
 }
 
 bool cSystemLyr::LogIn() {

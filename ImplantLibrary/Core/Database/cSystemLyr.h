@@ -45,8 +45,11 @@ public:
     bool BeginTransaction();
     bool CommitTransaction();
     bool RollbackTransaction();
-    // Whether the last begin or commit failed because another viewer held the file.
+    // Whether the last connect, begin or commit failed because another viewer held the file.
     bool WasBusy() const { return m_Busy; }
+    // The lookup indexes of an import (ImplantDatabaseSchema::LookupIndexes) made where missing, inside
+    // the begun transaction; false when one could not be made (the import then runs without it).
+    bool PrepareImport();
 
     bool HasAnyRight() const;
     bool HasReadOrWriteRight() const;

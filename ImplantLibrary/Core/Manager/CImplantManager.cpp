@@ -58,12 +58,15 @@ template <typename Work> bool Start(std::thread& worker, Work&& work) {
 
 CImplantManager& CImplantManager::GetInstance() {
     static CImplantManager manager;
+    static const bool waiting = (manager.WaitForTheLibraryWhenHeld(), true);
+    (void)waiting;
     return manager;
 }
 
 CImplantManager::CImplantManager() : m_DataBaseManager(std::make_unique<CDataBaseManager>()) {
     SetDataBase(std::make_unique<CImplantLibraryDataBase>());
     Initialize();
+    m_Made = true;
 }
 
 CImplantManager::~CImplantManager() {
@@ -80,12 +83,15 @@ std::unique_lock<std::recursive_mutex> CImplantManager::LockDataBase() {
 }
 
 void CImplantManager::NotifyWorkStarted() {
-    m_Busy = true;
+    ++m_Busy;
     ImplantObservable::NotifyWorkStarted();
 }
 
 void CImplantManager::NotifyWorkFinished() {
-    m_Busy = false;
+    // The works run apart (the wait for the library beside the start's) or one within another.
+    int busy = m_Busy.load();
+    while (busy > 0 && !m_Busy.compare_exchange_weak(busy, busy - 1)) {
+    }
     ImplantObservable::NotifyWorkFinished();
 }
 
@@ -113,6 +119,11 @@ bool CImplantManager::Prepare() {
     }
     ReadConfiguration(folder);
     if (!OpenDataBase()) {
+        // Another program's changes hold the file for now: it is waited for, not told. A manager still
+        // being made starts its wait once made (its subclass's part too).
+        if (m_Made) {
+            WaitForTheLibraryWhenHeld();
+        }
         return false;
     }
     bool import = false;
@@ -152,20 +163,34 @@ bool CImplantManager::OpenDataBase() {
     }
     const std::string key = Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::Read(MachineStore());
     if (m_DataBaseManager->open(path, UserName, key, key)) {
+        m_OpenBusy = false;
         const TextsGuard guard(m_TextsLock);
         m_DataBaseProblem.clear();
         return true;
     }
     std::string reason;
+    bool busy = false;
     {
         const auto guard = LockDataBase();
         if (m_DataBase != nullptr) {
             reason = m_DataBase->GetOpenFailure();
+            busy = m_DataBase->WasBusy();
             // Nothing more is asked of a file that does not open: each statement would fail, reported
             // as if the library had been emptied.
             m_DataBase->Close();
         }
     }
+    // The file is there and whole, held by another program for its changes: whoever opens waits for it
+    // (WaitForTheLibrary) or tries again later, and tells it only when it stays so.
+    if (busy) {
+        {
+            const TextsGuard guard(m_TextsLock);
+            m_OpenBusyReason = path + ": " + reason;
+        }
+        m_OpenBusy = true;
+        return false;
+    }
+    m_OpenBusy = false;
     {
         const TextsGuard guard(m_TextsLock);
         m_DataBaseProblem = reason.empty() ? path : path + ": " + reason;
@@ -173,6 +198,65 @@ bool CImplantManager::OpenDataBase() {
     SetMessage(wxGetTranslation("Cannot open the data base"));
     wxLogError("MANAGER::DATABASE::cannot open data base %s", wxString::FromUTF8(GetDataBaseProblem()));
     return false;
+}
+
+void CImplantManager::WaitForTheLibraryWhenHeld() {
+    if (m_OpenBusy && !m_Opening.exchange(true) && !Start(m_OpeningThread, [this] { WaitForTheLibrary(); })) {
+        m_Opening = false;
+    }
+}
+
+void CImplantManager::WaitForTheLibrary() {
+    NotifyWorkStarted();
+    wxLogMessage("MANAGER::waiting for another program's changes to the implant library");
+    SetMessage(wxGetTranslation("Waiting for another program's changes to the implant library..."));
+    // Each try waits the busy timeout for the other program's lock; one told busy at once is not tried
+    // again at once.
+    const auto start = std::chrono::steady_clock::now();
+    bool opened = false;
+    while (!(opened = OpenDataBase()) && m_OpenBusy && !IsCancelRequested() &&
+           std::chrono::steady_clock::now() < start + GetWriteWait()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (opened) {
+        bool import = false;
+        {
+            const TextsGuard guard(m_TextsLock);
+            std::swap(import, m_ImportPending);
+        }
+        if (import) {
+            ImportFolderCatalogues(GetLibraryFolder());
+        } else {
+            SetMessage(DescribeUpdateCheck());
+        }
+    } else if (m_OpenBusy) {
+        // Still held by the other program: now the user is told.
+        std::string problem;
+        {
+            const TextsGuard guard(m_TextsLock);
+            problem = m_DataBaseProblem = m_OpenBusyReason;
+        }
+        SetMessage(wxGetTranslation("Cannot open the data base"));
+        wxLogError("MANAGER::DATABASE::cannot open data base %s", wxString::FromUTF8(problem));
+    }
+    {
+        const std::lock_guard<std::mutex> guard(m_OpeningLock);
+        m_Opening = false;
+    }
+    m_OpeningEnded.notify_all();
+    NotifyWorkFinished();
+}
+
+void CImplantManager::WaitForOpening() {
+    std::unique_lock<std::mutex> guard(m_OpeningLock);
+    m_OpeningEnded.wait(guard, [this] { return !m_Opening.load(); });
+}
+
+bool CImplantManager::OpenAgainIfBusy() {
+    if (!m_OpenBusy || m_Opening) {
+        return !m_OpenBusy && !m_Opening;
+    }
+    return OpenDataBase();
 }
 
 std::string CImplantManager::GetDataBaseProblem() {
@@ -217,7 +301,14 @@ void CImplantManager::ImportFolderCatalogues(const std::string& folder) {
     for (size_t i = 0; i < files.size(); ++i) {
         SetMessage(wxString::Format("%s: %zu/%zu", wxGetTranslation("Updating manufacturer data"), i + 1,
                                     files.size()));
-        if (m_DataBaseManager->importXmlCatalog(files[i])) {
+        // The gauge moves with the catalogue's items, a catalogue of many thousands taking a while.
+        CatalogImportControl control;
+        control.progress = [this, progress, step](std::size_t done, std::size_t total) {
+            if (done < total) {
+                SetProgress(std::min(1.0, progress + step * static_cast<double>(done) / static_cast<double>(total)));
+            }
+        };
+        if (m_DataBaseManager->importXmlCatalog(files[i], control)) {
             if (!FileUtilsUTF8::RemoveFile(files[i])) {
                 wxLogError("cannot remove file %s", wxString::FromUTF8(files[i]));
             }
@@ -259,6 +350,7 @@ bool CImplantManager::StartUpdater(const std::string& sourceFolder, const Librar
 
 void CImplantManager::WaitForWorkers(bool cancel) {
     m_CancelRequested = cancel;
+    Join(m_OpeningThread);
     Join(m_UpdaterThread);
     Join(m_StartupThread);
     m_CancelRequested = false;
@@ -274,7 +366,7 @@ void CImplantManager::Shutdown() {
 }
 
 bool CImplantManager::IsBusy() {
-    return m_Busy.load();
+    return m_Busy.load() > 0;
 }
 
 ImplantObservable* CImplantManager::GetObservable() {
@@ -389,14 +481,17 @@ int64_t CImplantManager::CountImplantsInRange(const ImplantSearchCriteria& low, 
 }
 
 bool CImplantManager::LoadAllImplants() {
+    OpenAgainIfBusy();
     return m_DataBaseManager != nullptr && m_DataBaseManager->loadAllToCache();
 }
 
 bool CImplantManager::SearchImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) {
+    OpenAgainIfBusy();
     return m_DataBaseManager != nullptr && m_DataBaseManager->searchRangesToCache(low, high);
 }
 
 bool CImplantManager::SearchImplants(const ImplantSearchCriteria& criteria) {
+    OpenAgainIfBusy();
     return m_DataBaseManager != nullptr && m_DataBaseManager->searchToCache(criteria);
 }
 

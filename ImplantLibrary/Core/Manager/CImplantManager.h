@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -131,15 +132,26 @@ public:
     // for the user, empty (nothing logged) when the database opened.
     wxString ReportDataBaseProblem();
     bool GetDataBaseVersion(std::string& version);
+    // Opens the database when it is not open. A file another program holds for its changes (a large
+    // write of another viewer's locks out even its readers) is no problem to tell yet: the opening
+    // (Initialize) then waits for it on a thread of its own (WaitForTheLibraryWhenHeld), telling the
+    // observers so, and opens it once free (then imports the folder's catalogues); a library that stays
+    // busy past the write wait is told as the problem, and the next use of it (a search, the check of a
+    // context's implant) tries again.
     bool OpenDataBase();
+    // The wait of an opening that found the library held, started when none runs: by Initialize once the
+    // manager is made, by GetInstance for the opening its making did; a manager a test makes itself
+    // calls it once made.
+    void WaitForTheLibraryWhenHeld();
     // The pairs of the folder's ".config".
     std::map<std::string, std::string> GetConfiguration();
 
     // One catalogue text into the database; false, logged, when it does not read or is refused. While
     // another program writes to the library the import waits for it (telling the observers so), up to
-    // the write wait or a stop request, then takes nothing and says why. With a report, what became of
-    // the text and its items goes there too.
-    bool ImportCatalog(const std::string& text, CatalogImportReport* report = nullptr);
+    // the write wait or a stop request, then takes nothing more and says why. The progress moves by the
+    // share as the catalogue's items go in. With a report, what became of the text and its items goes
+    // there too.
+    bool ImportCatalog(const std::string& text, CatalogImportReport* report = nullptr, double share = 0.0);
     // The versions above the installed one downloaded (all or none), then their catalogues imported in
     // order, the progress advanced by the weight. True, nothing done, when the version is not above the
     // installed one (their leading integers). A library that could not be taken is logged, and told in
@@ -172,10 +184,18 @@ protected:
     // How long the update server's transfers may wait (tests shorten it).
     void SetTransferLimits(const TransferLimits& limits) { m_TransferLimits = limits; }
     // How long a catalogue's import waits while another program writes to the library (tests shorten it).
-    void SetWriteWait(std::chrono::milliseconds wait) { m_WriteWait = wait; }
+    void SetWriteWait(std::chrono::milliseconds wait) { m_WriteWait = wait.count(); }
+    std::chrono::milliseconds GetWriteWait() const { return std::chrono::milliseconds(m_WriteWait.load()); }
 
 private:
     bool Prepare();
+    // The wait for a library another program holds at its opening (OpenDataBase), on its thread.
+    void WaitForTheLibrary();
+    // Until that wait ended, when one runs.
+    void WaitForOpening();
+    // A library found busy at its opening and not opened since, while no wait for it runs: opened now
+    // when it is free (waiting at most the busy timeout); whether it is open.
+    bool OpenAgainIfBusy();
     void ReadConfiguration(const std::string& folder);
     // The folder's catalogue files imported one by one; each imported whole is deleted.
     void ImportFolderCatalogues(const std::string& folder);
@@ -196,14 +216,26 @@ private:
     std::unique_ptr<InterfaceDataBase> m_DataBase;
     std::thread m_UpdaterThread;
     std::thread m_StartupThread;
+    std::thread m_OpeningThread;
+    // The last opening found the file held by another program (what it said, under the texts' lock);
+    // the wait for it runs (its end signalled under m_OpeningLock).
+    std::atomic<bool> m_OpenBusy{false};
+    std::string m_OpenBusyReason;
+    std::atomic<bool> m_Opening{false};
+    // The constructor (its Initialize) is done.
+    bool m_Made = false;
+    std::mutex m_OpeningLock;
+    std::condition_variable m_OpeningEnded;
     std::map<std::string, std::string> m_Configuration;
-    std::atomic<bool> m_Busy{false};
+    // The works under way (each from its NotifyWorkStarted to its NotifyWorkFinished).
+    std::atomic<int> m_Busy{0};
     std::atomic<bool> m_CancelRequested{false};
     std::atomic<UpdateCheck> m_UpdateCheck{UpdateCheck::NotMade};
     // Why the last check had no list (under the texts' lock).
     TransferFailure m_UpdateCheckFailure;
     TransferLimits m_TransferLimits;
-    std::chrono::milliseconds m_WriteWait{std::chrono::minutes(5)};
+    // In milliseconds; a wait that runs (the opening's) takes a new one at its next try.
+    std::atomic<std::chrono::milliseconds::rep> m_WriteWait{std::chrono::milliseconds(std::chrono::minutes(5)).count()};
 };
 
 } // namespace ImplantLibrary

@@ -43,7 +43,9 @@ void CImplantManager::CheckContextImplant(ImplantCatalogItem* item) {
         return;
     }
     // A library that cannot be read says nothing of what it holds: no implant is told as gone from it.
-    if (!GetDataBaseProblem().empty()) {
+    // One another program held at its opening is tried again first; one that is still waited for is
+    // not open yet.
+    if (!OpenAgainIfBusy() || !GetDataBaseProblem().empty()) {
         wxLogMessage("The Implant loaded from context is not checked: the implant library cannot be read");
         return;
     }

@@ -68,7 +68,7 @@ void RemovePendingFile(const std::string& path) {
 
 } // namespace
 
-bool CImplantManager::ImportCatalog(const std::string& text, CatalogImportReport* report) {
+bool CImplantManager::ImportCatalog(const std::string& text, CatalogImportReport* report, double share) {
     ImplantCatalogList items;
     const auto problem = [report](const char* reason) {
         if (report != nullptr) {
@@ -88,24 +88,36 @@ bool CImplantManager::ImportCatalog(const std::string& text, CatalogImportReport
         return false;
     }
     // While another program writes to the library, the catalogue waits for it: each try's begin waits
-    // the busy timeout, until the other is done, the wait's limit or a stop.
-    const auto giveUp = std::chrono::steady_clock::now() + m_WriteWait;
+    // the busy timeout, until the other is done, the wait's limit or a stop. Between its transactions
+    // another program's import goes on, and the gauge moves with the items taken.
+    const auto giveUp = std::chrono::steady_clock::now() + GetWriteWait();
     const wxString shown = GetMessage();
     bool waited = false;
-    CatalogImportReport attempt;
-    bool imported = false;
-    for (;;) {
-        attempt = CatalogImportReport();
-        imported = m_DataBaseManager->importLibrary(items, &attempt);
-        if (!attempt.busy || IsCancelRequested() || std::chrono::steady_clock::now() >= giveUp) {
-            break;
+    CatalogImportControl control;
+    control.keepWaiting = [&] {
+        if (IsCancelRequested() || std::chrono::steady_clock::now() >= giveUp) {
+            return false;
         }
         if (!waited) {
             waited = true;
             wxLogMessage("MANAGER::waiting for another program's changes to the implant library");
             SetMessage(wxGetTranslation("Waiting for another program's changes to the implant library..."));
         }
-    }
+        return true;
+    };
+    const double start = GetProgress();
+    control.progress = [&](std::size_t done, std::size_t total) {
+        if (waited) {
+            waited = false;
+            SetMessage(shown);
+        }
+        // The whole catalogue's share is the caller's to give, with what follows it.
+        if (share > 0.0 && done < total) {
+            SetProgress(std::min(1.0, start + share * static_cast<double>(done) / static_cast<double>(total)));
+        }
+    };
+    CatalogImportReport attempt;
+    const bool imported = m_DataBaseManager->importLibrary(items, &attempt, control);
     if (waited) {
         SetMessage(shown);
     }
@@ -152,7 +164,7 @@ bool CImplantManager::InstallLibraries(const Libraries& libraries, const std::st
             continue;
         }
         StandaloneTraverser(FileUtilsUTF8::JoinPath(sourceFolder, name), folder, name).Traverse();
-        if (ImportCatalog(ReadScrambledFile(FileUtilsUTF8::JoinPath(sourceFolder, name + ".xml")))) {
+        if (ImportCatalog(ReadScrambledFile(FileUtilsUTF8::JoinPath(sourceFolder, name + ".xml")), nullptr, step)) {
             SetMessage(wxGetTranslation("Installation in progress") + " : " + Quoted(name) + " " +
                        wxGetTranslation("done"));
         } else {
@@ -256,11 +268,12 @@ bool CImplantManager::UpdateLibrary(const std::string& name, const std::string& 
     // update would not fetch them again.
     for (const std::string& text : texts) {
         CatalogImportReport report;
-        ImportCatalog(text, &report);
+        const double before = GetProgress();
+        ImportCatalog(text, &report, step);
         if (!report.refusal.empty()) {
             return refused(std::string(), wxString::FromUTF8(report.refusal));
         }
-        SetProgress(std::min(1.0, GetProgress() + step));
+        SetProgress(std::min(1.0, before + step));
     }
     return true;
 }
@@ -375,6 +388,8 @@ void CImplantManager::ResumePendingUpdates() {
 }
 
 bool CImplantManager::RunStartupTasks() {
+    // A library another program held at its opening is waited for first.
+    WaitForOpening();
     // A library that cannot be read takes no pending work (its files are kept for a start that can read
     // it) and has no update to be told of.
     if (!GetDataBaseProblem().empty()) {

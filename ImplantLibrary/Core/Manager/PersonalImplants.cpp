@@ -91,7 +91,7 @@ bool CImplantManager::ImportPersonalImplants(const std::string& folder) {
     const double step = list.Entries().empty() ? 0.0 : 0.9 / static_cast<double>(list.Entries().size());
     for (const ImplantFileList::Entry& entry : list.Entries()) {
         CatalogImportReport imported;
-        result = ImportCatalog(entry.text, &imported) && result;
+        result = ImportCatalog(entry.text, &imported, step) && result;
         taken += imported.taken;
         const std::string source = entry.file == entry.name ? entry.file : entry.file + ": " + entry.name;
         for (const std::string& problem : imported.problems) {

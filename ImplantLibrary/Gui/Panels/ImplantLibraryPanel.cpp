@@ -102,8 +102,10 @@ void ImplantLibraryPanel::RefreshList(bool checkReferences) {
     const wxBusyCursor busy;
     if (m_Manager == nullptr)
         return;
-    ShowProblem();
+    // The search opens a library another program held at its opening, once free: the problem shown is
+    // the one left after it.
     ApplyFilter();
+    ShowProblem();
     const ImplantCatalogList& items = m_Manager->GetCatalogItems();
     m_List->DeleteAllRows();
     m_List->SetImplants(items);

@@ -402,6 +402,9 @@ int AppManager::RunPatientDialog(const wxString& volumePath, const wxString& ana
         MarkVolumeFolder();
         VeloCore::SnapshotManager::GetInstance().NotifyAll();
     }
+    // The volume's open is over: what it kept of its files' headers, for its reads, goes.
+    if (auto* source = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper()))
+        source->ReleaseReadHeads();
     return result;
 }
 

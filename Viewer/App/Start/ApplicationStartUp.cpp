@@ -16,6 +16,7 @@
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/ArchiveWait.h"
+#include "App/Windows/SeriesReadWait.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/VeloWndManager.h"
 #include "App/Windows/MessageBoxes.h"
@@ -194,6 +195,9 @@ void ApplicationStartUp::InstallProgramServices() {
     // Calls of the archive server that keep the GUI thread waiting are shown and can be cancelled.
     m_ArchiveWait = std::make_unique<ArchiveWait>();
     m_Services.Add(TarvosInterfaces::Services::CallWait().Install(m_ArchiveWait.get()));
+    // So are the reads of a volume folder's headers, which a slow drive makes long before the first window.
+    m_SeriesReadWait = std::make_unique<SeriesReadWait>();
+    m_Services.Add(DataSources::Services::HeaderReadWait().Install(m_SeriesReadWait.get()));
     m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());

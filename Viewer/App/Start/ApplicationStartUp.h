@@ -38,6 +38,7 @@ class WxWindowSystem;
 namespace Velo {
 
 class ArchiveWait;
+class SeriesReadWait;
 class VeloWxLogRedirection;
 
 // The codecs and data adapters every program of the suite reads images with, registered once for the
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<RenderingViewFactory> m_ViewFactory;
     std::unique_ptr<CurrentRenderingModel> m_RenderingModel;
     std::unique_ptr<ArchiveWait> m_ArchiveWait;
+    std::unique_ptr<SeriesReadWait> m_SeriesReadWait;
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;
     std::unique_ptr<VeloVisuListeners> m_VisuListeners;
     std::unique_ptr<VeloMedicalObjectRegistry> m_MedicalObjects;

@@ -40,7 +40,7 @@ ArchiveWait::ArchiveWait() {
 }
 
 ArchiveWait::~ArchiveWait() {
-    CloseDialog();
+    m_Dialog.Close();
     if (Installed() == this)
         Installed() = nullptr;
 }
@@ -88,20 +88,11 @@ bool ArchiveWait::MaySend() {
 bool ArchiveWait::KeepWaiting(const TarvosInterfaces::CallWaitInfo& info) {
     if (!wxThread::IsMain())
         return true;
-    if (m_Dialog == nullptr && info.waited >= ShowAfter)
+    if (!m_Dialog.IsShown() && info.waited >= ShowAfter)
         ShowDialog(info);
     // Only the dialog's own input and paints: no timer, idle pass or queued call of the program runs
     // while the call waits.
-    constexpr long DialogEvents = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT;
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
-        loop->YieldFor(DialogEvents);
-    } else {
-        // At start-up, before the program's event loop runs: a loop of the wait's own for the dialog.
-        if (!m_OwnLoop)
-            m_OwnLoop = std::make_unique<wxGUIEventLoop>();
-        const wxEventLoopActivator active(m_OwnLoop.get());
-        m_OwnLoop->YieldFor(DialogEvents);
-    }
+    m_Dialog.Yield(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     if (!m_Cancelled)
         return true;
     m_Cancelled = false;
@@ -115,54 +106,31 @@ bool ArchiveWait::KeepWaiting(const TarvosInterfaces::CallWaitInfo& info) {
 
 void ArchiveWait::WaitEnded() {
     if (wxThread::IsMain())
-        CloseDialog();
+        m_Dialog.Close();
 }
 
 void ArchiveWait::ShowDialog(const TarvosInterfaces::CallWaitInfo& info) {
     const wxString server = wxString::FromUTF8(info.host) + wxString::Format(":%d", info.port);
-    const wxString title = wxGetTranslation("Archive server");
-    wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-    auto* dialog = new VantelGUIFramework::Advanced::ModalDialog(parent, wxID_ANY, title, wxDefaultPosition,
-                                                                 wxDefaultSize, 0, "ArchiveWaitDialog");
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    dialog->SetSizer(sizer);
-    sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(dialog, title), 0, wxEXPAND | wxALL, 5);
-    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
     const wxString text = WaitText(info.action, server);
-    sizer->Add(VantelGUIFramework::Advanced::MakeDialogText(dialog, text, *wxWHITE, 420), 0, wxEXPAND | wxALL, 15);
-    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
-    auto* cancel =
-        new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
-                                                wxDefaultSize, 0, wxDefaultValidator, "Button2");
-    sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    dialog->Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { m_Cancelled = true; }, wxID_CANCEL);
-    dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
-            m_Cancelled = true;
-        else
-            event.Skip();
+    m_Dialog.Show(wxGetTranslation("Archive server"), text, "ArchiveWaitDialog", [this](wxWindow* dialog, wxSizer* sizer) {
+        sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
+        auto* cancel =
+            new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
+                                                    wxDefaultSize, 0, wxDefaultValidator, "Button2");
+        sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+        dialog->Bind(
+            wxEVT_BUTTON, [this](wxCommandEvent&) { m_Cancelled = true; }, wxID_CANCEL);
+        dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE)
+                m_Cancelled = true;
+            else
+                event.Skip();
+        });
     });
-    sizer->SetSizeHints(dialog);
-    dialog->Layout();
-    m_Dialog = dialog;
-    dialog->Show(true);
-    m_Disabled = std::make_unique<wxWindowDisabler>(dialog);
-    dialog->Raise();
-    dialog->Update();
     if (AppManager::HasInstance())
         AppManager::GetInstance().Log(3, "Waiting for the archive server %s (%s): shown after %d ms, saying \"%s\"",
                                       server.utf8_str().data(), info.action.c_str(),
                                       static_cast<int>(info.waited.count()), text.utf8_str().data());
-}
-
-void ArchiveWait::CloseDialog() {
-    if (m_Dialog == nullptr)
-        return;
-    m_Disabled.reset();
-    m_Dialog->Hide();
-    m_Dialog->Destroy();
-    m_Dialog = nullptr;
 }
 
 } // namespace Velo

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "App/Windows/WaitDialog.h"
 #include "SoapBinding/SoapCallWait.h"
 
 #include <wx/event.h>
 #include <wx/string.h>
 
 #include <chrono>
-#include <memory>
-
-class wxEventLoopBase;
-class wxWindowDisabler;
 
 namespace Velo {
 
@@ -55,11 +52,8 @@ public:
 
 private:
     void ShowDialog(const TarvosInterfaces::CallWaitInfo& info);
-    void CloseDialog();
 
-    wxWindow* m_Dialog = nullptr;
-    std::unique_ptr<wxWindowDisabler> m_Disabled;
-    std::unique_ptr<wxEventLoopBase> m_OwnLoop;
+    WaitDialog m_Dialog;
     bool m_Cancelled = false;
     bool m_Refusing = false;
 };

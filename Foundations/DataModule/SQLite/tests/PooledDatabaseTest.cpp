@@ -179,17 +179,17 @@ TEST_F(PooledDatabase, ABusyTimeoutHoldsForEveryConnectionOfThePool) {
     Database waiting(path, Key, &errors);
     {
         Query early(waiting);
-        EXPECT_EQ(0, early.single_int("PRAGMA busy_timeout;"));
         EXPECT_FALSE(early.execute("INSERT INTO model VALUES ('w', 1, 1.0);"));
         EXPECT_EQ(SQLITE_BUSY, early.error_code() & 0xff);
         waiting.set_busy_timeout(300);
-        EXPECT_EQ(300, early.single_int("PRAGMA busy_timeout;"));
         Query later(waiting);
-        EXPECT_EQ(300, later.single_int("PRAGMA busy_timeout;"));
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(later.execute("INSERT INTO model VALUES ('w', 1, 1.0);"));
-        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250))
-            << "it did not wait";
+        for (Query* query : {&early, &later}) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(query->execute("INSERT INTO model VALUES ('w', 1, 1.0);"));
+            EXPECT_EQ(SQLITE_BUSY, query->error_code() & 0xff);
+            EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250))
+                << (query == &early ? "the connection made before" : "the connection made after") << " did not wait";
+        }
     }
     ASSERT_TRUE(holding.execute("COMMIT;"));
     Query free(waiting);

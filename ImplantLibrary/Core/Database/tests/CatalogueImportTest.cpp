@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 namespace ImplantTest {
 namespace {
 
@@ -205,6 +208,83 @@ TEST_F(CatalogueImport, ACatalogueFileThatDoesNotReadWholeImportsNothing) {
     EXPECT_TRUE(m_Manager.importXmlCatalog(good));
     EXPECT_EQ("A|10.0", Models());
     EXPECT_EQ("3", Sql("SELECT manufacturer_version FROM manufacturer;"));
+}
+
+// A catalogue of thousands goes in in several short transactions, its gauge moving between them, and
+// another viewer's import goes on between two of them, the large one then going on to its end. The
+// whole catalogue had been one transaction, the library write-locked throughout: another viewer's import
+// waited for its end, and gave up as busy.
+TEST_F(CatalogueImport, ALargeCatalogueGoesInInShortTransactionsAnotherImportGoingOnBetweenThem) {
+    constexpr std::size_t Count = 3000;
+    ImplantCatalogList large;
+    for (std::size_t i = 0; i < Count; ++i) {
+        large.push_back(Item(Model("Large", "Line", "L" + std::to_string(i))));
+    }
+    const ImplantCatalogList small{Item(Model("Small", "Line", "S1")), Item(Model("Small", "Line", "S2")),
+                                   Item(Model("Small", "Line", "S3"))};
+    ImplantLibrary::CImplantLibraryDataBase otherFile;
+    CDataBaseManager other;
+    other.SetDataBase(&otherFile);
+    ASSERT_TRUE(other.open(m_Path, "anonymous", Password, Key));
+
+    std::vector<std::size_t> told;
+    bool otherImported = false;
+    ImplantLibrary::CatalogImportReport otherReport;
+    std::string largeWhileOther;
+    ImplantLibrary::CatalogImportControl control;
+    control.progress = [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(Count, total);
+        told.push_back(done);
+        if (told.size() > 1 || done == total) {
+            return;
+        }
+        // Between two transactions of the large one: the other import neither waits nor is refused.
+        ImplantLibrary::CatalogImportControl once;
+        once.keepWaiting = [] { return false; };
+        otherImported = other.importLibrary(small, &otherReport, once);
+        largeWhileOther = Sql("SELECT count(*) FROM model, brand WHERE brand_pkey = brand_fkey AND "
+                              "brand_name = 'Line' AND model_name LIKE 'L%';");
+    };
+    ImplantLibrary::CatalogImportReport report;
+    EXPECT_TRUE(m_Manager.importLibrary(large, &report, control));
+
+    ASSERT_GE(told.size(), 3u) << "the gauge did not move before the end";
+    EXPECT_LT(told.front(), Count) << "the first transaction took the whole catalogue";
+    for (std::size_t i = 1; i < told.size(); ++i) {
+        EXPECT_LT(told[i - 1], told[i]);
+    }
+    EXPECT_EQ(Count, told.back());
+    EXPECT_TRUE(otherImported) << (otherReport.refusal.empty() ? std::string("refused") : otherReport.refusal);
+    EXPECT_EQ(3, otherReport.taken);
+    EXPECT_EQ(std::to_string(told.front()), largeWhileOther) << "the other import saw the large one's first part";
+    EXPECT_EQ(static_cast<int>(Count), report.taken);
+    EXPECT_TRUE(report.problems.empty());
+    EXPECT_EQ(std::to_string(Count + 3), Sql("SELECT count(*) FROM model;"));
+    EXPECT_EQ(std::to_string(Count + 3), Sql("SELECT count(*) FROM selection;"));
+    EXPECT_EQ(Count, m_Manager.getCache().size());
+    otherFile.Close();
+}
+
+// An import looks each implant up through indexes, whatever the library holds: a model's selection row,
+// its abutment and a brand's model of a name are found without reading their whole tables. Each insert
+// had read the whole selection table, an import into a library of 60,000 implants taking minutes.
+TEST_F(CatalogueImport, AnImportLooksEachImplantUpThroughIndexes) {
+    ASSERT_TRUE(m_Manager.importLibrary({Item(Model("Maker", "Line", "A"))}));
+    const struct {
+        const char* lookUp;
+        const char* index;
+    } lookUps[] = {
+        {"SELECT selection_pkey, favorite FROM selection WHERE model_fkey = 1 AND user_fkey = 1;", "selection_model_ID"},
+        {"SELECT abutment_pkey FROM abutment_implant WHERE model_fkey = 1;", "abutment_model_ID"},
+        {"SELECT model_pkey FROM model WHERE brand_fkey = 1 AND builder_user_fkey = 1 AND model_name = 'A';",
+         "model_brand_ID"},
+        {"UPDATE selection SET selection_updatetime = DATETIME('NOW') WHERE selection.model_fkey = 1;",
+         "selection_model_ID"},
+    };
+    for (const auto& lookUp : lookUps) {
+        SCOPED_TRACE(lookUp.lookUp);
+        EXPECT_THAT(Sql(std::string("EXPLAIN QUERY PLAN ") + lookUp.lookUp), testing::HasSubstr(lookUp.index));
+    }
 }
 
 } // namespace

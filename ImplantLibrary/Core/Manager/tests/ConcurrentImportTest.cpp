@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -30,6 +31,10 @@ using ImplantLibrary::CImplantManager;
 
 // Names the folder a child run of this program imports.
 const char* const ImportSwitch = "ORVANE_TEST_IMPORT_FOLDER";
+
+// Name the library a child run of this program holds, and the file whose making lets it go.
+const char* const HoldSwitch = "ORVANE_TEST_HOLD_LIBRARY";
+const char* const ReleaseSwitch = "ORVANE_TEST_RELEASE_LIBRARY";
 
 // A personal catalogue of the models "<prefix> 1" to "<prefix> <count>" of one maker.
 std::string LargeCatalogue(const std::string& prefix, int count) {
@@ -74,6 +79,24 @@ TEST(ImportingViewer, ImportsTheFolderItIsGiven) {
     std::cout << "<<" << (imported ? "imported" : "failed") << "\n"
               << LastMessage(observer.Handle()) << ">>\nlog:\n"
               << log.Text().substr(0, 4000) << std::endl;
+}
+
+// The other program's part, run only under the switch: the library write-locked as a large change of
+// another viewer's holds it, readers locked out too; "holding" printed, then the lock kept until the
+// release file is there.
+TEST(HoldingProgram, HoldsTheLibraryUntilReleased) {
+    const char* library = std::getenv(HoldSwitch);
+    const char* release = std::getenv(ReleaseSwitch);
+    if (library == nullptr || release == nullptr)
+        GTEST_SKIP() << "a child of the held library test only";
+    Orvane::DataModule::SQLiteModule::Database database(library, Key, nullptr);
+    Orvane::DataModule::SQLiteModule::Query query(database);
+    ASSERT_TRUE(query.execute("BEGIN EXCLUSIVE;"));
+    std::cout << "holding" << std::endl;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (!fs::exists(release) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(query.execute("COMMIT;"));
 }
 
 class ConcurrentImport : public ManagerTest {
@@ -144,6 +167,32 @@ protected:
         return begin == std::string::npos || end == std::string::npos
                    ? "(nothing told)\n" + text
                    : text.substr(begin + 2, end - begin - 2);
+    }
+
+    // This program run as the other program holding the library until the release file is made, once
+    // it holds it; its process.
+    pid_t HoldTheLibrary(const std::string& release) {
+        const std::string output = m_Folder.File("holder.txt");
+        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        EXPECT_GE(fd, 0);
+        const OrvaneTest::ScopedVariable holding(HoldSwitch, Database().c_str());
+        const OrvaneTest::ScopedVariable released(ReleaseSwitch, release.c_str());
+        const pid_t child = OrvaneTest::SpawnChild(
+            {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=HoldingProgram.*"}, fd, fd);
+        ::close(fd);
+        EXPECT_TRUE(WaitForOutput(output, "holding", std::chrono::seconds(120))) << OrvaneTest::ReadFile(output);
+        return child;
+    }
+
+    // Until the condition holds, or the deadline.
+    static bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds deadline) {
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     int Stored(const std::string& prefix) {
@@ -237,6 +286,69 @@ TEST_F(ConcurrentImport, AnImportThatCannotWriteTakesNothingAndSaysWhy) {
     CImplantManager manager;
     EXPECT_TRUE(manager.ImportPersonalImplants(folder));
     EXPECT_EQ(50, Stored("A"));
+}
+
+// Another program holds the library for a few seconds while the viewer starts: the library is waited
+// for, the wait told as an import's is, and opened once free, its implants listed, and nothing told of
+// a library that cannot be opened. One that stays held past the wait is told, and the next use opens it
+// once free. The start had said "Cannot open the data base ...: database is locked" and left the library
+// empty for the session.
+TEST_F(ConcurrentImport, ALibraryHeldAtTheStartIsWaitedForAndOpenedOnceFree) {
+    {
+        CImplantManager manager;
+        ASSERT_TRUE(manager.AddImplant(Model("Own", "Mine", "Kept")));
+    }
+    const auto listed = [](CImplantManager& manager) {
+        std::string names;
+        if (manager.LoadAllImplants())
+            for (const ImplantLibrary::ImplantCatalogItem& item : manager.GetCatalogItems())
+                names += item.m_Description.m_ModelName + ";";
+        return names;
+    };
+    LogRecords log;
+    const std::string release = m_Folder.File("release");
+    {
+        const pid_t holder = HoldTheLibrary(release);
+        ASSERT_GT(holder, 0);
+        WaitingManager manager;
+        PostingObserver observer;
+        manager.Register(&observer);
+        manager.WaitForTheLibraryWhenHeld();
+        EXPECT_TRUE(WaitUntil([&] { return manager.GetMessage() == Waiting; }, std::chrono::seconds(60)))
+            << "the wait is not told: " << manager.GetMessage().utf8_string();
+        EXPECT_EQ("", manager.GetDataBaseProblem()) << "a library held a moment is told as a problem";
+        EXPECT_FALSE(manager.CanRead());
+        OrvaneTest::WriteFile(release, "\n");
+        EXPECT_EQ(0, WaitFor(holder, std::chrono::seconds(60)));
+        EXPECT_TRUE(WaitUntil([&] { return manager.CanRead(); }, std::chrono::seconds(120)))
+            << "the library did not open once free";
+        manager.WaitForWorkers(false);
+        EXPECT_EQ("", manager.GetDataBaseProblem());
+        EXPECT_EQ("Kept;", listed(manager));
+        manager.Unregister(&observer);
+        std::vector<std::string> messages;
+        for (const Notification& notification : observer.Handle())
+            messages.push_back(notification.message);
+        EXPECT_THAT(messages, ::testing::Contains(Waiting));
+        EXPECT_THAT(messages, ::testing::Not(::testing::Contains("Cannot open the data base")));
+    }
+    EXPECT_THAT(log.Text(), ::testing::Not(::testing::HasSubstr("cannot open data base")));
+
+    // Held past the wait: told, then opened by the next use once free.
+    fs::remove(release);
+    const pid_t holder = HoldTheLibrary(release);
+    ASSERT_GT(holder, 0);
+    WaitingManager manager;
+    manager.SetWriteWait(std::chrono::milliseconds(3000));
+    manager.WaitForTheLibraryWhenHeld();
+    EXPECT_TRUE(WaitUntil([&] { return !manager.GetDataBaseProblem().empty(); }, std::chrono::seconds(120)))
+        << "a library held past the wait is not told";
+    EXPECT_THAT(manager.GetDataBaseProblem(), ::testing::HasSubstr("implantLibrary.db: database is locked"));
+    EXPECT_EQ("", listed(manager)) << "a library still held lists implants";
+    OrvaneTest::WriteFile(release, "\n");
+    EXPECT_EQ(0, WaitFor(holder, std::chrono::seconds(60)));
+    EXPECT_EQ("Kept;", listed(manager)) << "the next use did not open the library once free";
+    EXPECT_EQ("", manager.GetDataBaseProblem());
 }
 
 } // namespace
