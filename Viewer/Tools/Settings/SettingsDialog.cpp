@@ -157,7 +157,7 @@ bool SettingsDialog::OnOk() {
     WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index)
         GetSettingsPage(index)->Apply(wxEmptyString);
-    if (!held.Release()) {
+    if (!held.Release() && ChoicesAtStake()) {
         // The pages keep their values and their mementos: OK again once the cause is mended, or Cancel.
         TellUnwritten(held.Unwritten(), wxGetTranslation("Mend the cause and press OK again, or Cancel."));
         return false;
@@ -171,7 +171,9 @@ void SettingsDialog::OnApply() {
     WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index)
         GetSettingsPage(index)->Apply(wxEmptyString);
-    if (!held.Release())
+    if (held.Release())
+        m_Applied = true;
+    else if (ChoicesAtStake())
         TellUnwritten(held.Unwritten(), wxGetTranslation("Mend the cause and press Apply or OK again."));
 }
 
@@ -185,10 +187,17 @@ void SettingsDialog::OnCancel() {
         page->Apply(wxEmptyString);
         page->DeleteMemento();
     }
-    // Cancel ends the dialog all the same: the user may have no way to mend the cause.
-    if (!held.Release())
-        TellUnwritten(held.Unwritten(),
-                      wxGetTranslation("The next start may have the values of the last Apply."));
+    // Only what an Apply wrote is at stake: without one the file holds the opening's values already.
+    // Cancel ends the dialog all the same, the user may have no way to mend the cause.
+    if (!held.Release() && m_Applied)
+        TellUnwritten(held.Unwritten(), wxGetTranslation("The next start may have the values of the last Apply."));
+}
+
+bool SettingsDialog::ChoicesAtStake() const {
+    for (int index = 0; index < GetPageCount(); ++index)
+        if (GetSettingsPage(index)->DiffersFromMemento())
+            return true;
+    return m_Applied;
 }
 
 void SettingsDialog::TellUnwritten(const wxString& files, const wxString& next) {

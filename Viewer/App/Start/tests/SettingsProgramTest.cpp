@@ -311,10 +311,11 @@ bool ShowsABoxWithText(const wxImage& shot) {
     return light > whole.width * whole.height / 2 && ink > 400;
 }
 
-// The preferences with LocalConfig.ini unwritable (as a user's read-only file is): a change to the view
-// orientation and OK, then Apply, each tell in a box over the dialog that the file could not be written
-// and why; the dialog stays open with the change drawn chosen and the file keeps its bytes. With the
-// file writable again, OK stores the change and the next start has it. The OK had closed the dialog,
+// The preferences with LocalConfig.ini unwritable (as a user's read-only file is): an OK with nothing
+// changed closes them as ever; a change to the view orientation and OK, then Apply, each tell in a box
+// over the dialog that the file could not be written and why; the dialog stays open with the change drawn
+// chosen and the file keeps its bytes. With the file writable again, OK stores the change and the next
+// start has it. The OK had closed the dialog,
 // the file had kept the old value and the next start had had it, with a word in the log alone; a box
 // whose parent was the main frame had brought the frame up over the dialog, hiding it.
 TEST_F(SettingsProgram, APreferencesChangeTheSettingsFileCannotTakeIsToldOverTheDialogWhichKeepsIt) {
@@ -328,6 +329,16 @@ TEST_F(SettingsProgram, APreferencesChangeTheSettingsFileCannotTakeIsToldOverThe
 
     const ViewerTest::ShownVolume shown = Start();
     ASSERT_FALSE(shown.frame.IsEmpty());
+    // Nothing chosen, nothing at stake: the sections never stored yet that the OK cannot write keep
+    // their defaults for the next start, and the OK closes the dialog as ever (a box would have come
+    // before it closed).
+    const wxRect unchanged = OpenThePreferences(shown);
+    ASSERT_FALSE(unchanged.IsEmpty());
+    LeaveThePreferences(unchanged, true);
+    wxRect noBox;
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Settings not stored$", noBox)) << "told where nothing was chosen";
+    EXPECT_EQ(OrvaneTest::ReadFile(local), before);
+
     const wxRect dialog = OpenThePreferences(shown);
     ASSERT_FALSE(dialog.IsEmpty());
     const wxImage chosen = ChooseRightToLeft(dialog);
