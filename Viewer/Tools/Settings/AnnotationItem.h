@@ -50,7 +50,6 @@ private:
     void ConnectHandlers(bool connect);
     void OnNameText(wxCommandEvent& event);
     void OnCaptionText(wxCommandEvent& event);
-    void OnNameTooLong(wxCommandEvent& event);
     void OnCaptionTooLong(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
 
@@ -64,6 +63,7 @@ private:
     wxString m_Caption;
     mutable wxString m_NameError;
     wxString m_CaptionError;
+    std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldName;
     std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldCaption;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AnnotationItem);
