@@ -158,22 +158,24 @@ void AnnotationItem::UpdateItem() {
         m_CaptionErrorLabel->SetLabel(m_CaptionError);
 }
 
-void AnnotationItem::OnNameText(wxCommandEvent&) {
-    const bool cut = m_HeldName->Take();
-    SetName(m_HeldName->Value());
+void AnnotationItem::TakeChange(VantelGUIFramework::Basics::HeldText& held,
+                                void (AnnotationItem::*set)(const wxString&), std::size_t limit,
+                                wxString& error) {
+    const bool cut = held.Take();
+    (this->*set)(held.Value());
     if (cut) {
-        m_NameError = TooLong(AnnotationPresetsManager::GetMaxNameLength());
+        error = TooLong(limit);
         UpdateItem();
     }
 }
 
+void AnnotationItem::OnNameText(wxCommandEvent&) {
+    TakeChange(*m_HeldName, &AnnotationItem::SetName, AnnotationPresetsManager::GetMaxNameLength(), m_NameError);
+}
+
 void AnnotationItem::OnCaptionText(wxCommandEvent&) {
-    const bool cut = m_HeldCaption->Take();
-    SetCaption(m_HeldCaption->Value());
-    if (cut) {
-        m_CaptionError = TooLong(AnnotationPresetsManager::GetMaxCaptionLength());
-        UpdateItem();
-    }
+    TakeChange(*m_HeldCaption, &AnnotationItem::SetCaption, AnnotationPresetsManager::GetMaxCaptionLength(),
+               m_CaptionError);
 }
 
 void AnnotationItem::OnCaptionTooLong(wxCommandEvent&) {
