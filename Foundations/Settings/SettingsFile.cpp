@@ -352,6 +352,9 @@ template <class Group> bool SettingsFile<Group>::WriteText(const std::string& te
 template <class Group> bool SettingsFile<Group>::Sync(bool) {
     const bool dropped = m_Dropped;
     m_Dropped = false;
+    // A file that refused changes is asked again at the next change: it may have been made writable.
+    if (m_Writable == 'n')
+        m_Writable = '?';
     if (m_FileName.empty())
         return !dropped;
     Group fresh;

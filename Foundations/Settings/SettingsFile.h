@@ -46,7 +46,7 @@ private:
 
     Group m_FileTree;
     Group m_ChangeTree;
-    char m_Writable = '?';
+    char m_Writable = '?'; // '?' until the first change asks the file, again after a Sync that found it 'n'
     FileState m_Seen;
     std::string m_ApplicationDataFolder; // application form only
     bool m_Dropped = false;              // a change was dropped since the last Sync

@@ -84,6 +84,14 @@ bool HeldText::Take() {
     return cut;
 }
 
+wxString HeldText::OnOneLine(const wxString& text) {
+    wxString line = text;
+    line.Replace("\r\n", " ");
+    line.Replace("\n", " ");
+    line.Replace("\r", " ");
+    return line;
+}
+
 wxString HeldText::CleanAfterChange(wxTextCtrl& field,
                                     const std::function<wxString(const wxString&)>& clean) {
     const wxString typed = field.GetValue();

@@ -35,6 +35,9 @@ public:
     // What the field holds, or will hold once mended: what the caller reads as the field's text.
     const wxString& Value() const;
 
+    // The text on one line, as a single-line field holds what comes in: each line break a space.
+    static wxString OnOneLine(const wxString& text);
+
     // For a field whose every character is kept or left out by itself, without a limit (no state
     // needed): what `clean` makes of the field's text, which the field holds once the toolkit's change
     // is over, the caret after the characters kept before it.

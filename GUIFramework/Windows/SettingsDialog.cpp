@@ -135,13 +135,16 @@ int SettingsDialog::GetPageCount() const {
 }
 
 void SettingsDialog::OnPageChanged(const int&, const int&) {}
-void SettingsDialog::OnOk() {}
+bool SettingsDialog::OnOk() {
+    return true;
+}
 void SettingsDialog::OnApply() {}
 void SettingsDialog::OnCancel() {}
 
 void SettingsDialog::OnOkButton(wxCommandEvent& event) {
-    OnOk();
-    event.Skip();
+    // The event skipped reaches the toolkit's own handler, which ends the dialog.
+    if (OnOk())
+        event.Skip();
 }
 
 void SettingsDialog::OnApplyButton(wxCommandEvent& event) {

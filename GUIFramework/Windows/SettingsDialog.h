@@ -13,7 +13,8 @@ namespace VantelGUIFramework::Advanced {
 // buttons), the page area showing one page at a time, and Apply, Cancel and OK. The dialog takes the
 // size of its largest page and keeps it when the user switches pages. It knows nothing of settings: a
 // derived dialog adds its pages and overrides the hooks, which are called when the user switches pages
-// or presses a button. OK and Cancel then end the dialog with their id; Apply leaves it open.
+// or presses a button. OK then ends the dialog with its id unless its hook refused, Cancel always does;
+// Apply leaves it open.
 // GUI thread only.
 class SettingsDialog : public ModalDialog {
 public:
@@ -42,7 +43,8 @@ public:
 protected:
     // The user switched to a page: the current page and the clicked button's page (equal).
     virtual void OnPageChanged(const int& current, const int& clicked);
-    virtual void OnOk();
+    // False keeps the dialog open (what OK was to store could not be).
+    virtual bool OnOk();
     virtual void OnApply();
     virtual void OnCancel();
 

@@ -114,12 +114,17 @@ class RecordingSettings : public SettingsDialog {
 public:
     RecordingSettings(wxWindow* parent, Log& log)
         : SettingsDialog(parent, wxID_ANY, "Preferences"), m_Log(log) {}
+    // The OKs whose hook refuses to end the dialog, the first ones.
+    int refusedOks = 0;
 
 protected:
     void OnPageChanged(const int& current, const int& clicked) override {
         m_Log.push_back("page " + std::to_string(current) + " " + std::to_string(clicked));
     }
-    void OnOk() override { m_Log.push_back("ok"); }
+    bool OnOk() override {
+        m_Log.push_back("ok");
+        return refusedOks-- <= 0;
+    }
     void OnApply() override { m_Log.push_back("apply"); }
     void OnCancel() override { m_Log.push_back("cancel"); }
 
@@ -252,31 +257,36 @@ TEST_F(DialogFrames, SettingsPageButtonsSwitchPagesAndTellTheDialog) {
     dialog.Hide();
 }
 
+// Apply and an OK whose hook refuses leave the dialog open; OK and Cancel end it with their ids.
 TEST_F(DialogFrames, SettingsButtonsCallTheirHooksAndApplyKeepsTheDialogOpen) {
     struct Case {
         std::vector<wxWindowID> clicks;
+        int refusedOks;
         Log log;
         int result;
     };
     const Case cases[] = {
-        {{wxID_OK}, {"ok"}, wxID_OK},
-        {{wxID_CANCEL}, {"cancel"}, wxID_CANCEL},
-        {{wxID_APPLY, wxID_OK}, {"apply", "ok"}, wxID_OK},
+        {{wxID_OK}, 0, {"ok"}, wxID_OK},
+        {{wxID_CANCEL}, 0, {"cancel"}, wxID_CANCEL},
+        {{wxID_APPLY, wxID_OK}, 0, {"apply", "ok"}, wxID_OK},
+        {{wxID_OK, wxID_OK}, 1, {"ok", "ok"}, wxID_OK},
+        {{wxID_OK, wxID_CANCEL}, 1, {"ok", "cancel"}, wxID_CANCEL},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.log.back());
+        SCOPED_TRACE(::testing::PrintToString(c.log));
         m_Log.clear();
         RecordingSettings dialog(m_Frame, m_Log);
+        dialog.refusedOks = c.refusedOks;
         dialog.AddPage(PageOfSize(m_Frame, wxSize(200, 120)), "wxART_ADJUSTMENTMPR", "General");
         std::vector<std::function<bool(wxDialog*)>> steps{WhenShown()};
         for (const wxWindowID id : c.clicks) {
             steps.push_back(Click(id));
-            // Each click is seen before the next; the dialog is still up after Apply.
+            // Each click is seen before the next; the dialog is still up after Apply and a refused OK.
             steps.push_back([this, &c, n = steps.size() / 2](wxDialog* shown) {
                 if (m_Log.size() < n)
                     return false;
-                if (m_Log.back() == "apply") {
-                    EXPECT_TRUE(shown->IsModal()) << "Apply leaves the dialog open";
+                if (m_Log.back() == "apply" || n < c.clicks.size()) {
+                    EXPECT_TRUE(shown->IsModal()) << m_Log.back() << " leaves the dialog open";
                 }
                 return true;
             });

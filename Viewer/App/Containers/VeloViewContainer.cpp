@@ -831,13 +831,7 @@ void VeloViewContainer::OnSnapshot() {
         // can, as typed or pasted: a line break becomes a space, and what goes past the limit is not taken.
         // Held by the field's handler, it goes with the field.
         const auto held = std::make_shared<VantelGUIFramework::Basics::HeldText>(
-            *text, DescriptionLength, [](const wxString& typed) {
-            wxString kept = typed;
-            kept.Replace("\r\n", " ");
-            kept.Replace("\n", " ");
-            kept.Replace("\r", " ");
-            return kept;
-        });
+            *text, DescriptionLength, VantelGUIFramework::Basics::HeldText::OnOneLine);
         text->Bind(wxEVT_TEXT, [held](wxCommandEvent& event) {
             event.Skip();
             held->Take();

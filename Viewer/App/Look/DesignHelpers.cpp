@@ -67,7 +67,9 @@ wxString WithoutPathCharacters(const wxString& text) {
 }
 
 wxString KeepWithoutPathCharacters(wxTextCtrl& field) {
-    return VantelGUIFramework::Basics::HeldText::CleanAfterChange(field, WithoutPathCharacters);
+    using VantelGUIFramework::Basics::HeldText;
+    return HeldText::CleanAfterChange(
+        field, [](const wxString& text) { return WithoutPathCharacters(HeldText::OnOneLine(text)); });
 }
 
 void LightWhileActive(wxWindow& field) {

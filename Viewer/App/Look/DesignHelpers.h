@@ -33,8 +33,8 @@ void DrawParentBackground(wxWindow* window, wxEraseEvent& event);
 wxString WithoutPathCharacters(const wxString& text);
 
 // A name field's text after the user typed or pasted into it: a path character is taken out again
-// once the toolkit's change is over, the insertion point after the characters kept before it; the
-// field's text without them.
+// and a pasted line break made a space (the field holds one line) once the toolkit's change is over,
+// the insertion point after the characters kept before it; the field's text so kept.
 wxString KeepWithoutPathCharacters(wxTextCtrl& field);
 
 // The field's background lit (35, 35, 35) while the pointer is over it or it has the focus, black

@@ -11,6 +11,7 @@
 #include "Controls/CheckBox.h"
 #include "Controls/StaticText.h"
 #include "Controls/TextCtrl.h"
+#include "Support/HeldText.h"
 
 #include <wx/dcclient.h>
 #include <wx/intl.h>
@@ -29,6 +30,8 @@ using VantelGUIFramework::Basics::CheckBox;
 using VantelGUIFramework::Basics::StaticText;
 using VantelGUIFramework::Basics::TextCtrl;
 
+// The description becomes the new series' description, a long string.
+constexpr std::size_t DescriptionLength = 64;
 // The oblique layout without 3D view, which the preview shows.
 constexpr int PreviewLayout = 4103;
 const wxColour LabelGrey(114, 114, 114);
@@ -120,7 +123,11 @@ void ReformatPanel::BuildControls() {
     m_Description->SetFont(PanelFont());
     m_Description->SetForegroundColour(*wxWHITE);
     m_Description->SetBackgroundColour(*wxBLACK);
-    m_Description->SetMaxLength(64);
+    // 64 characters on one line, kept by the field's change handler once the toolkit's change is over:
+    // the toolkit's own limit would refuse a paste past it whole, and a single-line field takes a pasted
+    // line break.
+    m_HeldDescription = std::make_unique<VantelGUIFramework::Basics::HeldText>(
+        *m_Description, DescriptionLength, VantelGUIFramework::Basics::HeldText::OnOneLine);
     description->Add(m_Description, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
     column->Add(description, 0);
 
@@ -139,11 +146,13 @@ void ReformatPanel::ConnectHandlers(bool connect) {
         m_CropBox->Bind(wxEVT_CHECKBOX, &ReformatPanel::OnCropBox, this);
         m_VoxelSizes->Bind(wxEVT_COMBOBOX, &ReformatPanel::OnVoxelSize, this);
         m_VolumeName->Bind(wxEVT_TEXT, &ReformatPanel::OnVolumeName, this);
+        m_Description->Bind(wxEVT_TEXT, &ReformatPanel::OnDescription, this);
         Bind(wxEVT_ERASE_BACKGROUND, &ReformatPanel::OnEraseBackground, this);
     } else {
         m_CropBox->Unbind(wxEVT_CHECKBOX, &ReformatPanel::OnCropBox, this);
         m_VoxelSizes->Unbind(wxEVT_COMBOBOX, &ReformatPanel::OnVoxelSize, this);
         m_VolumeName->Unbind(wxEVT_TEXT, &ReformatPanel::OnVolumeName, this);
+        m_Description->Unbind(wxEVT_TEXT, &ReformatPanel::OnDescription, this);
         Unbind(wxEVT_ERASE_BACKGROUND, &ReformatPanel::OnEraseBackground, this);
     }
 }
@@ -207,8 +216,8 @@ bool ReformatPanel::Validate() {
 }
 
 bool ReformatPanel::Apply(wxString& volumeId) {
-    if (m_Description != nullptr)
-        m_Manager.SetDescription(m_Description->GetValue());
+    if (m_HeldDescription != nullptr)
+        m_Manager.SetDescription(m_HeldDescription->Value());
     const bool done = m_Manager.Apply(volumeId);
     if (!done)
         SetError(wxGetTranslation("An error occurs while applying reformat."));
@@ -255,6 +264,11 @@ void ReformatPanel::OnVoxelSize(wxCommandEvent& event) {
 void ReformatPanel::OnVolumeName(wxCommandEvent& event) {
     SetError(wxString());
     m_Manager.SetVolumeName(VeloDesign::KeepWithoutPathCharacters(*m_VolumeName));
+    event.Skip();
+}
+
+void ReformatPanel::OnDescription(wxCommandEvent& event) {
+    m_HeldDescription->Take();
     event.Skip();
 }
 

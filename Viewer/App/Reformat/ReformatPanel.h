@@ -6,6 +6,8 @@
 #include <wx/clntdata.h>
 #include <wx/panel.h>
 
+#include <memory>
+
 class VeloParamMedicalObject;
 class VeloView3D;
 class wxStaticText;
@@ -14,6 +16,7 @@ class wxTextCtrl;
 namespace VantelGUIFramework::Basics {
 class BlackComboBox;
 class CheckBox;
+class HeldText;
 class StaticText;
 class TextCtrl;
 } // namespace VantelGUIFramework::Basics
@@ -78,6 +81,7 @@ private:
     void OnCropBox(wxCommandEvent& event);
     void OnVoxelSize(wxCommandEvent& event);
     void OnVolumeName(wxCommandEvent& event);
+    void OnDescription(wxCommandEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
     // Built before the controls and gone after them.
@@ -86,6 +90,7 @@ private:
     wxTextCtrl* m_VolumeName = nullptr;
     VantelGUIFramework::Basics::StaticText* m_Error = nullptr;
     VantelGUIFramework::Basics::TextCtrl* m_Description = nullptr;
+    std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldDescription;
     VantelGUIFramework::Basics::BlackComboBox* m_VoxelSizes = nullptr;
     VeloView3D* m_Preview = nullptr;
     wxStaticText* m_Waiting = nullptr;

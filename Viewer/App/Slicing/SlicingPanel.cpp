@@ -20,6 +20,7 @@
 #include "Controls/StaticText.h"
 #include "Controls/TextCtrl.h"
 #include "Controls/ToggleButton.h"
+#include "Support/HeldText.h"
 
 #include <wx/artprov.h>
 #include <wx/tglbtn.h>
@@ -200,8 +201,12 @@ void SlicingPanel::BuildControls() {
     column->Add(Title(m_Column, "Description"), 0, wxALL, 5);
     column->AddSpacer(5);
     m_Description = Field(m_Column, wxSize(200, 15), 0);
-    m_Description->SetMaxLength(64);
     m_Description->ChangeValue(m_Manager.GetSeriesName());
+    // 64 characters on one line, kept by the field's change handler once the toolkit's change is over:
+    // the toolkit's own limit would refuse a paste past it whole, and a single-line field takes a pasted
+    // line break.
+    m_HeldDescription = std::make_unique<VantelGUIFramework::Basics::HeldText>(
+        *m_Description, 64, VantelGUIFramework::Basics::HeldText::OnOneLine);
     column->Add(m_Description, 0, wxLEFT, 24);
     m_Column->SetSizer(column);
     side->Add(m_Column, 1, wxEXPAND);
@@ -575,7 +580,8 @@ void SlicingPanel::OnTemplate(wxCommandEvent& event) {
 
 void SlicingPanel::OnDescription(wxCommandEvent& event) {
     event.Skip();
-    m_Manager.SetSeriesName(m_Description->GetValue());
+    m_HeldDescription->Take();
+    m_Manager.SetSeriesName(m_HeldDescription->Value());
 }
 
 void SlicingPanel::OnSliceType(wxCommandEvent& event) {

@@ -5,6 +5,7 @@
 
 #include <wx/panel.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ class wxScrolledWindow;
 namespace VantelGUIFramework::Basics {
 class BlackComboBox;
 class Button2;
+class HeldText;
 class RadioButton;
 class StaticText;
 class TextCtrl;
@@ -133,6 +135,7 @@ private:
     wxBoxSizer* m_AngleRow = nullptr;
     VeloToolMouseMode* m_Mouse = nullptr;
     VantelGUIFramework::Basics::TextCtrl* m_Description = nullptr;
+    std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldDescription;
     VantelGUIFramework::Basics::StaticText* m_Message = nullptr;
     VantelGUIFramework::Basics::Button2* m_Restore = nullptr;
     VantelGUIFramework::Basics::Button2* m_Save = nullptr;

@@ -7,6 +7,7 @@
 #include "FileUtils/SpecialFolders.h"
 #include "SQLite/ImplantDatabaseKey.h"
 #include "Security/KeyConstant.h"
+#include "Win32/FileReplace.h"
 #include "Win32/TemporaryFile.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Foundations::Common::FromUtf8;
@@ -33,6 +37,19 @@ constexpr const char* LanguageKey = "Language";
 constexpr const char* Organisation = "com.bellmoor";
 // The machine-wide store's place under the local machine's "Software" key.
 constexpr const char* MachineRegistryPath = "Classes/VANTEL";
+
+// Why the system refuses changes to the settings file (or to the folder that is to hold it); empty
+// when it does not say.
+std::string WhyUnwritable(const std::string& file) {
+    struct stat info {};
+    const bool there = ::stat(file.c_str(), &info) == 0;
+    const std::string probed = there ? file : Platform::Win32::FolderOf(file);
+    if (!probed.empty() && ::access(probed.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    if (there && (info.st_mode & 0222) == 0)
+        return "the file is read-only";
+    return std::string();
+}
 
 wxString Wide(const char* text) {
     return wxString::FromUTF8(text);
@@ -156,6 +173,13 @@ Vantel::Settings& VeloConfigPaths::Store(bool local) {
     return local ? m_Local : m_Global;
 }
 
+bool VeloConfigPaths::TakesChanges(bool local) {
+    if (Store(local).IsWritable())
+        return true;
+    m_Refused[local ? 1 : 0] = true;
+    return false;
+}
+
 void VeloConfigPaths::SelectGroup(const std::string& group) {
     for (Vantel::Settings* store : {&m_Global, &m_Local}) {
         LeaveAllGroups(*store);
@@ -193,7 +217,7 @@ bool VeloConfigPaths::ReadDouble(const wxString& key, double& value, bool local)
 
 bool VeloConfigPaths::WriteString(const wxString& key, const wxString& value, bool local) {
     Vantel::Settings& store = Store(local);
-    if (!store.IsWritable()) {
+    if (!TakesChanges(local)) {
         return false;
     }
     store.SetValue(ToUtf8(key), ToUtf8(value));
@@ -202,7 +226,7 @@ bool VeloConfigPaths::WriteString(const wxString& key, const wxString& value, bo
 
 bool VeloConfigPaths::WriteInt(const wxString& key, int value, bool local) {
     Vantel::Settings& store = Store(local);
-    if (!store.IsWritable()) {
+    if (!TakesChanges(local)) {
         return false;
     }
     store.SetValue(ToUtf8(key), static_cast<int32_t>(value));
@@ -211,7 +235,7 @@ bool VeloConfigPaths::WriteInt(const wxString& key, int value, bool local) {
 
 bool VeloConfigPaths::WriteDouble(const wxString& key, double value, bool local) {
     Vantel::Settings& store = Store(local);
-    if (!store.IsWritable()) {
+    if (!TakesChanges(local)) {
         return false;
     }
     store.SetValue(ToUtf8(key), value);
@@ -220,7 +244,7 @@ bool VeloConfigPaths::WriteDouble(const wxString& key, double value, bool local)
 
 bool VeloConfigPaths::WriteBool(const wxString& key, bool value, bool local) {
     Vantel::Settings& store = Store(local);
-    if (!store.IsWritable()) {
+    if (!TakesChanges(local)) {
         return false;
     }
     store.SetValue(ToUtf8(key), value);
@@ -229,7 +253,7 @@ bool VeloConfigPaths::WriteBool(const wxString& key, bool value, bool local) {
 
 bool VeloConfigPaths::DeleteEntry(const wxString& key, bool local) {
     Vantel::Settings& store = Store(local);
-    if (!store.IsWritable()) {
+    if (!TakesChanges(local)) {
         return false;
     }
     store.Remove(ToUtf8(key));
@@ -239,7 +263,7 @@ bool VeloConfigPaths::DeleteEntry(const wxString& key, bool local) {
 bool VeloConfigPaths::DeleteGroup(const wxString& path, bool local, bool shared) {
     Vantel::Settings root(Store(local));
     LeaveAllGroups(root);
-    if (!root.IsWritable()) {
+    if (!TakesChanges(local)) {
         return false;
     }
     root.RemoveGroup(Prefix(shared) + ToUtf8(path));
@@ -251,7 +275,8 @@ bool VeloConfigPaths::Sync(bool local) {
         m_Held[local ? 1 : 0] = true;
         return true;
     }
-    return Store(local).Sync();
+    const bool refused = std::exchange(m_Refused[local ? 1 : 0], false);
+    return Store(local).Sync() && !refused;
 }
 
 void VeloConfigPaths::HoldWrites() {
@@ -264,17 +289,23 @@ bool VeloConfigPaths::ReleaseWrites(std::vector<std::string>* unwritten) {
     }
     bool written = true;
     for (const bool local : {false, true}) {
-        if (m_Held[local ? 1 : 0]) {
-            m_Held[local ? 1 : 0] = false;
-            Vantel::Settings& store = Store(local);
-            errno = 0;
-            if (!store.Sync()) {
-                written = false;
-                const int error = errno;
-                if (unwritten != nullptr)
-                    unwritten->push_back(store.FileName() + (error != 0 ? ": " + std::string(std::strerror(error))
-                                                                        : std::string()));
-            }
+        const int index = local ? 1 : 0;
+        if (!m_Held[index] && !m_Refused[index])
+            continue;
+        Vantel::Settings& store = Store(local);
+        errno = 0;
+        const bool synced = store.Sync();
+        const int error = errno;
+        const bool refused = std::exchange(m_Refused[index], false);
+        // Changes the store keeps but could not write stay to be written at the next release, which
+        // may find nothing more to change.
+        m_Held[index] = !synced;
+        if (synced && !refused)
+            continue;
+        written = false;
+        if (unwritten != nullptr) {
+            const std::string reason = !synced && error != 0 ? std::strerror(error) : WhyUnwritable(store.FileName());
+            unwritten->push_back(store.FileName() + (reason.empty() ? std::string() : ": " + reason));
         }
     }
     return written;

@@ -63,13 +63,15 @@ public:
     // subgroups, and writes the store out; false when either failed. The current group stays.
     bool DeleteGroup(const wxString& path, bool local, bool shared);
     // Writes the store's pending changes out; false when changes made since the last Sync were
-    // refused or did not reach the file or the registry.
+    // refused or did not reach the file or the registry. A store that refused changes asks its file
+    // again at the next write after a Sync, so that a file made writable meanwhile takes them.
     bool Sync(bool local);
     // While a hold lasts (holds count), Sync and DeleteGroup leave the changes in the store and answer
     // true; the last release writes each store that was to be written once, and answers whether that
-    // reached the disk (the files that did not, with the system's reason, go to `unwritten` when given).
-    // Work that stores several sections at once (the preferences' OK) writes each settings file once, or
-    // not at all when nothing changed.
+    // reached the disk and no change was refused (the files that failed, with the system's reason, go
+    // to `unwritten` when given). A store whose write failed is written again at the next release,
+    // even when nothing changes between. Work that stores several sections at once (the preferences'
+    // OK) writes each settings file once, or not at all when nothing changed.
     void HoldWrites();
     bool ReleaseWrites(std::vector<std::string>* unwritten = nullptr);
 
@@ -98,6 +100,8 @@ public:
 
 private:
     Vantel::Settings& Store(bool local);
+    // Whether the store takes changes; one it refuses is kept to be told at the next Sync or release.
+    bool TakesChanges(bool local);
     void SelectGroup(const std::string& group);
 
     Vantel::Settings m_Global;
@@ -106,4 +110,6 @@ private:
     int m_Holds = 0;
     // The global and the local store were to be written while held.
     bool m_Held[2] = {false, false};
+    // A write or removal the global or the local store refused since its last Sync.
+    bool m_Refused[2] = {false, false};
 };

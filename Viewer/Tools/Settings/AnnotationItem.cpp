@@ -95,12 +95,13 @@ void AnnotationItem::Build() {
     SetSizer(sizer, true);
 
     ConnectChild(m_RemoveButton);
-    // The toolkit limits only a single-line control: the caption's limit is kept by its change
-    // handler, which refuses the characters beyond it as the control would, once the toolkit's own
-    // change is over.
-    m_NameCtrl->SetMaxLength(AnnotationPresetsManager::GetMaxNameLength());
-    m_HeldCaption = std::make_unique<VantelGUIFramework::Basics::HeldText>(
-        *m_CaptionCtrl, AnnotationPresetsManager::GetMaxCaptionLength());
+    // Each field's limit is kept by its change handler, which refuses the characters beyond it once the
+    // toolkit's own change is over: the toolkit keeps none on the multi-line caption, and on the name it
+    // would refuse a paste past the limit whole, where typing keeps what fits. The name holds one line.
+    using VantelGUIFramework::Basics::HeldText;
+    m_HeldName = std::make_unique<HeldText>(*m_NameCtrl, AnnotationPresetsManager::GetMaxNameLength(),
+                                            HeldText::OnOneLine);
+    m_HeldCaption = std::make_unique<HeldText>(*m_CaptionCtrl, AnnotationPresetsManager::GetMaxCaptionLength());
     m_CaptionCtrl->SetFocus();
 }
 
@@ -108,13 +109,11 @@ void AnnotationItem::ConnectHandlers(bool connect) {
     if (connect) {
         m_NameCtrl->Bind(wxEVT_TEXT, &AnnotationItem::OnNameText, this);
         m_CaptionCtrl->Bind(wxEVT_TEXT, &AnnotationItem::OnCaptionText, this);
-        m_NameCtrl->Bind(wxEVT_TEXT_MAXLEN, &AnnotationItem::OnNameTooLong, this);
         m_CaptionCtrl->Bind(wxEVT_TEXT_MAXLEN, &AnnotationItem::OnCaptionTooLong, this);
         m_RemoveButton->Bind(wxEVT_BUTTON, &AnnotationItem::OnRemove, this);
     } else {
         m_NameCtrl->Unbind(wxEVT_TEXT, &AnnotationItem::OnNameText, this);
         m_CaptionCtrl->Unbind(wxEVT_TEXT, &AnnotationItem::OnCaptionText, this);
-        m_NameCtrl->Unbind(wxEVT_TEXT_MAXLEN, &AnnotationItem::OnNameTooLong, this);
         m_CaptionCtrl->Unbind(wxEVT_TEXT_MAXLEN, &AnnotationItem::OnCaptionTooLong, this);
         m_RemoveButton->Unbind(wxEVT_BUTTON, &AnnotationItem::OnRemove, this);
     }
@@ -145,36 +144,38 @@ wxString AnnotationItem::GetName() const {
 }
 
 void AnnotationItem::UpdateItem() {
-    if (m_NameCtrl == nullptr || m_HeldCaption == nullptr || m_NameErrorLabel == nullptr ||
+    if (m_HeldName == nullptr || m_HeldCaption == nullptr || m_NameErrorLabel == nullptr ||
         m_CaptionErrorLabel == nullptr)
         return;
-    if (m_NameCtrl->GetValue() != m_Name)
-        m_NameCtrl->ChangeValue(m_Name);
+    // Against what each field holds once mended: its text is not set again inside its own change.
+    if (m_HeldName->Value() != m_Name)
+        m_HeldName->Set(m_Name);
     if (m_NameErrorLabel->GetLabel() != m_NameError)
         m_NameErrorLabel->SetLabel(m_NameError);
-    // Against what the caption holds once mended: its text is not set again inside its own change.
     if (m_HeldCaption->Value() != m_Caption)
         m_HeldCaption->Set(m_Caption);
     if (m_CaptionErrorLabel->GetLabel() != m_CaptionError)
         m_CaptionErrorLabel->SetLabel(m_CaptionError);
 }
 
-void AnnotationItem::OnNameText(wxCommandEvent& event) {
-    SetName(event.GetString());
-}
-
-void AnnotationItem::OnCaptionText(wxCommandEvent&) {
-    const bool cut = m_HeldCaption->Take();
-    SetCaption(m_HeldCaption->Value());
+void AnnotationItem::TakeChange(VantelGUIFramework::Basics::HeldText& held,
+                                void (AnnotationItem::*set)(const wxString&), std::size_t limit,
+                                wxString& error) {
+    const bool cut = held.Take();
+    (this->*set)(held.Value());
     if (cut) {
-        m_CaptionError = TooLong(AnnotationPresetsManager::GetMaxCaptionLength());
+        error = TooLong(limit);
         UpdateItem();
     }
 }
 
-void AnnotationItem::OnNameTooLong(wxCommandEvent&) {
-    m_NameError = TooLong(AnnotationPresetsManager::GetMaxNameLength());
-    UpdateItem();
+void AnnotationItem::OnNameText(wxCommandEvent&) {
+    TakeChange(*m_HeldName, &AnnotationItem::SetName, AnnotationPresetsManager::GetMaxNameLength(), m_NameError);
+}
+
+void AnnotationItem::OnCaptionText(wxCommandEvent&) {
+    TakeChange(*m_HeldCaption, &AnnotationItem::SetCaption, AnnotationPresetsManager::GetMaxCaptionLength(),
+               m_CaptionError);
 }
 
 void AnnotationItem::OnCaptionTooLong(wxCommandEvent&) {

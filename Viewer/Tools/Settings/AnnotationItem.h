@@ -2,6 +2,7 @@
 
 #include "Windows/PanelListItem.h"
 
+#include <cstddef>
 #include <memory>
 
 class wxStaticText;
@@ -48,9 +49,12 @@ public:
 private:
     void Build();
     void ConnectHandlers(bool connect);
+    // A change of a field taken as the field holds it once mended, given to the value by `set`, and
+    // the limit said in `error` when the change went past it.
+    void TakeChange(VantelGUIFramework::Basics::HeldText& held, void (AnnotationItem::*set)(const wxString&),
+                    std::size_t limit, wxString& error);
     void OnNameText(wxCommandEvent& event);
     void OnCaptionText(wxCommandEvent& event);
-    void OnNameTooLong(wxCommandEvent& event);
     void OnCaptionTooLong(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
 
@@ -64,6 +68,7 @@ private:
     wxString m_Caption;
     mutable wxString m_NameError;
     wxString m_CaptionError;
+    std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldName;
     std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldCaption;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AnnotationItem);

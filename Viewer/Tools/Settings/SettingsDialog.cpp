@@ -11,6 +11,7 @@
 #include "Core/Parameters/VeloParamApplication.h"
 
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 #include <string>
 #include <vector>
@@ -22,21 +23,35 @@ constexpr int Ent = 1;
 constexpr int ImagingCenter = 2;
 
 // The settings files written once when every page has stored its section (and what its announcement
-// made others store), not once per page.
-// A file that could not be written is logged with its reason.
+// made others store), not once per page. The files that could not be written, each with the system's
+// reason, are logged and kept for the dialog to tell.
 class WritesHeld {
 public:
     WritesHeld() { VeloConfigPaths::GetInstance().HoldWrites(); }
-    ~WritesHeld() {
-        std::vector<std::string> unwritten;
-        if (VeloConfigPaths::GetInstance().ReleaseWrites(&unwritten))
-            return;
-        for (const std::string& file : unwritten)
-            VeloCore::AppManager::GetInstance().Log(1, "SettingsDialog: the settings could not be written: %s",
-                                                    file.c_str());
-    }
+    ~WritesHeld() { Release(); }
     WritesHeld(const WritesHeld&) = delete;
     WritesHeld& operator=(const WritesHeld&) = delete;
+
+    // The settings files written, or the list of those that could not be, a line each.
+    bool Release() {
+        if (!m_Held)
+            return m_Unwritten.empty();
+        m_Held = false;
+        std::vector<std::string> unwritten;
+        if (VeloConfigPaths::GetInstance().ReleaseWrites(&unwritten))
+            return true;
+        for (const std::string& file : unwritten) {
+            VeloCore::AppManager::GetInstance().Log(1, "SettingsDialog: the settings could not be written: %s",
+                                                    file.c_str());
+            m_Unwritten += wxS("\n") + wxString::FromUTF8(file);
+        }
+        return m_Unwritten.empty();
+    }
+    const wxString& Unwritten() const { return m_Unwritten; }
+
+private:
+    bool m_Held = true;
+    wxString m_Unwritten;
 };
 
 // The annotations page, which Cancel leaves alone: its presets are no section with a memento.
@@ -138,23 +153,32 @@ void SettingsDialog::OnPageChanged(const int&, const int&) {
         GetSettingsPage(index)->SetUnits(units);
 }
 
-void SettingsDialog::OnOk() {
-    const WritesHeld held;
-    for (int index = 0; index < GetPageCount(); ++index) {
-        VeloSettingsPage* page = GetSettingsPage(index);
-        page->Apply(wxEmptyString);
-        page->DeleteMemento();
+bool SettingsDialog::OnOk() {
+    WritesHeld held;
+    for (int index = 0; index < GetPageCount(); ++index)
+        GetSettingsPage(index)->Apply(wxEmptyString);
+    if (!held.Release() && ChoicesAtStake()) {
+        // The pages keep their values and their mementos: OK again once the cause is mended, or Cancel.
+        TellUnwritten(held.Unwritten(), wxGetTranslation("Mend the cause and press OK again, or Cancel."));
+        return false;
     }
+    for (int index = 0; index < GetPageCount(); ++index)
+        GetSettingsPage(index)->DeleteMemento();
+    return true;
 }
 
 void SettingsDialog::OnApply() {
-    const WritesHeld held;
+    WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index)
         GetSettingsPage(index)->Apply(wxEmptyString);
+    if (held.Release())
+        m_Applied = true;
+    else if (ChoicesAtStake())
+        TellUnwritten(held.Unwritten(), wxGetTranslation("Mend the cause and press Apply or OK again."));
 }
 
 void SettingsDialog::OnCancel() {
-    const WritesHeld held;
+    WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index) {
         VeloSettingsPage* page = GetSettingsPage(index);
         if (IsAnnotationsPage(page))
@@ -163,6 +187,27 @@ void SettingsDialog::OnCancel() {
         page->Apply(wxEmptyString);
         page->DeleteMemento();
     }
+    // Only what an Apply wrote is at stake: without one the file holds the opening's values already.
+    // Cancel ends the dialog all the same, the user may have no way to mend the cause.
+    if (!held.Release() && m_Applied)
+        TellUnwritten(held.Unwritten(), wxGetTranslation("The next start may have the values of the last Apply."));
+}
+
+bool SettingsDialog::ChoicesAtStake() const {
+    for (int index = 0; index < GetPageCount(); ++index)
+        if (GetSettingsPage(index)->DiffersFromMemento())
+            return true;
+    return m_Applied;
+}
+
+void SettingsDialog::TellUnwritten(const wxString& files, const wxString& next) {
+    const wxString text =
+        wxGetTranslation("The settings could not be written; the changes are not kept for the next start:") +
+        files + wxS("\n\n") + next;
+    // Over the dialog itself, shown and modal: a box whose parent is another window brings that window
+    // up first, over this dialog, which then waits hidden behind it.
+    wxMessageDialog box(this, text, wxGetTranslation("Settings not stored"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
+    box.ShowModal();
 }
 
 } // namespace Velo

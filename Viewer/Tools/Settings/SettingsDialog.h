@@ -16,8 +16,11 @@ namespace Velo {
 // (in memory: the opening writes no settings file); OK and Apply store every page (a page announces its
 // section only when the store changed), OK drops the mementos; Cancel brings every page but the
 // annotations page back to its memento, stores and announces that, and drops the mementos, so the store
-// and the views end as they were at the opening even after an Apply. Each change of page hands the units
-// page's units to every page. GUI thread only.
+// and the views end as they were at the opening even after an Apply. A settings file that OK, Apply or
+// Cancel could not write is told over the dialog with the system's reason where the user's choices hang
+// on it; after OK the dialog then stays open with the values and mementos as they were, for OK again
+// once the cause is mended or Cancel. Each change of page hands the units page's units to every page.
+// GUI thread only.
 class SettingsDialog : public VantelGUIFramework::Advanced::SettingsDialog {
 public:
     // A page the dialog asks the page factory for: its kind, its button's art and label (untranslated).
@@ -44,14 +47,24 @@ public:
 
 protected:
     void OnPageChanged(const int& current, const int& clicked) override;
-    void OnOk() override;
+    bool OnOk() override;
     void OnApply() override;
     void OnCancel() override;
 
 private:
+    // Whether the user's choices hang on the writes: a page changed since the opening, or an Apply
+    // wrote what Cancel is to take back. A write of nothing the user chose (the defaults of a section
+    // never stored, into a file on a read-only medium) that fails is logged, not told.
+    bool ChoicesAtStake() const;
+    // The files that could not be written (a line each, with the reason) told in a box over the dialog,
+    // with what the user may do next.
+    void TellUnwritten(const wxString& files, const wxString& next);
     void AddPages();
     // Every page given the room of the largest, the dialog fitted around it.
     void FitPages();
+
+    // An Apply reached the settings files since the opening.
+    bool m_Applied = false;
 };
 
 } // namespace Velo

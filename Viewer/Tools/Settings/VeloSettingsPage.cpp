@@ -101,6 +101,10 @@ void VeloSettingsPage::DeleteMemento() {
         m_Memento.drop();
 }
 
+bool VeloSettingsPage::DiffersFromMemento() const {
+    return m_Parameter != nullptr && m_Memento.differs && m_Memento.differs();
+}
+
 void VeloSettingsPage::SetUnits(const VeloParamUnits& units) {
     if (units == m_Units)
         return;

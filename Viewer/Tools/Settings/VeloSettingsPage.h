@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
+class VeloParamAdvance;
 class VeloParameter;
 class wxBoxSizer;
 
@@ -63,6 +65,9 @@ public:
     void SaveMemento();
     void RestoreMemento();
     void DeleteMemento();
+    // Whether the section differs from its memento: the user changed it since the opening. False
+    // without a section or a memento.
+    bool DiffersFromMemento() const;
 
     // Takes the units and calls OnUnitsChanged, only when they differ from the page's.
     void SetUnits(const VeloParamUnits& units);
@@ -104,6 +109,7 @@ protected:
                 *section = **memento;
         };
         m_Memento.drop = [memento] { memento->reset(); };
+        m_Memento.differs = [section, memento] { return *memento && !SameSection(**memento, *section); };
     }
 
     VeloParamUnits m_Units;
@@ -114,11 +120,19 @@ protected:
 
 private:
     void Init();
+    // The sections compare by ==, the advanced options by their IsEqual.
+    template <class Section> static bool SameSection(const Section& one, const Section& other) {
+        if constexpr (std::is_same_v<Section, VeloParamAdvance>)
+            return one.IsEqual(other);
+        else
+            return one == other;
+    }
 
     struct Memento {
         std::function<void()> keep;
         std::function<void()> giveBack;
         std::function<void()> drop;
+        std::function<bool()> differs;
     };
     Memento m_Memento;
 

@@ -17,6 +17,7 @@
 #include "Controls/ToggleButton.h"
 
 #include "OnScreenInput.h"
+#include "UnwritablePath.h"
 
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
@@ -224,6 +225,75 @@ TEST_F(SettingsDialogTest, OnlyTheChangedSectionsAreStoredAndAnnouncedOnOk) {
         }
     }
     EXPECT_EQ(Heard(), std::vector<int>{32}) << "the MPR page announces nothing";
+}
+
+// The preferences over a LocalConfig.ini beside the program that cannot be written, holding the 3D
+// scene's section alone (as a viewer's whose preferences were never left by OK): what the user chose and
+// the file cannot take is told in a box over the dialog, naming the file with the system's reason, and OK
+// then leaves the dialog shown with the choice, which the next OK stores once the file can be written; a
+// Cancel is told only where an Apply wrote what it cannot take back, and a change cancelled or an OK with
+// nothing changed is not told, though the defaults of the sections never stored cannot be written either.
+// The OK had closed the dialog with the change lost and nothing told.
+TEST_F(SettingsDialogTest, WhatTheUserChoseAndTheSettingsFileCannotTakeIsToldOverTheDialog) {
+    const std::string local = ProgramFolder() + "/LocalConfig.ini";
+    OrvaneTest::WriteFile(local, "");
+    Reopen();
+    ASSERT_TRUE(VeloParam3DScene().Save(wxEmptyString));
+    const std::string opening = OrvaneTest::ReadFile(local);
+    ASSERT_NE(opening.find("Quality"), std::string::npos);
+    const auto fileQuality = [&local] {
+        return Vantel::Settings(local, Vantel::Settings::IniFormat).Value("Tessaly/3DScene/Quality", std::string());
+    };
+    const struct {
+        const char* what;
+        bool change;
+        bool applyFirst;
+        wxWindowID leave;
+        bool told;
+        bool closes;
+        const char* stored;
+    } cases[] = {
+        {"a change, OK", true, false, wxID_OK, true, false, "High"},
+        {"a change, Cancel", true, false, wxID_CANCEL, false, true, "Medium"},
+        {"nothing changed, OK", false, false, wxID_OK, false, true, "Medium"},
+        {"a change applied, then Cancel", true, true, wxID_CANCEL, true, true, "High"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrvaneTest::WriteFile(local, opening);
+        Reopen();
+        ViewerTest::DialogAnswers answers;
+        Velo::SettingsDialog* dialog = Open();
+        ASSERT_TRUE(ToolsTest::ShowOnScreen(dialog, 300));
+        auto* scene = FindPage<VeloSettingsPage3DScene>(*dialog);
+        ASSERT_NE(scene, nullptr);
+        if (c.change)
+            Choose(scene->GetPresetRadio(2));
+        if (c.applyFirst)
+            Press(dialog, wxID_APPLY);
+        const std::string bytes = OrvaneTest::ReadFile(local);
+        {
+            const OrvaneTest::UnwritablePath locked(local);
+            ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+            Press(dialog, c.leave);
+            EXPECT_EQ(OrvaneTest::ReadFile(local), bytes);
+        }
+        const std::vector<std::string> told = answers.Messages();
+        ASSERT_EQ(told.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(answers.shown.back().title, "Settings not stored");
+            const std::size_t named = told[0].find(local + ": ");
+            ASSERT_NE(named, std::string::npos) << told[0];
+            EXPECT_GT(told[0].find('\n', named), named + local.size() + 4) << "no reason: " << told[0];
+        }
+        EXPECT_EQ(dialog->IsShown(), !c.closes);
+        EXPECT_TRUE(scene->GetPresetRadio(c.change ? 2 : 1)->GetValue()) << "the dialog lost the choice";
+        if (!c.closes)
+            Press(dialog, wxID_OK);
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_EQ(answers.Messages().size(), told.size()) << "told again with the file writable";
+        EXPECT_EQ(fileQuality(), c.stored);
+    }
 }
 
 // Stand-alone, the units page comes earlier; the unit chosen there relabels the MPR page's spacings

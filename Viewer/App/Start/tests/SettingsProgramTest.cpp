@@ -2,10 +2,12 @@
 // with them: opens and closes with nothing done leave every settings file as it was, and a start removes
 // what settings writes killed before their end left (a preset file's temporary file under the
 // configuration root, the settings store's writability probe beside the program), never what a viewer
-// still running holds, nor a file of another name.
+// still running holds, nor a file of another name; a change that LocalConfig.ini cannot take is told
+// over the preferences, which keep it until the file takes it.
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "UnwritablePath.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 #include "Win32/StoreRecord.h"
@@ -102,11 +104,21 @@ protected:
         OrvaneTest::PumpEvents(500);
         return dialog;
     }
-    // Leaves the preferences by OK or by Cancel (the button right of it); expects the dialog gone.
+    // The preferences' OK, or Cancel left of it, in the dialog.
+    static wxPoint LeaveButton(bool ok) { return wxPoint(ok ? 372 : 303, 659); }
+    // Leaves the preferences by OK or by Cancel; expects the dialog gone.
     static void LeaveThePreferences(const wxRect& dialog, bool ok) {
-        EXPECT_TRUE(ViewerTest::ClickUntilGone("^Preferences$", dialog, wxPoint(ok ? 372 : 303, 659)))
+        EXPECT_TRUE(ViewerTest::ClickUntilGone("^Preferences$", dialog, LeaveButton(ok)))
             << "the preferences stay open after " << (ok ? "OK" : "Cancel");
     }
+
+    // The view orientation page shown (the dialog's seventh page button clicked until it is) and its
+    // "Right to left" clicked until it is drawn chosen: a click the dialog takes before it knows the
+    // pointer is over it is lost, and either click again changes nothing. The dialog's picture then.
+    static wxImage ChooseRightToLeft(const wxRect& dialog);
+    // Whether the dialog's picture shows the view orientation page, and "Right to left" chosen on it.
+    static bool OrientationPageShown(const wxImage& shot);
+    static bool RightToLeftChosen(const wxImage& shot);
 
     std::string m_Viewer;
     std::string m_Phantom;
@@ -123,6 +135,30 @@ bool RadioDrawn(const wxImage& shot, const wxPoint& at) {
 bool RadioDrawnChosen(const wxImage& shot, const wxPoint& at) {
     return ViewerTest::PixelsOf(shot, wxRect(at.x - 1, at.y - 1, 3, 3),
                                 [](int r, int g, int b) { return r > 150 && g > 150 && b > 150; }) >= 5;
+}
+
+// The view orientation page's button and its "Right to left", in the dialog.
+const wxPoint OrientationPage(33 + 6 * 58, 56), RightToLeft(479, 276);
+
+bool SettingsProgram::OrientationPageShown(const wxImage& shot) {
+    return shot.IsOk() && RadioDrawn(shot, RightToLeft);
+}
+
+bool SettingsProgram::RightToLeftChosen(const wxImage& shot) {
+    return OrientationPageShown(shot) && RadioDrawnChosen(shot, RightToLeft);
+}
+
+wxImage SettingsProgram::ChooseRightToLeft(const wxRect& dialog) {
+    const auto shows = [&dialog](bool (*shown)(const wxImage&)) {
+        return [&dialog, shown] { return shown(OrvaneTest::GrabScreen(dialog)); };
+    };
+    ViewerTest::ClickUntil(dialog.GetPosition() + OrientationPage, shows(OrientationPageShown));
+    if (!OrientationPageShown(ViewerTest::WaitForPicture(dialog, OrientationPageShown))) {
+        ADD_FAILURE() << "the view orientation page does not show";
+        return wxImage();
+    }
+    ViewerTest::ClickUntil(dialog.GetPosition() + RightToLeft, shows(RightToLeftChosen));
+    return ViewerTest::WaitForPicture(dialog, RightToLeftChosen);
 }
 
 // Twenty opens and closes of the real viewer with nothing done between but the preferences opened and
@@ -227,26 +263,9 @@ TEST_F(SettingsProgram, OnePreferencesChangeWritesEachSettingsFileOnceAndNoChang
         ASSERT_FALSE(dialog.IsEmpty());
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "settings-preferences-dialog");
         EXPECT_TRUE(writes.Written().empty()) << "the preferences wrote as they opened";
-        // The seventh page button (view orientation) until its page shows, then "Right to left" until it
-        // is drawn chosen: a click the dialog takes before it knows the pointer is over it is lost, and
-        // either click again changes nothing.
-        const wxPoint page(33 + 6 * 58, 56), rightToLeft(479, 276);
-        const auto shows = [&dialog](const std::function<bool(const wxImage&)>& shown) {
-            return [&dialog, shown] {
-                const wxImage shot = OrvaneTest::GrabScreen(dialog);
-                return shot.IsOk() && shown(shot);
-            };
-        };
-        const auto pageShown = [&rightToLeft](const wxImage& shot) { return RadioDrawn(shot, rightToLeft); };
-        const auto chosen = [&rightToLeft](const wxImage& shot) {
-            return RadioDrawn(shot, rightToLeft) && RadioDrawnChosen(shot, rightToLeft);
-        };
-        ViewerTest::ClickUntil(dialog.GetPosition() + page, shows(pageShown));
-        ASSERT_TRUE(pageShown(ViewerTest::WaitForPicture(dialog, pageShown))) << "the view orientation page does not show";
-        ViewerTest::ClickUntil(dialog.GetPosition() + rightToLeft, shows(chosen));
-        const wxImage choice = ViewerTest::WaitForPicture(dialog, chosen);
+        const wxImage choice = ChooseRightToLeft(dialog);
         OrvaneTest::SaveScreenshot(choice, "settings-preferences-right-to-left");
-        ASSERT_TRUE(chosen(choice)) << "\"Right to left\" is not drawn chosen";
+        ASSERT_TRUE(RightToLeftChosen(choice)) << "\"Right to left\" is not drawn chosen";
         LeaveThePreferences(dialog, true);
         std::map<std::string, int> written;
         for (int i = 0; i < 600 && (written = writes.Written()).count("LocalConfig.ini") == 0; ++i)
@@ -271,6 +290,111 @@ TEST_F(SettingsProgram, OnePreferencesChangeWritesEachSettingsFileOnceAndNoChang
         EXPECT_TRUE(written.empty()) << "the preferences left unchanged wrote";
     }
     ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
+}
+
+} // namespace
+
+
+namespace {
+
+// The preferences' Apply, in the dialog.
+const wxPoint ApplyButton(225, 659);
+
+// Whether the picture of a box is drawn as a box with text: mostly its light ground, with the dark ink
+// of several lines of text on it (a box drawn black, or hidden under another window, has neither).
+bool ShowsABoxWithText(const wxImage& shot) {
+    if (!shot.IsOk())
+        return false;
+    const wxRect whole(0, 0, shot.GetWidth(), shot.GetHeight());
+    const int light = ViewerTest::PixelsOf(shot, whole, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    const int ink = ViewerTest::PixelsOf(shot, whole, [](int r, int g, int b) { return r + g + b < 250; });
+    return light > whole.width * whole.height / 2 && ink > 400;
+}
+
+// The preferences with LocalConfig.ini unwritable (as a user's read-only file is): an OK with nothing
+// changed closes them as ever; a change to the view orientation and OK, then Apply, each tell in a box
+// over the dialog that the file could not be written and why; the dialog stays open with the change drawn
+// chosen and the file keeps its bytes. With the file writable again, OK stores the change and the next
+// start has it. The OK had closed the dialog,
+// the file had kept the old value and the next start had had it, with a word in the log alone; a box
+// whose parent was the main frame had brought the frame up over the dialog, hiding it.
+TEST_F(SettingsProgram, APreferencesChangeTheSettingsFileCannotTakeIsToldOverTheDialogWhichKeepsIt) {
+    const ViewerTest::ShownVolume first = ViewerTest::ShowTheVolume(Start().frame, "settings-unwritable-open");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+    const std::string local = ProgramFolder() + "/LocalConfig.ini";
+    const std::string before = OrvaneTest::ReadFile(local);
+    auto locked = std::make_unique<OrvaneTest::UnwritablePath>(local);
+    ASSERT_TRUE(locked->IsSet()) << locked->Failure();
+
+    const ViewerTest::ShownVolume shown = Start();
+    ASSERT_FALSE(shown.frame.IsEmpty());
+    // Nothing chosen, nothing at stake: the sections never stored yet that the OK cannot write keep
+    // their defaults for the next start, and the OK closes the dialog as ever (a box would have come
+    // before it closed).
+    const wxRect unchanged = OpenThePreferences(shown);
+    ASSERT_FALSE(unchanged.IsEmpty());
+    LeaveThePreferences(unchanged, true);
+    wxRect noBox;
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Settings not stored$", noBox)) << "told where nothing was chosen";
+    EXPECT_EQ(OrvaneTest::ReadFile(local), before);
+
+    const wxRect dialog = OpenThePreferences(shown);
+    ASSERT_FALSE(dialog.IsEmpty());
+    const wxImage chosen = ChooseRightToLeft(dialog);
+    ASSERT_TRUE(RightToLeftChosen(chosen)) << "\"Right to left\" is not drawn chosen";
+    // The page buttons' row and the page's title, which the box leaves uncovered.
+    const wxRect aboveTheBox(0, 0, dialog.width, 200);
+    const std::string told = "SettingsDialog: the settings could not be written: " + local + ": ";
+    for (const auto& [button, name] : {std::pair{LeaveButton(true), "ok"}, std::pair{ApplyButton, "apply"}}) {
+        SCOPED_TRACE(name);
+        const std::string shots = std::string("settings-unwritable-") + name;
+        const std::size_t toldBefore = ViewerTest::Count(LogText(LogFolder()), told);
+        ViewerTest::ClickAt(dialog.GetPosition() + button);
+        const wxRect box = ViewerTest::WaitForWindow("^Settings not stored$", 30, m_Child);
+        ASSERT_FALSE(box.IsEmpty()) << "no box tells that the settings file could not be written";
+        const wxImage boxShot = ViewerTest::WaitForPicture(box, ShowsABoxWithText);
+        OrvaneTest::SaveScreenshot(boxShot, shots + "-box");
+        const wxImage screen = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024));
+        OrvaneTest::SaveScreenshot(screen, shots + "-told");
+        EXPECT_TRUE(ShowsABoxWithText(boxShot)) << "the box is not drawn with its text";
+        EXPECT_TRUE(dialog.Contains(box)) << "the box is not over the dialog";
+        EXPECT_LT(ViewerTest::DifferingShare(chosen, screen.GetSubImage(dialog), aboveTheBox), 0.02)
+            << "the dialog does not show around the box";
+        // The box's text, as the log keeps it: the file and the system's reason.
+        const std::string log = LogOnceItHolds(told);
+        EXPECT_EQ(ViewerTest::Count(log, told), toldBefore + 1) << log;
+        const std::size_t reason = log.rfind(told) + told.size();
+        EXPECT_GT(log.find('\n', reason), reason + 3) << "no reason told";
+        EXPECT_TRUE(ViewerTest::ClickUntilGone("^Settings not stored$", box, wxPoint(box.width / 2, box.height - 16)))
+            << "the box stays after its OK";
+        const wxImage kept = ViewerTest::WaitForPicture(dialog, RightToLeftChosen);
+        OrvaneTest::SaveScreenshot(kept, shots + "-kept");
+        wxRect still;
+        EXPECT_TRUE(OrvaneTest::FindShownWindow("^Preferences$", still) && still == dialog)
+            << "the preferences closed";
+        EXPECT_TRUE(RightToLeftChosen(kept)) << "the dialog lost the choice";
+        EXPECT_EQ(OrvaneTest::ReadFile(local), before);
+    }
+
+    locked.reset();
+    LeaveThePreferences(dialog, true);
+    for (int i = 0; i < 600 && OrvaneTest::ReadFile(local) == before; ++i)
+        OrvaneTest::PumpEvents(100);
+    EXPECT_NE(OrvaneTest::ReadFile(local), before) << "the OK with the file writable again did not store";
+    ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
+
+    const ViewerTest::ShownVolume again = Start();
+    ASSERT_FALSE(again.frame.IsEmpty());
+    const wxRect reopened = OpenThePreferences(again);
+    ASSERT_FALSE(reopened.IsEmpty());
+    ViewerTest::ClickUntil(reopened.GetPosition() + OrientationPage,
+                           [&reopened] { return OrientationPageShown(OrvaneTest::GrabScreen(reopened)); });
+    const wxImage restarted = ViewerTest::WaitForPicture(reopened, OrientationPageShown);
+    OrvaneTest::SaveScreenshot(restarted, "settings-unwritable-next-start");
+    EXPECT_TRUE(RightToLeftChosen(restarted)) << "the next start does not have the change";
+    LeaveThePreferences(reopened, false);
+    ViewerTest::CloseAndExpectStatusZero(again, m_Child);
 }
 
 } // namespace

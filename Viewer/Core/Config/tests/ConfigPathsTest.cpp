@@ -3,11 +3,14 @@
 #include "Core/Config/VeloConfigPaths.h"
 
 #include "Settings/Settings.h"
+#include "UnwritablePath.h"
 #include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 using VeloTest::FreshStores;
@@ -180,6 +183,56 @@ TEST_F(ConfigPaths, HeldWritesReachTheFileOnceAtTheLastRelease) {
     Vantel::Settings reread(file, Vantel::Settings::IniFormat);
     EXPECT_EQ(reread.Value("Tessaly/Export/Export Directory", std::string()), "/media/usb");
     EXPECT_EQ(reread.Value("Tessaly/Export/Kept", std::string()), "1");
+}
+
+// A settings file that cannot be written at the release of held writes, whether its store refused the
+// changes (the file unwritable before the store's first write) or took them and could not write them
+// (the file made unwritable after), fails the release, is named with the system's reason and keeps its
+// bytes; once it can be written again, the next release writes the changes, also where the store holds
+// them already and nothing changes between, as a second OK of the preferences finds it. Refused writes
+// had been no failure of the release, and a failed write had not been tried again.
+TEST_F(ConfigPaths, AFileThatCannotBeWrittenAtAReleaseIsNamedWithWhyAndTheNextReleaseWritesIt) {
+    const std::string file = ProgramFolder() + "/LocalConfig.ini";
+    for (const bool writtenBefore : {false, true}) {
+        SCOPED_TRACE(writtenBefore ? "made unwritable after a write" : "unwritable from the start");
+        std::filesystem::remove(file);
+        WriteIni(file, "Tessaly/Export/Kept", "1");
+        Reopen();
+        if (writtenBefore) {
+            Paths().SetPath(W("/Export"), false);
+            ASSERT_TRUE(Paths().WriteString("Kept", W("1"), true));
+            ASSERT_TRUE(Paths().Sync(true));
+        }
+        const std::string bytes = OrvaneTest::ReadFile(file);
+        // As a section's save does under the preferences' hold: it writes and syncs only what the store
+        // does not hold yet.
+        const auto store = [this](std::vector<std::string>& unwritten) {
+            Paths().HoldWrites();
+            Paths().SetPath(W("/Export"), false);
+            wxString held;
+            if (!Paths().ReadString("Export Directory", held, true) || held != W("/media/usb")) {
+                Paths().WriteString("Export Directory", W("/media/usb"), true);
+                Paths().Sync(true);
+            }
+            return Paths().ReleaseWrites(&unwritten);
+        };
+        {
+            const OrvaneTest::UnwritablePath locked(file);
+            ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+            std::vector<std::string> unwritten;
+            EXPECT_FALSE(store(unwritten));
+            ASSERT_EQ(unwritten.size(), 1u);
+            EXPECT_EQ(unwritten[0].rfind(file + ": ", 0), 0u) << unwritten[0];
+            EXPECT_GT(unwritten[0].size(), file.size() + 4) << "no reason: " << unwritten[0];
+            EXPECT_EQ(OrvaneTest::ReadFile(file), bytes);
+        }
+        std::vector<std::string> unwritten;
+        EXPECT_TRUE(store(unwritten));
+        EXPECT_TRUE(unwritten.empty());
+        Vantel::Settings reread(file, Vantel::Settings::IniFormat);
+        EXPECT_EQ(reread.Value("Tessaly/Export/Export Directory", std::string()), "/media/usb");
+        EXPECT_EQ(reread.Value("Tessaly/Export/Kept", std::string()), "1");
+    }
 }
 
 TEST_F(ConfigPaths, DeletingAGroupTakesItsSubgroupsAndKeepsTheCurrentGroup) {
