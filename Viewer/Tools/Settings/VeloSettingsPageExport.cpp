@@ -160,8 +160,10 @@ void VeloSettingsPageExport::OnFolderChosen(wxFileDirPickerEvent& event) {
     if (!folder.empty() && files.Exists(folder) && !files.IsFile(folder) && files.IsFolderWritable(folder)) {
         m_Section->m_ExportDirectory = chosen;
     } else {
+        // Over the Preferences dialog: a box given the main frame (or left to find a parent) raises that
+        // frame over the modal dialog where no window manager keeps the dialog above it.
         wxMessageBox(_("Invalid directory.") + "\n" + _("The directory must exist and must be writable."),
-                     _("Warning"), wxOK | wxICON_EXCLAMATION | wxCENTRE, nullptr);
+                     _("Warning"), wxOK | wxICON_EXCLAMATION | wxCENTRE, wxGetTopLevelParent(this));
     }
     UpdateControls();
 }
