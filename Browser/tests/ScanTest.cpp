@@ -336,10 +336,12 @@ TEST_F(Scan, AFolderWithoutAVolumeAddsNothingAndAnUnreadableVolumeIsOfferedWitho
 // medium's viewer opens it. A medium without the default it named had been offered as a volume of no
 // analysis, its viewer then making an empty one.
 TEST_F(Scan, AVolumeExportedWithoutItsAnalysisGoneIsOfferedWithTheOneMadeSince) {
-    const std::string first = BrowserTest::WriteVolume(File("patients/Lee"), {{"Gone", "", ""}, {"Made since", "", ""}});
+    const std::string first =
+        BrowserTest::WriteVolume(File("patients/Lee"), {{"Gone", "", ""}, {"Made since", "", ""}});
     ASSERT_FALSE(first.empty());
     int32_t mode = IOWrapperManager::FileSystem;
-    ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
     ASSERT_NE(source, nullptr);
     wxString gone;
@@ -351,7 +353,8 @@ TEST_F(Scan, AVolumeExportedWithoutItsAnalysisGoneIsOfferedWithTheOneMadeSince) 
     const std::vector<std::string> messages = m_Dialogs.Messages();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "Export successfully completed.\n\nNot on the medium: " +
-                                   std::string(file.GetFullPath().utf8_str()) + ": No such file or directory");
+                                   std::string(file.GetFullPath().utf8_str()) +
+                                   ": No such file or directory");
     auto parser = Parser();
     ASSERT_TRUE(parser->Parse());
     std::vector<std::string> offered;

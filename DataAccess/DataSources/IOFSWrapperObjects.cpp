@@ -649,8 +649,8 @@ bool IOFSWrapper::HoldsNothingToCopy(const wxString& analysis, std::vector<LeftO
         left.snapshots += children.count(crossSection) == 0 ? 1 : 0;
     GetGuideUIDList(analysis, XRayGuide, guides);
     left.guides = static_cast<int>(guides.size());
-    PersistenceLog::Instance().Print(1, "%s is left off the copy with what hangs below it: %s", Path(file).c_str(),
-                                     U(left.reason).c_str());
+    PersistenceLog::Instance().Print(1, "%s is left off the copy with what hangs below it: %s",
+                                     Path(file).c_str(), U(left.reason).c_str());
     leftOff.push_back(std::move(left));
     return true;
 }

@@ -269,11 +269,16 @@ void Renamed(std::string& table, const std::string& from, const std::string& to)
 // open, as one that cannot be read.
 std::vector<AnalysisDamage> AnalysisDamages() {
     return {
-        {"cut to nothing", [](const std::string& file, std::string&) { ASSERT_EQ(0, ::truncate(file.c_str(), 0)); },
-         [](const std::string& file, const std::string& bytes, std::string&) { OrvaneTest::WriteFile(file, bytes); },
+        {"cut to nothing",
+         [](const std::string& file, std::string&) { ASSERT_EQ(0, ::truncate(file.c_str(), 0)); },
+         [](const std::string& file, const std::string& bytes, std::string&) {
+             OrvaneTest::WriteFile(file, bytes);
+         },
          "The file is empty"},
         {"deleted", [](const std::string& file, std::string&) { ASSERT_EQ(0, ::unlink(file.c_str())); },
-         [](const std::string& file, const std::string& bytes, std::string&) { OrvaneTest::WriteFile(file, bytes); },
+         [](const std::string& file, const std::string& bytes, std::string&) {
+             OrvaneTest::WriteFile(file, bytes);
+         },
          std::strerror(ENOENT)},
         {"renamed in the table alone",
          [](const std::string& file, std::string& table) {
@@ -370,11 +375,14 @@ TEST_F(FileSystemSource, AListedAnalysisEmptiedGoneOrRenamedInTheTableStaysListe
 // What it left off is given with the file as the folder lists it, why, and what went with it. The same
 // analysis there and unreadable fails the copy, naming the file, and nothing of the copy stays. The copy
 // had been refused at every try over the damaged analysis: the folder could never be exported.
-TEST_F(FileSystemSource, ACopyLeavesOffAListedAnalysisWithNothingToCopyNamingItAndFailsOverOneThatCannotBeRead) {
-    const std::string newer = "<vantel><vantelheader><accesslog><creation datetime=\"2024-05-06T08:00:00+0000\"/>"
-                              "</accesslog></vantelheader><VeloContext Uid=\"new\"/></vantel>";
-    const std::string older = "<vantel><vantelheader><accesslog><creation datetime=\"2021-03-04T08:00:00+0000\"/>"
-                              "</accesslog></vantelheader><VeloContext Uid=\"old\"/></vantel>";
+TEST_F(FileSystemSource,
+       ACopyLeavesOffAListedAnalysisWithNothingToCopyNamingItAndFailsOverOneThatCannotBeRead) {
+    const std::string newer =
+        "<vantel><vantelheader><accesslog><creation datetime=\"2024-05-06T08:00:00+0000\"/>"
+        "</accesslog></vantelheader><VeloContext Uid=\"new\"/></vantel>";
+    const std::string older =
+        "<vantel><vantelheader><accesslog><creation datetime=\"2021-03-04T08:00:00+0000\"/>"
+        "</accesslog></vantelheader><VeloContext Uid=\"old\"/></vantel>";
     std::vector<AnalysisDamage> damages = AnalysisDamages();
     // Left as it is: made unreadable around the copy.
     damages.push_back({"made unreadable", [](const std::string&, std::string&) {},
@@ -383,15 +391,17 @@ TEST_F(FileSystemSource, ACopyLeavesOffAListedAnalysisWithNothingToCopyNamingItA
     for (const AnalysisDamage& damage : damages) {
         SCOPED_TRACE(damage.what);
         const bool unreadable = std::string(damage.what) == "made unreadable";
-        for (const std::string& made : {volumeFolder + "/Analyses", volumeFolder + "/Captures", root.File("Patient/Guide1"),
-                                        volumeFolder + "/FilesManager.xml", root.File("Export")})
+        for (const std::string& made :
+             {volumeFolder + "/Analyses", volumeFolder + "/Captures", root.File("Patient/Guide1"),
+              volumeFolder + "/FilesManager.xml", root.File("Export")})
             fs::remove_all(made);
         FileUtilsUTF8::CreateFolders(root.File("Export"));
         wxString damaged, recent, earlier;
         std::string analysisFile;
         {
             IOFSWrapper first(Volume(), "Viewer", "2.0");
-            ASSERT_TRUE(NewAnalysis(first, damaged, "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+            ASSERT_TRUE(NewAnalysis(first, damaged,
+                                    "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
             for (const char* name : {"shot1.png", "shot2.png"}) {
                 OrvaneTest::WriteFile(root.File(name), std::string("damaged's ") + name);
                 wxString picture;
@@ -407,7 +417,8 @@ TEST_F(FileSystemSource, ACopyLeavesOffAListedAnalysisWithNothingToCopyNamingItA
             IOWrapper::ObjectDescription guideDescription;
             guideDescription.Name = "Guide1";
             ASSERT_TRUE(first.CreateMesh("", damaged, IOWrapper::IOWrapperBase::XRayGuide,
-                                         wxFileName(Wx(root.File("in/guide.mesh"))), guideDescription, guide));
+                                         wxFileName(Wx(root.File("in/guide.mesh"))), guideDescription,
+                                         guide));
             ASSERT_TRUE(first.SetDefaultAnalysis3D(damaged));
             ASSERT_TRUE(NewAnalysis(first, recent, newer));
             OrvaneTest::WriteFile(root.File("shot3.png"), "the newer one's");
@@ -447,7 +458,8 @@ TEST_F(FileSystemSource, ACopyLeavesOffAListedAnalysisWithNothingToCopyNamingItA
             const IOFSWrapper::LeftOff& left = copy.GetLeftOff().front();
             EXPECT_EQ(left.file.utf8_string(), listedFile);
             EXPECT_EQ(left.reason.utf8_string(), damage.reason);
-            EXPECT_EQ(std::vector<int>({left.snapshots, left.screenshots, left.guides}), std::vector<int>({1, 2, 1}));
+            EXPECT_EQ(std::vector<int>({left.snapshots, left.screenshots, left.guides}),
+                      std::vector<int>({1, 2, 1}));
         }
         // The copy read back: the readable analyses with their snapshot, and no file it lists missing or
         // one it holds unlisted.
@@ -470,12 +482,15 @@ TEST_F(FileSystemSource, ACopyLeavesOffAListedAnalysisWithNothingToCopyNamingItA
                 pictures.push_back(OrvaneTest::ReadFile(file.GetFullPath().utf8_string()));
             }
         }
-        EXPECT_EQ(analyses, (std::map<std::string, std::vector<std::string>>{{newer, {"the newer one's"}}, {older, {}}}));
+        EXPECT_EQ(analyses, (std::map<std::string, std::vector<std::string>>{{newer, {"the newer one's"}},
+                                                                             {older, {}}}));
         wxString current;
         wxMemoryOutputStream content;
         IOWrapper::ObjectDescription description;
-        EXPECT_TRUE(copied.GetDefaultAnalysis3D(current) && copied.GetAnalysis3DContents(current, content, description));
-        EXPECT_EQ(IOWrapper::MemoryText(content), newer) << "the copy opens on another analysis than the newer";
+        EXPECT_TRUE(copied.GetDefaultAnalysis3D(current) &&
+                    copied.GetAnalysis3DContents(current, content, description));
+        EXPECT_EQ(IOWrapper::MemoryText(content), newer)
+            << "the copy opens on another analysis than the newer";
         EXPECT_TRUE(copied.TakeUnreadable().empty());
         EXPECT_TRUE(copied.TakeGone().empty());
         std::set<std::string> held;

@@ -115,21 +115,25 @@ wxString LeftOffText(const std::vector<IOWrapper::IOFSWrapper::LeftOff>& leftOff
     for (const IOWrapper::IOFSWrapper::LeftOff& left : leftOff) {
         std::vector<wxString> parts;
         if (left.snapshots > 0)
-            parts.push_back(wxString::Format(wxPLURAL("%d snapshot", "%d snapshots", left.snapshots), left.snapshots));
-        if (left.screenshots > 0)
             parts.push_back(
-                wxString::Format(wxPLURAL("%d screenshot", "%d screenshots", left.screenshots), left.screenshots));
+                wxString::Format(wxPLURAL("%d snapshot", "%d snapshots", left.snapshots), left.snapshots));
+        if (left.screenshots > 0)
+            parts.push_back(wxString::Format(wxPLURAL("%d screenshot", "%d screenshots", left.screenshots),
+                                             left.screenshots));
         if (left.guides > 0)
-            parts.push_back(wxString::Format(wxPLURAL("%d x-ray guide", "%d x-ray guides", left.guides), left.guides));
+            parts.push_back(
+                wxString::Format(wxPLURAL("%d x-ray guide", "%d x-ray guides", left.guides), left.guides));
         wxString below;
         for (std::size_t i = 0; i < parts.size(); ++i)
             below = i == 0 ? parts[i]
-                           : wxString::Format(Translated(i + 1 == parts.size() ? "%s and %s" : "%s, %s"), below, parts[i]);
+                           : wxString::Format(Translated(i + 1 == parts.size() ? "%s and %s" : "%s, %s"),
+                                              below, parts[i]);
         if (!text.empty())
             text += "\n";
-        text += below.empty() ? wxString::Format(Translated("Not on the medium: %s: %s"), left.file, left.reason)
-                              : wxString::Format(Translated("Not on the medium: %s: %s, with its %s"), left.file,
-                                                 left.reason, below);
+        text += below.empty()
+                    ? wxString::Format(Translated("Not on the medium: %s: %s"), left.file, left.reason)
+                    : wxString::Format(Translated("Not on the medium: %s: %s, with its %s"), left.file,
+                                       left.reason, below);
     }
     return text;
 }
@@ -877,7 +881,8 @@ bool AppManager::TellExportEnd(bool done, const wxString& doneText, const char* 
     if (done) {
         // What the folder lists and does not hold is named, never left off the medium in silence.
         if (!leftOff.empty())
-            Log(2, "The %s export is done, without what the folder does not hold: %s", kind, leftOff.utf8_str().data());
+            Log(2, "The %s export is done, without what the folder does not hold: %s", kind,
+                leftOff.utf8_str().data());
         Velo::ShowMessageBox(m_MainFrame, leftOff.empty() ? doneText : doneText + "\n\n" + leftOff,
                              Translated("Information"), wxICON_INFORMATION);
         return true;

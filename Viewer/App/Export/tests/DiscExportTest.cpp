@@ -354,16 +354,17 @@ TEST_F(BurnerExport, AnAnalysisGoneFromTheFolderIsLeftOffTheDiscAndNamedWhenTheD
     ASSERT_TRUE(fs::remove(file.GetFullPath().utf8_string()));
 
     ASSERT_TRUE(ExportToDisc());
-    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"The disc is written.\n\nNot on the medium: " +
-                                                             file.GetFullPath().utf8_string() +
-                                                             ": No such file or directory, with its 1 screenshot"});
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{
+                  "The disc is written.\n\nNot on the medium: " + file.GetFullPath().utf8_string() +
+                  ": No such file or directory, with its 1 screenshot"});
     const std::vector<std::string> sessions = OrvaneTest::ImageSessions(Image());
     ASSERT_EQ(sessions.size(), 1u);
     const std::string disc = File("disc");
     ASSERT_TRUE(OrvaneTest::ExtractImageSession(Image(), sessions.back(), disc));
     EXPECT_FALSE(fs::exists(disc + "/Data/Doe/Captures")) << OrvaneTest::FolderTree(disc + "/Data");
-    IOWrapper::IOFSWrapper onTheDisc(wxFileName(wxString::FromUTF8(disc + "/Data/Doe/ct1.dcm")), "Lumetra Imaging",
-                                     "3.5.7.0");
+    IOWrapper::IOFSWrapper onTheDisc(wxFileName(wxString::FromUTF8(disc + "/Data/Doe/ct1.dcm")),
+                                     "Lumetra Imaging", "3.5.7.0");
     IOWrapper::UidList analyses;
     ASSERT_TRUE(onTheDisc.GetAnalysis3DUIDList(analyses));
     ASSERT_EQ(analyses.size(), 1u);
