@@ -464,26 +464,8 @@ TEST_F(FileSystemSource,
         // The copy read back: the readable analyses with their snapshot, and no file it lists missing or
         // one it holds unlisted.
         IOFSWrapper copied(wxFileName(Wx(medium + "/a.dcm")), "Viewer", "2.0");
-        std::map<std::string, std::vector<std::string>> analyses;
-        IOWrapper::UidList uids;
-        ASSERT_TRUE(copied.GetAnalysis3DUIDList(uids));
-        for (const wxString& uid : uids) {
-            wxMemoryOutputStream content;
-            IOWrapper::ObjectDescription description;
-            EXPECT_TRUE(copied.GetAnalysis3DContents(uid, content, description));
-            std::vector<std::string>& pictures = analyses[IOWrapper::MemoryText(content)];
-            IOWrapper::UidList below;
-            copied.GetSnapshotUIDList(uid, below);
-            copied.GetCrossSectionUIDList(uid, below);
-            copied.GetGuideUIDList(uid, IOWrapper::IOWrapperBase::XRayGuide, below);
-            for (const wxString& picture : below) {
-                wxFileName file;
-                EXPECT_TRUE(copied.GetObjectFileName(picture, file));
-                pictures.push_back(OrvaneTest::ReadFile(file.GetFullPath().utf8_string()));
-            }
-        }
-        EXPECT_EQ(analyses, (std::map<std::string, std::vector<std::string>>{{newer, {"the newer one's"}},
-                                                                             {older, {}}}));
+        EXPECT_EQ(ContentsByAnalysis(copied), (std::map<std::string, std::vector<std::string>>{
+                                                  {newer, {"the newer one's"}}, {older, {}}}));
         wxString current;
         wxMemoryOutputStream content;
         IOWrapper::ObjectDescription description;
