@@ -41,26 +41,6 @@ namespace {
 using namespace FileSystemTest;
 namespace fs = std::filesystem;
 
-// Every plain file below the folder, with its bytes.
-std::map<std::string, std::string> FilesBelow(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error))
-        if (entry->is_regular_file() && !entry->is_symlink())
-            files[entry->path().string()] = OrvaneTest::ReadFile(entry->path().string());
-    return files;
-}
-
-// The files a fresh source of the folder finds listed.
-std::set<std::string> Listed(const wxFileName& volume) {
-    IOFSWrapper source(volume, "Viewer", "2.0");
-    std::set<std::string> listed;
-    for (const auto& [uid, entry] : source.GetFileTable().GetFileTable())
-        listed.insert(entry.Utf8Path);
-    return listed;
-}
-
 // The pictures below each analysis, by the analysis's file.
 std::map<std::string, std::set<std::string>> PicturesByAnalysis(const wxFileName& volume) {
     IOFSWrapper source(volume, "Viewer", "2.0");
