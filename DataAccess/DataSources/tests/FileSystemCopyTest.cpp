@@ -44,21 +44,25 @@ struct Parts {
 
 // A volume folder whose analysis holds two screenshots, an x-ray cross section (a view's snapshot) and an
 // x-ray guide, beside a second analysis with a screenshot of its own, copied onto a medium (a small file
-// system of its own, the user's notes on it) after each of these, the source open meanwhile as the
-// viewer's is: a screenshot cut to nothing, or deleted, is left off the copy and named with why, the rest
-// copied, the medium's table listing every file the medium holds and no other; a screenshot that may not
+// system of its own, the user's notes on it, and another volume's x-ray guide exported before in a folder
+// of the guide's name) after each of these, the source open meanwhile as the viewer's is: a screenshot cut
+// to nothing, or deleted, is left off the copy and named with why, the rest copied, the guide into a
+// folder of the copy's own, the medium's table listing every file of the copy the medium holds and no
+// other; a screenshot that may not
 // be read fails the copy, naming it; the medium found full before the analysis is written, or filling as
 // the analysis, a screenshot, the cross section, the guide or the table is written, fails the copy with
 // the file, the place on the medium and the system's words. A copy that fails leaves the medium holding
 // what it held, nothing of the copy on it. The copy had left off the picture cut to nothing, and the one
-// that could not be read, without a word, and said it was done over a medium lacking whatever had not
-// fitted.
+// that could not be read, without a word, said it was done over a medium lacking whatever had not
+// fitted, left the guides of a failed copy on the medium and wrote over the other volume's guide.
 TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableOrAFullMediumLeftAsItWas) {
     const std::string medium = root.File("Export");
     FileUtilsUTF8::CreateFolders(medium);
     const OrvaneTest::SmallFileSystem small(medium, "4m");
     const std::string filler = medium + "/filler";
     const std::string notes = medium + "/notes.txt";
+    // Another volume's x-ray guide of the same folder and file name, exported onto the medium before.
+    const std::string otherGuide = medium + "/Guide1/guide.dcm";
     const std::string full = std::strerror(ENOSPC);
     const std::string staging = medium + "/.tmp";
     const std::string first = "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>";
@@ -126,6 +130,8 @@ TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableO
         for (const auto& entry : fs::directory_iterator(medium))
             fs::remove_all(entry.path());
         OrvaneTest::WriteFile(notes, "the medium's own");
+        FileUtilsUTF8::CreateFolders(medium + "/Guide1");
+        OrvaneTest::WriteFile(otherGuide, "another volume's guide");
         Parts parts;
         std::map<std::string, std::vector<std::string>> inTheFolder;
         {
@@ -169,7 +175,9 @@ TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableO
         parts.analysisCopy = parts.analysesCopy + "/" + fs::path(parts.analysis).filename().string();
         parts.screenshotCopy = staging + "/Captures/" + fs::path(parts.screenshot).filename().string();
         parts.crossSectionCopy = staging + "/Captures/" + fs::path(parts.crossSection).filename().string();
-        parts.guideCopy = medium + "/Guide1/" + fs::path(parts.guide).filename().string();
+        const std::string guideFolder = FileUtilsUTF8::FreeFolderNameIn(medium, "Guide1");
+        ASSERT_NE(guideFolder, "Guide1");
+        parts.guideCopy = medium + "/" + guideFolder + "/" + fs::path(parts.guide).filename().string();
         parts.table = medium + "/Volume/FilesManager.xml";
         const std::string leftOffBytes = c.leftOff ? OrvaneTest::ReadFile(c.leftOff(parts)) : std::string();
 
@@ -218,6 +226,7 @@ TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableO
             }
             EXPECT_EQ(OrvaneTest::FolderTree(medium), before) << "what the failed copy left on the medium";
             EXPECT_EQ(OrvaneTest::ReadFile(notes), "the medium's own");
+            EXPECT_EQ(OrvaneTest::ReadFile(otherGuide), "another volume's guide");
             continue;
         }
         ASSERT_TRUE(made) << copy->GetErrorText();
@@ -245,6 +254,8 @@ TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableO
         std::set<std::string> listed = Listed(wxFileName(Wx(medium + "/Volume/a.dcm")));
         listed.insert(medium + "/Volume/FilesManager.xml");
         listed.insert(notes);
+        listed.insert(otherGuide);
+        EXPECT_EQ(OrvaneTest::ReadFile(otherGuide), "another volume's guide");
         EXPECT_EQ(held, listed) << OrvaneTest::FolderTree(medium);
     }
 }
