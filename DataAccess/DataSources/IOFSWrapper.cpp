@@ -1189,6 +1189,11 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
             // follows it rather than being written, read back and every file opened again.
             m_Files->FolderMoved(built, target);
             m_Registry = wxFileName(target, "FilesManager", "xml");
+            // In place, the copy is the medium's with its guides' folders: a later sweep leaves them to
+            // it, as it leaves the folder renamed.
+            if (m_StagingRecord)
+                for (const auto& [name, folder] : m_GuideFolders)
+                    m_StagingRecord->Done(U(folder));
         }
     }
     m_Copying = 0;
