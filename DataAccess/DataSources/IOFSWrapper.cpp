@@ -358,6 +358,10 @@ bool IOFSWrapper::WriteHeldTable(bool write) {
         return true;
     SetErrorCode(NoError);
     SetErrorText(wxString());
+    return SaveRegistryTold();
+}
+
+bool IOFSWrapper::SaveRegistryTold() {
     errno = 0;
     if (SaveRegistry())
         return true;
@@ -1200,15 +1204,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     m_DeferSaves = false;
     // Without its table the copy's analyses are lost to whoever opens it: a table that cannot be
     // written fails the copy, told with the table and why, as does whatever failed it before.
-    bool done = !m_CopyFailed && m_Registry.IsOk();
-    if (done) {
-        errno = 0;
-        if (!SaveRegistry()) {
-            const int error = errno;
-            done = FailWith(m_Registry.GetFullPath(), error != 0 ? error : EIO);
-        }
-    }
-    if (!done) {
+    if (m_CopyFailed || !m_Registry.IsOk() || !SaveRegistryTold()) {
         // Nor does a failed copy stay behind without its table, a volume whose analyses are lost; nor is
         // its table written into the folder gone; nor do the x-ray guides' folders it made stay.
         if (!copyFolder.empty()) {

@@ -216,6 +216,8 @@ private:
     void ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile);
     bool RegistryFile(wxFileName& file) const;
     bool SaveRegistry();
+    // The same, a failure told with the table and the system's words (FailWith).
+    bool SaveRegistryTold();
     bool VolumeFile(wxFileName& file);
     bool GetSubFolder(const wxString& name, wxString& folder);
     bool TransferFile(const wxFileName& source, const wxFileName& target);
@@ -314,7 +316,8 @@ private:
     // What this copy met fails it.
     bool m_CopyFailed = false;
     // While a copy builds a new medium's folder, the folders it made for its x-ray guides, by the name
-    // the guides gave: they go with the copy when it fails.
+    // the guides gave, noted in the staging record: they go with the copy when it fails, and are the
+    // medium's once its folder is renamed into place.
     bool m_OwnGuideFolders = false;
     std::map<wxString, wxString> m_GuideFolders;
     mutable wxString m_SeriesUid;
