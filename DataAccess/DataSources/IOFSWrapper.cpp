@@ -1,6 +1,5 @@
 #include "DataSources/IOFSWrapper.h"
 
-#include "DataSources/Analyse3DReader.h"
 #include "DataSources/DataCrossSectionXray3D.h"
 #include "DataSources/DataSourcesServices.h"
 #include "DataSources/DicomReader.h"
@@ -12,7 +11,6 @@
 #include "DataSources/SliceCheck.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
-#include "Security/Data.h"
 #include "Volume/VolumeParallel.h"
 #include "Win32/FileReplace.h"
 #include "Win32/StoreRecord.h"
@@ -70,10 +68,6 @@ bool SeriesOf(const std::string& file, std::string& series, std::string& patient
 
 bool SeriesOf(const wxFileName& file, std::string& series, std::string& patient) {
     return SeriesOf(Path(file), series, patient);
-}
-
-wxString FolderName(const wxString& folder) {
-    return wxFileName::DirName(folder).GetDirs().empty() ? wxString() : wxFileName::DirName(folder).GetDirs().back();
 }
 
 wxString ParentFolder(const wxString& folder) {
@@ -364,6 +358,10 @@ bool IOFSWrapper::WriteHeldTable(bool write) {
         return true;
     SetErrorCode(NoError);
     SetErrorText(wxString());
+    return SaveRegistryTold();
+}
+
+bool IOFSWrapper::SaveRegistryTold() {
     errno = 0;
     if (SaveRegistry())
         return true;
@@ -885,8 +883,10 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
     if (!FolderExists(parent) || CheckFreeSpace(wxFileName(parent, "x"), 0))
         return false;
     MakeUniqueFolderName(targetFolder);
-    if (!NoteMade(wxFileName(targetFolder), true) || !FileUtilsUTF8::CreateFolder(U(targetFolder)))
+    if (!NoteMade(wxFileName(targetFolder), true))
         return false;
+    if (!FileUtilsUTF8::CreateFolder(U(targetFolder)))
+        return FailWith(targetFolder, errno != 0 ? errno : EIO);
     bool ok = true;
     if (m_Copying && !rename) {
         ok = CopyFilesInto(files, targetFolder, stored);
@@ -902,7 +902,9 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
                 ok = false;
                 break;
             }
+            errno = 0;
             if (!TransferFile(file, target)) {
+                NoteFailedWrite(target, errno);
                 stored.clear();
                 ok = false;
                 break;
@@ -1142,25 +1144,11 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     : IOWrapperBase(wxString(), source.GetApplicationName(), source.GetApplicationVersion()),
       m_Files(std::make_unique<FilePathManager>(source.GetApplicationName(), source.GetApplicationVersion())),
       m_Copying(1), m_DeferSaves(mode == 0) {
-    // What the source was asked for and could not give, telling why (the archive server's refusal or
-    // silence, a file it could not read), fails the copy: the copy would lack it without a word. A call
-    // that gives nothing for want of anything to give (no default analysis, no snapshot) tells nothing.
-    bool sourceFailed = false;
-    const auto asked = [this, &source, &sourceFailed](const auto& call) {
-        source.SetErrorCode(NoError);
-        const bool done = call();
-        if (!done && !sourceFailed && !source.GetErrorText().empty()) {
-            sourceFailed = true;
-            SetErrorCode(source.GetErrorCode() != NoError ? source.GetErrorCode() : SourceFailed);
-            SetErrorText(source.GetErrorText());
-        }
-        return done;
-    };
+    m_OwnGuideFolders = mode == 0;
     // The folder's table as it is now: what another viewer of the folder stored there since this source
     // last read or wrote it (a snapshot, an analysis) is taken in first, so that the copy holds what the
     // folder holds.
-    auto* const fileSource = dynamic_cast<IOFSWrapper*>(&source);
-    if (fileSource != nullptr)
+    if (auto* const fileSource = dynamic_cast<IOFSWrapper*>(&source))
         fileSource->SaveRegistry();
     wxFileName toOpen;
     bool listed = true;
@@ -1177,7 +1165,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
             m_StagingRecord = std::make_unique<Platform::Win32::StoreRecord>(U(medium), "export");
         }
         temporary = wxFileName(medium, "").GetPathWithSep() + ".tmp";
-        listed = asked([&] { return source.GetVolumeFileNames(files); }) &&
+        listed = CopyAsked(source, [&] { return source.GetVolumeFileNames(files); }) &&
                  TransferFilesToNewFolder(files, temporary, stored, false);
         if (listed && !stored.empty())
             toOpen = stored.front();
@@ -1191,110 +1179,11 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         // Read where the copy is built: the folder is renamed at its end.
         GetSeriesUid();
     }
-    if (listed && !GetVolumeUID().empty()) {
-        wxString sourceDefault;
-        asked([&] { return source.GetDefaultAnalysis3D(sourceDefault); });
-        UidList analyses;
-        asked([&] { return source.GetAnalysis3DUIDList(analyses); });
-        std::map<wxString, wxString> handled;
-        // The newest analysis copied, by its creation date (a dated one before one without, the later
-        // of equal dates).
-        wxString newest;
-        wxDateTime newestDate;
-        bool defaultLeftOff = false;
-        for (const wxString& analysis : analyses) {
-            if (sourceFailed)
-                break;
-            // A listed analysis whose file holds nothing (gone or empty, kept listed as damage) is nothing
-            // the folder holds to copy: it is left off with what hangs below it, which the copy's end
-            // tells, and the copy goes on.
-            if (fileSource != nullptr && fileSource->HoldsNothingToCopy(analysis, m_LeftOff)) {
-                defaultLeftOff = defaultLeftOff || analysis == sourceDefault;
-                continue;
-            }
-            wxMemoryOutputStream content;
-            ObjectDescription description;
-            if (!asked([&] { return source.GetAnalysis3DContents(analysis, content, description); }))
-                continue;
-            const std::string text = MemoryText(content);
-            wxString present;
-            if (mode != 0) {
-                Analyse3DReader header;
-                header.LoadText(text);
-                const wxString id = header.GetUid();
-                if (!id.empty() && handled.emplace(id, wxString()).second) {
-                    UidList mine;
-                    GetAnalysis3DUIDList(mine);
-                    for (const wxString& candidate : mine) {
-                        wxMemoryOutputStream theirs;
-                        ObjectDescription ignored;
-                        if (!GetAnalysis3DContents(candidate, theirs, ignored))
-                            continue;
-                        const std::string other = MemoryText(theirs);
-                        Analyse3DReader otherHeader;
-                        if (!otherHeader.LoadText(other) || otherHeader.GetUid() != id)
-                            continue;
-                        if (Security::Data(text).Checksum() == Security::Data(other).Checksum())
-                            present = candidate;
-                        else
-                            DeleteAnalysis3D(candidate);
-                        break;
-                    }
-                }
-            }
-            if (!present.empty()) {
-                UidList crossSections;
-                source.GetCrossSectionUIDList(analysis, crossSections);
-                for (const wxString& crossSection : crossSections) {
-                    ClientDataPtr payload;
-                    wxString stored;
-                    if (source.GetCrossSection(crossSection, payload))
-                        CreateCrossSection(present, payload, stored);
-                }
-                continue;
-            }
-            wxMemoryInputStream input(text.data(), text.size());
-            wxString created;
-            if (!CreateAnalysis3D(input, description, created))
-                continue;
-            if (analysis == sourceDefault)
-                SetDefaultAnalysis3D(created);
-            const wxDateTime& date = description.CreationDate;
-            if (newest.empty() || (date.IsValid() ? !newestDate.IsValid() || !date.IsEarlierThan(newestDate)
-                                                  : !newestDate.IsValid())) {
-                newest = created;
-                newestDate = date;
-            }
-            asked([&] { return CopyCrossSections(source, analysis, created); });
-            UidList snapshots;
-            asked([&] { return source.GetSnapshotUIDList(analysis, snapshots); });
-            for (const wxString& snapshot : snapshots) {
-                wxFileName image;
-                wxString stored;
-                if (asked([&] { return source.GetSnapshotFileName(snapshot, image); }))
-                    CreateSnapshot(created, image, stored);
-            }
-            UidList guides;
-            asked([&] { return source.GetGuideUIDList(analysis, XRayGuide, guides); });
-            for (const wxString& guide : guides) {
-                wxFileName file;
-                if (!asked([&] { return source.GetObjectFileName(guide, file); }))
-                    continue;
-                ObjectDescription guideDescription;
-                guideDescription.Name = FolderName(file.GetPath());
-                wxString stored;
-                CreateMesh(wxString(), created, XRayGuide, file, guideDescription, stored);
-            }
-        }
-        // The volume's analysis left off, the copy opens on the newest one it holds, the one made while
-        // that analysis could not be read (the open asked and made a new one), rather than on none: the
-        // browser would list the copy's volume alone and its viewer make yet another empty analysis.
-        if (defaultLeftOff && !newest.empty())
-            SetDefaultAnalysis3D(newest);
-    }
+    if (listed && !GetVolumeUID().empty())
+        CopyAnalyses(source, mode);
     // The folder the copy is built in, then the one it is renamed to.
     wxString copyFolder = mode == 0 && toOpen.IsOk() ? toOpen.GetPath() : wxString();
-    if (mode == 0 && toOpen.IsOk() && !sourceFailed) {
+    if (mode == 0 && toOpen.IsOk() && !m_CopyFailed) {
         wxString target = destination.GetFullPath();
         MakeUniqueFolderName(target);
         const wxString built = toOpen.GetPath();
@@ -1304,23 +1193,32 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
             // follows it rather than being written, read back and every file opened again.
             m_Files->FolderMoved(built, target);
             m_Registry = wxFileName(target, "FilesManager", "xml");
+            // In place, the copy is the medium's with its guides' folders: a later sweep leaves them to
+            // it, as it leaves the folder renamed.
+            if (m_StagingRecord)
+                for (const auto& [name, folder] : m_GuideFolders)
+                    m_StagingRecord->Done(U(folder));
         }
     }
     m_Copying = 0;
     m_DeferSaves = false;
     // Without its table the copy's analyses are lost to whoever opens it: a table that cannot be
-    // written fails the copy, as does what the source could not give.
-    if (sourceFailed || !SaveRegistry()) {
+    // written fails the copy, told with the table and why, as does whatever failed it before.
+    if (m_CopyFailed || !m_Registry.IsOk() || !SaveRegistryTold()) {
         // Nor does a failed copy stay behind without its table, a volume whose analyses are lost; nor is
-        // its table written into the folder gone.
+        // its table written into the folder gone; nor do the x-ray guides' folders it made stay.
         if (!copyFolder.empty()) {
             RemoveCopy(copyFolder);
             m_Registry.Clear();
         }
+        for (const auto& [name, folder] : m_GuideFolders)
+            RemoveCopy(folder);
         SetVolumeUID(wxString());
         m_SeriesUid.clear();
         m_SeriesUidOf.Clear();
     }
+    m_OwnGuideFolders = false;
+    m_GuideFolders.clear();
     // The staging folder is in place, or gone.
     m_StagingRecord.reset();
 }

@@ -6,6 +6,7 @@
 #include "FileUtils/XmlStream.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -39,21 +40,24 @@ public:
     IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, uint8_t mode);
     ~IOFSWrapper() override;
 
-    // A listed analysis of a source of the file system that such a copy left off: its file holds nothing
-    // to copy (gone, no plain file, or empty: the damage an opening keeps listed so that the file put
-    // back opens again), so neither it nor what hangs below it is in the copy, whose table lists none of
-    // it. A file that is there and cannot be read fails the copy instead (the user can mend it).
+    // What such a copy left off of a source of the file system, which its table lists none of: a listed
+    // analysis whose file holds nothing to copy (gone, no plain file, or empty: the damage an opening
+    // keeps listed so that the file put back opens again), with what hangs below it; or, below an
+    // analysis copied, a picture (a snapshot of a view with its secondary-capture copy, a screenshot, an
+    // x-ray guide) one of whose files holds nothing to copy, or that its listed files do not make whole,
+    // alone. A file that is there and cannot be read fails the copy instead (the user can mend it).
     struct LeftOff {
         // The file as the source lists it, and why there is nothing to copy (the system's words).
         wxString file;
         wxString reason;
-        // What hangs below it, left off with it, as the gallery shows it: the snapshots of views (x-ray
-        // cross sections, each with its secondary-capture copy), the screenshots, and the x-ray guides.
+        // What hangs below an analysis, left off with it, as the gallery shows it: the snapshots of views
+        // (x-ray cross sections, each with its secondary-capture copy), the screenshots, and the x-ray
+        // guides.
         int snapshots = 0;
         int screenshots = 0;
         int guides = 0;
     };
-    // What the copy left off, in the source's order of its analyses.
+    // What the copy left off, in the source's order of its analyses and of what hangs below each.
     const std::vector<LeftOff>& GetLeftOff() const { return m_LeftOff; }
 
     using IOWrapperBase::LinkMesh;
@@ -212,6 +216,8 @@ private:
     void ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile);
     bool RegistryFile(wxFileName& file) const;
     bool SaveRegistry();
+    // The same, a failure told with the table and the system's words (FailWith).
+    bool SaveRegistryTold();
     bool VolumeFile(wxFileName& file);
     bool GetSubFolder(const wxString& name, wxString& folder);
     bool TransferFile(const wxFileName& source, const wxFileName& target);
@@ -257,7 +263,37 @@ private:
     bool UpdateCrossSectionSC(const wxString& uid, DataCrossSectionSC& payload);
     wxString FindXrayOfScFiles(const FileNameList& slices);
     bool IsXrayCrossSectionPath(const wxFileName& path) const;
-    bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis, const wxString& targetAnalysis);
+    // The steps of the copying construction. Whatever fails the copy sets its error and m_CopyFailed,
+    // after which nothing more is copied.
+    // The source's analyses with what hangs below each.
+    void CopyAnalyses(IOWrapperBase& source, uint8_t mode);
+    // The cross sections of the source's analysis, each x-ray one with its secondary capture, below the
+    // copy's analysis.
+    void CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis, const wxString& targetAnalysis);
+    // A call of the source's: what it was asked for and could not give, telling why (the archive
+    // server's refusal or silence, a file it could not read), fails the copy, which would lack it
+    // without a word. A call that gives nothing for want of anything to give (no default analysis, no
+    // snapshot) tells nothing.
+    bool CopyAsked(IOWrapperBase& source, const std::function<bool()>& call);
+    // Whether the source's listed objects, a picture with what hangs below it, are there to copy: a file
+    // of theirs that holds nothing to copy (gone, no plain file, or empty) leaves them off, noted with
+    // it and why in the left-off record; one that is there and cannot be read fails the copy, naming it,
+    // as an analysis that cannot be read does. A source off the file system gives what it holds.
+    bool CopyFinds(IOWrapperBase& source, const std::vector<wxString>& objects);
+    // The source's cross section; one whose listed files are there but do not make it whole (an overlay
+    // dropped from the table as its file went) is left off, noted as such.
+    bool CopyFetched(IOWrapperBase& source, const wxString& uid, ClientDataPtr& payload);
+    // A store of the copy's own: its failure (a medium full or refusing the write) fails the copy, told
+    // with the source's file it copied (none for a source off the file system), where it went and the
+    // system's words.
+    bool CopyStored(const wxString& from, const std::function<bool()>& store);
+    // The first file the source lists for the object, in full; none for a source off the file system.
+    static wxString ListedFileOf(IOWrapperBase& source, const wxString& uid);
+    // The folder an x-ray guide of a copy onto a new medium goes into: one the copy made for guides of
+    // that folder's name. A folder of that name there before (another volume's guides, exported before)
+    // is neither written into nor replaced: the copy's takes the next free name. False, the error set,
+    // when it cannot be made.
+    bool OwnGuideFolder(wxFileName& folder);
     // Whether this source's listed analysis holds nothing a copy could take (see LeftOff): then what the
     // copy leaves off with it, counted, goes into `leftOff`.
     bool HoldsNothingToCopy(const wxString& analysis, std::vector<LeftOff>& leftOff);
@@ -277,6 +313,13 @@ private:
     std::set<wxString> m_ToldGone;
     // What this copy left off.
     std::vector<LeftOff> m_LeftOff;
+    // What this copy met fails it.
+    bool m_CopyFailed = false;
+    // While a copy builds a new medium's folder, the folders it made for its x-ray guides, by the name
+    // the guides gave, noted in the staging record: they go with the copy when it fails, and are the
+    // medium's once its folder is renamed into place.
+    bool m_OwnGuideFolders = false;
+    std::map<wxString, wxString> m_GuideFolders;
     mutable wxString m_SeriesUid;
     // The volume file whose series UID is still to be read; none once it was read or dropped.
     mutable wxFileName m_SeriesUidOf;

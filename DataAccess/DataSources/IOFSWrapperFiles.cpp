@@ -38,6 +38,11 @@ bool FolderExists(const wxString& folder) {
     return !folder.empty() && FileUtilsUTF8::IsDirectory(U(folder));
 }
 
+wxString FolderName(const wxString& folder) {
+    const wxArrayString dirs = wxFileName::DirName(folder).GetDirs();
+    return dirs.empty() ? wxString() : dirs.back();
+}
+
 std::vector<wxFileName> ListMatching(const wxString& folder, const wxString& pattern) {
     std::vector<wxFileName> found;
     std::error_code error;

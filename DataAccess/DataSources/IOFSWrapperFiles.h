@@ -26,6 +26,8 @@ bool IsRegularFile(const wxFileName& file);
 // of a series whose mode refuses the user), 0 when it reads or is no such file (gone, empty, a folder).
 int ReadError(const wxFileName& file);
 bool FolderExists(const wxString& folder);
+// The folder's own name, its last component; none for the root.
+wxString FolderName(const wxString& folder);
 // The regular files directly in the folder whose names match the pattern ("*.dcm", "ctxtmng*.xml"),
 // letter case ignored, in the order the folder lists them.
 std::vector<wxFileName> ListMatching(const wxString& folder, const wxString& pattern);

@@ -11,7 +11,9 @@
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Security/Data.h"
 #include "Win32/FileReplace.h"
+#include "Win32/StoreRecord.h"
 
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -23,6 +25,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 namespace IOWrapper {
 using namespace FsFiles;
@@ -306,7 +310,7 @@ bool IOFSWrapper::StoreCrossSectionXray3D(const wxString& analysisUid, DataCross
         return false;
     const wxFileName folder = InFolder(volume, "Captures");
     if (!FileUtilsUTF8::CreateFolder(U(folder.GetPath())))
-        return false;
+        return FailWith(folder.GetPath(), errno != 0 ? errno : EIO);
     const wxFileName target(folder.GetPath(), "x", volume.GetExt());
     // The image with its overlay, then each localizer given with its own: the first part that cannot be
     // stored ends the store, which its caller takes back whole.
@@ -593,33 +597,235 @@ bool IOFSWrapper::GetCrossSectionChild(const wxString& uid, wxString& childUid) 
     return !files.empty() && m_Files->FindUidByPath(files.front(), childUid);
 }
 
-bool IOFSWrapper::CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis,
+void IOFSWrapper::CopyAnalyses(IOWrapperBase& source, uint8_t mode) {
+    auto* const fileSource = dynamic_cast<IOFSWrapper*>(&source);
+    wxString sourceDefault;
+    CopyAsked(source, [&] { return source.GetDefaultAnalysis3D(sourceDefault); });
+    UidList analyses;
+    CopyAsked(source, [&] { return source.GetAnalysis3DUIDList(analyses); });
+    std::map<wxString, wxString> handled;
+    // The newest analysis copied, by its creation date (a dated one before one without, the later of
+    // equal dates).
+    wxString newest;
+    wxDateTime newestDate;
+    bool defaultLeftOff = false;
+    for (const wxString& analysis : analyses) {
+        if (m_CopyFailed)
+            break;
+        // A listed analysis whose file holds nothing (gone or empty, kept listed as damage) is nothing the
+        // folder holds to copy: it is left off with what hangs below it, which the copy's end tells, and
+        // the copy goes on.
+        if (fileSource != nullptr && fileSource->HoldsNothingToCopy(analysis, m_LeftOff)) {
+            defaultLeftOff = defaultLeftOff || analysis == sourceDefault;
+            continue;
+        }
+        wxMemoryOutputStream content;
+        ObjectDescription description;
+        if (!CopyAsked(source, [&] { return source.GetAnalysis3DContents(analysis, content, description); }))
+            continue;
+        const std::string text = MemoryText(content);
+        wxString present;
+        if (mode != 0) {
+            Analyse3DReader header;
+            header.LoadText(text);
+            const wxString id = header.GetUid();
+            if (!id.empty() && handled.emplace(id, wxString()).second) {
+                UidList mine;
+                GetAnalysis3DUIDList(mine);
+                for (const wxString& candidate : mine) {
+                    wxMemoryOutputStream theirs;
+                    ObjectDescription ignored;
+                    if (!GetAnalysis3DContents(candidate, theirs, ignored))
+                        continue;
+                    const std::string other = MemoryText(theirs);
+                    Analyse3DReader otherHeader;
+                    if (!otherHeader.LoadText(other) || otherHeader.GetUid() != id)
+                        continue;
+                    if (Security::Data(text).Checksum() == Security::Data(other).Checksum())
+                        present = candidate;
+                    else
+                        DeleteAnalysis3D(candidate);
+                    break;
+                }
+            }
+        }
+        if (!present.empty()) {
+            UidList crossSections;
+            CopyAsked(source, [&] { return source.GetCrossSectionUIDList(analysis, crossSections); });
+            for (const wxString& crossSection : crossSections) {
+                ClientDataPtr payload;
+                wxString stored;
+                if (CopyFinds(source, {crossSection}) && CopyFetched(source, crossSection, payload))
+                    CopyStored(ListedFileOf(source, crossSection),
+                               [&] { return CreateCrossSection(present, payload, stored); });
+            }
+            continue;
+        }
+        wxMemoryInputStream input(text.data(), text.size());
+        wxString created;
+        if (!CopyStored(ListedFileOf(source, analysis), [&] { return CreateAnalysis3D(input, description, created); }))
+            break;
+        if (analysis == sourceDefault)
+            SetDefaultAnalysis3D(created);
+        const wxDateTime& date = description.CreationDate;
+        if (newest.empty() || (date.IsValid() ? !newestDate.IsValid() || !date.IsEarlierThan(newestDate)
+                                              : !newestDate.IsValid())) {
+            newest = created;
+            newestDate = date;
+        }
+        CopyCrossSections(source, analysis, created);
+        UidList snapshots;
+        CopyAsked(source, [&] { return source.GetSnapshotUIDList(analysis, snapshots); });
+        for (const wxString& snapshot : snapshots) {
+            wxFileName image;
+            wxString stored;
+            if (CopyFinds(source, {snapshot}) &&
+                CopyAsked(source, [&] { return source.GetSnapshotFileName(snapshot, image); }))
+                CopyStored(fileSource != nullptr ? image.GetFullPath() : wxString(),
+                           [&] { return CreateSnapshot(created, image, stored); });
+        }
+        UidList guides;
+        CopyAsked(source, [&] { return source.GetGuideUIDList(analysis, XRayGuide, guides); });
+        for (const wxString& guide : guides) {
+            wxFileName file;
+            if (!CopyFinds(source, {guide}) || !CopyAsked(source, [&] { return source.GetObjectFileName(guide, file); }))
+                continue;
+            ObjectDescription guideDescription;
+            guideDescription.Name = FolderName(file.GetPath());
+            wxString stored;
+            CopyStored(fileSource != nullptr ? file.GetFullPath() : wxString(), [&] {
+                return CreateMesh(wxString(), created, XRayGuide, file, guideDescription, stored);
+            });
+        }
+    }
+    // The volume's analysis left off, the copy opens on the newest one it holds, the one made while that
+    // analysis could not be read (the open asked and made a new one), rather than on none: the browser
+    // would list the copy's volume alone and its viewer make yet another empty analysis.
+    if (defaultLeftOff && !newest.empty() && !m_CopyFailed)
+        SetDefaultAnalysis3D(newest);
+}
+
+void IOFSWrapper::CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis,
                                     const wxString& targetAnalysis) {
     UidList remaining;
     // A list the source could not give (it says why) is no empty list.
-    if (!source.GetCrossSectionUIDList(sourceAnalysis, remaining) && !source.GetErrorText().empty())
-        return false;
-    for (size_t index = 0; index < remaining.size(); ++index) {
-        ClientDataPtr payload;
-        wxString stored;
-        if (!source.GetCrossSection(remaining[index], payload) || !CreateCrossSection(targetAnalysis, payload, stored))
-            return false;
+    if (!CopyAsked(source, [&] { return source.GetCrossSectionUIDList(sourceAnalysis, remaining); }))
+        return;
+    for (size_t index = 0; index < remaining.size() && !m_CopyFailed; ++index) {
+        const wxString crossSection = remaining[index];
+        // An x-ray cross section's secondary capture goes with it, one snapshot of the view.
         wxString child;
-        if (source.GetCrossSectionChild(remaining[index], child) && !child.empty()) {
-            ClientDataPtr childPayload;
-            wxString childStored;
-            if (!source.GetCrossSection(child, childPayload))
-                return false;
-            if (DataCrossSectionSC* sc = childPayload.As<DataCrossSectionSC>())
-                sc->SetXrayUid(stored);
-            if (!CreateCrossSection(targetAnalysis, childPayload, childStored))
-                return false;
-            const auto later = std::find(remaining.begin() + index + 1, remaining.end(), child);
+        if (!source.GetCrossSectionChild(crossSection, child))
+            child.clear();
+        if (!child.empty()) {
+            const auto later = std::find(remaining.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                                         remaining.end(), child);
             if (later != remaining.end())
                 remaining.erase(later);
         }
+        std::vector<wxString> objects{crossSection};
+        if (!child.empty())
+            objects.push_back(child);
+        ClientDataPtr payload;
+        wxString stored;
+        if (!CopyFinds(source, objects) || !CopyFetched(source, crossSection, payload) ||
+            !CopyStored(ListedFileOf(source, crossSection),
+                        [&] { return CreateCrossSection(targetAnalysis, payload, stored); }) ||
+            child.empty())
+            continue;
+        ClientDataPtr childPayload;
+        wxString childStored;
+        if (!CopyFetched(source, child, childPayload))
+            continue;
+        if (DataCrossSectionSC* sc = childPayload.As<DataCrossSectionSC>())
+            sc->SetXrayUid(stored);
+        CopyStored(ListedFileOf(source, child),
+                   [&] { return CreateCrossSection(targetAnalysis, childPayload, childStored); });
+    }
+}
+
+bool IOFSWrapper::CopyAsked(IOWrapperBase& source, const std::function<bool()>& call) {
+    source.SetErrorCode(NoError);
+    const bool done = call();
+    if (!done && !m_CopyFailed && !source.GetErrorText().empty()) {
+        m_CopyFailed = true;
+        SetErrorCode(source.GetErrorCode() != NoError ? source.GetErrorCode() : SourceFailed);
+        SetErrorText(source.GetErrorText());
+    }
+    return done;
+}
+
+bool IOFSWrapper::CopyFinds(IOWrapperBase& source, const std::vector<wxString>& objects) {
+    if (m_CopyFailed)
+        return false;
+    auto* const fileSource = dynamic_cast<IOFSWrapper*>(&source);
+    if (fileSource == nullptr)
+        return true;
+    std::vector<wxString> all;
+    for (const wxString& object : objects) {
+        all.push_back(object);
+        fileSource->m_Files->CollectDescendants(object, all);
+    }
+    for (const wxString& object : all) {
+        FileNameList files;
+        fileSource->m_Files->GetFiles(object, files);
+        for (const wxFileName& file : files) {
+            int reason = 0;
+            const FilePathManager::FileState state = FilePathManager::StateOf(file, reason);
+            if (state == FilePathManager::FileFit)
+                continue;
+            const wxString why = UnreadableReason(reason != 0 ? reason : ENOENT);
+            if (state == FilePathManager::FileUnreadable && reason != FilePathManager::EmptyFile) {
+                m_CopyFailed = true;
+                SetErrorCode(SourceFailed);
+                SetErrorText(file.GetFullPath() + wxS(": ") + why);
+                return false;
+            }
+            LeftOff left;
+            left.file = file.GetFullPath();
+            left.reason = why;
+            PersistenceLog::Instance().Print(1, "%s is left off the copy: %s", Path(file).c_str(), U(why).c_str());
+            m_LeftOff.push_back(std::move(left));
+            return false;
+        }
     }
     return true;
+}
+
+bool IOFSWrapper::CopyFetched(IOWrapperBase& source, const wxString& uid, ClientDataPtr& payload) {
+    if (CopyAsked(source, [&] { return source.GetCrossSection(uid, payload); }))
+        return true;
+    if (m_CopyFailed || dynamic_cast<IOFSWrapper*>(&source) == nullptr)
+        return false;
+    LeftOff left;
+    left.file = ListedFileOf(source, uid);
+    left.reason = wxS("Not all of its files are listed");
+    PersistenceLog::Instance().Print(1, "%s is left off the copy: %s", U(left.file).c_str(), U(left.reason).c_str());
+    m_LeftOff.push_back(std::move(left));
+    return false;
+}
+
+bool IOFSWrapper::CopyStored(const wxString& from, const std::function<bool()>& store) {
+    if (m_CopyFailed)
+        return false;
+    SetErrorCode(NoError);
+    if (store())
+        return true;
+    m_CopyFailed = true;
+    // The store's words name the place on the medium and the system's reason.
+    const wxString why = GetErrorText();
+    if (GetErrorCode() == NoError)
+        SetErrorCode(TransferFailed);
+    if (!from.empty())
+        SetErrorText(why.empty() ? wxString::Format(wxS("%s could not be copied"), from)
+                                 : wxString::Format(wxS("%s could not be copied to %s"), from, why));
+    return false;
+}
+
+wxString IOFSWrapper::ListedFileOf(IOWrapperBase& source, const wxString& uid) {
+    auto* const fileSource = dynamic_cast<IOFSWrapper*>(&source);
+    wxFileName file;
+    return fileSource != nullptr && fileSource->m_Files->GetPath(uid, file) ? file.GetFullPath() : wxString();
 }
 
 bool IOFSWrapper::HoldsNothingToCopy(const wxString& analysis, std::vector<LeftOff>& leftOff) {
@@ -714,12 +920,13 @@ bool IOFSWrapper::CreateSnapshot(const wxString& analysisUid, const wxFileName& 
     wxFileName volume;
     bool ok = VolumeFile(volume) && !CheckFolderWritable(volume) && !CheckFreeSpace(volume, 0);
     const wxFileName folder = InFolder(volume, "Captures");
-    ok = ok && FileUtilsUTF8::CreateFolder(U(folder.GetPath()));
+    if (ok && !FileUtilsUTF8::CreateFolder(U(folder.GetPath())))
+        ok = FailWith(folder.GetPath(), errno != 0 ? errno : EIO);
     wxFileName target(folder.GetPath(), "ScreenShot_" + GetSeriesUid(), image.GetExt());
     if (ok) {
         MakeUniqueFileName(target);
         StoredParts parts;
-        ok = !FileExists(target) && !CheckPathLength(target) &&
+        ok = (!FileExists(target) || FailWith(target.GetFullPath(), EEXIST)) && !CheckPathLength(target) &&
              !CheckFreeSpace(target, static_cast<int32_t>(image.GetSize().GetLo())) && NoteMade(target) &&
              TransferPart(image, target, parts);
         ok = ok && RegisterPart(target, TypeText(SnapshotType), analysisUid, uid, parts) && SaveStoredParts();
@@ -783,16 +990,45 @@ bool IOFSWrapper::CreateMesh(const wxString&, const wxString& parentUid, const i
         folder = wxFileName::DirName(volume.GetPath());
         folder.RemoveLastDir();
         folder.AppendDir(description.Name);
+        ok = !m_OwnGuideFolders || OwnGuideFolder(folder);
     }
-    ok = ok && FileUtilsUTF8::CreateFolder(U(folder.GetPath()));
+    if (ok && !FileUtilsUTF8::CreateFolder(U(folder.GetPath())))
+        ok = FailWith(folder.GetPath(), errno != 0 ? errno : EIO);
     const wxFileName target(folder.GetPath(), baseName, volume.GetExt());
     ok = ok && !CheckPathLength(target) &&
-         !CheckFreeSpace(target, static_cast<int32_t>(meshFile.GetSize().GetLo())) && NoteMade(target) &&
-         TransferFile(meshFile, target);
+         !CheckFreeSpace(target, static_cast<int32_t>(meshFile.GetSize().GetLo())) && NoteMade(target);
+    if (ok) {
+        errno = 0;
+        if (!TransferFile(meshFile, target)) {
+            NoteFailedWrite(target, errno);
+            ok = false;
+        }
+    }
     ok = ok && RegisterObject(target, TypeText(MeshKindToType(meshKind)), parentUid, uid) && SaveRegistry();
     SettleRecord();
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull mesh creation %s ", Path(meshFile).c_str());
     return ok;
+}
+
+bool IOFSWrapper::OwnGuideFolder(wxFileName& folder) {
+    const wxString name = folder.GetPath();
+    const auto made = m_GuideFolders.find(name);
+    if (made != m_GuideFolders.end()) {
+        folder = wxFileName::DirName(made->second);
+        return true;
+    }
+    wxString own = name;
+    MakeUniqueFolderName(own);
+    if (!NoteMade(wxFileName(own), true))
+        return false;
+    // Made here, never one that took the name meanwhile: it is the copy's to remove.
+    std::error_code error;
+    if (!std::filesystem::create_directory(std::filesystem::u8path(U(own)), error))
+        return FailWith(own, error ? error.value() : EEXIST);
+    Platform::Win32::StoreRecord::MadeInForce(U(own));
+    m_GuideFolders.emplace(name, own);
+    folder = wxFileName::DirName(own);
+    return true;
 }
 
 bool IOFSWrapper::DeleteMesh(const wxString& uid) {

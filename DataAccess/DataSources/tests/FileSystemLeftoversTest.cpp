@@ -41,26 +41,6 @@ namespace {
 using namespace FileSystemTest;
 namespace fs = std::filesystem;
 
-// Every plain file below the folder, with its bytes.
-std::map<std::string, std::string> FilesBelow(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error))
-        if (entry->is_regular_file() && !entry->is_symlink())
-            files[entry->path().string()] = OrvaneTest::ReadFile(entry->path().string());
-    return files;
-}
-
-// The files a fresh source of the folder finds listed.
-std::set<std::string> Listed(const wxFileName& volume) {
-    IOFSWrapper source(volume, "Viewer", "2.0");
-    std::set<std::string> listed;
-    for (const auto& [uid, entry] : source.GetFileTable().GetFileTable())
-        listed.insert(entry.Utf8Path);
-    return listed;
-}
-
 // The pictures below each analysis, by the analysis's file.
 std::map<std::string, std::set<std::string>> PicturesByAnalysis(const wxFileName& volume) {
     IOFSWrapper source(volume, "Viewer", "2.0");
@@ -988,8 +968,9 @@ TEST_F(FileSystemSource, AReformattedVolumeHasTheModesTheUmaskGivesAndAnotherUse
 // An export killed at each step of its copy onto a key, then the next export to that key: the staging
 // folder the killed one left there is gone, as its record on the key named it, and nothing else of the
 // key's is touched: the user's files, a volume exported before, a ".tmp" folder of the user's own; the
-// second export's volume is whole and no record stays. The killed export's staging folder had stayed on
-// the key beside the next export's volume, without a word.
+// second export's volume is whole with its x-ray guide and no record stays, and a killed export's volume
+// renamed into place keeps its guide. The killed export's staging folder had stayed on the key beside the
+// next export's volume, without a word.
 TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExportLeftThereAndNothingElse) {
     const std::string key = root.File("key");
     const std::string data = key + "/Data";
@@ -999,6 +980,18 @@ TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExport
     for (const auto& [path, bytes] : users) {
         fs::create_directories(fs::path(path).parent_path());
         OrvaneTest::WriteFile(path, bytes);
+    }
+    // The volume's analysis holds an x-ray guide, which the copy puts in a folder of its own beside the
+    // volume's.
+    {
+        IOFSWrapper folder(Volume(), "Viewer", "2.0");
+        wxString analysis, guide;
+        ASSERT_TRUE(NewAnalysis(folder, analysis, "<vantel><VeloContext Uid=\"a\"/></vantel>"));
+        ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
+        IOWrapper::ObjectDescription description;
+        description.Name = "Guide1";
+        ASSERT_TRUE(folder.CreateMesh("", analysis, IOWrapper::IOWrapperBase::XRayGuide,
+                                      wxFileName(Wx(root.File("in/guide.mesh"))), description, guide));
     }
     const auto exportTo = [this, &data] {
         IOFSWrapper source(Volume(), "Viewer", "2.0");
@@ -1015,9 +1008,11 @@ TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExport
             stagingLeft = stagingLeft || (entry.path().filename().string().rfind(".tmp", 0) == 0 &&
                                           entry.path().filename() != ".tmp");
         ASSERT_TRUE(exportTo()) << "killed at step " << step << ": the next export failed";
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(data))
-            names.push_back(entry.path().filename().string());
+        std::vector<std::string> names, guideFolders;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            const std::string name = entry.path().filename().string();
+            (name.rfind("Guide1", 0) == 0 ? guideFolders : names).push_back(name);
+        }
         std::sort(names.begin(), names.end());
         const std::vector<std::string> expected =
             outcome == Outcome::Finished || fs::exists(data + "/Volume#1")
@@ -1031,9 +1026,26 @@ TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExport
         EXPECT_EQ(OrvaneTest::FileNames(copied),
                   (std::vector<std::string>{"FilesManager.xml", "a.dcm", "b.DCM"}))
             << "killed at step " << step;
+        // Whatever a volume's table on the key lists is there, and each volume's folder has its guides'
+        // folder beside it: that of an export that got as far as renaming its folder into place is no
+        // leftover, nor does another's take its name.
+        int volumes = 0;
+        for (const std::string& name : names) {
+            if (name.rfind("Volume", 0) != 0)
+                continue;
+            ++volumes;
+            if (!OrvaneTest::FileExists(data + "/" + name + "/FilesManager.xml"))
+                continue;
+            IOFSWrapper exported(wxFileName(Wx(data + "/" + name + "/a.dcm")), "Viewer", "2.0");
+            EXPECT_TRUE(exported.TakeGone().empty()) << "killed at step " << step << ": " << name;
+            EXPECT_TRUE(exported.TakeUnreadable().empty()) << "killed at step " << step << ": " << name;
+        }
+        EXPECT_EQ(guideFolders.size(), size_t(volumes)) << "killed at step " << step;
         for (const std::string& name : names)
             if (name.rfind("Volume", 0) == 0)
                 fs::remove_all(data + "/" + name);
+        for (const std::string& name : guideFolders)
+            fs::remove_all(data + "/" + name);
         if (outcome == Outcome::Finished)
             break;
     }

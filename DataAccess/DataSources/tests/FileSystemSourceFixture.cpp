@@ -1,12 +1,14 @@
 #include "FileSystemSourceFixture.h"
 
 #include "DataSet/InstanceDataRow.h"
+#include "DataSources/FilePathManager.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Mesh/MeshAcquisitionInformation.h"
 #include "Mesh/MeshDataSetHelper.h"
 #include "MeshTestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace FileSystemTest {
 
@@ -88,6 +90,25 @@ std::map<std::string, std::vector<std::string>> ContentsByAnalysis(IOWrapper::IO
         std::sort(files.begin(), files.end());
     }
     return pictures;
+}
+
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+        if (entry->is_regular_file() && !entry->is_symlink())
+            files[entry->path().string()] = OrvaneTest::ReadFile(entry->path().string());
+    return files;
+}
+
+std::set<std::string> Listed(const wxFileName& volume) {
+    IOWrapper::IOFSWrapper source(volume, "Viewer", "2.0");
+    std::set<std::string> listed;
+    for (const auto& [uid, entry] : source.GetFileTable().GetFileTable())
+        listed.insert(entry.Utf8Path);
+    return listed;
 }
 
 } // namespace FileSystemTest

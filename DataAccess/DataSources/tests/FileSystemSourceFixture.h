@@ -10,6 +10,7 @@
 #include <wx/mstream.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,11 @@ protected:
 // What the source lists: each analysis by its text, with the bytes of every file below it (its snapshots,
 // cross sections and x-ray guides), in byte order.
 std::map<std::string, std::vector<std::string>> ContentsByAnalysis(IOWrapper::IOFSWrapper& source);
+
+// Every plain file below the folder, with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::string& folder);
+
+// The files a fresh source of the volume's folder finds listed.
+std::set<std::string> Listed(const wxFileName& volume);
 
 } // namespace FileSystemTest

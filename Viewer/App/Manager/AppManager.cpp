@@ -108,8 +108,8 @@ wxString SourceFailureText(const wxString& words) {
     return (words.empty() ? head : head + "\n\n" + words) + "\n\n" + Translated("Please retry.");
 }
 
-// What the copy left off the medium, a line each: the analysis's file and why nothing of it was there to
-// copy, with what hangs below it.
+// What the copy left off the medium, a line each: the file (an analysis's, with what hangs below it, or
+// a picture's) and why nothing of it was there to copy.
 wxString LeftOffText(const std::vector<IOWrapper::IOFSWrapper::LeftOff>& leftOff) {
     wxString text;
     for (const IOWrapper::IOFSWrapper::LeftOff& left : leftOff) {

@@ -383,7 +383,9 @@ TEST_F(UsbExport, AVolumeTableThatCannotBeWrittenOnTheDriveFailsTheExport) {
     const bool exported = ExportToDrive();
     Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
     EXPECT_FALSE(exported);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error while copying data, please retry."});
+    // Told with the drive, the table and why; it had been a bare request to retry.
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Not enough space on " + m_Drive + ".\n\n" + m_Drive +
+                                                   "/Data/Doe/FilesManager.xml: " + std::strerror(ENOSPC)});
     // Nor does a volume without its analysis stay there for the browser to offer, nor the data folder
     // made for it.
     EXPECT_EQ(Tree(m_Drive), "") << "what the failed copy left on the drive";

@@ -20,18 +20,23 @@
 #include "GuiTest.h"
 #include "RecordingLogger.h"
 #include "SpawnChild.h"
+#include "UnreadableFile.h"
 #include "ViewerTestSupport.h"
 
 #include "Win32/TemporaryFile.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/mstream.h>
 
 #include <sys/mount.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 using OrvaneTest::FakeProgram;
@@ -252,6 +257,83 @@ TEST_F(Manager, AUsbKeyThatRunsOutOfSpaceIsToldByTheFileTheTargetAndTheReasonAnd
     EXPECT_TRUE(logged) << "the log does not tell it";
     EXPECT_EQ(OrvaneTest::FolderTree(key), "notes.txt\n") << "what the failed export left on the key";
     EXPECT_EQ(OrvaneTest::ReadFile(key + "/notes.txt"), "the key's own");
+}
+
+// A USB export of a volume whose analysis holds two screenshots, after one of them was cut to nothing
+// or made unreadable behind the open volume's back: the one cut to nothing is left off and named after
+// the export's success, with why; the one that may not be read fails the export, named with why, the key
+// left as it was. The export had said it was done over either, the screenshot missing from the key.
+TEST_F(Manager, AUsbExportNamesAScreenshotItLeftOffAndFailsOverOneThatMayNotBeRead) {
+    const ViewerTest::ExportInstallation installation(File("install"), ConfigRoot());
+    const std::string key = File("usb-key");
+    std::filesystem::create_directories(key);
+    const ViewerTest::RemovableDrives drives(key);
+    const std::string patient = File("patients/Doe");
+    const std::string first = WritePhantom(patient, 32, 32, 8);
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    ASSERT_NE(source, nullptr);
+    const std::string context = "<vantel><VeloContext Uid=\"a\"/></vantel>";
+    wxMemoryInputStream content(context.data(), context.size());
+    wxString analysis;
+    ASSERT_TRUE(source->CreateAnalysis3D(content, IOWrapper::ObjectDescription(), analysis));
+    std::vector<std::string> shots;
+    for (const char* name : {"shot1.png", "shot2.png"}) {
+        OrvaneTest::WriteFile(File(name), std::string("picture ") + name);
+        wxString uid;
+        wxFileName stored;
+        ASSERT_TRUE(source->CreateSnapshot(analysis, wxFileName(wxString::FromUTF8(File(name))), uid));
+        ASSERT_TRUE(source->GetSnapshotFileName(uid, stored));
+        shots.push_back(stored.GetFullPath().utf8_string());
+    }
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dialog->GetName() == "ChooseVolumeDialog" ? ViewerTest::PressOk(dialog) : wxID_OK;
+    };
+    ShowFrame();
+
+    const struct Case {
+        const char* what;
+        bool unreadable;
+        const char* title;
+        std::string text;
+    } cases[] = {
+        {"a screenshot cut to nothing", false, "Information",
+         "Export successfully completed.\n\nNot on the medium: " + shots[0] + ": The file is empty"},
+        {"a screenshot that may not be read", true, "Error",
+         "The export failed: the open volume's data could not be read.\n\n" + shots[0] + ": " +
+             std::strerror(EACCES) + "\n\nPlease retry."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(key))
+            std::filesystem::remove_all(entry.path());
+        OrvaneTest::WriteFile(key + "/notes.txt", "the key's own");
+        OrvaneTest::WriteFile(shots[0], c.unreadable ? "picture shot1.png" : "");
+        std::optional<OrvaneTest::UnreadableFile> locked;
+        if (c.unreadable) {
+            locked.emplace(shots[0]);
+            ASSERT_TRUE(locked->IsSet()) << locked->Failure();
+        }
+        m_Dialogs.shown.clear();
+        const bool exported = AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(patient) + "/");
+        locked.reset();
+        EXPECT_EQ(exported, !c.unreadable);
+        ASSERT_EQ(m_Dialogs.shown.size(), 2u);
+        EXPECT_EQ(m_Dialogs.shown[1].title, c.title);
+        EXPECT_EQ(m_Dialogs.shown[1].message, c.text);
+        if (c.unreadable) {
+            EXPECT_EQ(OrvaneTest::FolderTree(key), "notes.txt\n") << "what the failed export left on the key";
+            continue;
+        }
+        // The other screenshot is on the key, alone.
+        std::vector<std::string> captured;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(key + "/Data/Doe/Captures", error))
+            captured.push_back(OrvaneTest::ReadFile(entry.path().string()));
+        EXPECT_EQ(captured, std::vector<std::string>{"picture shot2.png"}) << OrvaneTest::FolderTree(key);
+    }
 }
 
 TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
