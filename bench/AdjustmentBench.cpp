@@ -5,6 +5,7 @@
 // repainted, limit 1.3). Run under xvfb-run.
 #include "BaselineRatio.h"
 #include "PhantomInLibrary.h"
+#include "ShortRun.h"
 #include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
@@ -124,7 +125,15 @@ void BrightnessDragStepMprBesideAPlainRender(benchmark::State& state) {
     AdjustmentStepBesideAPlainRender<&Stage::BrightnessStep>(state);
 }
 
-BENCHMARK(OpacityDragStep3DBesideAPlainRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BrightnessDragStepMprBesideAPlainRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OpacityDragStep3DBesideAPlainRender)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Apply(ShortRun);
+BENCHMARK(BrightnessDragStepMprBesideAPlainRender)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -1,1 +1,2 @@
-orvane_add_benchmark(AutoArchBench SOURCES AutoArchBench.cpp LIBS Visualization Phantom NxVolume)
+orvane_add_benchmark(AutoArchBench SOURCES AutoArchBench.cpp LIBS Visualization Phantom NxVolume
+  PROCESSORS 8)

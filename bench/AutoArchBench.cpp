@@ -2,6 +2,7 @@
 // phantom head, beside one plain single-thread sum over the same voxels: the least any reading of the
 // volume costs. Its projection, which reads every second slice, runs on all cores; the limit is 10 x.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "PhantomVolume.h"
 #include "Visualization/Realist/ExtractArch.h"
@@ -40,6 +41,6 @@ void ExtractArch(benchmark::State& state) {
     if (!found)
         state.SkipWithError("no arch found");
 }
-BENCHMARK(ExtractArch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(ExtractArch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 } // namespace

@@ -10,6 +10,7 @@
 // files. A table read and left as it was is not written back when its source closes.
 #include "BaselineRatio.h"
 #include "PhantomVolume.h"
+#include "ShortRun.h"
 
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "Browser/BrowserReaders.h"
@@ -31,16 +32,11 @@
 #include <vector>
 
 #include <wx/mstream.h>
+#include <wx/translation.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int Slices() {
-    const char* text = std::getenv("ORVANE_BENCH_SLICES");
-    const int slices = text != nullptr ? std::atoi(text) : 400;
-    return slices > 0 ? slices : 400;
-}
 
 // The export's Data folder with its two volumes, in a folder of its own that goes at exit.
 class Medium {
@@ -48,12 +44,17 @@ public:
     Medium() {
         Platform::Win32::ConfigureProcessHeap();
         Glimmer::RegisterVolumeReaders();
+        // The toolkit makes the lock of its copies of untranslated texts at its first translation,
+        // unguarded: two of the scan's worker threads translating first at once would each make one
+        // (one lost). The browser's GUI thread has translated its window's texts before any scan; here
+        // this thread does it first.
+        wxGetTranslation(wxS("Patient"));
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/browserscan.XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr)
             return;
         m_Folder = pattern;
-        const PhantomVolume phantom(512, 512, Slices());
+        const PhantomVolume phantom(512, 512, SeriesSlices());
         for (const char* name : {"Doe", "Roe"}) {
             fs::create_directories(Data() + name);
             const std::vector<std::string> files = phantom.WriteCtSeries(Data() + name + "/ct", nullptr);
@@ -121,6 +122,10 @@ void BM_ScanOfTwoVolumesBesideOneLoad(benchmark::State& state) {
     if (!scanned || !loaded)
         state.SkipWithError("a scan or a load failed");
 }
-BENCHMARK(BM_ScanOfTwoVolumesBesideOneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ScanOfTwoVolumesBesideOneLoad)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -2,6 +2,8 @@
 // kind against the plain kind: BufferToolsSimdBench.
 #include "BufferTools/BufferToolsGeneric.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -29,7 +31,7 @@ void MemcpySlice8u(benchmark::State& state) {
         benchmark::DoNotOptimize(dst.data());
     }
 }
-BENCHMARK(MemcpySlice8u);
+BENCHMARK(MemcpySlice8u)->Apply(ShortRun);
 
 void FilterMin8uMask3(benchmark::State& state) {
     BufferToolsGeneric tools(false);
@@ -38,7 +40,7 @@ void FilterMin8uMask3(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(tools.FilterMin8u(src.data(), dst.data(), Side, Side, 3, Side, Side));
 }
-BENCHMARK(FilterMin8uMask3);
+BENCHMARK(FilterMin8uMask3)->Apply(ShortRun);
 
 void FilterGradient8uMask5(benchmark::State& state) {
     BufferToolsGeneric tools(false);
@@ -47,7 +49,7 @@ void FilterGradient8uMask5(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(tools.FilterGradient8u(src.data(), dst.data(), Side, Side, 5, Side, Side));
 }
-BENCHMARK(FilterGradient8uMask5);
+BENCHMARK(FilterGradient8uMask5)->Apply(ShortRun);
 
 void FilterMedian16uMask3(benchmark::State& state) {
     BufferToolsGeneric tools(false);
@@ -57,7 +59,7 @@ void FilterMedian16uMask3(benchmark::State& state) {
         benchmark::DoNotOptimize(
             tools.FilterMedian16u(src.data(), dst.data(), Side, Side, 3, Side * 2, Side * 2));
 }
-BENCHMARK(FilterMedian16uMask3);
+BENCHMARK(FilterMedian16uMask3)->Apply(ShortRun);
 
 void FilterMean16uMask5(benchmark::State& state) {
     BufferToolsGeneric tools(false);
@@ -67,7 +69,7 @@ void FilterMean16uMask5(benchmark::State& state) {
         benchmark::DoNotOptimize(
             tools.FilterMean16u(src.data(), dst.data(), Side, Side, 5, Side * 2, Side * 2));
 }
-BENCHMARK(FilterMean16uMask5);
+BENCHMARK(FilterMean16uMask5)->Apply(ShortRun);
 
 void Convolve16u3x3(benchmark::State& state) {
     BufferToolsGeneric tools(false);
@@ -78,7 +80,7 @@ void Convolve16u3x3(benchmark::State& state) {
         benchmark::DoNotOptimize(tools.Convolve16u(src.data(), dst.data(), Side, Side, kernel, 3, 3, 16, -1,
                                                    -1, Side * 2, Side * 2));
 }
-BENCHMARK(Convolve16u3x3);
+BENCHMARK(Convolve16u3x3)->Apply(ShortRun);
 
 void ApplyLut16u(benchmark::State& state) {
     BufferToolsGeneric tools(false);
@@ -91,6 +93,6 @@ void ApplyLut16u(benchmark::State& state) {
         benchmark::DoNotOptimize(
             tools.ApplyLut16u(src.data(), dst.data(), table.data(), 4096, Side, Side, Side * 2, Side * 2));
 }
-BENCHMARK(ApplyLut16u);
+BENCHMARK(ApplyLut16u)->Apply(ShortRun);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "BaselineRatio.h"
 #include "BufferTools/BufferToolsGeneric.h"
 #include "BufferTools/BufferToolsMMX.h"
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +42,7 @@ void Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 // One and two bytes a sample: the output of the 8-bit and 16-bit kernels below.
-BENCHMARK(Memcpy)->Arg(1)->Arg(2);
+BENCHMARK(Memcpy)->Arg(1)->Arg(2)->Apply(ShortRun);
 
 using Operation = std::function<bool(BufferTools&)>;
 
@@ -94,14 +95,18 @@ void Shared(benchmark::State& state, const Operation& run, int64_t bytesWritten)
 void RegisterComparisons() {
     Planes& p = Inputs();
     const auto add = [](const std::string& name, Operation run, int64_t bytes) {
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [run, bytes](benchmark::State& state) { Compare(state, run, bytes); })
-            ->UseManualTime()
-            ->MinTime(0.1);
+        benchmark::internal::Benchmark* row =
+            benchmark::RegisterBenchmark(name.c_str(), [run, bytes](benchmark::State& state) {
+                Compare(state, run, bytes);
+            })->UseManualTime();
+        if (!IsShortRun())
+            row->MinTime(0.1);
+        row->Apply(ShortRun);
     };
     const auto shared = [](const std::string& name, Operation run, int64_t bytes) {
-        benchmark::RegisterBenchmark(("Shared/" + name).c_str(),
-                                     [run, bytes](benchmark::State& state) { Shared(state, run, bytes); });
+        benchmark::RegisterBenchmark(("Shared/" + name).c_str(), [run, bytes](benchmark::State& state) {
+            Shared(state, run, bytes);
+        })->Apply(ShortRun);
     };
     const int64_t bytes8 = Samples, bytes16 = 2 * int64_t(Samples);
     for (int32_t mask : {3, 5}) {

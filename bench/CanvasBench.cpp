@@ -7,6 +7,7 @@
 // time to the bare calls' (counter "x_library", limit 1.2) shows what that costs. Run under xvfb-run.
 #include "BaselineRatio.h"
 #include "PhantomInLibrary.h"
+#include "ShortRun.h"
 #include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
@@ -138,6 +139,10 @@ void CanvasLayoutSwitchesBesideBareLibraryCalls(benchmark::State& state) {
         1.2, "x_library", 2);
 }
 
-BENCHMARK(CanvasLayoutSwitchesBesideBareLibraryCalls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CanvasLayoutSwitchesBesideBareLibraryCalls)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Apply(ShortRun);
 
 } // namespace

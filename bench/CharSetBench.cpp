@@ -4,6 +4,7 @@
 #include "DataTypes/PersonNameDataType.h"
 
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +58,7 @@ void LatinTextToUtf8(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(Convert(converter, LatinName)); }, 2000);
     iconv_close(converter);
 }
-BENCHMARK(LatinTextToUtf8);
+BENCHMARK(LatinTextToUtf8)->Apply(ShortRun);
 
 void LatinTextToUtf8IconvBaseline(benchmark::State& state) {
     iconv_t converter = iconv_open("UTF-8", "ISO-8859-1");
@@ -65,7 +66,7 @@ void LatinTextToUtf8IconvBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(Convert(converter, LatinName));
     iconv_close(converter);
 }
-BENCHMARK(LatinTextToUtf8IconvBaseline);
+BENCHMARK(LatinTextToUtf8IconvBaseline)->Apply(ShortRun);
 
 void JapanesePersonNameRoundTrip(benchmark::State& state) {
     MultiCharSetDataType sets;
@@ -80,7 +81,7 @@ void JapanesePersonNameRoundTrip(benchmark::State& state) {
     iconv_close(encoder);
     iconv_close(decoder);
 }
-BENCHMARK(JapanesePersonNameRoundTrip);
+BENCHMARK(JapanesePersonNameRoundTrip)->Apply(ShortRun);
 
 // The whole text decoded and encoded again by iconv, without splitting it at its escapes.
 void JapanesePersonNameIconvBaseline(benchmark::State& state) {
@@ -91,6 +92,6 @@ void JapanesePersonNameIconvBaseline(benchmark::State& state) {
     iconv_close(encoder);
     iconv_close(decoder);
 }
-BENCHMARK(JapanesePersonNameIconvBaseline);
+BENCHMARK(JapanesePersonNameIconvBaseline)->Apply(ShortRun);
 
 } // namespace

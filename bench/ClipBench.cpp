@@ -8,6 +8,7 @@
 // Each run starts from scratch: the filters are marked modified, and the clipper is given another
 // image (a shallow copy of the same samples), which drops what it computed.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "VisuCore/Clipping/ClipGeometry.h"
 #include "VisuCore/Entities/Line.h"
@@ -110,7 +111,7 @@ void StencilConversion(benchmark::State& state) {
         0.25, "x_stockstencil", 2);
     state.counters["threads"] = ours->GetNumberOfThreads();
 }
-BENCHMARK(StencilConversion)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(StencilConversion)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 // At most 1 x the toolkit's conversion followed by its stencil filter.
 void WholeClip(benchmark::State& state) {
@@ -152,6 +153,6 @@ void WholeClip(benchmark::State& state) {
         1.0, "x_stockclip", 2);
     state.counters["kept_ml"] = clipper.GetVolume() * 0.2 * 0.2 * 0.2 / 1000.0;
 }
-BENCHMARK(WholeClip)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(WholeClip)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 } // namespace

@@ -3,6 +3,7 @@
 // same work (all contacts, no transformation, the same tolerances and leaf size). The counter "ratio" is
 // our time over the toolkit's.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 #include "VisuCore/Geometry/CollisionDetectionFilter.h"
 
 #include <vtkCollisionDetectionFilter.h>
@@ -57,6 +58,6 @@ void IntersectingSpheres(benchmark::State& state) {
     state.counters["contacts"] = ours->GetNumberOfContacts();
     ReportRatio(state, runOurs, runToolkit, 5);
 }
-BENCHMARK(IntersectingSpheres)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntersectingSpheres)->Unit(benchmark::kMillisecond)->Apply(ShortRun);
 
 } // namespace

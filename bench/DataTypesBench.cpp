@@ -3,6 +3,8 @@
 #include "DataTypes/NumberDataType.h"
 #include "DataTypes/StringDataType.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -32,7 +34,7 @@ void BuildRowsWithDeferredDefaults(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.data());
     }
 }
-BENCHMARK(BuildRowsWithDeferredDefaults);
+BENCHMARK(BuildRowsWithDeferredDefaults)->Apply(ShortRun);
 
 void BuildRowsOfPlainStrings(benchmark::State& state) {
     for (auto _ : state) {
@@ -40,7 +42,7 @@ void BuildRowsOfPlainStrings(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.data());
     }
 }
-BENCHMARK(BuildRowsOfPlainStrings);
+BENCHMARK(BuildRowsOfPlainStrings)->Apply(ShortRun);
 
 void CopyNumbers(benchmark::State& state) {
     std::vector<NumberDataType<double>> values(1000, NumberDataType<double>(1.5));
@@ -49,7 +51,7 @@ void CopyNumbers(benchmark::State& state) {
         benchmark::DoNotOptimize(copy.data());
     }
 }
-BENCHMARK(CopyNumbers);
+BENCHMARK(CopyNumbers)->Apply(ShortRun);
 
 void CopyPlainDoubles(benchmark::State& state) {
     std::vector<double> values(1000, 1.5);
@@ -58,7 +60,7 @@ void CopyPlainDoubles(benchmark::State& state) {
         benchmark::DoNotOptimize(copy.data());
     }
 }
-BENCHMARK(CopyPlainDoubles);
+BENCHMARK(CopyPlainDoubles)->Apply(ShortRun);
 
 void ReadAndWriteImagePosition(benchmark::State& state) {
     MultiCodedStringDataType<NumberDataType<double>, unsigned int> position;
@@ -67,6 +69,6 @@ void ReadAndWriteImagePosition(benchmark::State& state) {
         benchmark::DoNotOptimize(position.ToString("\\"));
     }
 }
-BENCHMARK(ReadAndWriteImagePosition);
+BENCHMARK(ReadAndWriteImagePosition)->Apply(ShortRun);
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "Image/NxImage.h"
 #include "Jpeg2000/NxImageEncoderJpeg2000.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <dcmtk/config/osconfig.h>
@@ -167,6 +169,8 @@ public:
                 std::remove(path.c_str());
         if (!m_Folder.empty())
             rmdir(m_Folder.c_str());
+        DJDecoderRegistration::cleanup();
+        DJEncoderRegistration::cleanup();
     }
     const std::string& Path(Kind kind) const { return m_Paths[int(kind)]; }
 
@@ -275,19 +279,22 @@ void BM_Gdcm(benchmark::State& state, Kind kind) {
     Run(state, Gdcm, kind);
 }
 
-BENCHMARK_CAPTURE(BM_Ours, NativeUnsigned, Kind::NativeUnsigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DcmtkFrame, NativeUnsigned, Kind::NativeUnsigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DcmtkDicomImage, NativeUnsigned, Kind::NativeUnsigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Gdcm, NativeUnsigned, Kind::NativeUnsigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Ours, NativeSigned, Kind::NativeSigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DcmtkFrame, NativeSigned, Kind::NativeSigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DcmtkDicomImage, NativeSigned, Kind::NativeSigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Gdcm, NativeSigned, Kind::NativeSigned)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Ours, JpegLossless, Kind::JpegLossless)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DcmtkFrame, JpegLossless, Kind::JpegLossless)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DcmtkDicomImage, JpegLossless, Kind::JpegLossless)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Gdcm, JpegLossless, Kind::JpegLossless)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Ours, Jpeg2000, Kind::Jpeg2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Gdcm, Jpeg2000, Kind::Jpeg2000)->Unit(benchmark::kMicrosecond);
+// Each decoder's row of a kind of file, in microseconds.
+#define ORVANE_DECODER_ROW(decoder, kind)                                                                    \
+    BENCHMARK_CAPTURE(decoder, kind, Kind::kind)->Unit(benchmark::kMicrosecond)->Apply(ShortRun)
+ORVANE_DECODER_ROW(BM_Ours, NativeUnsigned);
+ORVANE_DECODER_ROW(BM_DcmtkFrame, NativeUnsigned);
+ORVANE_DECODER_ROW(BM_DcmtkDicomImage, NativeUnsigned);
+ORVANE_DECODER_ROW(BM_Gdcm, NativeUnsigned);
+ORVANE_DECODER_ROW(BM_Ours, NativeSigned);
+ORVANE_DECODER_ROW(BM_DcmtkFrame, NativeSigned);
+ORVANE_DECODER_ROW(BM_DcmtkDicomImage, NativeSigned);
+ORVANE_DECODER_ROW(BM_Gdcm, NativeSigned);
+ORVANE_DECODER_ROW(BM_Ours, JpegLossless);
+ORVANE_DECODER_ROW(BM_DcmtkFrame, JpegLossless);
+ORVANE_DECODER_ROW(BM_DcmtkDicomImage, JpegLossless);
+ORVANE_DECODER_ROW(BM_Gdcm, JpegLossless);
+ORVANE_DECODER_ROW(BM_Ours, Jpeg2000);
+ORVANE_DECODER_ROW(BM_Gdcm, Jpeg2000);
 
 } // namespace

@@ -2,6 +2,8 @@
 // baseline is a plain ordered map from tag to entry index.
 #include "Dictionary/DicomDictionary.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -26,7 +28,7 @@ void LookupByTag(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tags.size()));
 }
-BENCHMARK(LookupByTag);
+BENCHMARK(LookupByTag)->Apply(ShortRun);
 
 void LookupByTagInOrderedMapBaseline(benchmark::State& state) {
     const std::vector<std::uint32_t> tags = AllTags();
@@ -39,7 +41,7 @@ void LookupByTagInOrderedMapBaseline(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(tags.size()));
 }
-BENCHMARK(LookupByTagInOrderedMapBaseline);
+BENCHMARK(LookupByTagInOrderedMapBaseline)->Apply(ShortRun);
 
 void LookupById(benchmark::State& state) {
     const auto count = static_cast<std::int32_t>(DicomDictionary::Count());
@@ -49,6 +51,6 @@ void LookupById(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(LookupById);
+BENCHMARK(LookupById)->Apply(ShortRun);
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "Win32/ProcessHeap.h"
 #include "Win32/ProcessLauncher.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,12 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-int Slices() {
-    const char* text = std::getenv("ORVANE_BENCH_SLICES");
-    const int slices = text != nullptr ? std::atoi(text) : 400;
-    return slices > 0 ? slices : 400;
-}
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -60,7 +56,7 @@ public:
             return;
         m_Folder = pattern;
         fs::create_directories(VolumeFolder());
-        const PhantomVolume phantom(512, 512, Slices());
+        const PhantomVolume phantom(512, 512, SeriesSlices());
         m_Files = phantom.WriteCtSeries(m_Folder + "/patients/Doe/ct", nullptr);
         if (m_Files.empty())
             return;
@@ -188,5 +184,13 @@ void BM_FileCopiesBesideCopy(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_UsbExportBesideCopy)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileCopiesBesideCopy)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UsbExportBesideCopy)
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(ShortRun);
+BENCHMARK(BM_FileCopiesBesideCopy)
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(ShortRun);

@@ -27,26 +27,27 @@
 #include "Annotation/Overlays/OverlayLayers.h"
 #include "BaselineRatio.h"
 #include "BufferTools/BufferToolsSingleton.h"
-#include "FcLib/Controls/CtrlImage.h"
-#include "FcLib/Controls/CtrlPage.h"
-#include "FcLib/Controls/CtrlRoot.h"
-#include "FcLib/Data/DataObjectPool.h"
-#include "FcLib/Data/ImageContainer.h"
-#include "FcLib/Printing/Printouts.h"
-#include "FcTesting.h"
-#include "Image/NxBuffer2DTools.h"
-#include "ImageBridge/WxImageConversion.h"
-#include "PdfPrinting.h"
-#include "PrintTesting.h"
-#include "ToolkitStart.h"
 #include "DataSet/ImageDataRow.h"
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/DicomFileDataAdapter.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "DicomImageLoader/DicomImageLoader.h"
+#include "FcLib/Controls/CtrlImage.h"
+#include "FcLib/Controls/CtrlPage.h"
+#include "FcLib/Controls/CtrlRoot.h"
+#include "FcLib/Data/DataObjectPool.h"
+#include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageLoader.h"
+#include "FcLib/Printing/Printouts.h"
+#include "FcTesting.h"
+#include "Image/NxBuffer2DTools.h"
 #include "Image/NxImage.h"
+#include "ImageBridge/WxImageConversion.h"
 #include "MultiFrameDicom.h"
+#include "PdfPrinting.h"
+#include "PrintTesting.h"
+#include "ShortRun.h"
+#include "ToolkitStart.h"
 #include "Win32/ProcessHeap.h"
 
 namespace {
@@ -126,7 +127,11 @@ void BM_ImageLoaderBesideOneReadAndFrameDecodes(benchmark::State& state) {
     const auto plain = [&] { std::thread(plainRoad).join(); };
     RunBesideBaseline(state, ours, plain, 1.2, "x_plain", 2);
 }
-BENCHMARK(BM_ImageLoaderBesideOneReadAndFrameDecodes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_ImageLoaderBesideOneReadAndFrameDecodes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(12)
+    ->Apply(ShortRun);
 
 constexpr int PrintPages = 4;
 constexpr int PrintDpi = 600;
@@ -258,6 +263,10 @@ void BM_PrintJobBesideWindowedCellsDrawnStraight(benchmark::State& state) {
     std::remove(plainPdf.c_str());
     rmdir(folder.c_str());
 }
-BENCHMARK(BM_PrintJobBesideWindowedCellsDrawnStraight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_PrintJobBesideWindowedCellsDrawnStraight)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4)
+    ->Apply(ShortRun);
 
 } // namespace

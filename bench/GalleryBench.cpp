@@ -9,6 +9,7 @@
 #include "BaselineRatio.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "MultiFrameDicom.h"
+#include "ShortRun.h"
 #include "ToolkitStart.h"
 
 #include <dcmtk/dcmimgle/dcmimage.h>
@@ -114,6 +115,10 @@ void BM_GalleryThumbnails(benchmark::State& state) {
     StopThreads();
     UnregisterHandler();
 }
-BENCHMARK(BM_GalleryThumbnails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GalleryThumbnails)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(ShortRun);
 
 } // namespace

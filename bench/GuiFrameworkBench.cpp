@@ -5,6 +5,7 @@
 #include "Windows/PanelListItem.h"
 
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 #include "ToolkitStart.h"
 
 #include <string>
@@ -78,6 +79,7 @@ void PanelListAddItemBesideScrolledWindow(benchmark::State& state) {
 BENCHMARK(PanelListAddItemBesideScrolledWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(10)
+    ->Apply(ShortRun);
 
 } // namespace

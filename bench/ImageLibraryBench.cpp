@@ -7,6 +7,7 @@
 #include "Image/NxBuffer2DTools.h"
 #include "Image/NxLut.h"
 #include "Image/NxLutFillers.h"
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +60,7 @@ void MemcpySlice(benchmark::State& state) {
         copy();
     state.SetBytesProcessed(state.iterations() * SliceBytes);
 }
-BENCHMARK(MemcpySlice);
+BENCHMARK(MemcpySlice)->Apply(ShortRun);
 
 void MemcpyZoomed(benchmark::State& state) {
     Copier copy(ZoomedBytes);
@@ -67,7 +68,7 @@ void MemcpyZoomed(benchmark::State& state) {
         copy();
     state.SetBytesProcessed(state.iterations() * ZoomedBytes);
 }
-BENCHMARK(MemcpyZoomed);
+BENCHMARK(MemcpyZoomed)->Apply(ShortRun);
 
 // Window of a slice with `bits` significant bits into an 8-bit display buffer: at most 8 times a
 // memcpy of the slice.
@@ -89,7 +90,7 @@ void WindowTo8Bits(benchmark::State& state) {
         copy, 8.0, "x_memcpy");
     state.SetBytesProcessed(state.iterations() * SliceBytes);
 }
-BENCHMARK(WindowTo8Bits)->Arg(12)->Arg(16)->UseManualTime();
+BENCHMARK(WindowTo8Bits)->Arg(12)->Arg(16)->UseManualTime()->Apply(ShortRun);
 
 // The windowed 8-bit slice resized to 1024 x 1024 (0 bicubic, 1 bilinear, 2 nearest): at most 120,
 // 20 and 4 times a memcpy of the destination.
@@ -112,6 +113,6 @@ void Resize2x(benchmark::State& state) {
         copy, limits[interpolation], "x_memcpy");
     state.SetBytesProcessed(state.iterations() * ZoomedBytes);
 }
-BENCHMARK(Resize2x)->Arg(0)->Arg(1)->Arg(2)->UseManualTime();
+BENCHMARK(Resize2x)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Apply(ShortRun);
 
 } // namespace

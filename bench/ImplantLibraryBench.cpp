@@ -5,12 +5,13 @@
 // (BaselineRatio.h): at most 3 x (x_query).
 //
 // ImportIntoALargeLibrary: a manufacturer's catalogue of 20,000 new implants (ORVANE_BENCH_IMPLANTS sets
-// the count) imported by the database manager into a library that already holds 60,000 models of
-// another manufacturer, each with its selection row, beside the same catalogue imported into an empty
-// library: each call on a fresh copy of its library file. "x_empty" is the first over the second, an
-// implant's cost against the size of the library; at most 1.5. "per_implant_us" and "empty_per_implant_us"
-// are the two per implant, "import_s" and "empty_import_s" the whole catalogue.
+// the count) imported by the database manager into a library that already holds three times as many
+// models (60,000) of another manufacturer, each with its selection row, beside the same catalogue imported
+// into an empty library: each call on a fresh copy of its library file. "x_empty" is the first over the
+// second, an implant's cost against the size of the library; at most 1.5. "per_implant_us" and
+// "empty_per_implant_us" are the two per implant, "import_s" and "empty_import_s" the whole catalogue.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "Database/CDataBaseManager.h"
 #include "Database/CImplantLibraryDataBase.h"
@@ -122,13 +123,15 @@ void SearchAllAndFindTheLast(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["position"] = position;
 }
-BENCHMARK(SearchAllAndFindTheLast)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+BENCHMARK(SearchAllAndFindTheLast)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Apply(ShortRun);
 
 // The implants a catalogue of the bench brings: ORVANE_BENCH_IMPLANTS, 20,000 by default.
 int CatalogueSize() {
-    const char* text = std::getenv("ORVANE_BENCH_IMPLANTS");
-    const int count = text != nullptr ? std::atoi(text) : 0;
-    return count > 0 ? count : 20000;
+    return SizeSetting("ORVANE_BENCH_IMPLANTS", 20000);
 }
 
 // A new catalogue of one manufacturer: 100 implants a brand.
@@ -190,7 +193,7 @@ void ImportIntoALargeLibrary(benchmark::State& state) {
     const std::string folder = made;
     const int count = CatalogueSize();
     const ImplantLibrary::ImplantCatalogList items = Catalogue(count);
-    const std::string large = LibraryOf(folder, 60000);
+    const std::string large = LibraryOf(folder, 3 * count);
     const std::string empty = LibraryOf(folder, 0);
     const std::string work = folder + "/implantLibrary.db";
     bool imported = true;
@@ -218,6 +221,6 @@ void ImportIntoALargeLibrary(benchmark::State& state) {
     state.counters["empty_per_implant_us"] = calls[1] > 0 ? seconds[1] / calls[1] / count * 1e6 : 0;
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(ImportIntoALargeLibrary)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(2);
+BENCHMARK(ImportIntoALargeLibrary)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(2)->Apply(ShortRun);
 
 } // namespace

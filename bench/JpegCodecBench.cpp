@@ -6,6 +6,7 @@
 #include "Jpeg/NxImageEncoderJpeg.h"
 
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,13 +97,13 @@ void BM_Ours8BitLossy(benchmark::State& state) {
     ReportRatio(
         state, [] { return OursDecode(Stream8()); }, [] { return TurboDecode(Stream8()); });
 }
-BENCHMARK(BM_Ours8BitLossy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ours8BitLossy)->Unit(benchmark::kMicrosecond)->Apply(ShortRun);
 
 void BM_Turbo8BitLossyDirect(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(TurboDecode(Stream8()));
 }
-BENCHMARK(BM_Turbo8BitLossyDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Turbo8BitLossyDirect)->Unit(benchmark::kMicrosecond)->Apply(ShortRun);
 
 void BM_Ours12BitLossless(benchmark::State& state) {
     for (auto _ : state)
@@ -110,12 +111,12 @@ void BM_Ours12BitLossless(benchmark::State& state) {
     ReportRatio(
         state, [] { return OursDecode(Stream12()); }, [] { return DcmtkDecode(Stream12()); });
 }
-BENCHMARK(BM_Ours12BitLossless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ours12BitLossless)->Unit(benchmark::kMicrosecond)->Apply(ShortRun);
 
 void BM_Dcmtk12BitLosslessDirect(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(DcmtkDecode(Stream12()));
 }
-BENCHMARK(BM_Dcmtk12BitLosslessDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dcmtk12BitLosslessDirect)->Unit(benchmark::kMicrosecond)->Apply(ShortRun);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "BaselineRatio.h"
 #include "Core/Overlays/ImageOverlayBurner.h"
 #include "Image/NxImage.h"
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,6 @@ void BurnedCopy(benchmark::State& state) {
         copy, 8.0, "x_memcpy");
     state.SetBytesProcessed(state.iterations() * SliceBytes);
 }
-BENCHMARK(BurnedCopy)->UseManualTime();
+BENCHMARK(BurnedCopy)->UseManualTime()->Apply(ShortRun);
 
 } // namespace

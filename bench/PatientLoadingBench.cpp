@@ -16,6 +16,7 @@
 // over twenty turns (a second) it moved the ratio by up to a tenth from one run to the next.
 #include "Tools/Patient/PatientDialog.h"
 
+#include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
@@ -26,6 +27,8 @@
 #include "ToolkitStart.h"
 #include "VolumeLoading/DCMReader.h"
 #include "Win32/ProcessHeap.h"
+
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -190,8 +193,15 @@ void DialogLoadBesideTheReader(benchmark::State& state) {
     state.counters["loader_ms"] = iterations > 0 ? readerTotal / iterations * 1e3 : 0;
     state.counters["x_loader"] = readerTotal > 0 ? dialogTotal / readerTotal : 0;
     state.counters["limit"] = 1.05;
+    // The message dispatcher the dialogs made ends here, while the loader's statuses that it clears at
+    // its end still exist: at the program's end those would go first, a status kept for a rest with them.
+    VeloMessageDispatcher::DestroyInstance();
 }
 
 } // namespace
 
-BENCHMARK(DialogLoadBesideTheReader)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(DialogLoadBesideTheReader)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Apply(ShortRun);

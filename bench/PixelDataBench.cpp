@@ -12,6 +12,7 @@
 #include "Volume/VolumeParallel.h"
 
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,6 +140,8 @@ public:
     ~Volume() {
         std::error_code ignored;
         std::filesystem::remove_all(m_Folder, ignored);
+        DJDecoderRegistration::cleanup();
+        DJEncoderRegistration::cleanup();
     }
     const std::vector<std::string>& Series() const { return m_Series; }
     const std::string& MultiFrame() const { return m_MultiFrame; }
@@ -189,6 +192,11 @@ void ReadSeries(int workers, std::uint32_t (*read)(const std::string&)) {
         Fail("frames missing from the series");
 }
 
+// A row on one thread and one on every core, each one read of the volume in milliseconds.
+void OnOneAndOnEveryCore(benchmark::internal::Benchmark* rows) {
+    rows->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Apply(ShortRun);
+}
+
 // Argument: the most threads (0: one per core).
 void BM_SeriesFill(benchmark::State& state) {
     const int workers = int(state.range(0));
@@ -199,7 +207,7 @@ void BM_SeriesFill(benchmark::State& state) {
         state, [workers] { ReadSeries(workers, OursRead); }, [workers] { ReadSeries(workers, DcmtkRead); }, 1);
     state.counters["threads"] = VolumeParallel::WorkerCount(workers == 0 ? Slices : workers);
 }
-BENCHMARK(BM_SeriesFill)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SeriesFill)->Apply(OnOneAndOnEveryCore);
 
 void BM_SeriesDcmtk(benchmark::State& state) {
     const int workers = int(state.range(0));
@@ -207,7 +215,7 @@ void BM_SeriesDcmtk(benchmark::State& state) {
     for (auto _ : state)
         ReadSeries(workers, DcmtkRead);
 }
-BENCHMARK(BM_SeriesDcmtk)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SeriesDcmtk)->Apply(OnOneAndOnEveryCore);
 
 // DCMTK decodes the frames of one file one after the other.
 void ReadMultiFrame(int workers) {
@@ -226,13 +234,13 @@ void BM_MultiFrameFill(benchmark::State& state) {
     ReportRatio(
         state, [workers] { ReadMultiFrame(workers); }, [] { DcmtkRead(TheVolume().MultiFrame()); }, 1);
 }
-BENCHMARK(BM_MultiFrameFill)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_MultiFrameFill)->Apply(OnOneAndOnEveryCore);
 
 void BM_MultiFrameDcmtk(benchmark::State& state) {
     TheVolume();
     for (auto _ : state)
         DcmtkRead(TheVolume().MultiFrame());
 }
-BENCHMARK(BM_MultiFrameDcmtk)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_MultiFrameDcmtk)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Apply(ShortRun);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "Image/NxImage.h"
 #include "Image/NxPixelLayout.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -24,7 +26,7 @@ void TwelveBitGreyToRgb(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * Side * Side * 2);
 }
-BENCHMARK(TwelveBitGreyToRgb);
+BENCHMARK(TwelveBitGreyToRgb)->Apply(ShortRun);
 
 void PlainLoopGreyToRgb(benchmark::State& state) {
     std::vector<uint16_t> grey(Side * Side, 1234);
@@ -36,7 +38,7 @@ void PlainLoopGreyToRgb(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * Side * Side * 2);
 }
-BENCHMARK(PlainLoopGreyToRgb);
+BENCHMARK(PlainLoopGreyToRgb)->Apply(ShortRun);
 
 void EightBitRgbToRgb(benchmark::State& state) {
     NxImage image;
@@ -50,7 +52,7 @@ void EightBitRgbToRgb(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * Side * Side * 3);
 }
-BENCHMARK(EightBitRgbToRgb);
+BENCHMARK(EightBitRgbToRgb)->Apply(ShortRun);
 
 void MemcpyBaseline(benchmark::State& state) {
     std::vector<unsigned char> from(Side * Side * 3, 99);
@@ -61,6 +63,6 @@ void MemcpyBaseline(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * Side * Side * 3);
 }
-BENCHMARK(MemcpyBaseline);
+BENCHMARK(MemcpyBaseline)->Apply(ShortRun);
 
 } // namespace

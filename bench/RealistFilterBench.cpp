@@ -4,6 +4,7 @@
 // fresh copy of the voxels each run. The limit is 1.0 x. Beside it, the same filters on the AVX2 forms
 // of the volume kernels beside their x86-64 base forms: the wider vectors are never the slower (1.0 x).
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "PhantomVolume.h"
 #include "VisuCore/Events/FilterProgress.h"
@@ -81,7 +82,7 @@ void RealistLoadFilters(benchmark::State& state) {
     if (!filters.Ok())
         state.SkipWithError("a filter failed");
 }
-BENCHMARK(RealistLoadFilters)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(RealistLoadFilters)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Apply(ShortRun);
 
 void RealistLoadFiltersWideVectors(benchmark::State& state) {
     using Visualization::Processing::KernelRows::SetWideVectors;
@@ -101,6 +102,10 @@ void RealistLoadFiltersWideVectors(benchmark::State& state) {
     if (!wide.Ok() || !base.Ok())
         state.SkipWithError("a filter failed");
 }
-BENCHMARK(RealistLoadFiltersWideVectors)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(RealistLoadFiltersWideVectors)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -6,6 +6,7 @@
 // the text bands are drawn by the toolkit.
 #include "BaselineRatio.h"
 #include "RecordingCanvasLibrary.h"
+#include "ShortRun.h"
 #include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
@@ -92,6 +93,6 @@ void ComposeFourViews(benchmark::State& state) {
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
-BENCHMARK(ComposeFourViews)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ComposeFourViews)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(ShortRun);
 
 } // namespace

@@ -8,6 +8,7 @@
 //   of as many samples, and its slab of 21 samples across against vtkImageSlabReslice (at most 1 x).
 // Every slice is new: the slicer's plane moves on each run and the curved-cut cache is emptied.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
@@ -169,7 +170,12 @@ void FreshObliqueSlice(benchmark::State& state) {
     state.counters["threads"] = Threads(state);
     SliceImageCache::Instance().Clear();
 }
-BENCHMARK(FreshObliqueSlice)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+BENCHMARK(FreshObliqueSlice)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Apply(ShortRun);
 
 // At most 1 x the toolkit's slab reslice and 2 x a memcpy of the slab's voxels.
 void Slab(benchmark::State& state, int mode, int blend, bool againstCopy) {
@@ -197,10 +203,27 @@ void MaximumSlabAgainstCopy(benchmark::State& state) {
 void MeanSlabAgainstCopy(benchmark::State& state) {
     Slab(state, 2, VTK_IMAGE_SLAB_MEAN, true);
 }
-BENCHMARK(MaximumSlab)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(MeanSlab)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(MaximumSlabAgainstCopy)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(MeanSlabAgainstCopy)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(MaximumSlab)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Apply(ShortRun);
+BENCHMARK(MeanSlab)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)->Apply(ShortRun);
+BENCHMARK(MaximumSlabAgainstCopy)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Apply(ShortRun);
+BENCHMARK(MeanSlabAgainstCopy)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Apply(ShortRun);
 
 // An arch in the axial plane: a half ellipse of 760 samples about one voxel apart.
 vtkSmartPointer<vtkPoints> Arch() {
@@ -270,7 +293,17 @@ void ThinPanoramic(benchmark::State& state) {
 void SlabPanoramic(benchmark::State& state) {
     Panoramic(state, 20);
 }
-BENCHMARK(ThinPanoramic)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
-BENCHMARK(SlabPanoramic)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(ThinPanoramic)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Apply(ShortRun);
+BENCHMARK(SlabPanoramic)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -3,6 +3,7 @@
 // beside 20 cuts of the same planes by vtkImageReslice on all threads (SMP), on the same number of
 // threads (BaselineRatio.h): at most 1 x. Every series is new: the slice cache is emptied before each.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Enums/PipelineType.h"
@@ -158,6 +159,11 @@ void ObliqueParallelSeries(benchmark::State& state) {
     state.counters["threads"] = threads;
     SliceImageCache::Instance().Clear();
 }
-BENCHMARK(ObliqueParallelSeries)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(ObliqueParallelSeries)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Apply(ShortRun);
 
 } // namespace

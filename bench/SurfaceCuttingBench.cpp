@@ -3,6 +3,7 @@
 // - the intersector of mode 0 (polylines) and of mode 2 (filled sections), each at most 1.5 x;
 // - the cached cut of a graphic object whose cut is already kept, at most 0.1 x.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "Visualization/GraphicObjects/CachedIntersections.h"
 #include "Visualization/GraphicObjects/IntersectionCaches.h"
@@ -86,5 +87,11 @@ void CachedCut(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(IntersectorMode)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(CachedCut)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(IntersectorMode)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Apply(ShortRun);
+BENCHMARK(CachedCut)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Apply(ShortRun);

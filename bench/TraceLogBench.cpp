@@ -2,6 +2,8 @@
 #include "TraceLog/OutputterFileText.h"
 #include "TraceLog/TraceLogManager.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,7 +26,7 @@ void TraceToFile(benchmark::State& state) {
     std::remove(path.c_str());
     std::remove((path + ".old").c_str());
 }
-BENCHMARK(TraceToFile);
+BENCHMARK(TraceToFile)->Apply(ShortRun);
 
 void PlainFprintf(benchmark::State& state) {
     const std::string path = TempPath("plain.log");
@@ -37,6 +39,6 @@ void PlainFprintf(benchmark::State& state) {
     std::fclose(file);
     std::remove(path.c_str());
 }
-BENCHMARK(PlainFprintf);
+BENCHMARK(PlainFprintf)->Apply(ShortRun);
 
 } // namespace

@@ -4,6 +4,7 @@
 // The blend runs on the widest vectors the processor has; the further rows hold each wider form beside
 // the base x86-64 one, which none may be slower than.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 #include "Visualization/Processing/BlendImages.h"
 
 #include <vtkImageData.h>
@@ -43,7 +44,7 @@ void BlendHalf(benchmark::State& state) {
         copy, 8.0, "x_memcpy");
     state.SetBytesProcessed(state.iterations() * SliceBytes);
 }
-BENCHMARK(BlendHalf)->UseManualTime();
+BENCHMARK(BlendHalf)->UseManualTime()->Apply(ShortRun);
 
 // One wider form of the blend (the row's argument, 1 AVX2, 2 AVX-512) beside the base form.
 void BlendHalfFormBesideBase(benchmark::State& state) {
@@ -70,7 +71,8 @@ const bool g_FormRows = [] {
     for (int form = 1; form <= widest; ++form)
         benchmark::RegisterBenchmark("BlendHalfFormBesideBase", BlendHalfFormBesideBase)
             ->Arg(form)
-            ->UseManualTime();
+            ->UseManualTime()
+            ->Apply(ShortRun);
     return true;
 }();
 

@@ -9,6 +9,7 @@
 // The process's slice cache is emptied before each pass, so that every slice is cut anew as by the
 // toolkit. Needs an X display (the list lays its cells out in a render window): run it under xvfb-run.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
@@ -239,9 +240,17 @@ void ObliqueMaximumSlab(benchmark::State& state) {
 void AxialGridMaximumSlab(benchmark::State& state) {
     ListUpdate(state, View2DList::AxialKind, 4, 21);
 }
-BENCHMARK(ObliqueThin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25);
-BENCHMARK(AxialGridThin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25);
-BENCHMARK(ObliqueMaximumSlab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(AxialGridMaximumSlab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(ObliqueThin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25)->Apply(ShortRun);
+BENCHMARK(AxialGridThin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(25)->Apply(ShortRun);
+BENCHMARK(ObliqueMaximumSlab)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Apply(ShortRun);
+BENCHMARK(AxialGridMaximumSlab)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -7,6 +7,8 @@
 // the stock mapper's; at most 0.5. Needs an X display:
 //   xvfb-run -a build/bench/View3DBench
 #include "BaselineRatio.h"
+#include "GraphicsDriverPin.h"
+#include "ShortRun.h"
 
 #include "PhantomVolume.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
@@ -153,6 +155,7 @@ public:
 };
 
 Scene& TheScene() {
+    PinGraphicsDriver();
     static Scene scene;
     static const bool told = [] {
         scene.RenderView();
@@ -180,11 +183,15 @@ void Render(benchmark::State& state, int blend) {
 void RenderComposite(benchmark::State& state) {
     Render(state, vtkVolumeMapper::COMPOSITE_BLEND);
 }
-BENCHMARK(RenderComposite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+BENCHMARK(RenderComposite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12)->Apply(ShortRun);
 
 void RenderMaximumIntensity(benchmark::State& state) {
     Render(state, vtkVolumeMapper::MAXIMUM_INTENSITY_BLEND);
 }
-BENCHMARK(RenderMaximumIntensity)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+BENCHMARK(RenderMaximumIntensity)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Apply(ShortRun);
 
 } // namespace

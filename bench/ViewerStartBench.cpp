@@ -1,5 +1,6 @@
-// The viewer's first image of a cone-beam CT series of 512 x 512 x 400 16-bit voxels (the head phantom,
-// one file a slice, warm in the page cache). Needs an X display (xvfb-run -a -s "-screen 0 1600x1200x24").
+// The viewer's first image of a cone-beam CT series of 512 x 512 x 400 16-bit voxels (ORVANE_BENCH_SLICES
+// slices when set; the head phantom, one file a slice, warm in the page cache). Needs an X display
+// (xvfb-run -a -s "-screen 0 1600x1200x24").
 //
 // ViewerStart: the real program on the series, in an installation of its own, watched on the screen
 // from outside (ViewsOnScreen.h) from its start until its frame shows the four views. Beside it, in the
@@ -26,7 +27,9 @@
 // the view's sample distances) into a window of the view's size, which makes its tables on the GUI
 // thread and its threads. The counter "x_vtk" is ours over the toolkit's; at most 0.3.
 #include "BaselineRatio.h"
+#include "GraphicsDriverPin.h"
 #include "PhantomVolume.h"
+#include "ShortRun.h"
 #include "SliceVolume.h"
 #include "ViewsOnScreen.h"
 
@@ -71,7 +74,7 @@ extern char** environ;
 namespace {
 
 constexpr int Side = 512;
-constexpr int Slices = 400;
+const int Slices = SeriesSlices();
 
 // The series and an installation of the program: the program linked into a folder of its own, with its
 // machine-wide file naming a configuration root (rendering catalogue, windowing presets, annotation
@@ -235,7 +238,12 @@ void ViewerStart(benchmark::State& state) {
     state.counters["start_s"] = starts / runs;
     state.counters["start_limit_s"] = 1.0;
 }
-BENCHMARK(ViewerStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(ViewerStart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->Apply(ShortRun);
 
 #ifdef ORVANE_FILE_OPEN_WATCH_LIBRARY
 void SeriesOpen(benchmark::State& state) {
@@ -308,7 +316,7 @@ void SeriesOpen(benchmark::State& state) {
     state.counters["file_kib"] = files > 0 ? size / files / 1024 : 0;
     state.counters["x_file"] = size > 0 ? read / size : 0;
 }
-BENCHMARK(SeriesOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(SeriesOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Apply(ShortRun);
 #endif
 
 // The phantom's samples in a volume buffer, for the 3D preparation.
@@ -376,6 +384,7 @@ void ThreeDPreparation(benchmark::State& state) {
     const CVolumeBuffer& source = Volume();
     const Volume3DReduction plan = Volume3DReduction::Plan(source.GetSize(), false);
     const int threads = vtkMultiThreader::GetGlobalDefaultNumberOfThreads();
+    PinGraphicsDriver();
     ToolkitFirstRender toolkit;
     bool made = true;
     RunBesideBaseline(
@@ -396,6 +405,11 @@ void ThreeDPreparation(benchmark::State& state) {
         state.SkipWithError("the preparation failed");
     state.counters["threads"] = threads;
 }
-BENCHMARK(ThreeDPreparation)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(ThreeDPreparation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -5,6 +5,7 @@
 // the plain object's (counter "ratio", limit 1.15) shows that no copy of the voxels is added.
 #include "BaselineRatio.h"
 #include "PhantomVolume.h"
+#include "ShortRun.h"
 #include "SliceVolume.h"
 
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr int Size = 512;
 
-int Slices() {
-    const char* text = std::getenv("ORVANE_BENCH_SLICES");
-    const int slices = text != nullptr ? std::atoi(text) : 400;
-    return slices > 0 ? slices : 400;
-}
-
 // The series, written once by the phantom into a folder of its own that goes at exit.
 class Series {
 public:
@@ -42,7 +37,7 @@ public:
         if (mkdtemp(pattern.data()) == nullptr)
             return;
         m_Folder = pattern;
-        const PhantomVolume phantom(Size, Size, Slices());
+        const PhantomVolume phantom(Size, Size, SeriesSlices());
         m_Files = phantom.WriteCtSeries(m_Folder + "/ct", nullptr);
     }
     ~Series() {
@@ -65,7 +60,7 @@ const Series& TheSeries() {
 bool LoadIntoMedicalObject(const std::vector<std::string>& files) {
     VeloMedicalObject3D volume;
     VeloCore::DCMReader reader;
-    return reader.LoadDicom(&volume, files) && volume.GetDimensionZ() == Slices();
+    return reader.LoadDicom(&volume, files) && volume.GetDimensionZ() == SeriesSlices();
 }
 
 bool LoadIntoSlices(const std::vector<std::string>& files) {
@@ -90,6 +85,10 @@ void BM_MedicalObjectBesideSliceVolume(benchmark::State& state) {
         state.SkipWithError("a load failed");
 }
 
-BENCHMARK(BM_MedicalObjectBesideSliceVolume)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MedicalObjectBesideSliceVolume)
+    ->UseManualTime()
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -2,6 +2,8 @@
 // emission of a signal nobody listens to.
 #include "VisuCore/Events/VisuSignal.h"
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,7 +32,7 @@ void EmitToEightReceivers(benchmark::State& state) {
     benchmark::DoNotOptimize(counters.front()->total);
     state.SetItemsProcessed(state.iterations() * Receivers);
 }
-BENCHMARK(EmitToEightReceivers);
+BENCHMARK(EmitToEightReceivers)->Apply(ShortRun);
 
 void DirectVirtualCallsBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<Counter>> counters;
@@ -48,7 +50,7 @@ void DirectVirtualCallsBaseline(benchmark::State& state) {
     benchmark::DoNotOptimize(counters.front()->total);
     state.SetItemsProcessed(state.iterations() * Receivers);
 }
-BENCHMARK(DirectVirtualCallsBaseline);
+BENCHMARK(DirectVirtualCallsBaseline)->Apply(ShortRun);
 
 void EmitUnconnected(benchmark::State& state) {
     VisuSignal<int, double> signal;
@@ -58,6 +60,6 @@ void EmitUnconnected(benchmark::State& state) {
         target->Emit(nullptr, 1, 0.5);
     }
 }
-BENCHMARK(EmitUnconnected);
+BENCHMARK(EmitUnconnected)->Apply(ShortRun);
 
 } // namespace

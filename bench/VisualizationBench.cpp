@@ -15,6 +15,8 @@
 #include <vtkMatrix4x4.h>
 #include <vtkSmartPointer.h>
 
+#include "ShortRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -83,7 +85,7 @@ void ChargeVolume(benchmark::State& state) {
     state.counters["x toolkit"] = ours / toolkit;
     state.SetBytesProcessed(state.iterations() * int64_t(Side) * Side * Slices * 2);
 }
-BENCHMARK(ChargeVolume)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(ChargeVolume)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Apply(ShortRun);
 
 // A slab 400 x 400 x 40 voxels turned by 30 degrees about z and 20 about x, through the centre.
 ReformatPlanes ObliqueSlab(double axes[9]) {
@@ -154,6 +156,10 @@ void ReformatObliqueSlab(benchmark::State& state) {
     state.counters["x toolkit"] = ours / toolkit;
     state.SetBytesProcessed(state.iterations() * int64_t(401) * 401 * 41 * 2);
 }
-BENCHMARK(ReformatObliqueSlab)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(ReformatObliqueSlab)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Apply(ShortRun);
 
 } // namespace

@@ -1,1 +1,2 @@
-orvane_add_benchmark(VolumeBench SOURCES VolumeBench.cpp LIBS NxVolume)
+orvane_add_benchmark(VolumeBench SOURCES VolumeBench.cpp LIBS NxVolume
+  PROCESSORS 8)

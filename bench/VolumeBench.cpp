@@ -2,6 +2,7 @@
 // (512 x 512 x 400, 16-bit) on all cores against a plain copy of the same bytes in the same run. The
 // medians run beside their copies (BaselineRatio.h) and print their ratios with their limits.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 #include "Volume/CVolumeBuffer.h"
 #include "Volume/VolumeParallel.h"
 #include "Volume/VolumeSmoothing.h"
@@ -39,7 +40,7 @@ void MemcpyVolume(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * VolumeBytes);
 }
-BENCHMARK(MemcpyVolume)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MemcpyVolume)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(ShortRun);
 
 // At most 10 times a memcpy of the volume.
 void MedianFilterRadius1(benchmark::State& state) {
@@ -55,7 +56,11 @@ void MedianFilterRadius1(benchmark::State& state) {
         copy, 10.0, "x_memcpy", 1);
     state.SetBytesProcessed(state.iterations() * VolumeBytes);
 }
-BENCHMARK(MedianFilterRadius1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(MedianFilterRadius1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Apply(ShortRun);
 
 void Halve(const CVolumeBuffer& source, CVolumeBuffer& halved) {
     halved.MedianResample_2x2(source, 0.5, nullptr);
@@ -82,7 +87,12 @@ void MedianHalving(benchmark::State& state) {
         2.0, "x_copy", 4);
     state.counters["threads"] = VolumeParallel::WorkerCount(slices);
 }
-BENCHMARK(MedianHalving)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
+BENCHMARK(MedianHalving)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->Apply(ShortRun);
 
 // The same halving beside the same copy into fresh memory: each call of either side makes its output
 // anew, from the same allocation as the halving's output (CVolumeBuffer::Initialize, which frees the
@@ -112,7 +122,8 @@ BENCHMARK(MedianHalvingBesideACopyIntoFreshMemory)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10)
-    ->Repetitions(3);
+    ->Repetitions(3)
+    ->Apply(ShortRun);
 
 // The same halving beside one reading of its input on as many threads (the sum of its words): the
 // memory's own pace for the bytes the halving cannot do without. At most 1.5 times that reading.
@@ -140,7 +151,8 @@ BENCHMARK(MedianHalvingBesideReadingItsInput)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10)
-    ->Repetitions(3);
+    ->Repetitions(3)
+    ->Apply(ShortRun);
 
 void GaussianSmoothingSigma1(benchmark::State& state) {
     CVolumeBuffer volume;
@@ -153,6 +165,10 @@ void GaussianSmoothingSigma1(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * VolumeBytes);
 }
-BENCHMARK(GaussianSmoothingSigma1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(GaussianSmoothingSigma1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Apply(ShortRun);
 
 } // namespace

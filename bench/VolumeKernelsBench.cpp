@@ -5,6 +5,7 @@
 // followed by the toolkit's 3D gradient (SMP on), at most 0.5 x; and the diffusion's sample operations
 // (look-up, flux weights, biased update) against a memcpy of the volume, each at most 1.5 x.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "BufferTools/BufferToolsSingleton.h"
 #include "Visualization/Processing/DiffusionSampleOperations.h"
@@ -91,7 +92,7 @@ void SmoothXYZ(benchmark::State& state) {
     if (!ok)
         state.SkipWithError("the smoothing failed");
 }
-BENCHMARK(SmoothXYZ)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(SmoothXYZ)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 // At most 0.5 times the toolkit's smoothing and gradient.
 void GradientZ(benchmark::State& state) {
@@ -120,7 +121,7 @@ void GradientZ(benchmark::State& state) {
     if (!ok)
         state.SkipWithError("the gradient failed");
 }
-BENCHMARK(GradientZ)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(GradientZ)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 const VolumeDimensionVector Dims{Side, Side, Slices, Side};
 
@@ -140,7 +141,7 @@ void LookUp(benchmark::State& state) {
         copy, 1.5, "x_memcpy", 4);
     state.SetBytesProcessed(state.iterations() * 2 * VolumeBytes);
 }
-BENCHMARK(LookUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(LookUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 void FluxWeights(benchmark::State& state) {
     std::vector<uint16_t> weights(static_cast<size_t>(Samples)), values(static_cast<size_t>(Samples));
@@ -160,7 +161,7 @@ void FluxWeights(benchmark::State& state) {
         copy, 1.5, "x_memcpy", 4);
     state.SetBytesProcessed(state.iterations() * 3 * VolumeBytes);
 }
-BENCHMARK(FluxWeights)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(FluxWeights)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 void BiasedUpdate(benchmark::State& state) {
     std::vector<uint16_t> values(static_cast<size_t>(Samples)), update(static_cast<size_t>(Samples));
@@ -179,6 +180,6 @@ void BiasedUpdate(benchmark::State& state) {
         copy, 1.5, "x_memcpy", 4);
     state.SetBytesProcessed(state.iterations() * 3 * VolumeBytes);
 }
-BENCHMARK(BiasedUpdate)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(BiasedUpdate)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->Apply(ShortRun);
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "Win32/ProcessHeap.h"
 
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include <benchmark/benchmark.h>
 #include <dcmtk/config/osconfig.h>
@@ -55,12 +56,6 @@ namespace {
 using namespace Orvane::DataModule;
 
 constexpr int Size = 512;
-
-int Slices() {
-    const char* text = std::getenv("ORVANE_BENCH_SLICES");
-    const int slices = text != nullptr ? std::atoi(text) : 400;
-    return slices > 0 ? slices : 400;
-}
 
 // A native file written again as JPEG 2000 (lossless) by GDCM.
 bool GdcmJpeg2000(const std::string& from, const std::string& to) {
@@ -129,6 +124,7 @@ public:
         std::error_code error;
         if (!m_Folder.empty())
             std::filesystem::remove_all(m_Folder, error);
+        DJDecoderRegistration::cleanup();
     }
     const std::vector<std::string>& Files(Series series, Kind kind) const {
         return m_Files[static_cast<int>(series)][static_cast<int>(kind)];
@@ -141,8 +137,9 @@ public:
 private:
     // One volume at a time in memory.
     void Write(int series) {
-        const PhantomVolume phantom(Size, Size, Slices(), 1,
-                                    series == 0 ? PhantomVolume::Samples::Phantom12 : PhantomVolume::Samples::Scan16);
+        const PhantomVolume phantom(Size, Size, SeriesSlices(), 1,
+                                    series == 0 ? PhantomVolume::Samples::Phantom12
+                                                : PhantomVolume::Samples::Scan16);
         const TransferSyntax::Enum lossless =
             TransferSyntax::JPEGLosslessNonHierarchicalFirstOrderPrediction_Process14;
         const TransferSyntax::Enum jpeg2000 = TransferSyntax::JPEG2000ImageCompressionLosslessOnly;
@@ -275,7 +272,7 @@ using Baseline = bool (*)(const std::vector<std::string>&, int);
 bool RunBeside(benchmark::State& state, Series series, Kind kind, Baseline baseline, double limit,
                const char* ratioName) {
     const std::vector<std::string>& files = TheInputs().Files(series, kind);
-    const int depth = Slices();
+    const int depth = SeriesSlices();
     if (files.empty()) {
         state.SkipWithError("the input files could not be written");
         return false;
@@ -316,7 +313,7 @@ void BM_PeakResident(benchmark::State& state, Series series, Kind kind, double l
         if (load.peak > highest.peak)
             highest = load;
     }
-    const double volumeKilobytes = double(Size) * Size * Slices() * 2 / 1024.0;
+    const double volumeKilobytes = double(Size) * Size * SeriesSlices() * 2 / 1024.0;
     state.counters["peak_mib"] = highest.peak / 1024.0;
     state.counters["program_mib"] = highest.program / 1024.0;
     state.counters["peak_over_volume"] = highest.peak / volumeKilobytes;
@@ -324,15 +321,17 @@ void BM_PeakResident(benchmark::State& state, Series series, Kind kind, double l
 }
 
 // Two iterations each: the first warms the file cache for both sides.
-#define ORVANE_BESIDE(peer, name, kind, limit)                                                                 \
-    BENCHMARK_CAPTURE(peer, name, Series::Phantom, kind, limit)                                                \
-        ->UseManualTime()                                                                                      \
-        ->Iterations(2)                                                                                        \
-        ->Unit(benchmark::kMillisecond);                                                                       \
-    BENCHMARK_CAPTURE(peer, Scan16##name, Series::Scan, kind, limit)                                           \
-        ->UseManualTime()                                                                                      \
-        ->Iterations(2)                                                                                        \
-        ->Unit(benchmark::kMillisecond)
+#define ORVANE_BESIDE(peer, name, kind, limit)                                                               \
+    BENCHMARK_CAPTURE(peer, name, Series::Phantom, kind, limit)                                              \
+        ->UseManualTime()                                                                                    \
+        ->Iterations(2)                                                                                      \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Apply(ShortRun);                                                                                   \
+    BENCHMARK_CAPTURE(peer, Scan16##name, Series::Scan, kind, limit)                                         \
+        ->UseManualTime()                                                                                    \
+        ->Iterations(2)                                                                                      \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Apply(ShortRun)
 ORVANE_BESIDE(BM_BesideDcmtk, NativeSeries, Kind::Native, 0.5);
 ORVANE_BESIDE(BM_BesideDcmtk, JpegLosslessSeries, Kind::JpegLossless, 0.1);
 ORVANE_BESIDE(BM_BesideDcmtk, MultiFrame, Kind::MultiFrame, 0.5);
@@ -340,13 +339,15 @@ ORVANE_BESIDE(BM_BesideGdcm, NativeSeries, Kind::Native, 0);
 ORVANE_BESIDE(BM_BesideGdcm, JpegLosslessSeries, Kind::JpegLossless, 0);
 ORVANE_BESIDE(BM_BesideGdcm, Jpeg2000Series, Kind::Jpeg2000, 0);
 ORVANE_BESIDE(BM_BesideGdcm, MultiFrame, Kind::MultiFrame, 0);
-#define ORVANE_PEAK(name, kind, limit)                                                                         \
-    BENCHMARK_CAPTURE(BM_PeakResident, name, Series::Phantom, kind, limit)                                     \
-        ->Iterations(3)                                                                                        \
-        ->Unit(benchmark::kMillisecond);                                                                       \
-    BENCHMARK_CAPTURE(BM_PeakResident, Scan16##name, Series::Scan, kind, limit)                                \
-        ->Iterations(3)                                                                                        \
-        ->Unit(benchmark::kMillisecond)
+#define ORVANE_PEAK(name, kind, limit)                                                                       \
+    BENCHMARK_CAPTURE(BM_PeakResident, name, Series::Phantom, kind, limit)                                   \
+        ->Iterations(3)                                                                                      \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Apply(ShortRun);                                                                                   \
+    BENCHMARK_CAPTURE(BM_PeakResident, Scan16##name, Series::Scan, kind, limit)                              \
+        ->Iterations(3)                                                                                      \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Apply(ShortRun)
 ORVANE_PEAK(NativeSeries, Kind::Native, 1.1);
 ORVANE_PEAK(JpegLosslessSeries, Kind::JpegLossless, 1.15);
 ORVANE_PEAK(Jpeg2000Series, Kind::Jpeg2000, 1.45);

@@ -1,4 +1,5 @@
 find_package(VTK REQUIRED COMPONENTS CommonCore CommonDataModel CommonExecutionModel ImagingGeneral)
 orvane_add_benchmark(VolumeProcessingBench SOURCES VolumeProcessingBench.cpp
   LIBS Visualization BufferTools VTK::CommonCore VTK::CommonDataModel VTK::CommonExecutionModel
-       VTK::ImagingGeneral)
+       VTK::ImagingGeneral
+  PROCESSORS 6)

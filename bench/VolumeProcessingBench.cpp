@@ -6,6 +6,7 @@
 // 70 with the automatic schedule, through the process-wide BufferTools instance. Its rows run at 8
 // threads and at one per core.
 #include "BaselineRatio.h"
+#include "ShortRun.h"
 
 #include "BufferTools/BufferToolsSingleton.h"
 #include "VisuCore/Events/FilterProgress.h"
@@ -67,7 +68,7 @@ void Normaliser(benchmark::State& state) {
         copy, 3.0, "x_memcpy", 2);
     state.SetBytesProcessed(state.iterations() * 2 * VolumeBytes);
 }
-BENCHMARK(Normaliser)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(Normaliser)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6)->Apply(ShortRun);
 
 // At most 3 times a memcpy of the volume.
 void Stretch(benchmark::State& state) {
@@ -86,7 +87,7 @@ void Stretch(benchmark::State& state) {
         copy, 3.0, "x_memcpy", 2);
     state.SetBytesProcessed(state.iterations() * 2 * VolumeBytes);
 }
-BENCHMARK(Stretch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(Stretch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6)->Apply(ShortRun);
 
 // 12-bit samples of a noisy object: a sphere of 2000 in 500, noise of +-200.
 CVolumeBuffer& DiffusionVolume() {
@@ -148,6 +149,12 @@ void DiffusionIteration(benchmark::State& state) {
     if (!ok)
         state.SkipWithError("the diffusion failed");
 }
-BENCHMARK(DiffusionIteration)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(DiffusionIteration)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Apply(ShortRun);
 
 } // namespace

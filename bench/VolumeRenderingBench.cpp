@@ -9,10 +9,13 @@
 // counter "x_fixedpoint" is our time over the stock mapper's. Needs an X display:
 //   xvfb-run -a build/bench/VolumeRenderingBench
 #include "BaselineRatio.h"
+#include "GraphicsDriverPin.h"
+#include "ShortRun.h"
 
 #include "Visualization/Layouts/VolumeMapper.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
+#include "Visualization/VolumeRendering/VolumeTextureMapper3DProvider.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include <vtkCamera.h>
@@ -199,6 +202,10 @@ std::string Renderer(vtkRenderWindow* window) {
 }
 
 ViewScene& View(int kind) {
+    // The pool the views' mappers go back to at their end: made before the views, so that it goes after them.
+    static Visualization::VolumeTextureMapper3DProvider& pool =
+        Visualization::VolumeTextureMapper3DProvider::Instance();
+    (void)pool;
     static std::map<int, std::unique_ptr<ViewScene>> views;
     std::unique_ptr<ViewScene>& view = views[kind];
     if (view == nullptr) {
@@ -216,6 +223,7 @@ ViewScene& View(int kind) {
 }
 
 void Render(benchmark::State& state, int blend) {
+    PinGraphicsDriver();
     ViewScene& ours = View(static_cast<int>(state.range(0)));
     static StockScene stock;
     vtkVolumeMapper* mapper = vtkVolumeMapper::SafeDownCast(ours.chooser.GetMapper());
@@ -228,18 +236,19 @@ void Render(benchmark::State& state, int blend) {
         mapper->GetClassName());
 }
 
+// A row for each mapper kind of the view (0 GPU ray casting, 1 fixed point, 2 3D texture).
+void OnEachMapperKind(benchmark::internal::Benchmark* rows) {
+    rows->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->DenseRange(0, 2)->Apply(ShortRun);
+}
+
 void RenderComposite(benchmark::State& state) {
     Render(state, vtkVolumeMapper::COMPOSITE_BLEND);
 }
-BENCHMARK(RenderComposite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4)->DenseRange(0, 2);
+BENCHMARK(RenderComposite)->Apply(OnEachMapperKind);
 
 void RenderMaximumIntensity(benchmark::State& state) {
     Render(state, vtkVolumeMapper::MAXIMUM_INTENSITY_BLEND);
 }
-BENCHMARK(RenderMaximumIntensity)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(4)
-    ->DenseRange(0, 2);
+BENCHMARK(RenderMaximumIntensity)->Apply(OnEachMapperKind);
 
 } // namespace

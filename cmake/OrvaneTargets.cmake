@@ -69,6 +69,63 @@ function(orvane_read_test_memory)
   endforeach()
 endfunction()
 
+# orvane_test_memory_share(<name> <variable> [PROGRAM])
+# Sets the variable to the resource groups of a test of <name> that holds much memory (see
+# orvane_add_test): with PROGRAM, one of the places for whole programs and 1.75 GB under the sanitizers
+# (0.75 GB otherwise); without, what its cases were measured to take under AddressSanitizer
+# (cmake/TestMemory.txt), a fifth more for the variations of a run, or 1.25 GB when not measured
+# (0.5 GB in a build without the sanitizers).
+function(orvane_test_memory_share name variable)
+  cmake_parse_arguments(ARG "PROGRAM" "" "" ${ARGN})
+  if(ORVANE_SANITIZE OR ORVANE_TSAN)
+    set(quarters 5)
+    set(program_quarters 7)
+  else()
+    set(quarters 2)
+    set(program_quarters 3)
+  endif()
+  if(ARG_PROGRAM)
+    set(${variable} "programs:1,memory:${program_quarters}" PARENT_SCOPE)
+    return()
+  endif()
+  if(ORVANE_SANITIZE)
+    orvane_read_test_memory()
+    get_property(peak GLOBAL PROPERTY ORVANE_TEST_MEMORY_${name})
+    if(peak)
+      math(EXPR quarters "(${peak} * 6 / 5 + 255) / 256")
+    endif()
+  endif()
+  set(${variable} "memory:${quarters}" PARENT_SCOPE)
+endfunction()
+
+# orvane_test_environment(<name> <variable> [<k=v>...])
+# Sets the variable to the environment the test processes of <name> run in, the variables given last:
+# a HOME, XDG configuration, registry hives and application-data folders of their own under the build
+# tree (no test touches the user's or the machine's real ones), the fixtures' folder and the
+# sanitizers' settings.
+function(orvane_test_environment name variable)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  set(sanitizer_env "")
+  if(ORVANE_SANITIZE)
+    # Toolkit libraries (fontconfig, dbus, glib) keep caches for the life of the process. The table of
+    # suppressions used is not printed at each exit: a test that reads a program's standard error reads
+    # the program's own words only.
+    set(sanitizer_env "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp':print_suppressions=0")
+  endif()
+  file(MAKE_DIRECTORY ${home})
+  set(${variable}
+    HOME=${home}
+    XDG_CONFIG_HOME=${home}/config
+    ORVANE_REGISTRY_USER_DIR=${home}/registry-user
+    ORVANE_REGISTRY_MACHINE_DIR=${home}/registry-machine
+    ORVANE_APPDATA_DIR=${home}/appdata
+    ORVANE_COMMON_APPDATA_DIR=${home}/common-appdata
+    ORVANE_TESTDATA=${CMAKE_SOURCE_DIR}/testdata
+    ${sanitizer_env}
+    ${ARGN}
+    PARENT_SCOPE)
+endfunction()
+
 # orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>] [PROCESSORS <n>]
 #                 [CHILD_CASES <patterns...>] [PROGRAM])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
@@ -91,26 +148,13 @@ endfunction()
 function(orvane_add_test name)
   cmake_parse_arguments(ARG "PROGRAM" "PROCESSORS" "SOURCES;LIBS;ENVIRONMENT;CHILD_CASES" ${ARGN})
   set(resources "")
-  if(ORVANE_SANITIZE OR ORVANE_TSAN)
-    set(window_quarters 5)
-    set(program_quarters 7)
-  else()
-    set(window_quarters 2)
-    set(program_quarters 3)
-  endif()
   if(ARG_PROGRAM)
     set(ARG_PROCESSORS 2)
-    set(resources RESOURCE_GROUPS "programs:1,memory:${program_quarters}")
+    orvane_test_memory_share(${name} groups PROGRAM)
+    set(resources RESOURCE_GROUPS "${groups}")
   elseif("ORVANE_PRIVATE_X_SERVER=1" IN_LIST ARG_ENVIRONMENT)
-    if(ORVANE_SANITIZE)
-      # What its cases were measured to take, a fifth more for the variations of a run.
-      orvane_read_test_memory()
-      get_property(peak GLOBAL PROPERTY ORVANE_TEST_MEMORY_${name})
-      if(peak)
-        math(EXPR window_quarters "(${peak} * 6 / 5 + 255) / 256")
-      endif()
-    endif()
-    set(resources RESOURCE_GROUPS "memory:${window_quarters}")
+    orvane_test_memory_share(${name} groups)
+    set(resources RESOURCE_GROUPS "${groups}")
   endif()
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
@@ -122,25 +166,7 @@ function(orvane_add_test name)
     # in half the time of -O1, and every check of the sanitizers stays; the libraries they test keep -Og.
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
-  set(sanitizer_env "")
-  if(ORVANE_SANITIZE)
-    # Toolkit libraries (fontconfig, dbus, glib) keep caches for the life of the process. The table of
-    # suppressions used is not printed at each exit: a test that reads a program's standard error reads
-    # the program's own words only.
-    set(sanitizer_env "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp':print_suppressions=0")
-  endif()
-  file(MAKE_DIRECTORY ${home})
-  set(env
-    HOME=${home}
-    XDG_CONFIG_HOME=${home}/config
-    ORVANE_REGISTRY_USER_DIR=${home}/registry-user
-    ORVANE_REGISTRY_MACHINE_DIR=${home}/registry-machine
-    ORVANE_APPDATA_DIR=${home}/appdata
-    ORVANE_COMMON_APPDATA_DIR=${home}/common-appdata
-    ORVANE_TESTDATA=${CMAKE_SOURCE_DIR}/testdata
-    ${sanitizer_env}
-    ${ARG_ENVIRONMENT})
+  orvane_test_environment(${name} env ${ARG_ENVIRONMENT})
   # The environment goes on the command line through env(1): a list given as the discovered tests'
   # ENVIRONMENT property would be split into separate properties, keeping only its first entry.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")

@@ -5,8 +5,9 @@ A window test (an X server of its own) holds the toolkit, the rendering library 
 in its process; CTest starts no more of them at once than the machine's memory takes (the "memory"
 resource of cmake/OrvaneTargets.cmake), each taking its binary's share. A line "<MiB> <binary>" is the
 largest peak resident size one of its cases reached, each case run alone as CTest runs it, in the
-test command's sanitizer settings; binaries missing from the table take the default share. Run it on a
-build of the test command (scripts/run-tests.sh):
+test command's sanitizer settings; binaries missing from the table take the default share. The short
+run of each benchmark program (bench/CMakeLists.txt) is measured the same way, under the program's name.
+Run it on a build of the test command (scripts/run-tests.sh):
     scripts/update-test-memory.py [build folder] [binary ...]
 """
 import concurrent.futures
@@ -63,8 +64,9 @@ if os.path.exists(table):
             kept[parts[1]] = int(parts[0])
 kept.update(largest)
 with open(table + ".tmp", "w") as out:
-    out.write("# <MiB> <binary>: the largest peak resident size of one case of a window test binary under\n"
-              "# AddressSanitizer (scripts/update-test-memory.py); CTest shares the memory out by it.\n")
+    out.write("# <MiB> <binary>: the largest peak resident size of one case of a window test binary (or of a\n"
+              "# benchmark's short run) under AddressSanitizer (scripts/update-test-memory.py); CTest shares the\n"
+              "# memory out by it.\n")
     for binary in sorted(kept):
         out.write(f"{kept[binary]} {binary}\n")
 os.replace(table + ".tmp", table)

@@ -9,6 +9,7 @@
 #include "Browser/VolumesItem.h"
 #include "Browser/wxParserTraverser.h"
 
+#include "App/Manager/AppManager.h"
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "Core/Context/VeloContext.h"
 #include "DataSources/IOWrapperBase.h"
@@ -328,6 +329,39 @@ TEST_F(Scan, AFolderWithoutAVolumeAddsNothingAndAnUnreadableVolumeIsOfferedWitho
         }
     }
     EXPECT_EQ(folders, (std::multiset<std::string>{m_Doe, m_Doe, m_Roe, OnMedium("Data/Broken")}));
+}
+
+// A volume whose analysis, its default, is gone from its folder beside one made since, exported: the
+// export names the one left off, and the browser offers the volume with the analysis made since, as the
+// medium's viewer opens it. A medium without the default it named had been offered as a volume of no
+// analysis, its viewer then making an empty one.
+TEST_F(Scan, AVolumeExportedWithoutItsAnalysisGoneIsOfferedWithTheOneMadeSince) {
+    const std::string first =
+        BrowserTest::WriteVolume(File("patients/Lee"), {{"Gone", "", ""}, {"Made since", "", ""}});
+    ASSERT_FALSE(first.empty());
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    ASSERT_NE(source, nullptr);
+    wxString gone;
+    wxFileName file;
+    ASSERT_TRUE(source->GetDefaultAnalysis3D(gone) && source->GetObjectFileName(gone, file));
+    ASSERT_TRUE(fs::remove(std::string(file.GetFullPath().utf8_str())));
+    ASSERT_TRUE(Velo::AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(File("patients/Lee"))));
+    IOWrapperManager::Instance().Release();
+    const std::vector<std::string> messages = m_Dialogs.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Export successfully completed.\n\nNot on the medium: " +
+                                   std::string(file.GetFullPath().utf8_str()) +
+                                   ": No such file or directory");
+    auto parser = Parser();
+    ASSERT_TRUE(parser->Parse());
+    std::vector<std::string> offered;
+    for (const Glimmer::VolumeRecord& volume : parser->GetVolumes())
+        if (Folder(volume.fileName) == OnMedium("Data/Lee"))
+            offered.push_back(std::string(volume.analysisName.utf8_str()));
+    EXPECT_EQ(offered, std::vector<std::string>{"Made since"});
 }
 
 // The volumes are read at once, of several sizes here, and still offered in the order the Data folder

@@ -475,6 +475,11 @@ FilePathManager::FilePathManager(const wxString& applicationName, const wxString
 
 FilePathManager::~FilePathManager() = default;
 
+FilePathManager::FileState FilePathManager::StateOf(const wxFileName& file, int& reason) {
+    reason = 0;
+    return static_cast<FileState>(StoredFileState(Utf8(FullPath(file).GetFullPath()), -1, nullptr, reason));
+}
+
 wxFileName FilePathManager::FullPath(const wxFileName& path) {
     wxString text = path.GetFullPath();
     text.Replace("\\", "/");

@@ -55,6 +55,9 @@ public:
     // The reason GetUnreadable gives a listed file that is empty (the others' are the system's error
     // numbers).
     static constexpr int EmptyFile = -1;
+    // What a listed file is now, judged as a table read judges it; `reason` tells why it is not fit (an
+    // empty one's is EmptyFile).
+    static FileState StateOf(const wxFileName& file, int& reason);
 
     // Adds the entry when the file exists, reads and is not empty, its path is not registered yet and UID and
     // type are both given. A registered UID receives a further entry.

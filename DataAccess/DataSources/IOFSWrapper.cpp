@@ -1159,8 +1159,9 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     // The folder's table as it is now: what another viewer of the folder stored there since this source
     // last read or wrote it (a snapshot, an analysis) is taken in first, so that the copy holds what the
     // folder holds.
-    if (auto* files = dynamic_cast<IOFSWrapper*>(&source))
-        files->SaveRegistry();
+    auto* const fileSource = dynamic_cast<IOFSWrapper*>(&source);
+    if (fileSource != nullptr)
+        fileSource->SaveRegistry();
     wxFileName toOpen;
     bool listed = true;
     wxString temporary;
@@ -1196,9 +1197,21 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         UidList analyses;
         asked([&] { return source.GetAnalysis3DUIDList(analyses); });
         std::map<wxString, wxString> handled;
+        // The newest analysis copied, by its creation date (a dated one before one without, the later
+        // of equal dates).
+        wxString newest;
+        wxDateTime newestDate;
+        bool defaultLeftOff = false;
         for (const wxString& analysis : analyses) {
             if (sourceFailed)
                 break;
+            // A listed analysis whose file holds nothing (gone or empty, kept listed as damage) is nothing
+            // the folder holds to copy: it is left off with what hangs below it, which the copy's end
+            // tells, and the copy goes on.
+            if (fileSource != nullptr && fileSource->HoldsNothingToCopy(analysis, m_LeftOff)) {
+                defaultLeftOff = defaultLeftOff || analysis == sourceDefault;
+                continue;
+            }
             wxMemoryOutputStream content;
             ObjectDescription description;
             if (!asked([&] { return source.GetAnalysis3DContents(analysis, content, description); }))
@@ -1246,6 +1259,12 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
                 continue;
             if (analysis == sourceDefault)
                 SetDefaultAnalysis3D(created);
+            const wxDateTime& date = description.CreationDate;
+            if (newest.empty() || (date.IsValid() ? !newestDate.IsValid() || !date.IsEarlierThan(newestDate)
+                                                  : !newestDate.IsValid())) {
+                newest = created;
+                newestDate = date;
+            }
             asked([&] { return CopyCrossSections(source, analysis, created); });
             UidList snapshots;
             asked([&] { return source.GetSnapshotUIDList(analysis, snapshots); });
@@ -1267,6 +1286,11 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
                 CreateMesh(wxString(), created, XRayGuide, file, guideDescription, stored);
             }
         }
+        // The volume's analysis left off, the copy opens on the newest one it holds, the one made while
+        // that analysis could not be read (the open asked and made a new one), rather than on none: the
+        // browser would list the copy's volume alone and its viewer make yet another empty analysis.
+        if (defaultLeftOff && !newest.empty())
+            SetDefaultAnalysis3D(newest);
     }
     // The folder the copy is built in, then the one it is renamed to.
     wxString copyFolder = mode == 0 && toOpen.IsOk() ? toOpen.GetPath() : wxString();

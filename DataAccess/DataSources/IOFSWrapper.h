@@ -39,6 +39,23 @@ public:
     IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, uint8_t mode);
     ~IOFSWrapper() override;
 
+    // A listed analysis of a source of the file system that such a copy left off: its file holds nothing
+    // to copy (gone, no plain file, or empty: the damage an opening keeps listed so that the file put
+    // back opens again), so neither it nor what hangs below it is in the copy, whose table lists none of
+    // it. A file that is there and cannot be read fails the copy instead (the user can mend it).
+    struct LeftOff {
+        // The file as the source lists it, and why there is nothing to copy (the system's words).
+        wxString file;
+        wxString reason;
+        // What hangs below it, left off with it, as the gallery shows it: the snapshots of views (x-ray
+        // cross sections, each with its secondary-capture copy), the screenshots, and the x-ray guides.
+        int snapshots = 0;
+        int screenshots = 0;
+        int guides = 0;
+    };
+    // What the copy left off, in the source's order of its analyses.
+    const std::vector<LeftOff>& GetLeftOff() const { return m_LeftOff; }
+
     using IOWrapperBase::LinkMesh;
 
     wxString GetParentVolumeUID() override { return wxString(); }
@@ -241,6 +258,9 @@ private:
     wxString FindXrayOfScFiles(const FileNameList& slices);
     bool IsXrayCrossSectionPath(const wxFileName& path) const;
     bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis, const wxString& targetAnalysis);
+    // Whether this source's listed analysis holds nothing a copy could take (see LeftOff): then what the
+    // copy leaves off with it, counted, goes into `leftOff`.
+    bool HoldsNothingToCopy(const wxString& analysis, std::vector<LeftOff>& leftOff);
     bool WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable);
 
     // Whether the opening read a table that listed the volume (not one it made, or made anew).
@@ -255,6 +275,8 @@ private:
     // The listed files told as unreadable, and as gone.
     std::set<wxString> m_ToldUnreadable;
     std::set<wxString> m_ToldGone;
+    // What this copy left off.
+    std::vector<LeftOff> m_LeftOff;
     mutable wxString m_SeriesUid;
     // The volume file whose series UID is still to be read; none once it was read or dropped.
     mutable wxFileName m_SeriesUidOf;

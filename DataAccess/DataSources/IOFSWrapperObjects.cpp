@@ -622,6 +622,39 @@ bool IOFSWrapper::CopyCrossSections(IOWrapperBase& source, const wxString& sourc
     return true;
 }
 
+bool IOFSWrapper::HoldsNothingToCopy(const wxString& analysis, std::vector<LeftOff>& leftOff) {
+    wxFileName file;
+    if (!m_Files->GetPath(analysis, file))
+        return false;
+    int reason = 0;
+    const FilePathManager::FileState state = FilePathManager::StateOf(file, reason);
+    if (state != FilePathManager::FileGone &&
+        !(state == FilePathManager::FileUnreadable && reason == FilePathManager::EmptyFile))
+        return false;
+    LeftOff left;
+    left.file = file.GetFullPath();
+    left.reason = UnreadableReason(reason != 0 ? reason : ENOENT);
+    UidList screenshots, crossSections, guides;
+    GetSnapshotUIDList(analysis, screenshots);
+    left.screenshots = static_cast<int>(screenshots.size());
+    // A secondary capture goes with the x-ray cross section it belongs to: one snapshot.
+    GetCrossSectionUIDList(analysis, crossSections);
+    std::set<wxString> children;
+    for (const wxString& crossSection : crossSections) {
+        wxString child;
+        if (GetCrossSectionChild(crossSection, child) && !child.empty())
+            children.insert(child);
+    }
+    for (const wxString& crossSection : crossSections)
+        left.snapshots += children.count(crossSection) == 0 ? 1 : 0;
+    GetGuideUIDList(analysis, XRayGuide, guides);
+    left.guides = static_cast<int>(guides.size());
+    PersistenceLog::Instance().Print(1, "%s is left off the copy with what hangs below it: %s",
+                                     Path(file).c_str(), U(left.reason).c_str());
+    leftOff.push_back(std::move(left));
+    return true;
+}
+
 bool IOFSWrapper::DeleteObject(const wxString& uid) {
     std::vector<wxString> doomed;
     m_Files->CollectDescendants(uid, doomed);

@@ -27,8 +27,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 using DataSourceTest::Wx;
 using IOWrapper::IOFSWrapper;
@@ -257,6 +259,38 @@ struct AnalysisDamage {
     std::string reason;
 };
 
+void Renamed(std::string& table, const std::string& from, const std::string& to) {
+    const std::size_t at = table.find(from);
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, from.size(), to);
+}
+
+// A listed analysis cut to nothing, deleted, or renamed in the table alone: each is kept listed by the
+// open, as one that cannot be read.
+std::vector<AnalysisDamage> AnalysisDamages() {
+    return {
+        {"cut to nothing",
+         [](const std::string& file, std::string&) { ASSERT_EQ(0, ::truncate(file.c_str(), 0)); },
+         [](const std::string& file, const std::string& bytes, std::string&) {
+             OrvaneTest::WriteFile(file, bytes);
+         },
+         "The file is empty"},
+        {"deleted", [](const std::string& file, std::string&) { ASSERT_EQ(0, ::unlink(file.c_str())); },
+         [](const std::string& file, const std::string& bytes, std::string&) {
+             OrvaneTest::WriteFile(file, bytes);
+         },
+         std::strerror(ENOENT)},
+        {"renamed in the table alone",
+         [](const std::string& file, std::string& table) {
+             Renamed(table, fs::path(file).filename().string() + "\"", "renamed.xml\"");
+         },
+         [](const std::string& file, const std::string&, std::string& table) {
+             Renamed(table, "renamed.xml\"", fs::path(file).filename().string() + "\"");
+         },
+         std::strerror(ENOENT)},
+    };
+}
+
 } // namespace
 
 // A listed analysis whose file is cut to nothing, deleted, or renamed in the table alone: it is not
@@ -265,28 +299,7 @@ struct AnalysisDamage {
 // back, the analysis reads again with its snapshot. Such an analysis had left the table with its
 // snapshots' relations, and the new analysis had taken its UID.
 TEST_F(FileSystemSource, AListedAnalysisEmptiedGoneOrRenamedInTheTableStaysListedWithItsSnapshots) {
-    const auto renamed = [](std::string& table, const std::string& from, const std::string& to) {
-        const std::size_t at = table.find(from);
-        ASSERT_NE(at, std::string::npos);
-        table.replace(at, from.size(), to);
-    };
-    const AnalysisDamage damages[] = {
-        {"cut to nothing", [](const std::string& file, std::string&) { ASSERT_EQ(0, ::truncate(file.c_str(), 0)); },
-         [](const std::string& file, const std::string& bytes, std::string&) { OrvaneTest::WriteFile(file, bytes); },
-         "The file is empty"},
-        {"deleted", [](const std::string& file, std::string&) { ASSERT_EQ(0, ::unlink(file.c_str())); },
-         [](const std::string& file, const std::string& bytes, std::string&) { OrvaneTest::WriteFile(file, bytes); },
-         std::strerror(ENOENT)},
-        {"renamed in the table alone",
-         [&](const std::string& file, std::string& table) {
-             renamed(table, fs::path(file).filename().string() + "\"", "renamed.xml\"");
-         },
-         [&](const std::string& file, const std::string&, std::string& table) {
-             renamed(table, "renamed.xml\"", fs::path(file).filename().string() + "\"");
-         },
-         std::strerror(ENOENT)},
-    };
-    for (const AnalysisDamage& damage : damages) {
+    for (const AnalysisDamage& damage : AnalysisDamages()) {
         SCOPED_TRACE(damage.what);
         fs::remove_all(volumeFolder + "/Analyses");
         fs::remove_all(volumeFolder + "/Captures");
@@ -351,6 +364,123 @@ TEST_F(FileSystemSource, AListedAnalysisEmptiedGoneOrRenamedInTheTableStaysListe
         source.GetSnapshotUIDList(analysis, below);
         EXPECT_EQ(below, IOWrapper::UidList{picture}) << "the analysis put back lacks its snapshot";
         EXPECT_TRUE(source.TakeUnreadable().empty());
+    }
+}
+
+// A copy (an export's) of a folder whose volume's analysis, holding a view's snapshot (an x-ray cross
+// section), two screenshots and an x-ray guide, is cut to nothing, deleted or renamed in the table alone,
+// beside two readable analyses (the newer, by its creation, made first) with a screenshot of the newer:
+// the copy is made, holding the volume and the two readable analyses, the newer one's screenshot and
+// nothing of the damaged one's; its table lists only files it holds, and it opens on the newer analysis.
+// What it left off is given with the file as the folder lists it, why, and what went with it. The same
+// analysis there and unreadable fails the copy, naming the file, and nothing of the copy stays. The copy
+// had been refused at every try over the damaged analysis: the folder could never be exported.
+TEST_F(FileSystemSource,
+       ACopyLeavesOffAListedAnalysisWithNothingToCopyNamingItAndFailsOverOneThatCannotBeRead) {
+    const std::string newer =
+        "<vantel><vantelheader><accesslog><creation datetime=\"2024-05-06T08:00:00+0000\"/>"
+        "</accesslog></vantelheader><VeloContext Uid=\"new\"/></vantel>";
+    const std::string older =
+        "<vantel><vantelheader><accesslog><creation datetime=\"2021-03-04T08:00:00+0000\"/>"
+        "</accesslog></vantelheader><VeloContext Uid=\"old\"/></vantel>";
+    std::vector<AnalysisDamage> damages = AnalysisDamages();
+    // Left as it is: made unreadable around the copy.
+    damages.push_back({"made unreadable", [](const std::string&, std::string&) {},
+                       [](const std::string&, const std::string&, std::string&) {}, std::strerror(EACCES)});
+    const std::string medium = root.File("Export/Volume");
+    for (const AnalysisDamage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const bool unreadable = std::string(damage.what) == "made unreadable";
+        for (const std::string& made :
+             {volumeFolder + "/Analyses", volumeFolder + "/Captures", root.File("Patient/Guide1"),
+              volumeFolder + "/FilesManager.xml", root.File("Export")})
+            fs::remove_all(made);
+        FileUtilsUTF8::CreateFolders(root.File("Export"));
+        wxString damaged, recent, earlier;
+        std::string analysisFile;
+        {
+            IOFSWrapper first(Volume(), "Viewer", "2.0");
+            ASSERT_TRUE(NewAnalysis(first, damaged,
+                                    "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+            for (const char* name : {"shot1.png", "shot2.png"}) {
+                OrvaneTest::WriteFile(root.File(name), std::string("damaged's ") + name);
+                wxString picture;
+                ASSERT_TRUE(first.CreateSnapshot(damaged, wxFileName(Wx(root.File(name))), picture));
+            }
+            auto* payload = new IOWrapper::DataCrossSectionXray3D();
+            IOWrapper::ClientDataPtr handle(payload);
+            payload->SetImageFileName(wxFileName(Wx(Image("in/slice.dcm", "3.1", "3.2"))));
+            payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
+            wxString crossSection, guide;
+            ASSERT_TRUE(first.CreateCrossSection(damaged, handle, crossSection));
+            ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
+            IOWrapper::ObjectDescription guideDescription;
+            guideDescription.Name = "Guide1";
+            ASSERT_TRUE(first.CreateMesh("", damaged, IOWrapper::IOWrapperBase::XRayGuide,
+                                         wxFileName(Wx(root.File("in/guide.mesh"))), guideDescription,
+                                         guide));
+            ASSERT_TRUE(first.SetDefaultAnalysis3D(damaged));
+            ASSERT_TRUE(NewAnalysis(first, recent, newer));
+            OrvaneTest::WriteFile(root.File("shot3.png"), "the newer one's");
+            wxString picture;
+            ASSERT_TRUE(first.CreateSnapshot(recent, wxFileName(Wx(root.File("shot3.png"))), picture));
+            ASSERT_TRUE(NewAnalysis(first, earlier, older));
+            wxFileName file;
+            ASSERT_TRUE(first.GetObjectFileName(damaged, file));
+            analysisFile = file.GetFullPath().utf8_string();
+        }
+        const std::string tablePath = volumeFolder + "/FilesManager.xml";
+        std::string table = OrvaneTest::ReadFile(tablePath);
+        damage.damage(analysisFile, table);
+        OrvaneTest::WriteFile(tablePath, table);
+        const std::string listedFile = std::string(damage.what) == "renamed in the table alone"
+                                           ? volumeFolder + "/Analyses/renamed.xml"
+                                           : analysisFile;
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        {
+            std::optional<OrvaneTest::UnreadableFile> locked;
+            if (unreadable) {
+                locked.emplace(analysisFile);
+                ASSERT_TRUE(locked->IsSet()) << locked->Failure();
+            }
+            IOFSWrapper copy(source, wxFileName(Wx(medium)), 0);
+            wxFileName volume;
+            EXPECT_EQ(copy.GetVolumeFileName(volume), !unreadable) << copy.GetErrorText();
+            if (unreadable) {
+                EXPECT_EQ(copy.GetErrorCode(), IOFSWrapper::SourceFailed);
+                EXPECT_EQ(copy.GetErrorText().utf8_string(), analysisFile + ": " + damage.reason);
+                EXPECT_TRUE(copy.GetLeftOff().empty());
+                EXPECT_EQ(FilesBelow(root.File("Export")), (std::map<std::string, std::string>{}))
+                    << OrvaneTest::FolderTree(root.File("Export"));
+                continue;
+            }
+            ASSERT_EQ(copy.GetLeftOff().size(), 1u);
+            const IOFSWrapper::LeftOff& left = copy.GetLeftOff().front();
+            EXPECT_EQ(left.file.utf8_string(), listedFile);
+            EXPECT_EQ(left.reason.utf8_string(), damage.reason);
+            EXPECT_EQ(std::vector<int>({left.snapshots, left.screenshots, left.guides}),
+                      std::vector<int>({1, 2, 1}));
+        }
+        // The copy read back: the readable analyses with their snapshot, and no file it lists missing or
+        // one it holds unlisted.
+        IOFSWrapper copied(wxFileName(Wx(medium + "/a.dcm")), "Viewer", "2.0");
+        EXPECT_EQ(ContentsByAnalysis(copied), (std::map<std::string, std::vector<std::string>>{
+                                                  {newer, {"the newer one's"}}, {older, {}}}));
+        wxString current;
+        wxMemoryOutputStream content;
+        IOWrapper::ObjectDescription description;
+        EXPECT_TRUE(copied.GetDefaultAnalysis3D(current) &&
+                    copied.GetAnalysis3DContents(current, content, description));
+        EXPECT_EQ(IOWrapper::MemoryText(content), newer)
+            << "the copy opens on another analysis than the newer";
+        EXPECT_TRUE(copied.TakeUnreadable().empty());
+        EXPECT_TRUE(copied.TakeGone().empty());
+        std::set<std::string> held;
+        for (const auto& [path, bytes] : FilesBelow(root.File("Export")))
+            held.insert(path);
+        std::set<std::string> listed = Listed(wxFileName(Wx(medium + "/a.dcm")));
+        listed.insert(medium + "/FilesManager.xml");
+        EXPECT_EQ(held, listed) << OrvaneTest::FolderTree(root.File("Export"));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "Mesh/MeshDataSetHelper.h"
 #include "MeshTestSupport.h"
 
+#include <algorithm>
+
 namespace FileSystemTest {
 
 using DataSourceTest::MakeDicom;
@@ -63,6 +65,29 @@ bool FileSystemSource::SaveMesh(const std::string& path, const std::string& pati
     instance->m_CustomData[MeshAcquisitionInformation::ReferencedSeriesKey].AssignBytes(referencedSeries);
     FileUtilsUTF8::CreateFolders(FileUtilsUTF8::GetParentFolder(path));
     return mesh.Save(path);
+}
+
+std::map<std::string, std::vector<std::string>> ContentsByAnalysis(IOWrapper::IOFSWrapper& source) {
+    std::map<std::string, std::vector<std::string>> pictures;
+    IOWrapper::UidList analyses;
+    EXPECT_TRUE(source.GetAnalysis3DUIDList(analyses));
+    for (const wxString& uid : analyses) {
+        wxMemoryOutputStream text;
+        IOWrapper::ObjectDescription description;
+        EXPECT_TRUE(source.GetAnalysis3DContents(uid, text, description));
+        std::vector<std::string>& files = pictures[DataSourceTest::StreamText(text)];
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(uid, below);
+        source.GetCrossSectionUIDList(uid, below);
+        source.GetGuideUIDList(uid, IOWrapper::IOWrapperBase::XRayGuide, below);
+        for (const wxString& object : below) {
+            wxFileName file;
+            EXPECT_TRUE(source.GetObjectFileName(object, file));
+            files.push_back(OrvaneTest::ReadFile(file.GetFullPath().utf8_string()));
+        }
+        std::sort(files.begin(), files.end());
+    }
+    return pictures;
 }
 
 } // namespace FileSystemTest

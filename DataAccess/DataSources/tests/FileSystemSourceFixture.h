@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace FileSystemTest {
 
@@ -43,5 +45,9 @@ protected:
     DataSourceTest::LogCapture capture;
     std::string volumeFolder;
 };
+
+// What the source lists: each analysis by its text, with the bytes of every file below it (its snapshots,
+// cross sections and x-ray guides), in byte order.
+std::map<std::string, std::vector<std::string>> ContentsByAnalysis(IOWrapper::IOFSWrapper& source);
 
 } // namespace FileSystemTest

@@ -1205,35 +1205,14 @@ TEST_F(FileSystemSource, ACopyHoldsWhatAnotherSourceOfTheFolderStoredSinceThisOn
         ASSERT_TRUE(theirs.CreateSnapshot(analysis, shot("theirs.png"), picture));
         ASSERT_TRUE(NewAnalysis(theirs, another, "<vantel><VeloContext Uid=\"theirs\"/></vantel>"));
     }
-    // What the folder lists, each snapshot by its file's bytes, under each analysis by its text.
-    const auto listed = [](IOFSWrapper& source) {
-        std::map<std::string, std::vector<std::string>> pictures;
-        IOWrapper::UidList analyses;
-        source.GetAnalysis3DUIDList(analyses);
-        for (const wxString& uid : analyses) {
-            wxMemoryOutputStream text;
-            IOWrapper::ObjectDescription description;
-            EXPECT_TRUE(source.GetAnalysis3DContents(uid, text, description));
-            std::vector<std::string>& files = pictures[DataSourceTest::StreamText(text)];
-            IOWrapper::UidList snapshots;
-            source.GetSnapshotUIDList(uid, snapshots);
-            for (const wxString& snapshot : snapshots) {
-                wxFileName file;
-                EXPECT_TRUE(source.GetSnapshotFileName(snapshot, file));
-                files.push_back(OrvaneTest::ReadFile(std::string(file.GetFullPath().utf8_str())));
-            }
-            std::sort(files.begin(), files.end());
-        }
-        return pictures;
-    };
     IOFSWrapper folder(Volume(), "V", "1");
-    const auto inTheFolder = listed(folder);
+    const auto inTheFolder = ContentsByAnalysis(folder);
     ASSERT_EQ(inTheFolder.size(), 2u);
     FileUtilsUTF8::CreateFolders(root.File("Export"));
     IOFSWrapper copy(mine, wxFileName(Wx(root.File("Export/Volume"))), 0);
     wxFileName file;
     ASSERT_TRUE(copy.GetVolumeFileName(file));
-    EXPECT_EQ(listed(copy), inTheFolder);
+    EXPECT_EQ(ContentsByAnalysis(copy), inTheFolder);
     EXPECT_EQ(OrvaneTest::FileNames(root.File("Export/Volume/Captures")).size(), 2u)
         << OrvaneTest::FolderTree(root.File("Export/Volume"));
 }

@@ -108,6 +108,36 @@ wxString SourceFailureText(const wxString& words) {
     return (words.empty() ? head : head + "\n\n" + words) + "\n\n" + Translated("Please retry.");
 }
 
+// What the copy left off the medium, a line each: the analysis's file and why nothing of it was there to
+// copy, with what hangs below it.
+wxString LeftOffText(const std::vector<IOWrapper::IOFSWrapper::LeftOff>& leftOff) {
+    wxString text;
+    for (const IOWrapper::IOFSWrapper::LeftOff& left : leftOff) {
+        std::vector<wxString> parts;
+        if (left.snapshots > 0)
+            parts.push_back(
+                wxString::Format(wxPLURAL("%d snapshot", "%d snapshots", left.snapshots), left.snapshots));
+        if (left.screenshots > 0)
+            parts.push_back(wxString::Format(wxPLURAL("%d screenshot", "%d screenshots", left.screenshots),
+                                             left.screenshots));
+        if (left.guides > 0)
+            parts.push_back(
+                wxString::Format(wxPLURAL("%d x-ray guide", "%d x-ray guides", left.guides), left.guides));
+        wxString below;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            below = i == 0 ? parts[i]
+                           : wxString::Format(Translated(i + 1 == parts.size() ? "%s and %s" : "%s, %s"),
+                                              below, parts[i]);
+        if (!text.empty())
+            text += "\n";
+        text += below.empty()
+                    ? wxString::Format(Translated("Not on the medium: %s: %s"), left.file, left.reason)
+                    : wxString::Format(Translated("Not on the medium: %s: %s, with its %s"), left.file,
+                                       left.reason, below);
+    }
+    return text;
+}
+
 // A folder emptied for a new export: removed with what it holds, links removed, never followed, then
 // made again.
 bool RemakeFolder(const std::string& folder) {
@@ -669,7 +699,7 @@ AppManager::DataCopier AppManager::SetDataCopier(DataCopier copier) {
 }
 
 bool AppManager::CopyPatientData(const wxString& target, const wxString& place, wxString& failure,
-                                 wxString* copiedFolder) {
+                                 wxString* copiedFolder, wxString* leftOff) {
     const wxString otherwise = Translated("Error while copying data, please retry.");
     // A full medium is told with the place the user chose.
     const wxString placeName = place.empty() ? place : wxFileName::DirName(place).GetPath();
@@ -720,6 +750,8 @@ bool AppManager::CopyPatientData(const wxString& target, const wxString& place, 
     // The copy's own folder: the target, or a new name beside it when the target was there already.
     if (copiedFolder != nullptr)
         *copiedFolder = copied.GetPath();
+    if (leftOff != nullptr)
+        *leftOff = LeftOffText(copy.GetLeftOff());
     return true;
 }
 
@@ -735,7 +767,7 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
             Translated("Disc export information"), wxICON_INFORMATION);
         return false;
     }
-    wxString failure;
+    wxString failure, leftOff;
     const std::string workFolder = [&] {
         wxBusyInfo busy(Translated("Please wait..."), wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
         // In the process's own temporary folder: nobody else can put a link or a file where it is made.
@@ -772,8 +804,9 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
                                         .GetDirs();
         for (std::size_t i = 1; i < parts.size(); ++i)
             dataFolder += "/" + parts[i];
-        return CopyPatientData(dataFolder, wxString::FromUTF8(temporary), failure) ? temporary + "/BurnDir"
-                                                                                   : std::string();
+        return CopyPatientData(dataFolder, wxString::FromUTF8(temporary), failure, nullptr, &leftOff)
+                   ? temporary + "/BurnDir"
+                   : std::string();
     }();
     bool done = false;
     if (!workFolder.empty()) {
@@ -807,14 +840,14 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
     if (!done && ArchiveWait::IsCancelling())
         return false;
     // The end of the write is told, as the USB export's is: the disc written, or why not.
-    return TellExportEnd(done, Translated("The disc is written."), "disc", failure);
+    return TellExportEnd(done, Translated("The disc is written."), "disc", failure, leftOff);
 }
 
 bool AppManager::ExportToUSB(const wxString& patientPath) {
     VeloCore::ExportUSB usb;
     if (!usb.ChooseDestination())
         return false;
-    wxString failure;
+    wxString failure, leftOff;
     bool done = false;
     {
         wxBusyInfo busy(Translated("Please wait..."),
@@ -825,7 +858,7 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         if (!usb.CheckCopyList() || (target = usb.GetDataFolder(DataSubFolder(patientPath))).empty()) {
             failure = usb.GetFailure();
         } else if (CopyPatientData(target, VeloCore::ExportManager::GetInstance().GetExportRoot(), failure,
-                                   &copied)) {
+                                   &copied, &leftOff)) {
             usb.AddDataCopy(copied);
             done = usb.Export();
             failure = usb.GetFailure();
@@ -836,16 +869,22 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
     // The clinician stopped a wait for the archive server: the export is given up, the drive as it was.
     if (!done && ArchiveWait::IsCancelling())
         return false;
-    return TellExportEnd(done, Translated("Export successfully completed."), "USB", failure);
+    return TellExportEnd(done, Translated("Export successfully completed."), "USB", failure, leftOff);
 }
 
 void AppManager::TellExportFailure(bool disc, const wxString& failure) {
     TellExportEnd(false, wxString(), disc ? "disc" : "USB", SourceFailureText(failure));
 }
 
-bool AppManager::TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure) {
+bool AppManager::TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure,
+                               const wxString& leftOff) {
     if (done) {
-        Velo::ShowMessageBox(m_MainFrame, doneText, Translated("Information"), wxICON_INFORMATION);
+        // What the folder lists and does not hold is named, never left off the medium in silence.
+        if (!leftOff.empty())
+            Log(2, "The %s export is done, without what the folder does not hold: %s", kind,
+                leftOff.utf8_str().data());
+        Velo::ShowMessageBox(m_MainFrame, leftOff.empty() ? doneText : doneText + "\n\n" + leftOff,
+                             Translated("Information"), wxICON_INFORMATION);
         return true;
     }
     if (failure.empty())

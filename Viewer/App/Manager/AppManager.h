@@ -192,14 +192,16 @@ public:
 
 private:
     AppManager();
-    // The end of an export told in a box: done, or why not (also logged, "The <kind> export failed: ...").
-    // Answers `done`.
-    bool TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure);
+    // The end of an export told in a box: done, with what the copy left off the medium after it (also
+    // logged), or why not (also logged, "The <kind> export failed: ..."). Answers `done`.
+    bool TellExportEnd(bool done, const wxString& doneText, const char* kind, wxString failure,
+                       const wxString& leftOff = wxString());
     // The folder the data went into in `copiedFolder` when asked for; on failure, what failed in words
     // for the user (the error code's text, a full medium named by `place`, the place the user chose;
     // then, after a blank line, the data source's own: the file, where it went, the system's reason).
+    // What the copy left off the medium, a line each, in `leftOff` when asked for.
     bool CopyPatientData(const wxString& target, const wxString& place, wxString& failure,
-                         wxString* copiedFolder = nullptr);
+                         wxString* copiedFolder = nullptr, wxString* leftOff = nullptr);
     // The volume opened lies in a folder (the file-system data source's): this viewer's mark goes there
     // (leaving the previous folder's), the leftovers of this user's stores killed there are removed (as
     // their records name them), the listed files that cannot be read are told, and the clinician is told

@@ -48,6 +48,14 @@ std::vector<int> PanelTops(const wxImage& shot, const wxPoint& side) {
     return tops;
 }
 
+wxPoint UsbButtonWhereThePanelsLie(const ShownVolume& shown) {
+    const wxRect notebook = shown.geometry.SizerRect();
+    const wxPoint side(notebook.x, notebook.y + 35);
+    const std::vector<int> tops = PanelTops(Settled(shown.frame), side);
+    EXPECT_GE(tops.size(), 3u) << "the side bar shows " << tops.size() << " panels";
+    return shown.frame.GetPosition() + wxPoint(side.x + 105, (tops.size() >= 3 ? tops[2] : 0) + 46 + 57);
+}
+
 namespace {
 
 // The name in an analysis's header; empty without one.

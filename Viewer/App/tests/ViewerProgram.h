@@ -375,6 +375,10 @@ ShownVolume StartAlongsideAsAnotherUser(const std::string& file, const std::stri
 // title bar starts with a line of (84, 84, 84) over its darker gradient. Their places follow the tab
 // (the slicing tabs' Display panel has a second row) and the objects list the Tools panel shows.
 std::vector<int> PanelTops(const wxImage& shot, const wxPoint& side);
+// The Export panel's USB button on the screen, the second of its second row, where the panels lie in the
+// frame's settled picture now (lower while the Tools panel lists objects); a failure when the side bar
+// shows fewer than three panels.
+wxPoint UsbButtonWhereThePanelsLie(const ShownVolume& shown);
 
 // The analyses of the volume as the data source reads them (the viewer's own reader, not its files'
 // names): each document by the name in its header.

@@ -7,6 +7,9 @@
 #include "App/Export/ExportCD.h"
 #include "App/Export/ExportManager.h"
 #include "App/Manager/AppManager.h"
+#include "DataSources/IOFSWrapper.h"
+#include "DataSources/IOWrapperManager.h"
+#include "DataSources/IOWrapperText.h"
 #include "TarvosClient/PrivateTempFolder.h"
 
 #include "DiscImage.h"
@@ -22,6 +25,7 @@
 #include <sstream>
 
 #include <wx/dialog.h>
+#include <wx/mstream.h>
 
 using OrvaneTest::FakeProgram;
 using OrvaneTest::ReadFile;
@@ -329,6 +333,50 @@ TEST_F(BurnerExport, TwoExportsOfOneVolumeKeepBothVolumesOnTheDiscInTwoSessionsA
                                         earlier + "/Data/Doe/", drive + "/Data/Doe/", drive + "/Data/Doe#1/"})
             EXPECT_TRUE(ReadFile(copy + slice) == source) << copy << slice;
     }
+}
+
+// The volume's analysis, with a screenshot below it, gone from its folder beside an analysis made since:
+// the disc is written with the volume and the analysis made since, on which its table opens, and nothing
+// of the one gone, whose file, why and screenshot the end's message names after the words that the disc
+// is written. The export had been refused over the analysis gone, the disc never to be written.
+TEST_F(BurnerExport, AnAnalysisGoneFromTheFolderIsLeftOffTheDiscAndNamedWhenTheDiscIsWritten) {
+    Patient();
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    ASSERT_NE(source, nullptr);
+    wxString gone, made, screenshot;
+    wxFileName file;
+    ASSERT_TRUE(source->GetDefaultAnalysis3D(gone) && source->GetObjectFileName(gone, file));
+    OrvaneTest::WriteFile(File("shot.png"), "a screenshot");
+    ASSERT_TRUE(source->CreateSnapshot(gone, wxFileName(wxString::FromUTF8(File("shot.png"))), screenshot));
+    const std::string text = "<vantel><VeloContext Uid=\"made since\"/></vantel>";
+    wxMemoryInputStream content(text.data(), text.size());
+    ASSERT_TRUE(source->CreateAnalysis3D(content, IOWrapper::ObjectDescription(), made));
+    ASSERT_TRUE(fs::remove(file.GetFullPath().utf8_string()));
+
+    ASSERT_TRUE(ExportToDisc());
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{
+                  "The disc is written.\n\nNot on the medium: " + file.GetFullPath().utf8_string() +
+                  ": No such file or directory, with its 1 screenshot"});
+    const std::vector<std::string> sessions = OrvaneTest::ImageSessions(Image());
+    ASSERT_EQ(sessions.size(), 1u);
+    const std::string disc = File("disc");
+    ASSERT_TRUE(OrvaneTest::ExtractImageSession(Image(), sessions.back(), disc));
+    EXPECT_FALSE(fs::exists(disc + "/Data/Doe/Captures")) << OrvaneTest::FolderTree(disc + "/Data");
+    IOWrapper::IOFSWrapper onTheDisc(wxFileName(wxString::FromUTF8(disc + "/Data/Doe/ct1.dcm")),
+                                     "Lumetra Imaging", "3.5.7.0");
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(onTheDisc.GetAnalysis3DUIDList(analyses));
+    ASSERT_EQ(analyses.size(), 1u);
+    wxString current;
+    ASSERT_TRUE(onTheDisc.GetDefaultAnalysis3D(current));
+    EXPECT_EQ(current, analyses.front()) << "the disc opens on no analysis it holds";
+    wxMemoryOutputStream stored;
+    IOWrapper::ObjectDescription description;
+    ASSERT_TRUE(onTheDisc.GetAnalysis3DContents(current, stored, description));
+    EXPECT_EQ(IOWrapper::MemoryText(stored), text);
+    EXPECT_TRUE(onTheDisc.TakeUnreadable().empty());
+    EXPECT_TRUE(onTheDisc.TakeGone().empty());
 }
 
 // An image of random bytes as the disc holds nothing that takes a further session: the message says so,

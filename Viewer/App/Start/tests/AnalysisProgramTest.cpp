@@ -423,8 +423,9 @@ TEST_F(AnalysisProgram, ASliceThatStopsReadingTakesNothingFromTheOpenVolumeAcros
     // The copy onto a USB key needs the slice: told as the volume's file that cannot be read, with the
     // file and the system's reason (it had read "Write access denied", as of a key that may not be
     // written), and the key left as it was.
-    const wxPoint usb = first.frame.GetPosition() + wxPoint(SideBar(first).x + 105, PanelTop(first, 2) + 46 + 57);
-    EXPECT_EQ(ViewerTest::ExportToTheKey(first.frame, "analyses-unreadable-usb", usb), "Error");
+    EXPECT_EQ(ViewerTest::ExportToTheKey(first.frame, "analyses-unreadable-usb",
+                                         ViewerTest::UsbButtonWhereThePanelsLie(first)),
+              "Error");
     const std::string log = LogText(LogFolder());
     EXPECT_NE(log.find("The USB export failed: A file of the open volume cannot be read\n\n" + middle +
                        " could not be read: Permission denied"),

@@ -77,15 +77,6 @@ protected:
         ViewerTest::PointerAway(lit.frame);
     }
 
-    // The Export panel's USB button on the screen, the second of its second row, below the objects the
-    // Tools panel lists now.
-    static wxPoint UsbButton(const Lit& lit) {
-        const std::vector<int> tops = ViewerTest::PanelTops(ViewerTest::Settled(lit.frame), SideBar(lit));
-        EXPECT_GE(tops.size(), 3u) << "the side bar shows " << tops.size() << " panels";
-        const int top = tops.size() >= 3 ? tops[2] : 0;
-        return lit.frame.GetPosition() + wxPoint(SideBar(lit).x + 105, top + 46 + 57);
-    }
-
     // The USB button clicked; the question that comes before any folder is asked for, its place on the
     // screen once its red or white text is drawn (the picture kept under the name); empty, with a
     // failure, when the export went on to the folder dialog or nothing came.
@@ -133,7 +124,7 @@ TEST_F(ExportStoreProgram, AnAnalysisThatCannotBeStoredBeforeAnExportIsToldAndNo
     const Lit lit = Start("export-unstored-start");
     ASSERT_FALSE(lit.frame.IsEmpty());
     MeasureTheHead(lit, 0.5, "export-unstored-length");
-    const wxPoint usb = UsbButton(lit);
+    const wxPoint usb = ViewerTest::UsbButtonWhereThePanelsLie(lit);
     const std::vector<std::string> keyBefore = OrvaneTest::FileNames(m_Key);
     auto locked = std::make_unique<OrvaneTest::UnwritablePath>(File("patient") + "/Analyses");
     if (!locked->IsSet())
@@ -196,7 +187,7 @@ TEST_P(ExportAfterAnotherViewer, AsksFirstAndTheKeyHoldsTheAnalysisChosen) {
 
     ViewerTest::RaiseFrameOf(firstChild);
     MeasureTheHead(first, 0.65, "export-changed-first-length");
-    const wxPoint usb = UsbButton(first);
+    const wxPoint usb = ViewerTest::UsbButtonWhereThePanelsLie(first);
     const std::vector<std::string> keyBefore = OrvaneTest::FileNames(m_Key);
 
     const std::string question = "^Analysis changed in another viewer$";

@@ -7,6 +7,7 @@
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapper.h"
 
+#include "ExportTestSupport.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
@@ -144,6 +145,30 @@ protected:
     }
 
     void AnalysisDamagedIsAskedAboutAndStaysListed(const AnalysisDamage& damage);
+
+    // The viewer started on the volume as m_Child: its patient dialog once it asks the question (the log
+    // holds it) and is drawn settled, its picture kept under the name; empty, with a failure, when it
+    // does not ask.
+    wxRect StartAndWaitForTheQuestion(const std::string& asked, const std::string& shotName) {
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+        EXPECT_GT(m_Child, 0);
+        const wxRect dialog = ViewerTest::WaitForWindow("^Patient$", 60, m_Child);
+        EXPECT_FALSE(dialog.IsEmpty()) << "no patient dialog";
+        const std::string log = LogOnceItHolds(asked);
+        if (dialog.IsEmpty() || log.find(asked) == std::string::npos) {
+            ADD_FAILURE() << "the open does not ask, naming the analysis and why:\n" << log;
+            return wxRect();
+        }
+        OrvaneTest::SaveScreenshot(ViewerTest::Settled(dialog), shotName);
+        return dialog;
+    }
+    // The buttons centred in the patient dialog's last row.
+    static void ClickCancel(const wxRect& dialog) {
+        ClickAt(dialog, wxPoint(dialog.width / 2 - 45, dialog.height - 28));
+    }
+    static void ClickOk(const wxRect& dialog) {
+        ClickAt(dialog, wxPoint(dialog.width / 2 + 45, dialog.height - 28));
+    }
 
     // The box of that title, shown by the program started as m_Child, once it is drawn (its light
     // face over most of it, no window over it), its picture kept under the name, then dismissed by its
@@ -317,25 +342,13 @@ void ListedFiles::AnalysisDamagedIsAskedAboutAndStaysListed(const AnalysisDamage
     OrvaneTest::WriteFile(tableFile, table);
     const std::string asked = "Unable to read analysis.\n" + listed + ": " + damage.reason +
                               "\nIt stays as it is. Would you like to create a new one?";
-    const auto ask = [&](const std::string& shotName) {
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
-        EXPECT_GT(m_Child, 0);
-        const wxRect dialog = ViewerTest::WaitForWindow("^Patient$", 60, m_Child);
-        EXPECT_FALSE(dialog.IsEmpty()) << "no patient dialog";
-        const std::string log = LogOnceItHolds(asked);
-        EXPECT_NE(log.find(asked), std::string::npos) << "the open does not ask, naming the analysis and why:\n" << log;
-        OrvaneTest::PumpEvents(500);
-        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName);
-        return dialog;
-    };
     {
-        // Cancel, the first of the two buttons centred in the last row.
         ViewerTest::FolderWrites writes(
             std::vector<std::string>{Patient(), Patient() + "/Analyses", Patient() + "/Captures"});
         ASSERT_TRUE(writes.IsWatching());
-        const wxRect dialog = ask("listed-analysis-asked");
+        const wxRect dialog = StartAndWaitForTheQuestion(asked, "listed-analysis-asked");
         ASSERT_FALSE(dialog.IsEmpty());
-        ClickAt(dialog, wxPoint(dialog.width / 2 - 45, dialog.height - 28));
+        ClickCancel(dialog);
         int status = 0;
         ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "Cancel does not end the viewer";
         m_Child = -1;
@@ -343,10 +356,9 @@ void ListedFiles::AnalysisDamagedIsAskedAboutAndStaysListed(const AnalysisDamage
     }
     EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table);
     {
-        const wxRect dialog = ask("listed-analysis-asked-again");
+        const wxRect dialog = StartAndWaitForTheQuestion(asked, "listed-analysis-asked-again");
         ASSERT_FALSE(dialog.IsEmpty());
-        // OK, the second of the two buttons.
-        ClickAt(dialog, wxPoint(dialog.width / 2 + 45, dialog.height - 28));
+        ClickOk(dialog);
         const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-analysis-new");
         ASSERT_FALSE(lit.frame.IsEmpty());
         EXPECT_FALSE(ShowsTheLength(ViewerTest::Settled(lit.frame), lit)) << "the new analysis shows the old length";
@@ -380,6 +392,57 @@ TEST_F(ListedFiles, AnAnalysisDeletedIsAskedAboutAndStaysListedWithItsSnapshot) 
 
 TEST_F(ListedFiles, AnAnalysisRenamedInTheTableAloneIsAskedAboutAndStaysListedWithItsSnapshot) {
     AnalysisDamagedIsAskedAboutAndStaysListed(AnalysisDamages[2]);
+}
+
+// A listed analysis with a length and a snapshot whose file is deleted, the viewer started anew and OK
+// answered to "Unable to read analysis": a length drawn in the new analysis, then the USB export. It is
+// done and says so, naming the analysis it left off, why, and its snapshot; the key holds the volume whole
+// and the new analysis with its length, which its table opens on, and nothing of the one left off; the
+// patient's folder keeps that one listed with its snapshot. The export had been refused at every try,
+// over the analysis whose file is gone, with nothing on the key.
+TEST_F(ListedFiles, AnExportAfterANewAnalysisForOneDeletedHoldsTheNewOneAndNamesTheOneLeftOff) {
+    const std::string key = File("usb-key");
+    const ViewerTest::RemovableDrives drives(key);
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(1, "listed-export-first");
+    ASSERT_EQ(snapshots.size(), 1u);
+    ASSERT_EQ(Analyses().size(), 1u);
+    const std::string analysis = Analyses().front();
+    fs::remove(analysis);
+    const wxRect dialog = StartAndWaitForTheQuestion(
+        "Unable to read analysis.\n" + analysis +
+            ": No such file or directory\nIt stays as it is. Would you like to create a new one?",
+        "listed-export-asked");
+    ASSERT_FALSE(dialog.IsEmpty());
+    ClickOk(dialog);
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-export-new");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ASSERT_TRUE(DrawLength(lit));
+
+    EXPECT_EQ(ViewerTest::ExportToTheKey(lit.frame, "listed-export-done",
+                                         ViewerTest::UsbButtonWhereThePanelsLie(lit)),
+              "Information");
+    const std::string told =
+        "The USB export is done, without what the folder does not hold: Not on the medium: " + analysis +
+        ": No such file or directory, with its 1 snapshot\n";
+    const std::string log = LogText(LogFolder());
+    EXPECT_NE(log.find(told), std::string::npos) << log;
+    const std::string onTheKey = key + "/Data/patient";
+    std::vector<std::string> slices = OrvaneTest::FileNames(onTheKey);
+    slices.erase(std::remove_if(slices.begin(), slices.end(),
+                                [](const std::string& name) { return fs::path(name).extension() != ".dcm"; }),
+                 slices.end());
+    EXPECT_EQ(slices.size(), static_cast<std::size_t>(Slices)) << OrvaneTest::FolderTree(onTheKey);
+    const std::string keyVolume = onTheKey + "/" + fs::path(m_Phantom).filename().string();
+    const std::map<std::string, std::vector<std::string>> onKey = PicturesByAnalysis(keyVolume);
+    ASSERT_EQ(onKey.size(), 1u) << OrvaneTest::FolderTree(onTheKey);
+    EXPECT_TRUE(onKey.begin()->second.empty()) << "a snapshot on the key below the new analysis";
+    EXPECT_EQ(DefaultAnalysis(keyVolume), onKey.begin()->first) << "the key opens on no analysis it holds";
+    EXPECT_EQ(Count(OrvaneTest::ReadFile(onKey.begin()->first), "objecttype=\"e_Measure2D_Segment\""), 1)
+        << "the key's analysis lacks the length drawn";
+    EXPECT_FALSE(fs::exists(onTheKey + "/Captures")) << OrvaneTest::FolderTree(onTheKey);
+    EXPECT_EQ(PicturesByAnalysis(m_Phantom)[analysis], snapshots)
+        << "the analysis left off lost its snapshot";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
 }
 
 // Two snapshots stored; the first cut to nothing: the open tells it in the box of the files that cannot
