@@ -19,6 +19,7 @@
 #include "Image/NxPixelLayout.h"
 #include "Volume/NxBuffer3D.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -376,12 +377,24 @@ bool VolumeDataSet::SetLateralities(const std::vector<std::string>& lateralities
     case ImageKind::SecondaryCapture:
         m_Lateralities = lateralities;
         return true;
-    case ImageKind::XRay3D:
-        static_cast<XRay3DCraniofacialImageDataRow*>(image)
-            ->m_SharedFunctionalGroupsSequence.Item()
-            .m_FrameAnatomy.Item()
-            .m_FrameLaterality.FromString(lateralities.back());
+    case ImageKind::XRay3D: {
+        // The image states its last frame's side; frames on two sides (the slices of both joints) state
+        // each its own as well.
+        auto& volume = static_cast<XRay3DCraniofacialImageDataRow&>(*image);
+        const bool oneSide =
+            std::all_of(lateralities.begin(), lateralities.end(),
+                        [&](const std::string& side) { return side == lateralities.front(); });
+        volume.m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item().m_FrameLaterality.FromString(
+            lateralities.back());
+        for (unsigned int i = 0; i < m_FrameCount; ++i) {
+            auto& frames = volume.m_PerFrameFunctionalGroupsSequence;
+            if (oneSide && frames.Contains(i))
+                frames[i].m_FrameAnatomy.Item().SetNull();
+            else if (!oneSide)
+                frames[i].m_FrameAnatomy.Item().m_FrameLaterality.FromString(lateralities[i]);
+        }
         return true;
+    }
     case ImageKind::Other:
         return false;
     }

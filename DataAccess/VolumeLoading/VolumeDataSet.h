@@ -41,7 +41,8 @@ public:
 
     // Per-frame values; false when the count differs from the frame count.
     bool SetInstanceNumbers(const std::vector<int>& numbers);
-    // "R", "L" or "U" per frame.
+    // "R", "L" or "U" per frame: the series of CT slices states the last; captures and the frames of an
+    // X-ray 3D image on different sides state each their own.
     bool SetLateralities(const std::vector<std::string>& lateralities);
     bool SetPositions(const std::vector<std::array<double, 3>>& positions);
     bool SetOrientations(const std::vector<std::array<double, 6>>& orientations);

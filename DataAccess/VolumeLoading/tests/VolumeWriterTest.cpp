@@ -450,6 +450,44 @@ TEST_F(VolumeWriter, EveryOutputOfALoadedSeriesPassesTheIodCheckWithOrWithoutASi
     }
 }
 
+// An X-ray 3D series whose frames lie on two sides (the slices of both joints) states each frame's side
+// in the frame anatomy of the frame's own group, with the joint's region, and no frame anatomy in the
+// shared groups, which dciodvfy accepts; one whose frames lie on one side states it in the shared groups
+// alone, as before.
+TEST_F(VolumeWriter, AnXRay3DSeriesOfTwoSidesStatesEachFramesSideInItsOwnFrameAnatomy) {
+    if (!OrvaneTest::HaveTool("dciodvfy") || PydicomPython().empty())
+        GTEST_SKIP() << "dciodvfy or pydicom is missing";
+    const struct {
+        const char* name;
+        std::vector<int> sides;
+        const char* shared;
+        const char* frames;
+    } cases[] = {
+        {"both joints", {1, 1, 2}, "-", "R T-15290,R T-15290,L T-15290"},
+        {"one joint", {2, 2, 2}, "L T-15290", "-,-,-"},
+    };
+    TestVolume volume(8, 6, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DerivedVolumeRequest request = Request(0, dir.File(std::string(c.name) + ".dcm"));
+        request.regionKind = 3;
+        request.frameLateralities = c.sides;
+        request.orientations = std::vector<std::array<double, 6>>(3, {0, 1, 0, 0, 0, -1});
+        request.positions = {{-10, 0, 0}, {-9, 0, 0}, {10, 0, 0}};
+        const std::string saved = DCMWriter::ExportVolume(volume.buffer, request);
+        ASSERT_EQ(saved, request.targetPath);
+        EXPECT_EQ(DciodvfyErrors(saved), "");
+        // A frame anatomy item as "side region", "-" where there is none.
+        const std::string anatomy = "(lambda g: g.FrameAnatomySequence[0].FrameLaterality + ' ' + "
+                                    "g.FrameAnatomySequence[0].AnatomicRegionSequence[0].CodeValue if "
+                                    "'FrameAnatomySequence' in g else '-')";
+        EXPECT_EQ(ReadWithPydicom(
+                      saved, {anatomy + "(d.SharedFunctionalGroupsSequence[0])",
+                              "','.join(" + anatomy + "(g) for g in d.PerFrameFunctionalGroupsSequence)"}),
+                  (std::vector<std::string>{c.shared, c.frames}));
+    }
+}
+
 // A scanner's CT names its device's serial number in its equipment and its body part alone, and leaves
 // its rescale's type (Hounsfield units) unsaid: the X-ray 3D volume made of it keeps the serial number,
 // takes its anatomic region from the body part and states the type, as the IOD asks. What a source

@@ -117,12 +117,15 @@ bool IsImageRowKind(int32_t type) {
 
 // The joint view of a volume slice that shows the temporomandibular joint or the ear from the front or
 // the side, told by the patient's sides on its edges as they are, without the user's conventions, with
-// the head on top; None for any other slice.
-FcImageType TmjView(const SimpleAllDataSetHelper& source, const ImageOrientation& orientation) {
+// the head on top, of the image's side or of the frame's given; None for any other slice.
+FcImageType TmjView(const SimpleAllDataSetHelper& source, const ImageOrientation& orientation,
+                    const CodedStringDataType<Laterality::Enum>* frameSide = nullptr) {
     AnatomicElementDataType<AnatomicRegion> region;
     CodedStringDataType<Laterality::Enum> laterality;
     if (!source.GetAnatomy(region, laterality))
         return FcImageTypes::None;
+    if (frameSide != nullptr)
+        laterality = *frameSide;
     const ImageType::Enum view =
         source.GetImageRow()->m_ImageType.GetValue(ImageTypeCharacteristics::ImplementationSpecific2).GetValue();
     const AnatomicRegion::Enum place = region.GetEnum();
@@ -480,9 +483,17 @@ bool FillImageDataInfo(SimpleAllDataSetHelper& source, ImageDataInfo& info, Fram
                            : code == VeloCore::ImageClass::CrCeph ? FcImageTypes::Ceph
                                                                   : FcImageTypes::None;
         break;
-    case DataRowType::XRay3DCraniofacialImage:
+    case DataRowType::XRay3DCraniofacialImage: {
         info.m_ImageType = XRay3DImageType(source, info.m_Orientation);
+        // Frames on different sides (the slices of both joints) are each a joint seen from its own.
+        const auto& volume = *static_cast<XRay3DCraniofacialImageDataRow*>(image);
+        for (std::size_t i = 0; volume.FramesStateTheirAnatomy() && i < frameCosines.size(); ++i) {
+            const FcImageType own = TmjView(source, ImageOrientation(frameCosines[i]),
+                                            &volume.GetFrameLaterality(static_cast<unsigned int>(i)));
+            info.m_FrameImageTypes.push_back(own != FcImageTypes::None ? own : info.m_ImageType);
+        }
         break;
+    }
     default:
         info.m_ImageType = FcImageTypes::None;
     }

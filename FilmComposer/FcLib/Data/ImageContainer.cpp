@@ -311,7 +311,6 @@ void ImageContainer::Load(ContainerSource& source, int maxFrames, int fallbackTy
     int treatment = ComputeTreatment(info, fb, hf, lr);
     bool legacy = false;
     const int quadrant = info.m_Orientation.GetQuadrant(legacy);
-    const OrientationLabels first = FrameOrientationLabels(0, sets, treatment, quadrant, legacy);
     m_OrientationsOnEveryFrame = true;
     bool useAll = false;
     if (info.ConventionsApply() && info.m_Orientation.m_Known && info.m_Orientation.m_FromPatientOrientation) {
@@ -319,6 +318,25 @@ void ImageContainer::Load(ContainerSource& source, int maxFrames, int fallbackTy
         treatment = TreatmentFromLabels(labelsAll, fb, hf, lr);
         ApplyTreatmentToLabels(labelsAll, treatment, info.m_Orientation);
     }
+    const auto frameInfoOf = [&](int i) {
+        ImageDataInfo frameInfo = info;
+        frameInfo.m_FrameImageTypes.clear();
+        if (!sets.empty()) {
+            // A frame without cosines of its own has no orientation; its quadrant stays.
+            frameInfo.m_Orientation.SetCosines(
+                static_cast<size_t>(i) < sets.size() ? sets[size_t(i)] : ImageOrientation::Cosines());
+        }
+        if (!useAll && static_cast<size_t>(i) < info.m_FrameImageTypes.size())
+            frameInfo.m_ImageType = info.m_FrameImageTypes[size_t(i)];
+        return frameInfo;
+    };
+    // A frame of its own side is of its own type, turned by it and its own directions: the frames of both
+    // joints, each to be seen from its side, run opposite ways.
+    std::vector<int> treatments(static_cast<size_t>(std::max(n, 0)), treatment);
+    for (int i = 0; !useAll && i < n && static_cast<size_t>(i) < info.m_FrameImageTypes.size(); ++i)
+        treatments[size_t(i)] = ComputeTreatment(frameInfoOf(i), fb, hf, lr);
+    const OrientationLabels first = FrameOrientationLabels(
+        0, sets, treatments.empty() ? treatment : treatments.front(), quadrant, legacy);
     StopLoader();
     m_Frames.RestartFill();
     for (int i = 0; i < n; ++i) {
@@ -327,22 +345,19 @@ void ImageContainer::Load(ContainerSource& source, int maxFrames, int fallbackTy
             letters = labelsAll;
             m_OrientationsOnEveryFrame = false;
         } else {
-            letters = FrameOrientationLabels(i, sets, treatment, quadrant, legacy);
+            letters = FrameOrientationLabels(i, sets, treatments[size_t(i)], quadrant, legacy);
             m_OrientationsOnEveryFrame = m_OrientationsOnEveryFrame && letters == first;
         }
         auto overlays = std::make_shared<Annotation::OverlayLayers>(source.Overlays().GetLayers(i),
                                                                    letters, info.IsCalibrated());
-        ImageDataInfo frameInfo = info;
-        if (!sets.empty()) {
-            // A frame without cosines of its own has no orientation; its quadrant stays.
-            frameInfo.m_Orientation.SetCosines(static_cast<size_t>(i) < sets.size() ? sets[size_t(i)]
-                                                                                     : ImageOrientation::Cosines());
-        }
-        m_Frames.Append(std::make_shared<ImageData>(pictures[size_t(i)], overlays, frameInfo));
+        m_Frames.Append(std::make_shared<ImageData>(pictures[size_t(i)], overlays, frameInfoOf(i)));
     }
     ResetDerivedContainers();
     m_OrientationsOnEveryFrame = !m_OrientationsOnEveryFrame;
-    SetTreatment(treatment);
+    // Every frame in turn, up to the first without a picture.
+    for (int i = 0; i < n; ++i)
+        if (!SetFrameTreatment(i, treatments[size_t(i)]))
+            break;
     if (background && source.IsFile()) {
         m_Loader = std::make_unique<ImageLoader>(source.Path(), n, m_FrameOrder, placeholder, this);
     } else {
@@ -465,19 +480,23 @@ void ImageContainer::SetFrameOrigin(int position, double x, double y) {
 }
 
 bool ImageContainer::SetTreatment(int code) {
-    for (int i = 0; i < m_Frames.Count(); ++i) {
-        bool set = false;
-        m_Frames.Modify(i, [&](ImageData& frame) {
-            if (frame.GetImage() == nullptr)
-                return;
-            frame.GetInfo().SetTreatment(code);
-            set = true;
-        });
-        if (!set)
+    for (int i = 0; i < m_Frames.Count(); ++i)
+        if (!SetFrameTreatment(i, code))
             return false;
-        m_Frames.Notify(i, TreatmentChanged);
-    }
     return true;
+}
+
+bool ImageContainer::SetFrameTreatment(int frameNumber, int code) {
+    bool set = false;
+    m_Frames.Modify(frameNumber, [&](ImageData& frame) {
+        if (frame.GetImage() == nullptr)
+            return;
+        frame.GetInfo().SetTreatment(code);
+        set = true;
+    });
+    if (set)
+        m_Frames.Notify(frameNumber, TreatmentChanged);
+    return set;
 }
 
 void ImageContainer::LoadOverlays(const wxString& overlayPath) {

@@ -135,6 +135,8 @@ protected:
     void ResetDerivedContainers();
     void RegisterDerived(int frameNumber, const std::shared_ptr<ImageContainer>& derived) const;
     void StopLoader();
+    // The treatment of one source frame; false when it has no picture.
+    bool SetFrameTreatment(int frameNumber, int code);
     // The frame numbers a position stands for: every source frame for -1.
     std::vector<int> FrameNumbersOf(int position) const;
 

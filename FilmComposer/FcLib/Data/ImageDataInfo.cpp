@@ -35,6 +35,7 @@ void ImageDataInfo::Reset() {
     m_DoctorName.clear();
     m_InstitutionName.clear();
     m_ImageType = FcImageTypes::None;
+    m_FrameImageTypes.clear();
     m_CephAcquisitionProgram = false;
     m_ComputedRadiography = 0;
     m_RescaleIntercept = 0.0;

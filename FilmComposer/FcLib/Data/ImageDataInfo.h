@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -76,6 +77,9 @@ public:
     wxString m_DoctorName;
     wxString m_InstitutionName;
     FcImageType m_ImageType = FcImageTypes::None;
+    // The type of each frame, by frame number, where the frames of an image state each its own side (the
+    // lateral slices of both joints, each seen from its side); empty where every frame is of the image's.
+    std::vector<FcImageType> m_FrameImageTypes;
     // A cephalometric image whose acquisition program number is absent or not 0.
     bool m_CephAcquisitionProgram = false;
     // 1 for computed radiography.

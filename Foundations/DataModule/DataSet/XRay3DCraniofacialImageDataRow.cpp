@@ -49,4 +49,19 @@ XRay3DCraniofacialImageDataRow::operator=(const XRay3DCraniofacialImageDataRow& 
     return *this;
 }
 
+bool XRay3DCraniofacialImageDataRow::FramesStateTheirAnatomy() const {
+    for (const auto& [index, groups] : m_PerFrameFunctionalGroupsSequence.GetValues())
+        if (!groups.m_FrameAnatomy.Item().IsNull())
+            return true;
+    return false;
+}
+
+const CodedStringDataType<Laterality::Enum>&
+XRay3DCraniofacialImageDataRow::GetFrameLaterality(unsigned int frameIndex) const {
+    const CodedStringDataType<Laterality::Enum>& own =
+        GetPerFrameFunctionalGroups(frameIndex).m_FrameAnatomy.Item().m_FrameLaterality;
+    return own.IsNull() ? m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item().m_FrameLaterality
+                        : own;
+}
+
 } // namespace Orvane::DataModule

@@ -19,7 +19,9 @@ namespace Orvane::DataModule {
 // acquired and reconstructed.
 //
 // The anatomic region and laterality of such an image are those of the shared group's frame
-// anatomy, not of the image row.
+// anatomy, not of the image row. Frames that lie on different sides (the slices of both joints) state
+// each its own side in a frame anatomy of its own group; the file then holds the whole frame anatomy
+// frame by frame, and the shared group read from it holds the last frame's.
 class XRay3DCraniofacialImageDataRow : public ImageDataRow {
 public:
     using FunctionalGroups = XRay3DCraniofacialFunctionalGroupsDataType;
@@ -38,6 +40,10 @@ public:
     const FunctionalGroups& GetPerFrameFunctionalGroups(unsigned int frameIndex) const {
         return m_PerFrameFunctionalGroupsSequence.GetValue(frameIndex);
     }
+    // Whether a frame's own group holds a frame anatomy.
+    bool FramesStateTheirAnatomy() const;
+    // The side a frame lies on: its own frame anatomy's Frame Laterality, else the one the frames share.
+    const CodedStringDataType<Laterality::Enum>& GetFrameLaterality(unsigned int frameIndex) const;
 
     MappingMatrixDataType m_ImageToEquipmentMappingMatrix;
     CodedStringDataType<EquipmentCoordinateSystemIdentification::Enum>

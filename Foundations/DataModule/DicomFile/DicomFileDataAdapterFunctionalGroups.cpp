@@ -116,13 +116,28 @@ template <typename Fields, typename Groups> bool SharedGroupsFields(Fields& f, G
            f.MacroItem(Id::XRay3DFrameTypeSequence, value.m_XRay3DFrameType);
 }
 
-// A frame's groups: its content, position and orientation, and, when read, its pixel measures: a file
-// may measure its pixels frame by frame instead of in its shared groups, and its volume would have no
-// spacing without them.
+// A frame's groups: its content, position, orientation and anatomy (the frames of both joints lie on
+// two sides), and, when read, its pixel measures: a file may measure its pixels frame by frame instead
+// of in its shared groups, and its volume would have no spacing without them.
 template <typename Fields, typename Groups> bool FrameGroupsFields(Fields& f, Groups& value) {
-    return f.FrameContentItem(value.m_FrameContent) && f.MacroItem(Id::PlanePositionSequence, value.m_PlanePosition) &&
+    return f.FrameContentItem(value.m_FrameContent) &&
+           f.MacroItem(Id::PlanePositionSequence, value.m_PlanePosition) &&
            f.MacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation) &&
+           f.MacroItem(Id::FrameAnatomySequence, value.m_FrameAnatomy) &&
            f.ReadOnly([&] { return f.MacroItem(Id::PixelMeasuresSequence, value.m_PixelMeasures); });
+}
+
+// A frame's whole anatomy, as a file that states it frame by frame holds it: what the frame states of its
+// own (its side), the rest (the region, the teeth) as the frames share it.
+FrameAnatomyDataType WholeFrameAnatomy(const FrameAnatomyDataType& shared, const FrameAnatomyDataType& own) {
+    FrameAnatomyDataType whole = own;
+    if (whole.m_FrameLaterality.IsNull())
+        whole.m_FrameLaterality = shared.m_FrameLaterality;
+    if (whole.m_AnatomicRegion.IsNull())
+        whole.m_AnatomicRegion = shared.m_AnatomicRegion;
+    if (whole.m_PrimaryAnatomicStructures.IsNull())
+        whole.m_PrimaryAnatomicStructures = shared.m_PrimaryAnatomicStructures;
+    return whole;
 }
 
 // A macro goes into the item only when it has a value or its sequence was in the file read: an empty
@@ -251,6 +266,17 @@ bool DicomFileDataAdapter::ReadXRay3DCraniofacialImageModule(XRay3DCraniofacialI
     if (!XRay3DImageFields(fields, row, row.m_SharedFunctionalGroupsSequence)) {
         return false;
     }
+    // Frames that state their anatomy each leave the shared groups none: these take the last such
+    // frame's, by which the image's region and side are read, as the image states its last frame's side
+    // where its frames lie on two.
+    FrameAnatomyDataType& sharedAnatomy = row.m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item();
+    if (sharedAnatomy.IsNull()) {
+        for (const auto& [index, groups] : row.m_PerFrameFunctionalGroupsSequence.GetValues()) {
+            if (!groups.m_FrameAnatomy.Item().IsNull()) {
+                sharedAnatomy = groups.m_FrameAnatomy.Item();
+            }
+        }
+    }
     // The shared groups hold the rescale and windows of the whole volume.
     if (row.m_SharedFunctionalGroupsSequence.IsPresent()) {
         const FunctionalGroups& shared = row.m_SharedFunctionalGroupsSequence.Item();
@@ -286,6 +312,12 @@ bool DicomFileDataAdapter::WriteXRay3DCraniofacialImageModule(const XRay3DCranio
     if (hasRescale && groups.m_PixelValueTransformation.Item().IsNull() && !pixels.m_ModalityLUT.m_Rescale.IsNull()) {
         groups.m_PixelValueTransformation.Item() = pixels.m_ModalityLUT.m_Rescale;
     }
+    // A macro lies in the shared groups or in every frame's: frames that state their own anatomy (their
+    // sides differ) each hold it whole, and the shared groups none.
+    const bool framesAnatomy = row.FramesStateTheirAnatomy();
+    if (framesAnatomy) {
+        groups.m_FrameAnatomy = SingleSequenceItemDataType<FrameAnatomyDataType>();
+    }
     ModuleWriter fields(*this);
     if (!XRay3DImageFields(fields, row, shared)) {
         return false;
@@ -306,7 +338,20 @@ bool DicomFileDataAdapter::WriteXRay3DCraniofacialImageModule(const XRay3DCranio
     const std::uint32_t frames = BringsFrames(row) ? pixels.m_Frames.GetFrameBound() : 0;
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
         std::unique_ptr<DicomDataElement> item = AddRootElement(Id::PerFrameFunctionalGroupsSequence);
-        if (!item || !WriteFunctionalGroups(row.GetPerFrameFunctionalGroups(frame), item.get())) {
+        if (!item) {
+            return false;
+        }
+        const FunctionalGroups& own = row.GetPerFrameFunctionalGroups(frame);
+        if (!framesAnatomy) {
+            if (!WriteFunctionalGroups(own, item.get())) {
+                return false;
+            }
+            continue;
+        }
+        FunctionalGroups whole = own;
+        whole.m_FrameAnatomy.Item() = WholeFrameAnatomy(
+            row.m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item(), own.m_FrameAnatomy.Item());
+        if (!WriteFunctionalGroups(whole, item.get())) {
             return false;
         }
     }

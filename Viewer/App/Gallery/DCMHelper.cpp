@@ -161,6 +161,12 @@ bool DCMHelper::ReadInfo() {
         ReadSpacing(shared.m_PixelMeasures.Item().m_PixelSpacing, m_Info);
         region = shared.m_FrameAnatomy.Item().m_AnatomicRegion;
         laterality = shared.m_FrameAnatomy.Item().m_FrameLaterality;
+        for (int i = 0; volume.FramesStateTheirAnatomy() && i < m_Info.frameCount; ++i) {
+            const CodedStringDataType<Laterality::Enum>& side =
+                volume.GetFrameLaterality(static_cast<unsigned int>(i));
+            m_Info.frameSides.push_back({!side.IsNull() && side.GetValue() == Laterality::Left,
+                                         !side.IsNull() && side.GetValue() == Laterality::Right});
+        }
         for (int i = 0; i < m_Info.frameCount; ++i) {
             const ImageOrientationDataType& own = volume.GetPerFrameFunctionalGroups(static_cast<unsigned int>(i))
                                                       .m_PlaneOrientation.Item()

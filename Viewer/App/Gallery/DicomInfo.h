@@ -36,6 +36,15 @@ public:
     bool buccal = true;
     bool isLeft = false;
     bool isRight = false;
+    // The side of each frame, where the frames state their own (the slices of both joints lie on two
+    // sides); empty where they share the image's.
+    struct FrameSide {
+        bool left = false;
+        bool right = false;
+    };
+    std::vector<FrameSide> frameSides;
+    bool IsLeft(int frame) const { return Side(frame, isLeft, &FrameSide::left); }
+    bool IsRight(int frame) const { return Side(frame, isRight, &FrameSide::right); }
     bool isEarOrTmj = false;
     // 0 axial, 1 coronal, 2 sagittal, 3 curved, 4 transversal, 5 anteroposterior, 6 lateral,
     // 7 to 9 oblique 1 to 3, 10 any other.
@@ -44,6 +53,13 @@ public:
     // The row letters of the file's Patient Orientation; empty without one (files written before the
     // viewer stored it keep the rule they were shown by).
     std::string patientOrientationRow;
+
+private:
+    bool Side(int frame, bool image, bool FrameSide::*side) const {
+        return frame >= 0 && static_cast<std::size_t>(frame) < frameSides.size()
+                   ? frameSides[static_cast<std::size_t>(frame)].*side
+                   : image;
+    }
 };
 
 } // namespace Gallery::Core

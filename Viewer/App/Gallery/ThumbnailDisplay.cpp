@@ -26,11 +26,11 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
     FrameFlips flips;
     if (index < 0 || static_cast<std::size_t>(index) >= info.orientations.size())
         return flips;
-    // On a lateral view the image's own side decides which way it faces, whatever the preference.
+    // On a lateral view the frame's own side decides which way it faces, whatever the preference.
     if (info.viewKind == 6 || (info.isEarOrTmj && info.viewKind == 10)) {
-        if (info.isRight)
+        if (info.IsRight(index))
             leftToRight = false;
-        else if (info.isLeft)
+        else if (info.IsLeft(index))
             leftToRight = true;
     }
     int side = GetAcquisitionSide(info, index);

@@ -127,11 +127,11 @@ Drawings TurnedGrids(const VisuImageContainer& image) {
     return drawings;
 }
 
-// The side of the patient a lateral picture (or a picture of an ear or a joint of no named view) states
-// it shows, as the library's segment images give it (1 the right, 16 the left); 0 when it states none.
-// The review shows such a picture seen from that side, as its thumbnail and its print show it and as the
-// segment view it was cut in showed it, whatever the left-right setting.
-int StatedSide(const VeloCore::DCMReaderGeneric& reader) {
+// The side of the patient a frame of a lateral picture (or of a picture of an ear or a joint of no named
+// view) states it shows, as the library's segment images give it (1 the right, 16 the left); 0 when it
+// states none. The review shows such a frame seen from that side, as its thumbnail and its print show it
+// and as the segment view it was cut in showed it, whatever the left-right setting.
+int StatedSide(const VeloCore::DCMReaderGeneric& reader, std::size_t frame) {
     namespace Types = Orvane::DataModule::ImageType;
     static const int named[] = {Types::Axial,       Types::Coronal,         Types::Sagittal, Types::Curved,
                                 Types::Transversal, Types::Anteroposterior, Types::Lateral,  Types::Oblique1,
@@ -141,7 +141,7 @@ int StatedSide(const VeloCore::DCMReaderGeneric& reader) {
     if (view != Types::Lateral && !(reader.IsEarOrTmj() && unnamed)) {
         return 0;
     }
-    return reader.IsRight() ? 1 : reader.IsLeft() ? 16 : 0;
+    return reader.IsRight(frame) ? 1 : reader.IsLeft(frame) ? 16 : 0;
 }
 
 bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images,
@@ -209,7 +209,7 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
             if (cheek != 0) {
                 container.SetFramePair(cheek == 1 ? 7 : 8, 5);
             }
-            if (const int side = StatedSide(reader)) {
+            if (const int side = StatedSide(reader, f)) {
                 container.SetIntegerPair(side, CutToolType::e_Segment);
             }
         }

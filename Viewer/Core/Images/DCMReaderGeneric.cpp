@@ -138,6 +138,12 @@ bool DCMReaderGeneric::Read(std::string path) {
                                   .m_FrameAnatomy.Item();
         region = anatomy.m_AnatomicRegion;
         laterality = anatomy.m_FrameLaterality;
+        const auto& volume = static_cast<XRay3DCraniofacialImageDataRow&>(*image);
+        for (std::uint32_t f = 0; volume.FramesStateTheirAnatomy() && f < m_FrameCount; ++f) {
+            const CodedStringDataType<Laterality::Enum>& side = volume.GetFrameLaterality(f);
+            m_FrameSides.push_back({!side.IsNull() && side.GetValue() == Laterality::Left,
+                                    !side.IsNull() && side.GetValue() == Laterality::Right});
+        }
     } else if (image == nullptr || image->GetRowType() != DataRowType::CtImage) {
         result = false;
     }

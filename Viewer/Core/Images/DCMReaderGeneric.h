@@ -58,6 +58,14 @@ public:
     bool IsEarOrTmj() const { return m_IsEarOrTmj; }
     bool IsLeft() const { return m_IsLeft; }
     bool IsRight() const { return m_IsRight; }
+    // The side of a frame: its own, where the frames of an X-ray 3D image state theirs (the slices of
+    // both joints lie on two sides), else the image's.
+    bool IsLeft(std::size_t frame) const {
+        return frame < m_FrameSides.size() ? m_FrameSides[frame].left : m_IsLeft;
+    }
+    bool IsRight(std::size_t frame) const {
+        return frame < m_FrameSides.size() ? m_FrameSides[frame].right : m_IsRight;
+    }
     bool IsAngular() const { return m_IsAngular; }
     int GetViewImageType() const { return m_ViewImageType; }
     // The row letters of the file's Patient Orientation ("A", "PL"...); empty without one, as files
@@ -86,6 +94,11 @@ private:
     bool m_IsEarOrTmj = false;
     bool m_IsLeft = false;
     bool m_IsRight = false;
+    struct Side {
+        bool left = false;
+        bool right = false;
+    };
+    std::vector<Side> m_FrameSides;
     bool m_IsColor = false;
     bool m_IsAngular = false;
     int m_ViewImageType = 0;

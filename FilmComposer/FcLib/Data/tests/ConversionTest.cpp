@@ -3,22 +3,26 @@
 // by the application's version, and the fall-backs of an image the film composer does not read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "DataSet/CtImageDataRow.h"
 #include "DataSet/DataAdapter.h"
 #include "DataSet/DataAdapterFactory.h"
-#include "DataSet/CtImageDataRow.h"
 #include "DataSet/DxImageDataRow.h"
+#include "DataSet/PatientDataSet.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
-#include "DataSet/PatientDataSet.h"
 #include "DicomDump.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "DicomImageLoader/InstanceClassification.h"
 #include "ExternalTool.h"
 #include "FcLib/Data/ConverterTools.h"
 #include "FcLib/Data/DisplayConventions.h"
+#include "FcLib/Data/ImageContainer.h"
+#include "FcLib/Data/ImageData.h"
 #include "Mesh/MeshAcquisitionInformation.h"
 #include "Volume/SimpleImageDataSetHelper.h"
 
@@ -281,30 +285,39 @@ TEST(ConversionOfVolumes, ACrossSectionsStoredCheekSideIsItsDentalQuadrant) {
 namespace {
 
 // A one-frame X-ray 3D slice of that anatomic region (SRT code, none when empty) and frame laterality,
-// with the fifth Image Type value (none when empty) and the frame's direction cosines.
+// with the fifth Image Type value (none when empty) and the frame's direction cosines; or, with a side
+// letter per frame, as many frames of those cosines, each with its own anatomy of that region on its side
+// and none shared.
 std::string VolumeSlice(const std::string& region, const std::string& laterality, const std::string& view,
-                        const std::string& cosines) {
+                        const std::string& cosines, const std::string& frameSides = std::string()) {
     const std::string item = "(fffe,e000) na (Item with undefined length)\n";
     const std::string itemEnd = "(fffe,e00d) na (ItemDelimitationItem)\n";
     const std::string sequenceEnd = "(fffe,e0dd) na (SequenceDelimitationItem)\n";
     const auto sequence = [](const char* tag) { return std::string(tag) + " SQ (Sequence with undefined length)\n"; };
-    std::string anatomy;
-    if (!region.empty())
-        anatomy += sequence("(0008,2218)") + item + "(0008,0100) SH [" + region + "]\n(0008,0102) SH [SRT]\n" +
-                   itemEnd + sequenceEnd;
-    if (!laterality.empty())
-        anatomy += "(0020,9072) CS [" + laterality + "]\n";
-    const std::string shared = sequence("(0020,9071)") + item + anatomy + itemEnd + sequenceEnd +
-                               sequence("(0028,9110)") + item + "(0018,0050) DS [0.5]\n(0028,0030) DS [0.5\\0.5]\n" +
-                               itemEnd + sequenceEnd;
-    const std::string frame = sequence("(0020,9113)") + item + "(0020,0032) DS [0\\0\\0]\n" + itemEnd + sequenceEnd +
-                              sequence("(0020,9116)") + item + "(0020,0037) DS [" + cosines + "]\n" + itemEnd +
-                              sequenceEnd;
+    const auto anatomy = [&](const std::string& side) {
+        std::string values;
+        if (!region.empty())
+            values += sequence("(0008,2218)") + item + "(0008,0100) SH [" + region +
+                      "]\n(0008,0102) SH [SRT]\n" + itemEnd + sequenceEnd;
+        if (!side.empty())
+            values += "(0020,9072) CS [" + side + "]\n";
+        return sequence("(0020,9071)") + item + values + itemEnd + sequenceEnd;
+    };
+    const std::string shared = (frameSides.empty() ? anatomy(laterality) : std::string()) +
+                               sequence("(0028,9110)") + item +
+                               "(0018,0050) DS [0.5]\n(0028,0030) DS [0.5\\0.5]\n" + itemEnd + sequenceEnd;
+    std::string frames;
+    for (std::size_t f = 0; f < std::max<std::size_t>(frameSides.size(), 1); ++f)
+        frames += item + sequence("(0020,9113)") + item + "(0020,0032) DS [0\\0\\0]\n" + itemEnd +
+                  sequenceEnd + sequence("(0020,9116)") + item + "(0020,0037) DS [" + cosines + "]\n" +
+                  itemEnd + sequenceEnd +
+                  (frameSides.empty() ? std::string() : anatomy(frameSides.substr(f, 1))) + itemEnd;
     return Patient("1.2.840.10008.5.1.4.1.1.13.1.2", "1.2.826.0.1.3680043.2.1143.135.41",
                    "1.2.826.0.1.3680043.2.1143.135.42") +
            "(0008,0060) CS [DX]\n(0008,0008) CS [ORIGINAL\\PRIMARY\\ANGULAR\\RESAMPLED" +
-           (view.empty() ? "" : "\\" + view) + "]\n(0028,0008) IS [1]\n" + sequence("(5200,9229)") + item + shared +
-           itemEnd + sequenceEnd + sequence("(5200,9230)") + item + frame + itemEnd + sequenceEnd;
+           (view.empty() ? "" : "\\" + view) + "]\n(0028,0008) IS [" +
+           std::to_string(std::max<std::size_t>(frameSides.size(), 1)) + "]\n" + sequence("(5200,9229)") +
+           item + shared + itemEnd + sequenceEnd + sequence("(5200,9230)") + frames + sequenceEnd;
 }
 
 } // namespace
@@ -355,4 +368,44 @@ TEST_F(Conversion, AJointOrEarSliceSeenFromTheFrontOrSideGetsItsTmjViewBySide) {
     EXPECT_NE(dump.find("(0020,9072) CS [R]"), std::string::npos) << dump;
     EXPECT_NE(dump.find("(0020,0037) DS [0\\1\\0\\0\\0\\-1]"), std::string::npos) << dump;
     EXPECT_NE(dump.find("(0008,0008) CS [ORIGINAL\\PRIMARY\\ANGULAR\\RESAMPLED]"), std::string::npos) << dump;
+}
+
+// Lateral slices of both joints in one file, each frame's own anatomy stating its side (their rows run
+// the same way here): each frame is a joint seen from its own side, and the print turns each so, the right
+// one mirrored where the left one is not; the frames of a file of one shared side all take its type and
+// its turn.
+TEST_F(Conversion, EachFrameOfBothJointsIsTypedAndTurnedByTheSideItsOwnAnatomyStates) {
+    SetGlobalDisplayConventions(false, false, false);
+    const char* const lateral = "0\\1\\0\\0\\0\\-1";
+    struct Case {
+        const char* name;
+        const char* shared;
+        const char* frames;
+        std::vector<FcImageType> types;
+        std::vector<int> mirrored;
+    };
+    const FcImageType right = FcImageTypes::TmjEarLateralRight, left = FcImageTypes::TmjEarLateralLeft;
+    const Case cases[] = {
+        {"bothJoints", "", "RL", {right, left}, {1, 0}},
+        {"oneJoint", "R", "", {right}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = File(c.name, VolumeSlice("T-D1213", c.shared, "LATERAL", lateral, c.frames));
+        ImageDataInfo info;
+        FrameCosinesList cosines;
+        int columns = 0, rows = 0;
+        ASSERT_TRUE(ReadImageInfoFromFile(wxString::FromUTF8(path), info, cosines, columns, rows));
+        EXPECT_EQ(info.m_FrameImageTypes.size(), std::string(c.frames).size());
+        const ImageContainer container(wxString::FromUTF8(path), wxString(), 0, false);
+        std::vector<FcImageType> types;
+        std::vector<int> mirrored;
+        for (int f = 0; f < container.GetSourceFrameCount(); ++f) {
+            const ImageDataInfo& frame = container.GetFrameAt(f)->GetInfo();
+            types.push_back(frame.m_ImageType);
+            mirrored.push_back((frame.m_Treatment & Treatments::Mirror) != 0 ? 1 : 0);
+        }
+        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(mirrored, c.mirrored);
+    }
 }

@@ -188,6 +188,81 @@ TEST_F(ImageTypeModules, AVolumeRewrittenWithoutItsFramesKeepsTheItemsOfItsFrame
     EXPECT_EQ(PixelTest::AllRows(rewritten->m_ImagePixel.m_Frames), PixelTest::AllRows(image.m_ImagePixel.m_Frames));
 }
 
+// A volume whose frames lie on two sides (the slices of both joints) holds its frame anatomy in each
+// frame's item, the frame's own side with the region the frames share, and none in the shared groups (a
+// macro lies in one of the two places); read back, each frame gives its own side and the shared groups
+// the last frame's anatomy, and written again the file keeps that form. A volume of one side keeps its
+// one frame anatomy in the shared groups, as ever.
+TEST_F(ImageTypeModules, AVolumeOfTwoSidesStatesEachFramesAnatomyInItsOwnItemAndKeepsItWrittenAgain) {
+    const auto volume = [](std::vector<const char*> sides) {
+        auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
+        auto& image = rows->As<XRay3DCraniofacialImageDataRow>();
+        GreyPixels(image.m_ImagePixel, 2, 2, 16, 12, 3);
+        FrameAnatomyDataType& shared = image.m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item();
+        shared.m_AnatomicRegion.SetValue(AnatomicRegion::TemporomandibularJoint);
+        shared.m_FrameLaterality.FromString("L");
+        for (unsigned i = 0; i < sides.size(); ++i)
+            image.m_PerFrameFunctionalGroupsSequence[i].m_FrameAnatomy.Item().m_FrameLaterality.FromString(
+                sides[i]);
+        return rows;
+    };
+    const auto sidesOf = [](const XRay3DCraniofacialImageDataRow& image) {
+        std::string sides;
+        for (unsigned i = 0; i < 3; ++i)
+            sides += image.GetFrameLaterality(i).ToString();
+        return sides;
+    };
+    // Where the file holds the frame anatomy: "shared", or the frames' items that hold one.
+    const auto placed = [](const std::string& path) {
+        std::string places =
+            Text(path, Id::FrameAnatomySequence, Id::SharedFunctionalGroupsSequence) == "<absent>"
+                ? std::string()
+                : "shared";
+        for (std::uint32_t i = 0; i < 3; ++i)
+            if (Text(path, Id::FrameAnatomySequence, Id::PerFrameFunctionalGroupsSequence, i) != "<absent>")
+                places += std::to_string(i);
+        return places;
+    };
+    const struct {
+        const char* name;
+        std::vector<const char*> sides;
+        const char* read;
+        const char* places;
+    } cases[] = {
+        {"two sides", {"R", "R", "L"}, "RRL", "012"},
+        {"one side", {}, "LLL", "shared"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rows = volume(c.sides);
+        const std::string path = dir.File(std::string(c.name) + ".dcm");
+        ASSERT_TRUE(Write(*rows, path));
+        EXPECT_EQ(placed(path), c.places);
+        PatientDataSet back;
+        auto* read = dynamic_cast<XRay3DCraniofacialImageDataRow*>(ReadBack(path, back));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(sidesOf(*read), c.read);
+        const FrameAnatomyDataType& shared =
+            read->m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item();
+        EXPECT_EQ(shared.m_AnatomicRegion.GetEnum(), AnatomicRegion::TemporomandibularJoint);
+        EXPECT_EQ(shared.m_FrameLaterality.ToString(), "L");
+        for (unsigned i = 0; i < 3 && !c.sides.empty(); ++i)
+            EXPECT_EQ(read->GetPerFrameFunctionalGroups(i).m_FrameAnatomy.Item().m_AnatomicRegion.GetEnum(),
+                      AnatomicRegion::TemporomandibularJoint)
+                << "frame " << i;
+
+        const std::string again = dir.File(std::string(c.name) + " again.dcm");
+        VantelFileDataAdapter adapter(again);
+        const TransferSyntax::Enum syntax = TransferSyntax::ExplicitVRLittleEndian;
+        ASSERT_TRUE(adapter.WriteInstance(read, &syntax, 0));
+        EXPECT_EQ(placed(again), c.places);
+        PatientDataSet backAgain;
+        auto* reread = dynamic_cast<XRay3DCraniofacialImageDataRow*>(ReadBack(again, backAgain));
+        ASSERT_NE(reread, nullptr);
+        EXPECT_EQ(sidesOf(*reread), c.read);
+    }
+}
+
 TEST_F(ImageTypeModules, APrivateAcquisitionValueBringsItsCreatorIntoTheItem) {
     auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
     auto& image = rows->As<XRay3DCraniofacialImageDataRow>();

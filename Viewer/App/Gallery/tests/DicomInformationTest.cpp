@@ -59,6 +59,29 @@ TEST_F(ThumbnailDicomInfo, AnXRay3DImageListsOnlyTheFramesThatHaveAnOrientation)
     EXPECT_TRUE(info.isAngular);
 }
 
+// An X-ray 3D image whose frames state each its own anatomy (the slices of both joints) gives each frame
+// its own side, the image the last frame's and the region they state; frames of a shared anatomy state
+// none of their own and take the image's.
+TEST_F(ThumbnailDicomInfo, EachFrameTakesTheSideItsOwnAnatomyStatesElseTheImages) {
+    const struct {
+        const char* side;
+        const char* frames;
+        const char* image;
+    } cases[] = {{"L", "LLL", "L"}, {"RLR", "RLR", "R"}, {"LRU", "LR-", "-"}};
+    const auto letter = [](bool left, bool right) { return std::string(left ? "L" : right ? "R" : "-"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        DCMHelper helper(File("sides", GalleryTest::XRay3DDump(3, 3, c.side, "LATERAL")));
+        const DicomInfo& info = helper.GetDicomInfo();
+        std::string frames;
+        for (int f = 0; f < 3; ++f)
+            frames += letter(info.IsLeft(f), info.IsRight(f));
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(letter(info.isLeft, info.isRight), c.image);
+        EXPECT_TRUE(info.isEarOrTmj);
+    }
+}
+
 TEST_F(ThumbnailDicomInfo, TheRecordedSideOfTheScanGivesBuccalOrLingual) {
     struct Case {
         const char* stored;

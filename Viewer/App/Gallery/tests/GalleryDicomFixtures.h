@@ -46,19 +46,28 @@ inline std::string CtDump(int frames, const std::string& fourth, const std::stri
 }
 
 // Image Type ORIGINAL\PRIMARY\ANGULAR\RESAMPLED\<view>; shared anatomy the region code given with
-// laterality `side`; window 1000 / 3000; the first `oriented` frames have an orientation of their own
-// (row direction (1, 0, 0), column (0, cos, sin) with cos = 1 - frame / 100).
+// laterality `side`, or, where `side` holds a letter per frame, each frame's own anatomy of that region on
+// its side and none shared; window 1000 / 3000; the first `oriented` frames have an orientation of their
+// own (row direction (1, 0, 0), column (0, cos, sin) with cos = 1 - frame / 100).
 inline std::string XRay3DDump(int frames, int oriented, const std::string& side, const std::string& view,
                               const std::string& more = std::string(), const std::string& region = "T-15290") {
+    const auto anatomy = [&region](const std::string& laterality) {
+        return Sequence(
+            "(0020,9071)",
+            Item(Sequence("(0008,2218)", Item("(0008,0100) SH [" + region +
+                                              "]\n(0008,0102) SH [SRT]\n(0008,0104) LO [Region]\n")) +
+                 "(0020,9072) CS [" + laterality + "]\n"));
+    };
+    const bool perFrameSides = side.size() > 1;
     const std::string shared =
-        Sequence("(0020,9071)", Item(Sequence("(0008,2218)", Item("(0008,0100) SH [" + region +
-                                                                  "]\n(0008,0102) SH [SRT]\n(0008,0104) LO [Region]\n")) +
-                                     "(0020,9072) CS [" + side + "]\n")) +
+        (perFrameSides ? std::string() : anatomy(side)) +
         Sequence("(0028,9110)", Item("(0018,0050) DS [0.5]\n(0028,0030) DS [0.25\\0.5]\n")) +
         Sequence("(0028,9132)", Item("(0028,1050) DS [1000]\n(0028,1051) DS [3000]\n"));
     std::string perFrame;
     for (int f = 0; f < frames; ++f) {
         std::string body = Sequence("(0020,9111)", Item("(0020,9157) UL 1\n"));
+        if (perFrameSides)
+            body += anatomy(side.substr(static_cast<std::size_t>(f), 1));
         if (f < oriented) {
             char cosines[64];
             std::snprintf(cosines, sizeof cosines, "1\\0\\0\\0\\%g\\0", 1.0 - f / 100.0);

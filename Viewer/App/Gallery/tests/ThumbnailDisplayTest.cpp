@@ -49,6 +49,15 @@ TEST_F(ThumbnailDisplay, TheImagesLateralityOverridesTheLeftToRightPreferenceOnA
     EXPECT_EQ(ComputeFlips(info, 0, true, true, false, false).horizontal, asLeftToRight);
     info.viewKind = 0;
     EXPECT_EQ(ComputeFlips(info, 0, true, true, false, false).horizontal, asRightToLeft);
+    // Frames that state each its own side (the slices of both joints) are each seen from that side,
+    // whatever the image's.
+    info.viewKind = 6;
+    info.orientations.push_back(info.orientations.front());
+    info.frameSides = {{false, true}, {true, false}};
+    EXPECT_EQ(ComputeFlips(info, 0, true, true, true, false).horizontal, asRightToLeft);
+    EXPECT_EQ(ComputeFlips(info, 1, true, true, false, false).horizontal, asLeftToRight);
+    info.frameSides.clear();
+    info.orientations.pop_back();
     // Without an orientation for the frame nothing is mirrored.
     EXPECT_FALSE(ComputeFlips(info, 1, true, true, false, false).horizontal);
     EXPECT_FALSE(ComputeFlips(DicomInfo(), 0, false, false, false, true).vertical);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -638,6 +639,8 @@ protected:
     struct Opened {
         LitPhantom lit;
         wxRect dialog;
+        // The tab once it cut the phantom along the drawn segment, before the dialog opened.
+        wxImage tab;
     };
     // The screenshots go under the name followed by "-before" and "-segment"; an empty dialog (with a
     // failure) when it did not open.
@@ -672,6 +675,7 @@ protected:
         const wxImage cut =
             WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, segment) && line(shot) > 20; });
         OrvaneTest::SaveScreenshot(cut, shotName + "-segment");
+        opened.tab = cut;
         if (line(cut) <= 20) {
             ADD_FAILURE() << "no segment in the axial view";
             return opened;
@@ -1043,6 +1047,28 @@ int TeethSide(const wxImage& picture, const wxRect& area) {
     return std::abs(off) < head.width * 0.05 ? 0 : off < 0.0 ? -1 : 1;
 }
 
+// Which side of the head the phantom's teeth lie on in a thumbnail of a lateral slice, where the
+// gallery's window shows the enamel no brighter than the skull: the bright grey in the lowest quarter of
+// the head's box, where a lateral slice's skull has ended (the slice cuts the head open at its bottom)
+// and only the teeth reach; -1 left, 1 right, 0 without a head or teeth, or teeth about the middle.
+int ThumbnailTeethSide(const wxImage& picture, const wxRect& area) {
+    const wxRect head = ViewerTest::DenseGreyBox(picture, area);
+    if (head.width < 20 || head.height < 20)
+        return 0;
+    double sum = 0.0;
+    int count = 0;
+    for (int y = head.y + head.height * 3 / 4; y <= head.GetBottom(); ++y)
+        for (int x = head.x; x <= head.GetRight(); ++x) {
+            const int r = picture.GetRed(x, y);
+            if (r >= 200 && ViewerTest::Grey(r, picture.GetGreen(x, y), picture.GetBlue(x, y)))
+                sum += x, ++count;
+        }
+    if (count < 10)
+        return 0;
+    const double off = sum / count - (head.x + (head.width - 1) / 2.0);
+    return std::abs(off) < head.width * 0.05 ? 0 : off < 0.0 ? -1 : 1;
+}
+
 // How far a letter differs from its mirror image: the share of its pixels (over their own box) whose
 // mirrored place holds none. An "A" is nearly its own mirror image, a "P" far from it.
 double MirrorDifference(const std::vector<wxPoint>& letter) {
@@ -1129,6 +1155,29 @@ wxImage PrintTheReview(const wxRect& frame, const wxPoint& side, const std::stri
     return ViewerTest::PrintedPage(printed + "/output.pdf", 1, dpi, printed, shotName + "-page");
 }
 
+// Where the Review's first sheet, printed at that resolution, shows the lateral localizer: of the two
+// localizers' frames over the slices (10 to 104 or 106 to 200 mm across, 22 to 80 mm down), the one
+// lettered "H" at its top, within its edges, which the sheet's white smooths into greys; empty when
+// neither is.
+wxRect PrintedLateralLocalizer(const std::string& pdf, int dpi) {
+    const auto px = [dpi](double mm) { return static_cast<int>(mm * dpi / 25.4); };
+    const std::vector<wxRect> frames = {wxRect(px(10), px(22), px(94), px(58)),
+                                        wxRect(px(106), px(22), px(94), px(58))};
+    const std::vector<ViewerTest::PrintedWord> words = ViewerTest::PrintedWords(pdf, 1);
+    for (const wxRect& localizer : frames) {
+        const bool lettered =
+            std::any_of(words.begin(), words.end(), [&](const ViewerTest::PrintedWord& word) {
+                return word.text == "H" && localizer.Contains(wxPoint(
+                                               static_cast<int>((word.xMin + word.xMax) / 2 * dpi / 72.0),
+                                               static_cast<int>((word.yMin + word.yMax) / 2 * dpi / 72.0)));
+            });
+        if (lettered)
+            return wxRect(localizer.x + px(2), localizer.y + px(2), localizer.width - px(4),
+                          localizer.height - px(4));
+    }
+    return wxRect();
+}
+
 } // namespace
 
 // Both TMJ sides sliced and reviewed by the slicing dialog's "Review", then the Review printed through
@@ -1162,21 +1211,8 @@ TEST_F(ProgramTmjSlicing, TheLateralLocalizerOfATmjSeriesNamesTheFrontOnTheTeeth
     const wxImage sheet = PrintTheReview(frame, side, printed, Dpi, "viewer-tmj-localizer-print");
     ASSERT_TRUE(sheet.IsOk());
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
-    // The lateral localizer is the printed one lettered "H" at its top, within its frame: 10 to 104 or
-    // 106 to 200 mm across, 22 to 80 mm down the sheet.
-    const auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4); };
-    const std::vector<wxRect> frames = {wxRect(px(10), px(22), px(94), px(58)), wxRect(px(106), px(22), px(94), px(58))};
-    const std::vector<ViewerTest::PrintedWord> words = ViewerTest::PrintedWords(printed + "/output.pdf", 1);
-    const auto lettered = [&](const wxRect& localizer) {
-        return std::any_of(words.begin(), words.end(), [&](const ViewerTest::PrintedWord& word) {
-            return word.text == "H" && localizer.Contains(wxPoint(static_cast<int>((word.xMin + word.xMax) / 2 * Dpi / 72.0),
-                                                                  static_cast<int>((word.yMin + word.yMax) / 2 * Dpi / 72.0)));
-        });
-    };
-    const auto found = std::find_if(frames.begin(), frames.end(), lettered);
-    ASSERT_NE(found, frames.end()) << "no lateral localizer printed";
-    // Within the frame's edges, which the sheet's white smooths into greys.
-    const wxRect inside(found->x + px(2), found->y + px(2), found->width - px(4), found->height - px(4));
+    const wxRect inside = PrintedLateralLocalizer(printed + "/output.pdf", Dpi);
+    ASSERT_FALSE(inside.IsEmpty()) << "no lateral localizer printed";
     const int printedTeeth = TeethSide(sheet, inside);
     EXPECT_EQ(printedTeeth, teeth) << "the paper shows the localizer the other way round";
     EXPECT_EQ(PrintedASide(printed + "/output.pdf", sheet, inside, Dpi), printedTeeth)
@@ -1248,4 +1284,136 @@ TEST_F(ProgramTmjSlicing, AReviewedTmjSliceSnapshotIsShownAsTheTabShowedItAndThe
     EXPECT_EQ(TeethSide(sheet, slices), teeth) << "the paper prints the slice the other way round from the tab";
     EXPECT_EQ(PrintedASide(printed + "/output.pdf", sheet, slices, Dpi), teeth)
         << "the paper's \"A\" is not on the side of the teeth";
+}
+
+// Both TMJ sides sliced and reviewed by the slicing dialog's "Review", the Review printed, and the
+// series' and lateral localizer's thumbnails shown in the gallery: each joint's slices face the way the
+// Custom Slicing tab showed that joint, the teeth (the phantom's front) on the same side on the screen,
+// on the thumbnail and on the paper, the right joint's with its front to the one side, the left joint's
+// to the other, and so does the lateral localizer (the right joint's middle slice). The series had
+// stated one side for all its frames, its last frame's: the Review and the paper turned every slice by
+// it, both joints the wrong way round, and the thumbnail turned the first joint's slices so.
+TEST_F(ProgramTmjSlicing, EachJointOfASeriesOfBothIsShownThumbnailedAndPrintedAsTheTabShowedIt) {
+    if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const Opened opened = OpenTheSlicingDialogToPrint(printed, "viewer-tmj-sides");
+    const wxRect& frame = opened.lit.frame;
+    ASSERT_FALSE(opened.dialog.IsEmpty());
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    // The tab's views across each segment: the drawn one's (the right joint's) and its mirror's.
+    const std::vector<NamedView> views = SegmentSliceViews(opened.lit.areas);
+    const int right = TeethSide(opened.tab, views[1].view), left = TeethSide(opened.tab, views[3].view);
+    ASSERT_NE(right, 0) << "no teeth told on the right joint's view on the tab";
+    ASSERT_EQ(left, -right) << "the tab shows the two joints the same way round";
+
+    // The series' fourteen slices (seven of the left joint's, numbered first, then seven of the right's)
+    // lie five across and three down in the Review's stack, left of its scroll bar, the localizers in
+    // the right column; a slice far from the joint's middle cuts no teeth.
+    ViewerTest::ReviewFromTheSlicingDialog(frame, notebook, opened.dialog);
+    const wxRect stack = LayoutView(opened.lit.areas, 0.0, 0.0, 2.0 / 3.0, 1.0);
+    const int cellWidth = (stack.width - 16) / 5, cellHeight = stack.height / 3;
+    const auto cell = [&](int slice) {
+        return wxRect(stack.x + (slice - 1) % 5 * cellWidth, stack.y + (slice - 1) / 5 * cellHeight,
+                      cellWidth, cellHeight);
+    };
+    const wxRect lateral = LayoutView(opened.lit.areas, 0.67, 0.5, 0.33, 0.5);
+    const auto someTeeth = [&](const wxImage& shot, int first) {
+        for (int slice = first; slice < first + 7; ++slice)
+            if (TeethSide(shot, cell(slice)) != 0)
+                return true;
+        return false;
+    };
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && someTeeth(shot, 1) && someTeeth(shot, 8) &&
+               TeethSide(shot, lateral) != 0;
+    });
+    const wxImage reviewed = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(reviewed, "viewer-tmj-sides-reviewed");
+    // Each joint's slices that show the teeth, on a picture of the slices: how many face as the tab
+    // showed that joint, and how many the other way.
+    struct Faced {
+        int asTheTab = 0, otherwise = 0;
+    };
+    const auto faced = [&](const std::function<int(int)>& teethOfSlice, int first) {
+        Faced counted;
+        for (int slice = first; slice < first + 7; ++slice) {
+            const int teeth = teethOfSlice(slice);
+            const int joint = slice <= 7 ? left : right;
+            counted.asTheTab += teeth == joint ? 1 : 0;
+            counted.otherwise += teeth == -joint ? 1 : 0;
+        }
+        return counted;
+    };
+    for (const int first : {1, 8}) {
+        const Faced shown = faced([&](int slice) { return TeethSide(reviewed, cell(slice)); }, first);
+        EXPECT_GT(shown.asTheTab, 0) << "the Review shows no slice " << first << " to " << first + 6
+                                     << " as the tab";
+        EXPECT_EQ(shown.otherwise, 0) << "the Review shows slices " << first << " to " << first + 6
+                                      << " the other way round from the tab";
+    }
+    EXPECT_EQ(TeethSide(reviewed, lateral), right)
+        << "the Review shows the lateral localizer the other way round";
+
+    // The paper: each slice's number over its picture's top left corner, its picture as wide as the
+    // numbers lie apart.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    constexpr int Dpi = 100;
+    const wxImage sheet = PrintTheReview(frame, side, printed, Dpi, "viewer-tmj-sides-print");
+    ASSERT_TRUE(sheet.IsOk());
+    std::map<int, wxPoint> numbers;
+    for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(printed + "/output.pdf", 1)) {
+        char* end = nullptr;
+        const long number = std::strtol(word.text.c_str(), &end, 10);
+        if (end != word.text.c_str() && *end == '\0' && word.yMin > ViewerTest::SlicesFrameTop)
+            numbers[static_cast<int>(number)] =
+                wxPoint(static_cast<int>(word.xMin * Dpi / 72.0), static_cast<int>(word.yMin * Dpi / 72.0));
+    }
+    ASSERT_TRUE(numbers.count(1) && numbers.count(2)) << "slices 1 and 2 not numbered on the sheet";
+    const int pitch = numbers[2].x - numbers[1].x;
+    ASSERT_GT(pitch, 20);
+    const auto onPaper = [&](int slice) {
+        const auto at = numbers.find(slice);
+        return at == numbers.end() ? 0 : TeethSide(sheet, wxRect(at->second.x, at->second.y, pitch, pitch));
+    };
+    for (const int first : {1, 8}) {
+        const Faced paper = faced(onPaper, first);
+        EXPECT_GT(paper.asTheTab, 0) << "the paper prints no slice " << first << " to " << first + 6
+                                     << " as the tab";
+        EXPECT_EQ(paper.otherwise, 0) << "the paper prints slices " << first << " to " << first + 6
+                                      << " the other way round from the tab";
+    }
+    const wxRect localizer = PrintedLateralLocalizer(printed + "/output.pdf", Dpi);
+    ASSERT_FALSE(localizer.IsEmpty()) << "no lateral localizer printed";
+    EXPECT_EQ(TeethSide(sheet, localizer), right)
+        << "the paper prints the lateral localizer the other way round";
+
+    // The gallery's thumbnails, 134 pixels apart over the status bar: the series' first (its first frame,
+    // the left joint's first slice), the lateral localizer's third. The wheel over a thumbnail steps its
+    // frames: seven steps show the series' eighth frame, the right joint's first slice.
+    ViewerTest::ClickTheGalleryArrow(frame, notebook);
+    const auto thumbnail = [&frame](int place) {
+        return wxRect(3 + 134 * place, frame.height - 165, 122, 135);
+    };
+    const wxImage gallery = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ThumbnailTeethSide(shot, thumbnail(0)) != 0 && ThumbnailTeethSide(shot, thumbnail(2)) != 0;
+    });
+    OrvaneTest::SaveScreenshot(gallery, "viewer-tmj-sides-gallery");
+    EXPECT_EQ(ThumbnailTeethSide(gallery, thumbnail(0)), left)
+        << "the thumbnail shows the left joint the other way round";
+    EXPECT_EQ(ThumbnailTeethSide(gallery, thumbnail(2)), right)
+        << "the thumbnail shows the lateral localizer the other way round";
+    const wxRect series = thumbnail(0);
+    PointerTo(frame, wxPoint(series.x + series.width / 2, series.y + series.height / 2));
+    wxImage before = ViewerTest::Settled(frame);
+    for (int step = 1; step <= 7; ++step) {
+        XDoTool({"click", "4"});
+        before = WaitForPicture(
+            frame, [&](const wxImage& shot) { return MeanDifference(before, shot, series) > 0.2; });
+    }
+    const wxImage stepped = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(stepped, "viewer-tmj-sides-gallery-stepped");
+    EXPECT_EQ(ThumbnailTeethSide(stepped, series), right)
+        << "the thumbnail shows the right joint the other way round";
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }

@@ -83,6 +83,33 @@ TEST_F(GenericReader, AThreeFrameXRay3DImageGivesEachFramesGeometryAnatomyAndPix
     }
 }
 
+// An X-ray 3D image whose frames state each its own anatomy (the slices of both joints lie on two
+// sides) gives each frame its own side, and the image the last frame's; the frames of one whose anatomy
+// is shared all take the image's side.
+TEST_F(GenericReader, EachFrameTakesTheSideItsOwnAnatomyStatesElseTheImages) {
+    const struct {
+        const char* name;
+        const char* frameSides;
+        const char* sides;
+        const char* imageSide;
+    } cases[] = {
+        {"shared", "", "LLL", "L"}, {"own", "RLU", "RL-", "-"}, {"own, last right", "LLR", "LLR", "R"}};
+    const auto letter = [](bool left, bool right) { return left ? "L" : right ? "R" : "-"; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DCMReaderGeneric reader;
+        ASSERT_TRUE(reader.Read(File("volume", XRay3DDump(std::string(), c.frameSides))));
+        std::string sides;
+        for (std::size_t f = 0; f < 3; ++f)
+            sides += letter(reader.IsLeft(f), reader.IsRight(f));
+        EXPECT_EQ(sides, c.sides);
+        EXPECT_EQ(letter(reader.IsLeft(), reader.IsRight()), std::string(c.imageSide));
+        // The region the frames state is the image's.
+        EXPECT_TRUE(reader.IsEarOrTmj());
+        EXPECT_EQ(reader.GetImages().size(), 3u);
+    }
+}
+
 TEST_F(GenericReader, ThePatientOrientationOfTheScanGivesTheDisplayCodes) {
     const struct {
         const char* orientation;

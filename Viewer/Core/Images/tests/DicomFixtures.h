@@ -33,24 +33,33 @@ inline std::string PixelLines(int frames) {
 }
 
 // Image Type ORIGINAL\PRIMARY\ANGULAR\RESAMPLED\AXIAL; shared frame anatomy the temporomandibular joint,
-// laterality L; window 1000 / 3000; shared plane position (0, 0, 0), frame 1's (1, 2, 3).
-inline std::string XRay3DDump(const std::string& more = std::string()) {
+// laterality L, or, with a side letter per frame, each frame's own anatomy of that joint on its side and
+// none shared; window 1000 / 3000; shared plane position (0, 0, 0), frame 1's (1, 2, 3).
+inline std::string XRay3DDump(const std::string& more = std::string(),
+                              const std::string& frameSides = std::string()) {
     const std::string item = "(fffe,e000) na (Item with undefined length)\n";
     const std::string itemEnd = "(fffe,e00d) na (ItemDelimitationItem)\n";
     const std::string sequenceEnd = "(fffe,e0dd) na (SequenceDelimitationItem)\n";
     const auto sequence = [](const char* tag) { return std::string(tag) + " SQ (Sequence with undefined length)\n"; };
-    const std::string shared =
-        sequence("(0020,9071)") + item + "(0008,2218) SQ (Sequence with undefined length)\n" + item +
-        "(0008,0100) SH [T-15290]\n(0008,0102) SH [SRT]\n(0008,0104) LO [Temporomandibular joint]\n" + itemEnd +
-        sequenceEnd + "(0020,9072) CS [L]\n" + itemEnd + sequenceEnd + sequence("(0020,9113)") + item +
-        "(0020,0032) DS [0\\0\\0]\n" + itemEnd + sequenceEnd + sequence("(0020,9116)") + item +
-        "(0020,0037) DS [1\\0\\0\\0\\1\\0]\n" + itemEnd + sequenceEnd + sequence("(0028,9110)") + item +
-        "(0018,0050) DS [0.5]\n(0028,0030) DS [0.5\\0.5]\n" + itemEnd + sequenceEnd + sequence("(0028,9132)") +
-        item + "(0028,1050) DS [1000]\n(0028,1051) DS [3000]\n" + itemEnd + sequenceEnd;
+    const auto anatomy = [&](char side) {
+        return sequence("(0020,9071)") + item + "(0008,2218) SQ (Sequence with undefined length)\n" + item +
+               "(0008,0100) SH [T-15290]\n(0008,0102) SH [SRT]\n(0008,0104) LO [Temporomandibular joint]\n" +
+               itemEnd + sequenceEnd + "(0020,9072) CS [" + side + "]\n" + itemEnd + sequenceEnd;
+    };
+    const auto own = [&](int frame) {
+        return frameSides.empty() ? std::string() : anatomy(frameSides[static_cast<std::size_t>(frame)]);
+    };
+    const std::string shared = (frameSides.empty() ? anatomy('L') : std::string()) + sequence("(0020,9113)") +
+                               item + "(0020,0032) DS [0\\0\\0]\n" + itemEnd + sequenceEnd +
+                               sequence("(0020,9116)") + item + "(0020,0037) DS [1\\0\\0\\0\\1\\0]\n" +
+                               itemEnd + sequenceEnd + sequence("(0028,9110)") + item +
+                               "(0018,0050) DS [0.5]\n(0028,0030) DS [0.5\\0.5]\n" + itemEnd + sequenceEnd +
+                               sequence("(0028,9132)") + item +
+                               "(0028,1050) DS [1000]\n(0028,1051) DS [3000]\n" + itemEnd + sequenceEnd;
     const std::string content = sequence("(0020,9111)") + item + "(0020,9157) UL 1\n" + itemEnd + sequenceEnd;
-    const std::string perFrame = item + content + itemEnd + item + content + sequence("(0020,9113)") + item +
-                                 "(0020,0032) DS [1\\2\\3]\n" + itemEnd + sequenceEnd + itemEnd + item + content +
-                                 itemEnd;
+    const std::string perFrame = item + content + own(0) + itemEnd + item + content +
+                                 sequence("(0020,9113)") + item + "(0020,0032) DS [1\\2\\3]\n" + itemEnd +
+                                 sequenceEnd + own(1) + itemEnd + item + content + own(2) + itemEnd;
     return PatientLines("1.2.840.10008.5.1.4.1.1.13.1.2", XRay3DInstance, XRay3DSeries) +
            "(0008,0008) CS [ORIGINAL\\PRIMARY\\ANGULAR\\RESAMPLED\\AXIAL]\n(0028,0008) IS [3]\n" +
            sequence("(5200,9229)") + item + shared + itemEnd + sequenceEnd + sequence("(5200,9230)") + perFrame +
