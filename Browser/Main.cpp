@@ -3,15 +3,12 @@
 #include "Browser/BrowserReaders.h"
 #include "Browser/MyApp.h"
 
-#include "Support/ProgramLog.h"
 #include "Win32/ProcessHeap.h"
 
 wxIMPLEMENT_APP_NO_MAIN(Glimmer::MyApp);
 
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
-    // No record of the toolkit's log waits in a box of its own, from any thread.
-    VantelGUIFramework::Support::WriteToolkitLogToStandardError();
     Glimmer::RegisterVolumeReaders();
     // A start that did not get as far as the window (the toolkit's -1) is a failure of status 1.
     const int status = wxEntry(argc, argv);

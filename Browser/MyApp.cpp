@@ -1,7 +1,6 @@
 #include "Browser/MyApp.h"
 
 #include "Browser/BrowserConstants.h"
-#include "Browser/LogSuppressor.h"
 #include "Browser/MainFrame.h"
 
 #include "App/Languages/VeloLocalisation.h"
@@ -68,7 +67,9 @@ MyApp::MyApp() = default;
 MyApp::~MyApp() = default;
 
 bool MyApp::OnInit() {
-    m_LogSuppressor = std::make_unique<LogSuppressor>();
+    // The browser reports through its own windows only: the toolkit's log (file errors, failed program
+    // starts and XML errors included) is off while it runs.
+    m_LogSuppressor = std::make_unique<VantelGUIFramework::Support::SilencedToolkitLog>();
     // The catalogue of the folder the program was started from, as its first argument names it.
     const wxString started = argc > 0 ? wxString(argv[0]) : wxString();
     VeloLocalisation::GetInstance().Init(wxFileName(started).GetPath());

@@ -2,17 +2,16 @@
 
 #include "Browser/BrowserConfiguration.h"
 
+#include "Support/ProgramLog.h"
+
 #include <memory>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/filename.h>
 
 class wxArtProvider;
 
 namespace Glimmer {
-
-class LogSuppressor;
 
 // The browser's application object. Start-up: the toolkit's log off, the interface language from the
 // catalogue beside the program, the image handlers and the suite's art, the command line (the
@@ -21,7 +20,7 @@ class LogSuppressor;
 // configuration that cannot be read, or is of the wrong kind, ends the program before any window, with
 // one line on the standard error naming the file and what is wrong (the program's status is then 1).
 // The program runs while the frame exists. GUI thread.
-class MyApp : public wxApp {
+class MyApp : public VantelGUIFramework::Support::ProgramApp {
 public:
     MyApp();
     ~MyApp() override;
@@ -48,7 +47,7 @@ private:
     wxFileName m_ConfigurationFile;
     wxFileName m_ConfigurationTried;
     wxString m_ConfigurationProblem;
-    std::unique_ptr<LogSuppressor> m_LogSuppressor;
+    std::unique_ptr<VantelGUIFramework::Support::SilencedToolkitLog> m_LogSuppressor;
     wxArtProvider* m_ArtProvider = nullptr;
 };
 

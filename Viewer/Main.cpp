@@ -15,7 +15,6 @@
 #include "Tools/Pages/TabPages.h"
 #include "Tools/Gallery/ImageGallery.h"
 #include "Tools/Services/ToolDialogs.h"
-#include "Support/ProgramLog.h"
 #include "VisuWx/WxRenderingSupport.h"
 #include "Win32/ProcessHeap.h"
 
@@ -28,9 +27,6 @@ wxIMPLEMENT_APP_NO_MAIN(Velo::Application);
 
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
-    // No record of the toolkit's log waits in a box of its own, from any thread; the log file takes them
-    // once the main frame exists.
-    VantelGUIFramework::Support::WriteToolkitLogToStandardError();
     // Before the toolkit loads the display's OpenGL driver.
     VisuWx::WxRenderingSupport::PrepareSoftwareRasterizer();
     // The viewer's own dialogs, which the application manager opens, for the whole run.

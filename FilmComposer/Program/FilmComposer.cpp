@@ -187,9 +187,10 @@ public:
     bool IsStarted() const { return m_Started; }
 
 private:
-    // A GUI application object of the toolkit's own: without one the toolkit starts no display.
+    // A GUI application object (without one the toolkit starts no display) whose traits keep every
+    // record of the toolkit's log, the loader thread's too, out of a box of its own.
     static bool Start(int& argc, char** argv) {
-        wxApp::SetInstance(new wxApp);
+        wxApp::SetInstance(new VantelGUIFramework::Support::ProgramApp);
         return wxEntryStart(argc, argv);
     }
 
@@ -393,8 +394,6 @@ int Print(const PrintCommand& command, Orvane::DataModule::DataAdapterModule::Va
 
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
-    // No record of the toolkit's log waits in a box of its own: the loader thread's neither.
-    VantelGUIFramework::Support::WriteToolkitLogToStandardError();
     PrintCommand command;
     Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
     const Check check = CheckCommand(argc, argv, command, document);

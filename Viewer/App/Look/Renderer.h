@@ -1,6 +1,7 @@
 #pragma once
 
-#include <wx/apptrait.h>
+#include "Support/ProgramLog.h"
+
 #include <wx/renderer.h>
 
 namespace VeloDesign {
@@ -15,8 +16,8 @@ public:
 };
 
 // The application traits through which the toolkit asks for its renderer, once, for every splitter
-// of the program: the application object makes them.
-class GUIAppTraits : public wxGUIAppTraits {
+// of the program, and for its log target (the suite's): the application object makes them.
+class GUIAppTraits : public VantelGUIFramework::Support::ProgramAppTraits {
 public:
     wxRendererNative* CreateRenderer() override;
 };

@@ -20,6 +20,7 @@
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/VeloWndManager.h"
 #include "App/Windows/MessageBoxes.h"
+#include "Support/ProgramLog.h"
 #include "Art/ArtProvider.h"
 #include "Bmp/NxImageCodecBmp.h"
 #include "Core/Access/AccessController.h"
@@ -235,12 +236,15 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     if (advance.m_UniqueInstance) {
         m_Checker = std::make_unique<wxSingleInstanceChecker>("VeloApp-" + wxGetUserId(), wxString());
         if (m_Checker->IsAnotherRunning()) {
-            wxLogError(Translated("Another program instance is already running, aborting."));
+            // Told in a box of the viewer's own: the toolkit's log shows none.
+            const wxString refusal = Translated("Another program instance is already running, aborting.");
+            wxLogError(refusal);
             wxLog::FlushActive();
+            ShowMessageBox(nullptr, refusal, Translated("Error"), wxICON_ERROR);
             return false;
         }
     }
-    m_Silencer = std::make_unique<wxLogNull>();
+    m_Silencer = std::make_unique<VantelGUIFramework::Support::SilencedToolkitLog>();
     SetUpFileLogger();
     LogStartOfRun(arguments);
     // What viewers of this user's that were killed left of their own temporary folders.

@@ -12,7 +12,6 @@
 #include <vector>
 
 class wxArtProvider;
-class wxLogNull;
 class wxSingleInstanceChecker;
 class CurrentRenderingModel;
 class RenderingViewFactory;
@@ -28,6 +27,9 @@ class UserLengthDisplay;
 }
 namespace VantelGUIFramework::Advanced {
 class MessageDialogHandler;
+}
+namespace VantelGUIFramework::Support {
+class SilencedToolkitLog;
 }
 namespace VisuWx {
 class WxRenderingSupport;
@@ -103,7 +105,7 @@ private:
     wxString m_ProgramFolder;
     CommandLineValues m_CommandLine;
     std::unique_ptr<wxSingleInstanceChecker> m_Checker;
-    std::unique_ptr<wxLogNull> m_Silencer;
+    std::unique_ptr<VantelGUIFramework::Support::SilencedToolkitLog> m_Silencer;
     VeloWxLogRedirection* m_Redirection = nullptr;
     std::unique_ptr<Foundations::TraceLog::FileLogger> m_FileLogger;
     wxWeakRef<MainFrame> m_MainFrame;

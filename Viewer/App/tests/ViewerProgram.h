@@ -65,12 +65,14 @@ protected:
 
     // Starts the program on a phantom already written (as a clinician opens the same volume again) and
     // waits for its frame as above; its standard output goes to `output` when that is not negative, its
-    // standard error to m_Errors when that is not.
-    wxRect StartAgainAndWaitForFrame(const std::string& phantom, int output = -1) {
+    // standard error to m_Errors when that is not. With "-v" (its log file kept) unless `logged` is false.
+    wxRect StartAgainAndWaitForFrame(const std::string& phantom, int output = -1, bool logged = true) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
         OfferReformat(false);
-        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, output, m_Errors);
+        m_Child = OrvaneTest::SpawnChild(logged ? std::vector<std::string>{ORVANE_VIEWER_PROGRAM, "-v", phantom}
+                                                : std::vector<std::string>{ORVANE_VIEWER_PROGRAM, phantom},
+                                         output, m_Errors);
         EXPECT_GT(m_Child, 0);
         return ViewerTest::WaitForLoadedFrame(m_Child);
     }

@@ -32,9 +32,11 @@ using ImplantLibrary::CImplantManager;
 // Names the folder a child run of this program imports.
 const char* const ImportSwitch = "ORVANE_TEST_IMPORT_FOLDER";
 
-// Name the library a child run of this program holds, and the file whose making lets it go.
+// Name the library a child run of this program holds, and the file whose making lets it go; its key,
+// when it is not the tests' own (a viewer's library, which the viewer's tests hold so too).
 const char* const HoldSwitch = "ORVANE_TEST_HOLD_LIBRARY";
 const char* const ReleaseSwitch = "ORVANE_TEST_RELEASE_LIBRARY";
+const char* const HoldKeySwitch = "ORVANE_TEST_HOLD_KEY";
 
 // A personal catalogue of the models "<prefix> 1" to "<prefix> <count>" of one maker.
 std::string LargeCatalogue(const std::string& prefix, int count) {
@@ -89,7 +91,8 @@ TEST(HoldingProgram, HoldsTheLibraryUntilReleased) {
     const char* release = std::getenv(ReleaseSwitch);
     if (library == nullptr || release == nullptr)
         GTEST_SKIP() << "a child of the held library test only";
-    Orvane::DataModule::SQLiteModule::Database database(library, Key, nullptr);
+    const char* key = std::getenv(HoldKeySwitch);
+    Orvane::DataModule::SQLiteModule::Database database(library, key != nullptr ? key : Key, nullptr);
     Orvane::DataModule::SQLiteModule::Query query(database);
     ASSERT_TRUE(query.execute("BEGIN EXCLUSIVE;"));
     std::cout << "holding" << std::endl;

@@ -1,5 +1,6 @@
 // Implants in the real program on the test's own X server, driven with xdotool: the first start makes the
-// implant database whole and a damaged implant library is told at the start; an implant dragged quickly
+// implant database whole, a library held by another program at the start opens once free without a box
+// of the toolkit's log, and a damaged implant library is told at the start; an implant dragged quickly
 // in the Curved Slicing tab's axial view lands where it is released, and the panoramic view shows an
 // implant's handles and a canal's markers that move them; the library's management waits for a silent
 // update server without holding the window, and tells an update it cannot take with the version, the file
@@ -11,6 +12,7 @@
 #include "BackgroundTool.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "UpdateServerTesting.h"
 #include "ViewerProgram.h"
@@ -89,6 +91,94 @@ TEST_F(Program, AFirstStartMakesTheImplantDatabaseWithoutAReportOfAFailedStateme
         OrvaneTest::ToolErrors::Capture);
     ASSERT_TRUE(read.Succeeded()) << read.output;
     EXPECT_EQ(read.output, "abutment_implant\nbrand\nmanufacturer\nmodel\nselection\nstatus\nuser\nanonymous\n0\n");
+}
+
+namespace {
+
+// Whether the process has the file open (one of its descriptors leads to it).
+bool HasOpen(pid_t process, const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path wanted = std::filesystem::canonical(file, error);
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+        std::error_code unreadable;
+        if (!error && std::filesystem::read_symlink(entry.path(), unreadable) == wanted)
+            return true;
+    }
+    return false;
+}
+
+// The title of a box of the toolkit's own log ("<program> Information", "... Warning", "... Error").
+const char* const LogBox = "(Information|Warning|Error)$";
+
+} // namespace
+
+// Another program holds the library write-locked while the viewer starts without its log ("-v" not
+// given): the volume opens meanwhile, the library opens once free and checks for updates then, with an
+// update server that has no list. The library's records of its worker threads (the wait's, the warning
+// of the check) show no box of the toolkit's log and are not written on the standard error either: the
+// log is off for every thread.
+TEST_F(Program, ALibraryHeldAtTheStartOpensOnceFreeWithoutABoxOfTheToolkitsLog) {
+    UpdateServerTest::HttpUpdateServer server{UpdateServerTest::ServerTree()};
+    std::string configuration = "[CONFIG]\n";
+    for (const auto& [name, value] : server.Configuration())
+        configuration += name + "=" + value + "\n";
+    std::filesystem::create_directories(ConfigRoot() + "/Implant Library");
+    OrvaneTest::WriteFile(ConfigRoot() + "/Implant Library/.config", configuration);
+    const wxRect first = StartAndWaitForFrame(m_Phantom);
+    ASSERT_FALSE(first.IsEmpty());
+    CloseAndExpectStatusZero(first, MaximisedGeometry(first));
+    const std::string database = ConfigRoot() + "/Implant Library/implantLibrary.db";
+    ASSERT_TRUE(std::filesystem::exists(database)) << "no implant library after the first start";
+
+    // The implant manager's tests' other program, holding the viewer's library with the viewer's key.
+    const Vantel::Settings machine("Classes/VANTEL", "com.bellmoor", true, Vantel::Settings::RegistryFormat);
+    const std::string key = Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::Read(machine);
+    const std::string release = File("release");
+    const std::string holding = File("holder.txt");
+    pid_t holder = -1;
+    {
+        const int output = ::open(holding.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(output, 0);
+        const OrvaneTest::ScopedVariable library("ORVANE_TEST_HOLD_LIBRARY", database.c_str());
+        const OrvaneTest::ScopedVariable released("ORVANE_TEST_RELEASE_LIBRARY", release.c_str());
+        const OrvaneTest::ScopedVariable itsKey("ORVANE_TEST_HOLD_KEY", key.c_str());
+        holder = OrvaneTest::SpawnChild({ORVANE_LIBRARY_HOLDER, "--gtest_filter=HoldingProgram.*"}, output, output);
+        ::close(output);
+    }
+    ASSERT_GT(holder, 0);
+    const bool held = OrvaneTest::PumpEventsUntil(
+        [&] { return OrvaneTest::ReadFile(holding).find("holding") != std::string::npos; }, 120000);
+    if (!held)
+        ViewerTest::StopProgram(holder);
+    ASSERT_TRUE(held) << OrvaneTest::ReadFile(holding);
+
+    const std::string errors = File("standard-error.txt");
+    m_Errors = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(m_Errors, 0);
+    const wxRect frame = StartAgainAndWaitForFrame(m_Phantom, -1, false);
+    ::close(m_Errors);
+    m_Errors = -1;
+    wxRect box;
+    EXPECT_FALSE(FindWindow(LogBox, box)) << "a box of the toolkit's log while the library is held";
+    const std::size_t asked = server.Requested().size();
+    OrvaneTest::WriteFile(release, "\n");
+    int status = -1;
+    const bool released = OrvaneTest::PumpEventsUntil([&] { return Ended(holder, status); }, 60000);
+    if (!released)
+        ViewerTest::StopProgram(holder);
+    EXPECT_TRUE(released && status == 0) << OrvaneTest::ReadFile(holding);
+    ASSERT_FALSE(frame.IsEmpty());
+    EXPECT_TRUE(OrvaneTest::PumpEventsUntil([&] { return HasOpen(m_Child, database); }, 120000))
+        << "the library did not open once free";
+    EXPECT_TRUE(OrvaneTest::PumpEventsUntil([&] { return server.Requested().size() > asked; }, 60000))
+        << "no update check once the library opened";
+    EXPECT_FALSE(FindWindow(LogBox, box)) << "a box of the toolkit's log once the library opened";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "viewer-library-held-at-start");
+    // A box still to come would hold the close.
+    CloseAndExpectStatusZero(frame, MaximisedGeometry(frame));
+    const std::string told = OrvaneTest::ReadFile(errors);
+    EXPECT_EQ(told.find("MANAGER::"), std::string::npos) << "the library's records written without -v:\n" << told;
 }
 
 namespace {

@@ -265,6 +265,8 @@ TEST_F(StartUp, ASecondInstanceOfTheUserIsRefused) {
     ::waitpid(other, nullptr, 0);
     EXPECT_FALSE(started);
     EXPECT_TRUE(logged.Contains("Another program instance is already running, aborting.")) << logged;
+    // Told in a box: the toolkit's log target shows none.
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Another program instance is already running, aborting."});
     EXPECT_EQ(m_StartUp->GetMainFrame(), nullptr);
 
     // The lock of a process that ended does not count.
@@ -488,6 +490,9 @@ protected:
         if (IsSkipped())
             return;
         Put(false, Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::SettingKey, "the tests' implant key");
+        // The library folder has no update configuration yet: that record is this set-up's, not the
+        // start's, and would wait in this process's log for the start's first change of target.
+        const wxLogNull quiet;
         ImplantLibrary::CImplantManager library;
         Orvane::DataModule::ImplantModelDescription personal;
         personal.m_ManufacturerName = "Maker";
