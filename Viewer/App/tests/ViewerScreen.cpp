@@ -517,11 +517,14 @@ std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::
         return files;
     };
     const std::vector<std::string> before = stored();
+    const auto whole = [](const std::string& file) {
+        return std::filesystem::exists(std::filesystem::path(file).replace_extension(".xml"));
+    };
     if (!AskForSnapshot(frame, quarter, dialogShot, type))
         return std::string();
     for (int i = 0; i < 600; ++i) {
         for (const std::string& file : stored())
-            if (std::find(before.begin(), before.end(), file) == before.end())
+            if (std::find(before.begin(), before.end(), file) == before.end() && whole(file))
                 return file;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

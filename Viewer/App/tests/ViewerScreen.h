@@ -243,9 +243,11 @@ wxImage Settled(const wxRect& frame);
 
 // The snapshot of the view in the quarter (frame-relative), taken as the user does: the strip's first
 // control, then OK in the description dialog that asks for the snapshot's text; the stored file that
-// then comes into the folder (one it did not hold before), empty when none came within a minute. The
-// viewer renames the file into the folder once written, so it is whole as soon as it is there. The
-// dialog's picture is kept under `dialogShot` when that is not empty; `type` types the description.
+// then comes into the folder (one it did not hold before) with its overlay file beside it, empty when
+// none came within a minute. The viewer renames each file into the folder once written, so it is whole
+// as soon as it is there; the overlay comes after the image, so a test that read it as soon as the image
+// was there could find none. The dialog's picture is kept under `dialogShot` when that is not empty;
+// `type` types the description.
 std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures,
                          const std::string& dialogShot = std::string(), const std::function<void()>& type = {});
 
