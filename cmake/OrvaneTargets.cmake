@@ -3,12 +3,12 @@
 # orvane_write_test_resources()
 # The resources CTest shares out among the tests that ask for them, written for this machine and used by
 # every ctest run of the build (CTEST_RESOURCE_SPEC_FILE): "programs", the whole programs that may run at
-# once, one for each 3 GiB of memory (a program test peaks at 1.7 GB under AddressSanitizer, its share of
-# "memory" below); "memory", the machine's memory in quarters of a GiB, 4 GiB left to the tests that ask
+# once, one for each 2.5 GiB of memory (a program test peaks at 1.7 GB under AddressSanitizer, its share of
+# "memory" below, which bounds them with the other large tests); "memory", the machine's memory in quarters of a GiB, 4 GiB left to the tests that ask
 # for none and to the build that runs beside them. Called once, in the top directory.
 function(orvane_write_test_resources)
   cmake_host_system_information(RESULT memory QUERY TOTAL_PHYSICAL_MEMORY)
-  math(EXPR programs "${memory} / 3072")
+  math(EXPR programs "${memory} / 2560")
   if(programs LESS 1)
     set(programs 1)
   endif()
