@@ -654,8 +654,11 @@ TEST_F(Program, ANewArchAsksNamingTheMeasuresThatGoAndTakesThemOnlyOnceItIsDrawn
                                          ViewerTest::Ending::SecondClick, true, false);
     ViewerTest::XDoTool({"key", "Escape"});
     PointerAway(frame);
+    // The views are drawn again once the drawing is given up, the cross-section after the panoramic
+    // view: the picture waited for has both back.
     const wxImage escaped = WaitForPicture(frame, [&](const wxImage& shot) {
-        return ViewerTest::DifferentShare(shot, measured, views.panoramic) < 0.05;
+        return ViewerTest::DifferentShare(shot, measured, views.panoramic) < 0.05 &&
+               green(shot, views.crossSection) > crossGreen / 2;
     });
     OrvaneTest::SaveScreenshot(escaped, "viewer-arch-escape-kept");
     expectAllKept(escaped, "Escape", true);
