@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -442,6 +443,33 @@ TEST_F(ListedFiles, AnExportAfterANewAnalysisForOneDeletedHoldsTheNewOneAndNames
     EXPECT_FALSE(fs::exists(onTheKey + "/Captures")) << OrvaneTest::FolderTree(onTheKey);
     EXPECT_EQ(PicturesByAnalysis(m_Phantom)[analysis], snapshots)
         << "the analysis left off lost its snapshot";
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+}
+
+// A screenshot taken and a length drawn, then the screenshot made unreadable to the viewer, and the USB
+// export: it fails in a box naming the screenshot and why, and the key keeps only what it held. The copy
+// had left the screenshot off and said the export was done.
+TEST_F(ListedFiles, AnExportOverAScreenshotThatMayNotBeReadFailsNamingItAndLeavesTheKeyAsItWas) {
+    const std::string key = File("usb-key");
+    fs::create_directories(key);
+    OrvaneTest::WriteFile(key + "/notes.txt", "the key's own");
+    const ViewerTest::RemovableDrives drives(key);
+    const Lit lit = Start("listed-unreadable-export-start", OrvaneTest::UnreadableFile::ProgramPrefix());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::string screenshot = TakeScreenshot(lit);
+    ASSERT_FALSE(screenshot.empty());
+    ASSERT_TRUE(DrawLength(lit));
+    const OrvaneTest::UnreadableFile locked(screenshot);
+    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+    EXPECT_EQ(ViewerTest::ExportToTheKey(lit.frame, "listed-unreadable-export-told",
+                                         ViewerTest::UsbButtonWhereThePanelsLie(lit)),
+              "Error");
+    const std::string told = screenshot + ": " + std::strerror(EACCES);
+    const std::string log = LogOnceItHolds(told);
+    EXPECT_NE(log.find(told), std::string::npos) << log;
+    EXPECT_EQ(log.find("Export successfully completed"), std::string::npos) << log;
+    EXPECT_EQ(OrvaneTest::FileNames(key), std::vector<std::string>{"notes.txt"}) << OrvaneTest::FolderTree(key);
+    EXPECT_EQ(OrvaneTest::ReadFile(key + "/notes.txt"), "the key's own");
     ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
 }
 
