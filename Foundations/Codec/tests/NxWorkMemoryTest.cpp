@@ -124,8 +124,10 @@ TEST(WorkMemory, ABlockGivenBackOnAnotherThreadOrAfterItsThreadEndedGoesBack) {
         EXPECT_EQ(ResidentPages(block, Block), 0u);
         step = 2;
         changed.notify_all();
+        // The thread reads the step and the mutex until it ends: joined while they still exist.
+        lock.unlock();
+        owner.join();
     }
-    owner.join();
 
     // Taken by a thread that ends: the mapping stays usable until it is given back, then goes.
     void* orphan = nullptr;
