@@ -528,6 +528,14 @@ std::vector<wxString> IOFSWrapper::TakeGone() {
     return gone;
 }
 
+std::vector<wxString> IOFSWrapper::TakeListedTwice() {
+    std::vector<wxString> twice;
+    for (const wxString& path : m_Files->GetListedTwice())
+        if (m_ToldListedTwice.insert(path).second)
+            twice.push_back(path);
+    return twice;
+}
+
 void IOFSWrapper::NoteToldUnreadable(const wxFileName& file) {
     m_ToldUnreadable.insert(FilePathManager::FullPath(file).GetFullPath());
 }

@@ -134,6 +134,9 @@ public:
     std::vector<std::pair<wxString, wxString>> TakeUnreadable();
     // The listed files that are no longer there (full paths), each once: their entries left the table.
     std::vector<wxString> TakeGone();
+    // The files the table lists more than once (full paths), each once: the entries after the first left
+    // it.
+    std::vector<wxString> TakeListedTwice();
     // The words for the reason of a listed file that cannot be read (FilePathManager::GetUnreadable).
     static wxString UnreadableReason(int reason);
     // The file was told to the user as one that cannot be read: TakeUnreadable does not give it again.
@@ -311,6 +314,7 @@ private:
     // The listed files told as unreadable, and as gone.
     std::set<wxString> m_ToldUnreadable;
     std::set<wxString> m_ToldGone;
+    std::set<wxString> m_ToldListedTwice;
     // What this copy left off.
     std::vector<LeftOff> m_LeftOff;
     // What this copy met fails it.

@@ -387,18 +387,8 @@ TEST_F(FileSystemSource,
                 wxString picture;
                 ASSERT_TRUE(first.CreateSnapshot(damaged, wxFileName(Wx(root.File(name))), picture));
             }
-            auto* payload = new IOWrapper::DataCrossSectionXray3D();
-            IOWrapper::ClientDataPtr handle(payload);
-            payload->SetImageFileName(wxFileName(Wx(Image("in/slice.dcm", "3.1", "3.2"))));
-            payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
             wxString crossSection, guide;
-            ASSERT_TRUE(first.CreateCrossSection(damaged, handle, crossSection));
-            ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
-            IOWrapper::ObjectDescription guideDescription;
-            guideDescription.Name = "Guide1";
-            ASSERT_TRUE(first.CreateMesh("", damaged, IOWrapper::IOWrapperBase::XRayGuide,
-                                         wxFileName(Wx(root.File("in/guide.mesh"))), guideDescription,
-                                         guide));
+            ASSERT_TRUE(StoreCrossSectionAndGuide(first, damaged, crossSection, guide));
             ASSERT_TRUE(first.SetDefaultAnalysis3D(damaged));
             ASSERT_TRUE(NewAnalysis(first, recent, newer));
             OrvaneTest::WriteFile(root.File("shot3.png"), "the newer one's");
@@ -656,6 +646,107 @@ TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsA
             break;
         }
     }
+}
+
+// A listed folder gone as a whole (the captures' folder with two snapshots and an x-ray cross section's
+// image and overlay, the folder of an x-ray guide beside the volume's), as a share away for a moment or a
+// folder not all copied yet shows it: each open keeps its files listed, tells each once as one that
+// cannot be read now (not there) and writes nothing; with the folder back, every file is listed and
+// reads as before. Its files had been told as gone and left the table, and put back were never shown
+// again.
+TEST_F(FileSystemSource, AListedFolderGoneAsAWholeKeepsItsFilesListedAndToldUntilItIsBack) {
+    wxString analysis;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+        for (const char* name : {"one.png", "two.png"}) {
+            OrvaneTest::WriteFile(root.File(name), name);
+            wxString uid;
+            ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(root.File(name))), uid));
+        }
+        wxString crossSection, guide;
+        ASSERT_TRUE(StoreCrossSectionAndGuide(first, analysis, crossSection, guide));
+    }
+    const std::set<std::string> listed = Listed(Volume());
+    const std::string tablePath = volumeFolder + "/FilesManager.xml";
+    const std::string table = OrvaneTest::ReadFile(tablePath);
+    for (const std::string& folder : {volumeFolder + "/Captures", root.File("Patient/Guide1")}) {
+        SCOPED_TRACE(folder);
+        std::map<std::string, std::string> held;
+        for (const auto& [path, bytes] : FilesBelow(folder))
+            if (listed.count(path) != 0)
+                held.emplace(path, bytes);
+        ASSERT_FALSE(held.empty());
+        const std::string away = root.File("away");
+        fs::rename(folder, away);
+        for (int open = 0; open < 2; ++open) {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            std::map<std::string, std::string> told;
+            for (const auto& [path, reason] : source.TakeUnreadable())
+                told[path.utf8_string()] = reason.utf8_string();
+            std::map<std::string, std::string> expected;
+            for (const auto& [path, bytes] : held)
+                expected[path] = std::strerror(ENOENT);
+            EXPECT_EQ(told, expected);
+            EXPECT_TRUE(source.TakeGone().empty()) << "the folder's files are told as gone";
+            EXPECT_EQ(source.RemoveLeftovers(), 0);
+        }
+        EXPECT_EQ(Listed(Volume()), listed) << "a file left the list";
+        EXPECT_EQ(OrvaneTest::ReadFile(tablePath), table) << "the table was written";
+        fs::rename(away, folder);
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        EXPECT_TRUE(source.TakeUnreadable().empty());
+        EXPECT_TRUE(source.TakeGone().empty());
+        EXPECT_EQ(ContentsByAnalysis(source).size(), 1u);
+        for (const auto& [path, bytes] : held)
+            EXPECT_EQ(OrvaneTest::ReadFile(path), bytes);
+    }
+    EXPECT_EQ(Listed(Volume()), listed);
+    EXPECT_EQ(OrvaneTest::ReadFile(tablePath), table);
+}
+
+// A table that lists a snapshot twice, the second time under another UID with a relation of its own: the
+// open tells the file once, as its later entry leaves the list, and logs it with the UID; the snapshot
+// stays listed below its analysis, as its first entry lists it, and the next open tells nothing. The later
+// entry had left the table at an untouched open without a word.
+TEST_F(FileSystemSource, ATableListingAFileTwiceTellsItOnceAsTheLaterEntryLeaves) {
+    wxString analysis, picture;
+    std::string pictureFile;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis));
+        OrvaneTest::WriteFile(root.File("shot.png"), "a picture");
+        ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(root.File("shot.png"))), picture));
+        wxFileName file;
+        ASSERT_TRUE(first.GetObjectFileName(picture, file));
+        pictureFile = file.GetFullPath().utf8_string();
+    }
+    const std::string tablePath = volumeFolder + "/FilesManager.xml";
+    std::string table = OrvaneTest::ReadFile(tablePath);
+    const std::string stored = "Path=\"Captures/" + fs::path(pictureFile).filename().string() + "\"";
+    ASSERT_NE(table.find(stored), std::string::npos) << table;
+    table.insert(table.find("</Files>"), "<File Uid=\"77\" " + stored + " Type=\"Snapshot\" />\n");
+    table.insert(table.find("</FilesRelations>"),
+                 "<FilesRelation ParentUid=\"" + analysis.utf8_string() + "\" ChildUid=\"77\" />\n");
+    OrvaneTest::WriteFile(tablePath, table);
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        const std::vector<wxString> told = source.TakeListedTwice();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().utf8_string(), pictureFile);
+        EXPECT_TRUE(source.TakeListedTwice().empty()) << "told twice";
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(analysis, below);
+        EXPECT_EQ(below, IOWrapper::UidList{picture});
+        EXPECT_EQ(capture.logger.SeverityOf("FilesManager.xml lists " + pictureFile +
+                                            " more than once: the entry of UID 77 after the first leaves it"),
+                  2);
+    }
+    IOFSWrapper next(Volume(), "Viewer", "2.0");
+    EXPECT_TRUE(next.TakeListedTwice().empty()) << "told again at the next open";
+    IOWrapper::UidList below;
+    next.GetSnapshotUIDList(analysis, below);
+    EXPECT_EQ(below, IOWrapper::UidList{picture});
 }
 
 // An untouched close after a snapshot that failed (the disk full as the table was written, the picture

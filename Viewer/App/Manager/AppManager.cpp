@@ -493,7 +493,8 @@ void AppManager::MarkVolumeFolder() {
 void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
     const std::vector<std::pair<wxString, wxString>> unreadable = source.TakeUnreadable();
     const std::vector<wxString> gone = source.TakeGone();
-    if (unreadable.empty() && gone.empty())
+    const std::vector<wxString> twice = source.TakeListedTwice();
+    if (unreadable.empty() && gone.empty() && twice.empty())
         return;
     wxString text;
     if (!unreadable.empty()) {
@@ -517,9 +518,22 @@ void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
                 Translated("These files listed with the volume are no longer there:") + list + "\n\n" +
                 Translated("They leave the volume's list: a file put back later is not shown again.");
     }
-    Velo::ShowMessageBox(m_MainFrame, text,
-                         unreadable.empty() ? Translated("Files no longer there") : Translated("Files that cannot be read"),
-                         wxICON_WARNING);
+    // Told once, as the open drops the later entries: a path is listed once.
+    if (!twice.empty()) {
+        wxString list;
+        for (const wxString& path : twice) {
+            list += "\n" + path;
+            Log(2, "The file %s is listed more than once; its later entries leave the list", path.utf8_str().data());
+        }
+        text += (text.empty() ? wxString() : wxString("\n\n")) +
+                Translated("The volume's list names these files more than once:") + list + "\n\n" +
+                Translated("Each stays listed once, as its first entry lists it: the later entries leave the "
+                           "list.");
+    }
+    const wxString title = !unreadable.empty() ? Translated("Files that cannot be read")
+                           : !gone.empty()     ? Translated("Files no longer there")
+                                               : Translated("Files listed twice");
+    Velo::ShowMessageBox(m_MainFrame, text, title, wxICON_WARNING);
 }
 
 void AppManager::KnowRunningViewers() {

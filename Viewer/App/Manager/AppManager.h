@@ -209,7 +209,8 @@ private:
     // the same volume).
     void MarkVolumeFolder();
     // The listed files of the volume's folder that cannot be read now, each with its reason, told once in
-    // a box: they stay as they are, listed.
+    // a box: they stay as they are, listed; with those gone and those the table lists twice, which leave
+    // the list.
     void TellUnreadableFiles(IOWrapper::IOFSWrapper& source);
     // The other viewers running on the marked folder now join those known.
     void KnowRunningViewers();

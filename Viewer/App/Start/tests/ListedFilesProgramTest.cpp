@@ -2,8 +2,9 @@
 // change under it: a listed file cut to nothing is told and shown again once put back, a file gone is
 // told once and leaves the table, an analysis that is empty, gone or renamed in the table alone is asked
 // about and stays listed with its snapshots, one snapshot's overlay that cannot be read hides that
-// snapshot alone, a table stored in another order is not written by an untouched open, and the picture
-// a killed "Store as another analysis" took along shows under no analysis that does not hold it.
+// snapshot alone, a folder of pictures gone for a while keeps them listed, a table stored in another
+// order is not written by an untouched open, and the picture a killed "Store as another analysis" took
+// along shows under no analysis that does not hold it.
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapper.h"
 
@@ -569,6 +570,66 @@ TEST_F(ListedFiles, AnUntouchedOpenOfATableInAnotherOrderWritesNothing) {
     EXPECT_EQ(written.count(fs::path(analyses.front()).filename().string()), 0u) << "the analysis was written";
     EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table);
     EXPECT_EQ(OrvaneTest::ReadFile(analyses.front()), analysis);
+}
+
+// Two snapshots of the axial view stored with a length; then the captures' folder gone as a whole (moved
+// away, as a share away for a moment or a folder not all copied yet shows it): the open tells both in the
+// box of the files that cannot be read, the gallery shows neither, and the close writes nothing. The
+// folder back, the open tells nothing and the gallery shows both. Then the table naming the first snapshot
+// twice: the open tells it in a box of its own, and the gallery shows both still. The open had told the
+// snapshots as no longer there, their rows had left the table, and with the folder back the gallery had
+// stayed empty for good; a file listed twice had lost its later entry without a word.
+TEST_F(ListedFiles, APictureFolderGoneForAWhileKeepsItsPicturesListedAndShownOnceBack) {
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(2, "listed-folder-first");
+    ASSERT_EQ(snapshots.size(), 2u);
+    const std::string captures = Patient() + "/Captures";
+    const std::string away = File("captures-away");
+    const std::string tableFile = Patient() + "/FilesManager.xml";
+    const std::string table = OrvaneTest::ReadFile(tableFile);
+    std::filesystem::rename(captures, away);
+    {
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        ASSERT_TRUE(ToldAndDismissed("^Files that cannot be read$", "listed-folder-told"));
+        const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-folder-gone");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        for (const std::string& snapshot : snapshots) {
+            const std::string told = "The listed file " + snapshot + " cannot be read: No such file or directory";
+            EXPECT_NE(LogOnceItHolds(told).find(told), std::string::npos);
+        }
+        EXPECT_EQ(Thumbnails(ShowGallery(lit, 0, "listed-folder-gone-gallery"), lit), 0);
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table) << "the table was written";
+    EXPECT_EQ(LogText(LogFolder()).find("is no longer there"), std::string::npos) << "told as gone";
+
+    std::filesystem::rename(away, captures);
+    const int toldBefore = Count(LogText(LogFolder()), "cannot be read");
+    {
+        const Lit lit = Start("listed-folder-back");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        EXPECT_EQ(Thumbnails(ShowGallery(lit, 2, "listed-folder-back-gallery"), lit), 2)
+            << "the pictures of the folder put back do not show";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(Count(LogText(LogFolder()), "cannot be read"), toldBefore) << "told again once back";
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table);
+
+    // The first snapshot's row once more, under a UID of its own.
+    const std::string row = "Path=\"Captures/" + fs::path(snapshots[0]).filename().string() + "\"";
+    std::string twice = table;
+    ASSERT_NE(twice.find(row), std::string::npos) << twice;
+    twice.insert(twice.find("</Files>"), "<File Uid=\"77\" " + row + " Type=\"Snapshot\" />\n");
+    OrvaneTest::WriteFile(tableFile, twice);
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    ASSERT_TRUE(ToldAndDismissed("^Files listed twice$", "listed-twice-told"));
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-twice");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::string told = "The file " + snapshots[0] + " is listed more than once";
+    EXPECT_NE(LogOnceItHolds(told).find(told), std::string::npos);
+    EXPECT_EQ(Thumbnails(ShowGallery(lit, 2, "listed-twice-gallery"), lit), 2);
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
 }
 
 namespace {
