@@ -1105,26 +1105,6 @@ bool FilePathManager::NamesBelow(const wxString& folder) const {
     return false;
 }
 
-bool FilePathManager::RemoveRelation(const wxString& parent, const wxString& child) {
-    const auto range = m_Relations.equal_range(parent);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == child) {
-            m_Relations.erase(it);
-            m_RelationsMovedSinceSync.emplace(parent, child);
-            m_Changed = true;
-            // A default that stood on the relation goes with it.
-            DefaultTable defaults;
-            defaults.swap(m_Defaults);
-            const std::set<wxString> setHere = m_DefaultsSetSinceSync;
-            for (const auto& [from, to] : defaults)
-                if (!SetDefault(from, to))
-                    m_Changed = true;
-            m_DefaultsSetSinceSync = setHere;
-            return true;
-        }
-    return false;
-}
-
 bool FilePathManager::IsSynced(const std::string& bytes) const {
     return m_SyncKnown && bytes.size() == m_SyncedSize &&
            std::hash<std::string_view>()(std::string_view(bytes)) == m_SyncedDigest;

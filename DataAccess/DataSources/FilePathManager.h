@@ -107,9 +107,6 @@ public:
     // The child goes from below one parent to below another; another writer's table that still names
     // it below the first does not bring that back. False, nothing changed, when one is not registered.
     bool MoveChild(const wxString& child, const wxString& from, const wxString& to);
-    // The child is no longer below the parent (and another writer's table that still names it there does
-    // not bring that back); a default that stood on it goes. False when there was no such relation.
-    bool RemoveRelation(const wxString& parent, const wxString& child);
     bool GetChildrenOfType(const wxString& uid, const wxString& type, std::vector<wxString>& children) const;
     // Depth first, each once; cycles end.
     bool CollectDescendants(const wxString& uid, std::vector<wxString>& descendants) const;

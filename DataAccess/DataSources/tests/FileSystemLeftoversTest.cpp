@@ -10,6 +10,7 @@
 #include "UnreadableFile.h"
 #include "UnwritablePath.h"
 #include "Win32/FileReplace.h"
+#include "Win32/ProcessIdentity.h"
 #include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
@@ -578,12 +579,13 @@ TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheRecordsOfKilledStoresName) {
     }
 }
 
-// "Store as another analysis" killed at each step: after the next open each picture it took along is
-// listed below the analysis that holds its work (the new one, once the table listed it), or is listed no
-// more, its file gone as the killed store's own; never still below the analysis it was leaving, whose
-// work shows no part of it, nor listed below none. It had stayed there, in the other viewer's gallery,
-// with a measure no analysis holds, and then stayed listed below no analysis at all.
-TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsAnalysisOrNone) {
+// "Store as another analysis" killed at each step: after the next open the picture it took along, the
+// user's, stored before that store began, is there byte for byte and listed below one analysis: the one
+// it was listed under while the table does not list the new analysis, the new one (with the killed
+// store's work) once it does; and what the store did not finish is told, naming the picture and the
+// analysis it stays with, exactly when the picture stayed there. No unlisted analysis is left. The picture
+// had left the analysis it was listed under and, below none then, been deleted with its files.
+TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisKeepsThePictureListedAndTellsWhatItDidNotStore) {
     wxString theirs, picture;
     std::string theirsFile, pictureFile;
     {
@@ -600,12 +602,11 @@ TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsA
     }
     const std::string table = OrvaneTest::ReadFile(volumeFolder + "/FilesManager.xml");
     const std::string pictureBytes = OrvaneTest::ReadFile(pictureFile);
+    int stayed = 0;
     for (int step = 1;; ++step) {
         ASSERT_LT(step, 60);
         // Each round from the same start: the picture below the other viewer's analysis.
         OrvaneTest::WriteFile(volumeFolder + "/FilesManager.xml", table);
-        fs::create_directories(fs::path(pictureFile).parent_path());
-        OrvaneTest::WriteFile(pictureFile, pictureBytes);
         for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
             if (entry.path().string() != theirsFile)
                 fs::remove(entry.path());
@@ -618,33 +619,119 @@ TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsA
                    source.MoveToAnalysis(picture, theirs, mine) && source.WriteHeldTable();
         });
         ASSERT_NE(outcome, Outcome::Failed) << "step " << step;
+        std::vector<IOFSWrapper::Unmoved> told;
         {
             IOFSWrapper next(Volume(), "Viewer", "2.0");
             next.RemoveLeftovers();
+            told = next.TakeUnmoved();
+            EXPECT_TRUE(next.TakeUnmoved().empty()) << "told twice";
         }
+        EXPECT_EQ(OrvaneTest::ReadFile(pictureFile), pictureBytes) << "killed at step " << step << ": the picture went";
         const std::map<std::string, std::set<std::string>> below = PicturesByAnalysis(Volume());
-        EXPECT_EQ(below.at(theirsFile).count(pictureFile), 0u)
-            << "killed at step " << step << ": the picture stays below the analysis it was leaving";
-        const std::set<std::string> listed = Listed(Volume());
-        std::size_t holders = 0;
+        const bool withTheirs = below.at(theirsFile).count(pictureFile) != 0;
+        std::size_t holders = withTheirs ? 1 : 0;
         for (const auto& [file, pictures] : below)
             if (file != theirsFile) {
-                EXPECT_EQ(pictures, std::set<std::string>{pictureFile}) << "killed at step " << step;
                 EXPECT_NE(OrvaneTest::ReadFile(file).find("<Measure/>"), std::string::npos);
                 holders += pictures.count(pictureFile);
             }
-        if (listed.count(pictureFile) != 0)
-            EXPECT_EQ(holders, 1u) << "killed at step " << step << ": the picture is listed below no analysis";
-        else
-            EXPECT_FALSE(OrvaneTest::FileExists(pictureFile))
-                << "killed at step " << step << ": the picture listed no more stays on disk";
+        EXPECT_EQ(holders, 1u) << "killed at step " << step << ": the picture is not listed below one analysis";
         for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
-            EXPECT_EQ(listed.count(entry.path().string()), 1u)
+            EXPECT_EQ(Listed(Volume()).count(entry.path().string()), 1u)
                 << "killed at step " << step << ": an unlisted analysis is left: " << entry.path();
+        const bool unfinished = outcome == Outcome::Killed && withTheirs;
+        stayed += unfinished ? 1 : 0;
+        ASSERT_EQ(told.size(), unfinished ? 1u : 0u) << "killed at step " << step;
+        if (unfinished) {
+            EXPECT_EQ(told.front().picture.utf8_string(), pictureFile);
+            EXPECT_EQ(told.front().analysis.utf8_string(), theirsFile);
+        }
         if (outcome == Outcome::Finished) {
             EXPECT_EQ(below.size(), 2u) << "the store that ran to its end lost its analysis";
+            EXPECT_FALSE(withTheirs) << "the store that ran to its end left the picture behind";
             break;
         }
+    }
+    EXPECT_GT(stayed, 0) << "no step left the picture below the analysis it was leaving";
+}
+
+namespace {
+
+// A record of a store of this user's on this workstation whose process is gone, holding the lines.
+std::string GoneRecord(const std::string& folder, const std::string& lines) {
+    const std::string path = folder + "/.Store.Moves1.record";
+    OrvaneTest::WriteFile(path, "Orvane store record 1\nkind=files\nuser=me\nhost=" + Platform::Win32::HostName() +
+                                    "\nboot=another\nprocess=999999999\nprocessstart=1\n" + lines);
+    return path;
+}
+
+} // namespace
+
+// A record of a store that ended whose "moves" line names a listed picture (a snapshot, an x-ray cross
+// section with its overlay) as leaving its listed analysis for another, which the record shows nothing of
+// (no new analysis it made and the table never listed): the next open changes nothing, the table and
+// every file byte for byte as they were, and tells the picture with the analysis it stays with, once.
+// Such a record had taken the picture from below its analysis and deleted it with its files, "below no
+// analysis".
+TEST_F(FileSystemSource, AMoveLineWithoutProofOfTheNewAnalysisChangesNothingAndIsTold) {
+    struct Picture {
+        const char* what;
+        std::function<bool(IOFSWrapper&, const wxString&, wxString&)> store;
+    };
+    const Picture pictures[] = {
+        {"a snapshot",
+         [this](IOFSWrapper& source, const wxString& analysis, wxString& uid) {
+             OrvaneTest::WriteFile(root.File("shot.png"), "a picture");
+             return source.CreateSnapshot(analysis, wxFileName(Wx(root.File("shot.png"))), uid);
+         }},
+        {"an x-ray cross section",
+         [this](IOFSWrapper& source, const wxString& analysis, wxString& uid) {
+             auto* payload = new IOWrapper::DataCrossSectionXray3D();
+             IOWrapper::ClientDataPtr handle(payload);
+             payload->SetImageFileName(wxFileName(Wx(Image("in/cut.dcm", "1.2.5.1", "1.2.5.2"))));
+             payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
+             return source.CreateCrossSection(analysis, handle, uid);
+         }},
+    };
+    for (const Picture& kept : pictures) {
+        SCOPED_TRACE(kept.what);
+        for (const char* made : {"/Analyses", "/Captures", "/FilesManager.xml"})
+            fs::remove_all(volumeFolder + made);
+        wxString analysis, picture;
+        std::string analysisFile, pictureFile;
+        {
+            IOFSWrapper first(Volume(), "Viewer", "2.0");
+            ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+            ASSERT_TRUE(kept.store(first, analysis, picture));
+            wxFileName file;
+            ASSERT_TRUE(first.GetObjectFileName(analysis, file));
+            analysisFile = file.GetFullPath().utf8_string();
+            ASSERT_TRUE(first.GetObjectFileName(picture, file));
+            pictureFile = file.GetFullPath().utf8_string();
+        }
+        const std::map<std::string, std::string> before = FilesBelow(volumeFolder);
+        const std::string record =
+            GoneRecord(volumeFolder, "moves " + pictureFile.substr(volumeFolder.size() + 1) + " " +
+                                         analysisFile.substr(volumeFolder.size() + 1) + "\n");
+        {
+            IOFSWrapper next(Volume(), "Viewer", "2.0");
+            EXPECT_EQ(next.RemoveLeftovers(), 0);
+            const std::vector<IOFSWrapper::Unmoved> told = next.TakeUnmoved();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told.front().picture.utf8_string(), pictureFile);
+            EXPECT_EQ(told.front().analysis.utf8_string(), analysisFile);
+            EXPECT_TRUE(next.TakeUnmoved().empty()) << "told twice";
+        }
+        std::map<std::string, std::string> after = FilesBelow(volumeFolder);
+        after.erase(record);
+        EXPECT_EQ(after, before) << "a file changed or went";
+        IOFSWrapper again(Volume(), "Viewer", "2.0");
+        again.RemoveLeftovers();
+        EXPECT_TRUE(again.TakeUnmoved().empty()) << "told again at the next open";
+        IOWrapper::UidList below;
+        again.GetSnapshotUIDList(analysis, below);
+        again.GetCrossSectionUIDList(analysis, below);
+        EXPECT_EQ(below, IOWrapper::UidList{picture}) << "the picture left its analysis";
     }
 }
 

@@ -460,6 +460,7 @@ void AppManager::MarkVolumeFolder() {
         pictures.Clear(true);
         pictures.Load(analysis);
     }
+    TellUnfinishedStores(*source);
     TellUnreadableFiles(*source);
     if (!m_FolderViewersRefresh) {
         m_FolderViewersRefresh = std::make_unique<wxTimer>();
@@ -488,6 +489,32 @@ void AppManager::MarkVolumeFolder() {
                                         "stored meanwhile asks first; the snapshots and analyses of both are "
                                         "kept."),
                          Translated("Volume open in another viewer"), wxICON_INFORMATION);
+}
+
+void AppManager::TellUnfinishedStores(IOWrapper::IOFSWrapper& source) {
+    const std::vector<IOWrapper::IOFSWrapper::Unmoved> unmoved = source.TakeUnmoved();
+    if (unmoved.empty())
+        return;
+    // By the analysis each stays with, in the order the records named them.
+    std::vector<std::pair<wxString, wxString>> byAnalysis;
+    for (const IOWrapper::IOFSWrapper::Unmoved& picture : unmoved) {
+        Log(2, "A viewer ended before it had stored its work as another analysis: the picture %s it was taking "
+               "along stays with the analysis %s",
+            picture.picture.utf8_str().data(), picture.analysis.utf8_str().data());
+        const auto found = std::find_if(byAnalysis.begin(), byAnalysis.end(),
+                                        [&](const auto& listed) { return listed.first == picture.analysis; });
+        if (found == byAnalysis.end())
+            byAnalysis.emplace_back(picture.analysis, "\n" + picture.picture);
+        else
+            found->second += "\n" + picture.picture;
+    }
+    wxString text = Translated("A viewer ended before it had stored its work as another analysis: that analysis "
+                               "was not stored.");
+    for (const auto& [analysis, pictures] : byAnalysis)
+        text += "\n\n" + wxString::Format(Translated("The pictures it was taking along stay with the analysis %s:"),
+                                           analysis) +
+                pictures;
+    Velo::ShowMessageBox(m_MainFrame, text, Translated("Work not stored"), wxICON_WARNING);
 }
 
 void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
