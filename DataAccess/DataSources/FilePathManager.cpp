@@ -83,6 +83,12 @@ bool IsReadableNonEmptyFile(const std::string& file, int folder, const char* nam
            ::faccessat(at, path, R_OK, AT_EACCESS) == 0;
 }
 
+// Whether the path is a folder there now ("" is the root).
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.empty() ? "/" : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // What the file a loaded entry names is now, asked as IsReadableNonEmptyFile asks: gone (not there, or no
 // plain file), there and not readable by this process (its mode, a share that does not answer now, or
 // empty: `reason` tells why), or fit. A store never lists an empty file (it puts a finished one in
@@ -95,7 +101,14 @@ signed char StoredFileState(const std::string& file, int folder, const char* nam
     struct stat info {};
     if (::fstatat(at, path, &info, 0) != 0) {
         reason = errno;
-        return reason == ENOENT || reason == ENOTDIR ? FilePathManager::FileGone : FilePathManager::FileUnreadable;
+        if (reason != ENOENT && reason != ENOTDIR)
+            return FilePathManager::FileUnreadable;
+        // Gone from a folder that is there, the file was removed. A folder gone as a whole (a share away
+        // for a moment, a copy of the volume's folder that has not reached it yet) may come back with all
+        // it held: its files stay listed meanwhile, as files that cannot be read now.
+        reason = ENOENT;
+        return folder >= 0 || IsFolder(file.substr(0, file.rfind('/'))) ? FilePathManager::FileGone
+                                                                         : FilePathManager::FileUnreadable;
     }
     if (!S_ISREG(info.st_mode)) {
         reason = S_ISDIR(info.st_mode) ? EISDIR : ENOENT;
@@ -803,6 +816,7 @@ const FilePathManager::FileTable& FilePathManager::GetFileTable() const {
 
 void FilePathManager::Clear() {
     m_Stored.reset();
+    m_ListedTwice.clear();
     m_Files.clear();
     m_ByPath.clear();
     m_Relations.clear();
@@ -923,8 +937,16 @@ bool FilePathManager::Load(const wxFileName& file) {
                 log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
                           entry.file.c_str());
             // An entry without a path names no file (it would name the folder); a path is registered once.
-            entry.refused = outside || entry.uid.empty() || entry.type.empty() || entry.file.empty() ||
-                            !table->byFile.emplace(std::string_view(entry.file), static_cast<std::uint32_t>(i)).second;
+            entry.refused = outside || entry.uid.empty() || entry.type.empty() || entry.file.empty();
+            if (!entry.refused &&
+                !table->byFile.emplace(std::string_view(entry.file), static_cast<std::uint32_t>(i)).second) {
+                // The later entry leaves the table, which is told: its UID, with what hangs below it, may
+                // be another than the first's.
+                entry.refused = true;
+                log.Print(2, "%s lists %s more than once: the entry of UID %s after the first leaves it",
+                          name.c_str(), entry.file.c_str(), Utf8(entry.uid).c_str());
+                m_ListedTwice.push_back(FromUtf8(entry.file.c_str()));
+            }
             entry.resolved = entry.refused;
             asStored = asStored && !entry.refused && (entry.plain || savedForm);
             if (entry.refused)
@@ -1080,26 +1102,6 @@ bool FilePathManager::NamesBelow(const wxString& folder) const {
     for (const wxString& named : m_NamedUnfit)
         if (named.StartsWith(root))
             return true;
-    return false;
-}
-
-bool FilePathManager::RemoveRelation(const wxString& parent, const wxString& child) {
-    const auto range = m_Relations.equal_range(parent);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == child) {
-            m_Relations.erase(it);
-            m_RelationsMovedSinceSync.emplace(parent, child);
-            m_Changed = true;
-            // A default that stood on the relation goes with it.
-            DefaultTable defaults;
-            defaults.swap(m_Defaults);
-            const std::set<wxString> setHere = m_DefaultsSetSinceSync;
-            for (const auto& [from, to] : defaults)
-                if (!SetDefault(from, to))
-                    m_Changed = true;
-            m_DefaultsSetSinceSync = setHere;
-            return true;
-        }
     return false;
 }
 

@@ -47,10 +47,11 @@ public:
     FilePathManager(const FilePathManager&) = delete;
     FilePathManager& operator=(const FilePathManager&) = delete;
 
-    // What a listed file is when a table is read: gone (not there, or no plain file: its entry is
-    // dropped, and told by GetGone), fit, or there and not readable by this process now (its mode, a
-    // share that does not answer, or empty, which no store lists: damage): its entry stays, its file
-    // untouched, and is told (GetUnreadable).
+    // What a listed file is when a table is read: gone (not there while its folder is, or no plain file:
+    // its entry is dropped, and told by GetGone), fit, or not readable by this process now (its mode, a
+    // share that does not answer, empty, which no store lists: damage, or its folder not there as a
+    // whole, as a share away for a moment or a folder not all copied yet shows it): its entry stays, its
+    // file untouched, and is told (GetUnreadable).
     enum FileState : signed char { FileGone = 0, FileFit = 1, FileUnreadable = 2 };
     // The reason GetUnreadable gives a listed file that is empty (the others' are the system's error
     // numbers).
@@ -81,6 +82,9 @@ public:
     // The listed files that a table read or taken in here named and that were gone as they were looked at
     // (full paths): their entries left the table. Every entry looked at first.
     std::vector<wxString> GetGone() const;
+    // The files the table last loaded lists more than once (full paths): the entries after the first
+    // left the table (a path is registered once).
+    const std::vector<wxString>& GetListedTwice() const { return m_ListedTwice; }
     // A loaded entry of the type stays listed when its file is gone, as one that cannot be read (its
     // reason the system's for a file not there): what hangs below it keeps its place until the file is
     // back. For the objects the user is to be asked about (an analysis), never dropped in silence.
@@ -103,9 +107,6 @@ public:
     // The child goes from below one parent to below another; another writer's table that still names
     // it below the first does not bring that back. False, nothing changed, when one is not registered.
     bool MoveChild(const wxString& child, const wxString& from, const wxString& to);
-    // The child is no longer below the parent (and another writer's table that still names it there does
-    // not bring that back); a default that stood on it goes. False when there was no such relation.
-    bool RemoveRelation(const wxString& parent, const wxString& child);
     bool GetChildrenOfType(const wxString& uid, const wxString& type, std::vector<wxString>& children) const;
     // Depth first, each once; cycles end.
     bool CollectDescendants(const wxString& uid, std::vector<wxString>& descendants) const;
@@ -253,6 +254,8 @@ private:
     mutable std::set<wxString> m_NamedUnfit;
     // Those it named whose files were there and did not read, with the reason.
     mutable std::map<wxString, int> m_Unreadable;
+    // The paths the table last loaded lists more than once.
+    std::vector<wxString> m_ListedTwice;
     // The types whose entries stay listed when their files are gone.
     std::set<wxString> m_KeptWhenGone;
 };

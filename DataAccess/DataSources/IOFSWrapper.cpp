@@ -444,8 +444,6 @@ int IOFSWrapper::RemoveLeftovers() {
         return 0;
     using Entry = Platform::Win32::StoreRecord::Entry;
     using Kind = Platform::Win32::StoreRecord::Kind;
-    int unfiled = 0;
-    std::vector<wxString> unheld;
     // Read again once the records are, before the first leftover is judged: a viewer that listed a file
     // and ended its record after the first read has it listed there (judged by the first read alone,
     // such a file had gone by a dead record that named it too).
@@ -469,19 +467,16 @@ int IOFSWrapper::RemoveLeftovers() {
         case Kind::Folder:
             return !m_Files->NamesBelow(file.GetFullPath()) && !stored->NamesBelow(file.GetFullPath());
         case Kind::Move: {
-            // Killed before the table listed the new analysis: the picture still below the one it left
-            // shows what no analysis holds, and goes from below it.
+            // A picture a "store as another analysis" was taking along when it ended stays where the
+            // table lists it: the user stored it there before that store began, and nothing a record
+            // says changes what a table lists. What the store did not finish is told.
             wxString picture, analysis;
             if (m_Files->FindUidByPath(file, picture) && m_Files->FindUidByPath(wxFileName(W(entry.to)), analysis) &&
-                m_Files->RemoveRelation(analysis, picture)) {
-                PersistenceLog::Instance().Print(2, "%s goes from below %s: it was leaving it for an analysis "
-                                                    "a killed store did not list",
+                IsChildOf(picture, analysis)) {
+                PersistenceLog::Instance().Print(2, "%s stays below %s: a store that ended before it was done was "
+                                                    "taking it to another analysis, which no table lists",
                                                  entry.path.c_str(), entry.to.c_str());
-                int parents = 0;
-                if (m_Files->CountParents(picture, parents) && parents == 0)
-                    unheld.push_back(picture);
-                else
-                    ++unfiled;
+                m_Unmoved.push_back({W(entry.path), W(entry.to)});
             }
             return false;
         }
@@ -489,22 +484,21 @@ int IOFSWrapper::RemoveLeftovers() {
         return false;
     };
     int removed = SweepLeftovers(U(m_Registry.GetPath()), "files", leftOver);
-    // Below no analysis now, such a picture shows work that none holds: it is the killed store's own, as
-    // its record names it, and goes with its files.
-    for (const wxString& picture : unheld) {
-        wxFileName file;
-        m_Files->GetPath(picture, file);
-        if (DeleteObject(picture))
-            PersistenceLog::Instance().Print(2, "%s goes: no analysis holds what it shows", Path(file).c_str());
-        ++unfiled;
-    }
-    removed += unfiled;
     const wxString parent = ParentFolder(volume.GetPath());
     if (!parent.empty())
         removed += SweepLeftovers(U(parent), "volume");
-    if (unfiled > 0)
-        SaveRegistry();
     return removed;
+}
+
+bool IOFSWrapper::IsChildOf(const wxString& child, const wxString& parent) const {
+    const auto range = m_Files->GetRelations().equal_range(parent);
+    return std::any_of(range.first, range.second, [&child](const auto& pair) { return pair.second == child; });
+}
+
+std::vector<IOFSWrapper::Unmoved> IOFSWrapper::TakeUnmoved() {
+    std::vector<Unmoved> unmoved;
+    unmoved.swap(m_Unmoved);
+    return unmoved;
 }
 
 wxString IOFSWrapper::UnreadableReason(int reason) {
@@ -526,6 +520,14 @@ std::vector<wxString> IOFSWrapper::TakeGone() {
         if (m_ToldGone.insert(path).second)
             gone.push_back(path);
     return gone;
+}
+
+std::vector<wxString> IOFSWrapper::TakeListedTwice() {
+    std::vector<wxString> twice;
+    for (const wxString& path : m_Files->GetListedTwice())
+        if (m_ToldListedTwice.insert(path).second)
+            twice.push_back(path);
+    return twice;
 }
 
 void IOFSWrapper::NoteToldUnreadable(const wxFileName& file) {

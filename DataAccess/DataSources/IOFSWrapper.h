@@ -113,27 +113,37 @@ public:
     // final name, in a record of its own beside FilesManager.xml, and marks it done once the table lists it
     // or the store took it back), for each record of this user's whose viewer no longer runs: the files and
     // folders it names that FilesManager.xml lists nowhere (neither as this source holds it nor as the
-    // file holds it now), whatever else a viewer still running names; and a picture a killed "store as
-    // another analysis" was taking to its new analysis goes from below the analysis it was leaving (the
-    // objects it shows are in no analysis then), and, below no analysis then, from the table with its
-    // files. The same for what a killed reformat left beside the volume folder (its new volume's folder,
-    // before it was put in place). Nothing else is removed, of any name or date. Nothing when
-    // FilesManager.xml is there and cannot be read: what it lists is not known.
+    // file holds it now), whatever else a viewer still running names. The same for what a killed reformat
+    // left beside the volume folder (its new volume's folder, before it was put in place). Nothing else is
+    // removed, of any name or date, and nothing listed changes: a picture a killed "store as another
+    // analysis" was taking along stays below the analysis the table lists it under (TakeUnmoved tells
+    // it). Nothing when FilesManager.xml is there and cannot be read: what it lists is not known.
     // The table is read again once the records are, so that what a viewer listed before it ended its
     // record counts as listed. A record that holds a line no store writes is logged and left as it is.
-    // Answers how many files and folders went, and pictures left their analysis.
+    // Answers how many files and folders went.
     int RemoveLeftovers();
     // Before a "store as another analysis" makes its new analysis: each picture (UID) that goes with it is
-    // noted as leaving the analysis `from`, so that a viewer killed before the table listed the new
-    // analysis leaves none of them below `from` (RemoveLeftovers). False, the error set, when the record
-    // cannot be written.
+    // noted as leaving the analysis `from`, so that the open after a viewer killed before the table listed
+    // the new analysis tells what that store did not finish (RemoveLeftovers). False, the error set, when
+    // the record cannot be written.
     bool NoteLeaving(const std::vector<wxString>& pictures, const wxString& from);
+    // A picture a "store as another analysis" that ended before its end was taking along, still below the
+    // analysis it was leaving, where it stays (full paths of both files).
+    struct Unmoved {
+        wxString picture;
+        wxString analysis;
+    };
+    // What the last RemoveLeftovers found so, each once.
+    std::vector<Unmoved> TakeUnmoved();
     // The listed files that cannot be read now (their mode, a share that does not answer, or empty), each
     // with the reason (the system's words), each once: the ones given out before are not given again. They
     // stay listed. An analysis whose file is gone is among them, listed still.
     std::vector<std::pair<wxString, wxString>> TakeUnreadable();
     // The listed files that are no longer there (full paths), each once: their entries left the table.
     std::vector<wxString> TakeGone();
+    // The files the table lists more than once (full paths), each once: the entries after the first left
+    // it.
+    std::vector<wxString> TakeListedTwice();
     // The words for the reason of a listed file that cannot be read (FilePathManager::GetUnreadable).
     static wxString UnreadableReason(int reason);
     // The file was told to the user as one that cannot be read: TakeUnreadable does not give it again.
@@ -249,6 +259,8 @@ private:
     bool SaveStoredParts();
     bool RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent, wxString& uid);
     bool DeleteObject(const wxString& uid);
+    // Whether the table lists the child (a UID) directly below the parent.
+    bool IsChildOf(const wxString& child, const wxString& parent) const;
     bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay,
                                const wxFileName& target, wxFileName& storedImage, wxFileName& storedOverlay,
                                StoredParts& parts);
@@ -311,6 +323,9 @@ private:
     // The listed files told as unreadable, and as gone.
     std::set<wxString> m_ToldUnreadable;
     std::set<wxString> m_ToldGone;
+    std::set<wxString> m_ToldListedTwice;
+    // The pictures RemoveLeftovers found a killed store was taking along, not told yet.
+    std::vector<Unmoved> m_Unmoved;
     // What this copy left off.
     std::vector<LeftOff> m_LeftOff;
     // What this copy met fails it.

@@ -3,7 +3,6 @@
 // fails the copy, and a medium that fills at any file fails it, told with the file and the cause, the
 // medium left as it was.
 #include "FileSystemSourceFixture.h"
-#include "DataSources/DataCrossSectionXray3D.h"
 #include "DataSources/IOFSWrapper.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "SmallFileSystem.h"
@@ -148,16 +147,7 @@ TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableO
                     parts.screenshot = file.GetFullPath().utf8_string();
                 }
             }
-            auto* payload = new IOWrapper::DataCrossSectionXray3D();
-            IOWrapper::ClientDataPtr handle(payload);
-            payload->SetImageFileName(wxFileName(Wx(Image("in/slice.dcm", "3.1", "3.2"))));
-            payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
-            ASSERT_TRUE(folder.CreateCrossSection(analysis, handle, crossSection));
-            ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
-            IOWrapper::ObjectDescription description;
-            description.Name = "Guide1";
-            ASSERT_TRUE(folder.CreateMesh("", analysis, IOWrapper::IOWrapperBase::XRayGuide,
-                                          wxFileName(Wx(root.File("in/guide.mesh"))), description, guide));
+            ASSERT_TRUE(StoreCrossSectionAndGuide(folder, analysis, crossSection, guide));
             ASSERT_TRUE(NewAnalysis(folder, other, second));
             OrvaneTest::WriteFile(root.File("shot3.png"), "the second analysis's picture");
             ASSERT_TRUE(folder.CreateSnapshot(other, wxFileName(Wx(root.File("shot3.png"))), picture));

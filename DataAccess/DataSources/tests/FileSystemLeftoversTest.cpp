@@ -10,6 +10,7 @@
 #include "UnreadableFile.h"
 #include "UnwritablePath.h"
 #include "Win32/FileReplace.h"
+#include "Win32/ProcessIdentity.h"
 #include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
@@ -387,18 +388,8 @@ TEST_F(FileSystemSource,
                 wxString picture;
                 ASSERT_TRUE(first.CreateSnapshot(damaged, wxFileName(Wx(root.File(name))), picture));
             }
-            auto* payload = new IOWrapper::DataCrossSectionXray3D();
-            IOWrapper::ClientDataPtr handle(payload);
-            payload->SetImageFileName(wxFileName(Wx(Image("in/slice.dcm", "3.1", "3.2"))));
-            payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
             wxString crossSection, guide;
-            ASSERT_TRUE(first.CreateCrossSection(damaged, handle, crossSection));
-            ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
-            IOWrapper::ObjectDescription guideDescription;
-            guideDescription.Name = "Guide1";
-            ASSERT_TRUE(first.CreateMesh("", damaged, IOWrapper::IOWrapperBase::XRayGuide,
-                                         wxFileName(Wx(root.File("in/guide.mesh"))), guideDescription,
-                                         guide));
+            ASSERT_TRUE(StoreCrossSectionAndGuide(first, damaged, crossSection, guide));
             ASSERT_TRUE(first.SetDefaultAnalysis3D(damaged));
             ASSERT_TRUE(NewAnalysis(first, recent, newer));
             OrvaneTest::WriteFile(root.File("shot3.png"), "the newer one's");
@@ -588,12 +579,13 @@ TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheRecordsOfKilledStoresName) {
     }
 }
 
-// "Store as another analysis" killed at each step: after the next open each picture it took along is
-// listed below the analysis that holds its work (the new one, once the table listed it), or is listed no
-// more, its file gone as the killed store's own; never still below the analysis it was leaving, whose
-// work shows no part of it, nor listed below none. It had stayed there, in the other viewer's gallery,
-// with a measure no analysis holds, and then stayed listed below no analysis at all.
-TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsAnalysisOrNone) {
+// "Store as another analysis" killed at each step: after the next open the picture it took along, the
+// user's, stored before that store began, is there byte for byte and listed below one analysis: the one
+// it was listed under while the table does not list the new analysis, the new one (with the killed
+// store's work) once it does; and what the store did not finish is told, naming the picture and the
+// analysis it stays with, exactly when the picture stayed there. No unlisted analysis is left. The picture
+// had left the analysis it was listed under and, below none then, been deleted with its files.
+TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisKeepsThePictureListedAndTellsWhatItDidNotStore) {
     wxString theirs, picture;
     std::string theirsFile, pictureFile;
     {
@@ -610,12 +602,11 @@ TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsA
     }
     const std::string table = OrvaneTest::ReadFile(volumeFolder + "/FilesManager.xml");
     const std::string pictureBytes = OrvaneTest::ReadFile(pictureFile);
+    int stayed = 0;
     for (int step = 1;; ++step) {
         ASSERT_LT(step, 60);
         // Each round from the same start: the picture below the other viewer's analysis.
         OrvaneTest::WriteFile(volumeFolder + "/FilesManager.xml", table);
-        fs::create_directories(fs::path(pictureFile).parent_path());
-        OrvaneTest::WriteFile(pictureFile, pictureBytes);
         for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
             if (entry.path().string() != theirsFile)
                 fs::remove(entry.path());
@@ -628,34 +619,221 @@ TEST_F(FileSystemSource, AKilledStoreAsAnotherAnalysisLeavesEachPictureBelowItsA
                    source.MoveToAnalysis(picture, theirs, mine) && source.WriteHeldTable();
         });
         ASSERT_NE(outcome, Outcome::Failed) << "step " << step;
+        std::vector<IOFSWrapper::Unmoved> told;
         {
             IOFSWrapper next(Volume(), "Viewer", "2.0");
             next.RemoveLeftovers();
+            told = next.TakeUnmoved();
+            EXPECT_TRUE(next.TakeUnmoved().empty()) << "told twice";
         }
+        EXPECT_EQ(OrvaneTest::ReadFile(pictureFile), pictureBytes) << "killed at step " << step << ": the picture went";
         const std::map<std::string, std::set<std::string>> below = PicturesByAnalysis(Volume());
-        EXPECT_EQ(below.at(theirsFile).count(pictureFile), 0u)
-            << "killed at step " << step << ": the picture stays below the analysis it was leaving";
-        const std::set<std::string> listed = Listed(Volume());
-        std::size_t holders = 0;
+        const bool withTheirs = below.at(theirsFile).count(pictureFile) != 0;
+        std::size_t holders = withTheirs ? 1 : 0;
         for (const auto& [file, pictures] : below)
             if (file != theirsFile) {
-                EXPECT_EQ(pictures, std::set<std::string>{pictureFile}) << "killed at step " << step;
                 EXPECT_NE(OrvaneTest::ReadFile(file).find("<Measure/>"), std::string::npos);
                 holders += pictures.count(pictureFile);
             }
-        if (listed.count(pictureFile) != 0)
-            EXPECT_EQ(holders, 1u) << "killed at step " << step << ": the picture is listed below no analysis";
-        else
-            EXPECT_FALSE(OrvaneTest::FileExists(pictureFile))
-                << "killed at step " << step << ": the picture listed no more stays on disk";
+        EXPECT_EQ(holders, 1u) << "killed at step " << step << ": the picture is not listed below one analysis";
         for (const auto& entry : fs::directory_iterator(volumeFolder + "/Analyses"))
-            EXPECT_EQ(listed.count(entry.path().string()), 1u)
+            EXPECT_EQ(Listed(Volume()).count(entry.path().string()), 1u)
                 << "killed at step " << step << ": an unlisted analysis is left: " << entry.path();
+        const bool unfinished = outcome == Outcome::Killed && withTheirs;
+        stayed += unfinished ? 1 : 0;
+        ASSERT_EQ(told.size(), unfinished ? 1u : 0u) << "killed at step " << step;
+        if (unfinished) {
+            EXPECT_EQ(told.front().picture.utf8_string(), pictureFile);
+            EXPECT_EQ(told.front().analysis.utf8_string(), theirsFile);
+        }
         if (outcome == Outcome::Finished) {
             EXPECT_EQ(below.size(), 2u) << "the store that ran to its end lost its analysis";
+            EXPECT_FALSE(withTheirs) << "the store that ran to its end left the picture behind";
             break;
         }
     }
+    EXPECT_GT(stayed, 0) << "no step left the picture below the analysis it was leaving";
+}
+
+namespace {
+
+// A record of a store of this user's on this workstation whose process is gone, holding the lines.
+std::string GoneRecord(const std::string& folder, const std::string& lines) {
+    const std::string path = folder + "/.Store.Moves1.record";
+    OrvaneTest::WriteFile(path, "Orvane store record 1\nkind=files\nuser=me\nhost=" + Platform::Win32::HostName() +
+                                    "\nboot=another\nprocess=999999999\nprocessstart=1\n" + lines);
+    return path;
+}
+
+} // namespace
+
+// A record of a store that ended whose "moves" line names a listed picture (a snapshot, an x-ray cross
+// section with its overlay) as leaving its listed analysis for another, which the record shows nothing of
+// (no new analysis it made and the table never listed): the next open changes nothing, the table and
+// every file byte for byte as they were, and tells the picture with the analysis it stays with, once.
+// Such a record had taken the picture from below its analysis and deleted it with its files, "below no
+// analysis".
+TEST_F(FileSystemSource, AMoveLineWithoutProofOfTheNewAnalysisChangesNothingAndIsTold) {
+    struct Picture {
+        const char* what;
+        std::function<bool(IOFSWrapper&, const wxString&, wxString&)> store;
+    };
+    const Picture pictures[] = {
+        {"a snapshot",
+         [this](IOFSWrapper& source, const wxString& analysis, wxString& uid) {
+             OrvaneTest::WriteFile(root.File("shot.png"), "a picture");
+             return source.CreateSnapshot(analysis, wxFileName(Wx(root.File("shot.png"))), uid);
+         }},
+        {"an x-ray cross section",
+         [this](IOFSWrapper& source, const wxString& analysis, wxString& uid) {
+             auto* payload = new IOWrapper::DataCrossSectionXray3D();
+             IOWrapper::ClientDataPtr handle(payload);
+             payload->SetImageFileName(wxFileName(Wx(Image("in/cut.dcm", "1.2.5.1", "1.2.5.2"))));
+             payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
+             return source.CreateCrossSection(analysis, handle, uid);
+         }},
+    };
+    for (const Picture& kept : pictures) {
+        SCOPED_TRACE(kept.what);
+        for (const char* made : {"/Analyses", "/Captures", "/FilesManager.xml"})
+            fs::remove_all(volumeFolder + made);
+        wxString analysis, picture;
+        std::string analysisFile, pictureFile;
+        {
+            IOFSWrapper first(Volume(), "Viewer", "2.0");
+            ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+            ASSERT_TRUE(kept.store(first, analysis, picture));
+            wxFileName file;
+            ASSERT_TRUE(first.GetObjectFileName(analysis, file));
+            analysisFile = file.GetFullPath().utf8_string();
+            ASSERT_TRUE(first.GetObjectFileName(picture, file));
+            pictureFile = file.GetFullPath().utf8_string();
+        }
+        const std::map<std::string, std::string> before = FilesBelow(volumeFolder);
+        const std::string record =
+            GoneRecord(volumeFolder, "moves " + pictureFile.substr(volumeFolder.size() + 1) + " " +
+                                         analysisFile.substr(volumeFolder.size() + 1) + "\n");
+        {
+            IOFSWrapper next(Volume(), "Viewer", "2.0");
+            EXPECT_EQ(next.RemoveLeftovers(), 0);
+            const std::vector<IOFSWrapper::Unmoved> told = next.TakeUnmoved();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told.front().picture.utf8_string(), pictureFile);
+            EXPECT_EQ(told.front().analysis.utf8_string(), analysisFile);
+            EXPECT_TRUE(next.TakeUnmoved().empty()) << "told twice";
+        }
+        std::map<std::string, std::string> after = FilesBelow(volumeFolder);
+        after.erase(record);
+        EXPECT_EQ(after, before) << "a file changed or went";
+        IOFSWrapper again(Volume(), "Viewer", "2.0");
+        again.RemoveLeftovers();
+        EXPECT_TRUE(again.TakeUnmoved().empty()) << "told again at the next open";
+        IOWrapper::UidList below;
+        again.GetSnapshotUIDList(analysis, below);
+        again.GetCrossSectionUIDList(analysis, below);
+        EXPECT_EQ(below, IOWrapper::UidList{picture}) << "the picture left its analysis";
+    }
+}
+
+// A listed folder gone as a whole (the captures' folder with two snapshots and an x-ray cross section's
+// image and overlay, the folder of an x-ray guide beside the volume's), as a share away for a moment or a
+// folder not all copied yet shows it: each open keeps its files listed, tells each once as one that
+// cannot be read now (not there) and writes nothing; with the folder back, every file is listed and
+// reads as before. Its files had been told as gone and left the table, and put back were never shown
+// again.
+TEST_F(FileSystemSource, AListedFolderGoneAsAWholeKeepsItsFilesListedAndToldUntilItIsBack) {
+    wxString analysis;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis, "<vantel><VeloContext Uid=\"a\"><Measure/></VeloContext></vantel>"));
+        for (const char* name : {"one.png", "two.png"}) {
+            OrvaneTest::WriteFile(root.File(name), name);
+            wxString uid;
+            ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(root.File(name))), uid));
+        }
+        wxString crossSection, guide;
+        ASSERT_TRUE(StoreCrossSectionAndGuide(first, analysis, crossSection, guide));
+    }
+    const std::set<std::string> listed = Listed(Volume());
+    const std::string tablePath = volumeFolder + "/FilesManager.xml";
+    const std::string table = OrvaneTest::ReadFile(tablePath);
+    for (const std::string& folder : {volumeFolder + "/Captures", root.File("Patient/Guide1")}) {
+        SCOPED_TRACE(folder);
+        std::map<std::string, std::string> held;
+        for (const auto& [path, bytes] : FilesBelow(folder))
+            if (listed.count(path) != 0)
+                held.emplace(path, bytes);
+        ASSERT_FALSE(held.empty());
+        const std::string away = root.File("away");
+        fs::rename(folder, away);
+        for (int open = 0; open < 2; ++open) {
+            IOFSWrapper source(Volume(), "Viewer", "2.0");
+            std::map<std::string, std::string> told;
+            for (const auto& [path, reason] : source.TakeUnreadable())
+                told[path.utf8_string()] = reason.utf8_string();
+            std::map<std::string, std::string> expected;
+            for (const auto& [path, bytes] : held)
+                expected[path] = std::strerror(ENOENT);
+            EXPECT_EQ(told, expected);
+            EXPECT_TRUE(source.TakeGone().empty()) << "the folder's files are told as gone";
+            EXPECT_EQ(source.RemoveLeftovers(), 0);
+        }
+        EXPECT_EQ(Listed(Volume()), listed) << "a file left the list";
+        EXPECT_EQ(OrvaneTest::ReadFile(tablePath), table) << "the table was written";
+        fs::rename(away, folder);
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        EXPECT_TRUE(source.TakeUnreadable().empty());
+        EXPECT_TRUE(source.TakeGone().empty());
+        EXPECT_EQ(ContentsByAnalysis(source).size(), 1u);
+        for (const auto& [path, bytes] : held)
+            EXPECT_EQ(OrvaneTest::ReadFile(path), bytes);
+    }
+    EXPECT_EQ(Listed(Volume()), listed);
+    EXPECT_EQ(OrvaneTest::ReadFile(tablePath), table);
+}
+
+// A table that lists a snapshot twice, the second time under another UID with a relation of its own: the
+// open tells the file once, as its later entry leaves the list, and logs it with the UID; the snapshot
+// stays listed below its analysis, as its first entry lists it, and the next open tells nothing. The later
+// entry had left the table at an untouched open without a word.
+TEST_F(FileSystemSource, ATableListingAFileTwiceTellsItOnceAsTheLaterEntryLeaves) {
+    wxString analysis, picture;
+    std::string pictureFile;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(first, analysis));
+        OrvaneTest::WriteFile(root.File("shot.png"), "a picture");
+        ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(root.File("shot.png"))), picture));
+        wxFileName file;
+        ASSERT_TRUE(first.GetObjectFileName(picture, file));
+        pictureFile = file.GetFullPath().utf8_string();
+    }
+    const std::string tablePath = volumeFolder + "/FilesManager.xml";
+    std::string table = OrvaneTest::ReadFile(tablePath);
+    const std::string stored = "Path=\"Captures/" + fs::path(pictureFile).filename().string() + "\"";
+    ASSERT_NE(table.find(stored), std::string::npos) << table;
+    table.insert(table.find("</Files>"), "<File Uid=\"77\" " + stored + " Type=\"Snapshot\" />\n");
+    table.insert(table.find("</FilesRelations>"),
+                 "<FilesRelation ParentUid=\"" + analysis.utf8_string() + "\" ChildUid=\"77\" />\n");
+    OrvaneTest::WriteFile(tablePath, table);
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        const std::vector<wxString> told = source.TakeListedTwice();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().utf8_string(), pictureFile);
+        EXPECT_TRUE(source.TakeListedTwice().empty()) << "told twice";
+        IOWrapper::UidList below;
+        source.GetSnapshotUIDList(analysis, below);
+        EXPECT_EQ(below, IOWrapper::UidList{picture});
+        EXPECT_EQ(capture.logger.SeverityOf("FilesManager.xml lists " + pictureFile +
+                                            " more than once: the entry of UID 77 after the first leaves it"),
+                  2);
+    }
+    IOFSWrapper next(Volume(), "Viewer", "2.0");
+    EXPECT_TRUE(next.TakeListedTwice().empty()) << "told again at the next open";
+    IOWrapper::UidList below;
+    next.GetSnapshotUIDList(analysis, below);
+    EXPECT_EQ(below, IOWrapper::UidList{picture});
 }
 
 // An untouched close after a snapshot that failed (the disk full as the table was written, the picture

@@ -1,6 +1,7 @@
 #include "FileSystemSourceFixture.h"
 
 #include "DataSet/InstanceDataRow.h"
+#include "DataSources/DataCrossSectionXray3D.h"
 #include "DataSources/FilePathManager.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Mesh/MeshAcquisitionInformation.h"
@@ -67,6 +68,20 @@ bool FileSystemSource::SaveMesh(const std::string& path, const std::string& pati
     instance->m_CustomData[MeshAcquisitionInformation::ReferencedSeriesKey].AssignBytes(referencedSeries);
     FileUtilsUTF8::CreateFolders(FileUtilsUTF8::GetParentFolder(path));
     return mesh.Save(path);
+}
+
+bool FileSystemSource::StoreCrossSectionAndGuide(IOWrapper::IOFSWrapper& source, const wxString& analysis,
+                                                 wxString& crossSection, wxString& guide) {
+    auto* payload = new IOWrapper::DataCrossSectionXray3D();
+    IOWrapper::ClientDataPtr handle(payload);
+    payload->SetImageFileName(wxFileName(DataSourceTest::Wx(Image("in/slice.dcm", "3.1", "3.2"))));
+    payload->SetImageOverlay(Portability::XmlStream("<overlay/>"));
+    IOWrapper::ObjectDescription description;
+    description.Name = "Guide1";
+    return source.CreateCrossSection(analysis, handle, crossSection) &&
+           SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide") &&
+           source.CreateMesh("", analysis, IOWrapper::IOWrapperBase::XRayGuide,
+                             wxFileName(DataSourceTest::Wx(root.File("in/guide.mesh"))), description, guide);
 }
 
 std::map<std::string, std::vector<std::string>> ContentsByAnalysis(IOWrapper::IOFSWrapper& source) {

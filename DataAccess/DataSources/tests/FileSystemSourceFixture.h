@@ -41,6 +41,10 @@ protected:
     // series the mesh was made from. Its SOP instance UID is new; false when it could not be saved.
     bool SaveMesh(const std::string& path, const std::string& patientId, const std::string& referencedSeries,
                   const std::string& functionalMode);
+    // Below the analysis: an x-ray cross section of a secondary capture, with its overlay, and the x-ray
+    // guide "Guide1", stored in a folder of its own beside the volume's; false when either was not stored.
+    bool StoreCrossSectionAndGuide(IOWrapper::IOFSWrapper& source, const wxString& analysis, wxString& crossSection,
+                                   wxString& guide);
 
     OrvaneTest::ScopedTempDir root;
     DataSourceTest::LogCapture capture;

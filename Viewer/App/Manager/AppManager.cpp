@@ -460,6 +460,7 @@ void AppManager::MarkVolumeFolder() {
         pictures.Clear(true);
         pictures.Load(analysis);
     }
+    TellUnfinishedStores(*source);
     TellUnreadableFiles(*source);
     if (!m_FolderViewersRefresh) {
         m_FolderViewersRefresh = std::make_unique<wxTimer>();
@@ -490,10 +491,37 @@ void AppManager::MarkVolumeFolder() {
                          Translated("Volume open in another viewer"), wxICON_INFORMATION);
 }
 
+void AppManager::TellUnfinishedStores(IOWrapper::IOFSWrapper& source) {
+    const std::vector<IOWrapper::IOFSWrapper::Unmoved> unmoved = source.TakeUnmoved();
+    if (unmoved.empty())
+        return;
+    // By the analysis each stays with, in the order the records named them.
+    std::vector<std::pair<wxString, wxString>> byAnalysis;
+    for (const IOWrapper::IOFSWrapper::Unmoved& picture : unmoved) {
+        Log(2, "A viewer ended before it had stored its work as another analysis: the picture %s it was taking "
+               "along stays with the analysis %s",
+            picture.picture.utf8_str().data(), picture.analysis.utf8_str().data());
+        const auto found = std::find_if(byAnalysis.begin(), byAnalysis.end(),
+                                        [&](const auto& listed) { return listed.first == picture.analysis; });
+        if (found == byAnalysis.end())
+            byAnalysis.emplace_back(picture.analysis, "\n" + picture.picture);
+        else
+            found->second += "\n" + picture.picture;
+    }
+    wxString text = Translated("A viewer ended before it had stored its work as another analysis: that analysis "
+                               "was not stored.");
+    for (const auto& [analysis, pictures] : byAnalysis)
+        text += "\n\n" + wxString::Format(Translated("The pictures it was taking along stay with the analysis %s:"),
+                                           analysis) +
+                pictures;
+    Velo::ShowMessageBox(m_MainFrame, text, Translated("Work not stored"), wxICON_WARNING);
+}
+
 void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
     const std::vector<std::pair<wxString, wxString>> unreadable = source.TakeUnreadable();
     const std::vector<wxString> gone = source.TakeGone();
-    if (unreadable.empty() && gone.empty())
+    const std::vector<wxString> twice = source.TakeListedTwice();
+    if (unreadable.empty() && gone.empty() && twice.empty())
         return;
     wxString text;
     if (!unreadable.empty()) {
@@ -517,9 +545,22 @@ void AppManager::TellUnreadableFiles(IOWrapper::IOFSWrapper& source) {
                 Translated("These files listed with the volume are no longer there:") + list + "\n\n" +
                 Translated("They leave the volume's list: a file put back later is not shown again.");
     }
-    Velo::ShowMessageBox(m_MainFrame, text,
-                         unreadable.empty() ? Translated("Files no longer there") : Translated("Files that cannot be read"),
-                         wxICON_WARNING);
+    // Told once, as the open drops the later entries: a path is listed once.
+    if (!twice.empty()) {
+        wxString list;
+        for (const wxString& path : twice) {
+            list += "\n" + path;
+            Log(2, "The file %s is listed more than once; its later entries leave the list", path.utf8_str().data());
+        }
+        text += (text.empty() ? wxString() : wxString("\n\n")) +
+                Translated("The volume's list names these files more than once:") + list + "\n\n" +
+                Translated("Each stays listed once, as its first entry lists it: the later entries leave the "
+                           "list.");
+    }
+    const wxString title = !unreadable.empty() ? Translated("Files that cannot be read")
+                           : !gone.empty()     ? Translated("Files no longer there")
+                                               : Translated("Files listed twice");
+    Velo::ShowMessageBox(m_MainFrame, text, title, wxICON_WARNING);
 }
 
 void AppManager::KnowRunningViewers() {

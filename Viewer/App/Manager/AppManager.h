@@ -204,13 +204,17 @@ private:
                          wxString* copiedFolder = nullptr, wxString* leftOff = nullptr);
     // The volume opened lies in a folder (the file-system data source's): this viewer's mark goes there
     // (leaving the previous folder's), the leftovers of this user's stores killed there are removed (as
-    // their records name them), the listed files that cannot be read are told, and the clinician is told
-    // of the other viewers that have it open. Nothing for the folder marked already (another analysis of
-    // the same volume).
+    // their records name them) and what such a store did not finish is told, the listed files that cannot
+    // be read are told, and the clinician is told of the other viewers that have it open. Nothing for the
+    // folder marked already (another analysis of the same volume).
     void MarkVolumeFolder();
     // The listed files of the volume's folder that cannot be read now, each with its reason, told once in
-    // a box: they stay as they are, listed.
+    // a box: they stay as they are, listed; with those gone and those the table lists twice, which leave
+    // the list.
     void TellUnreadableFiles(IOWrapper::IOFSWrapper& source);
+    // The pictures a "store as another analysis" killed before its end was taking along, told in a box
+    // with the analysis they stay with: that store's new analysis was not stored.
+    void TellUnfinishedStores(IOWrapper::IOFSWrapper& source);
     // The other viewers running on the marked folder now join those known.
     void KnowRunningViewers();
     // The patient dialog on the volume and analysis; on the volume loaded already when `previous` (the

@@ -2,8 +2,9 @@
 // change under it: a listed file cut to nothing is told and shown again once put back, a file gone is
 // told once and leaves the table, an analysis that is empty, gone or renamed in the table alone is asked
 // about and stays listed with its snapshots, one snapshot's overlay that cannot be read hides that
-// snapshot alone, a table stored in another order is not written by an untouched open, and the picture
-// a killed "Store as another analysis" took along shows under no analysis that does not hold it.
+// snapshot alone, a folder of pictures gone for a while keeps them listed, a table stored in another
+// order is not written by an untouched open, and the snapshot a killed "Store as another analysis" was
+// taking along stays listed and shown where it was, what that store did not store told.
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapper.h"
 
@@ -11,11 +12,12 @@
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
+#include "StopAtCopy.h"
+#include "StopAtRename.h"
 #include "UnreadableFile.h"
 #include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
-#include "Win32/FileReplace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +28,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +53,11 @@ struct AnalysisDamage;
 
 class ListedFiles : public ViewerTest::PatientProgram {
 protected:
+    void TearDown() override {
+        ViewerTest::StopProgram(m_Other);
+        ViewerTest::PatientProgram::TearDown();
+    }
+
     Lit Start(const std::string& shotName, const std::vector<std::string>& prefix = {}) {
         return ViewerTest::StartOnTheVolume(ORVANE_VIEWER_PROGRAM, m_Phantom, m_Child, shotName, prefix);
     }
@@ -193,6 +202,9 @@ protected:
         EXPECT_TRUE(ViewerTest::ClickUntilGone(title, box, wxPoint(box.width - 50, box.height - 25)));
         return true;
     }
+
+    // A second viewer's, started as another user.
+    pid_t m_Other = -1;
 };
 
 } // namespace
@@ -571,79 +583,148 @@ TEST_F(ListedFiles, AnUntouchedOpenOfATableInAnotherOrderWritesNothing) {
     EXPECT_EQ(OrvaneTest::ReadFile(analyses.front()), analysis);
 }
 
+// Two snapshots of the axial view stored with a length; then the captures' folder gone as a whole (moved
+// away, as a share away for a moment or a folder not all copied yet shows it): the open tells both in the
+// box of the files that cannot be read, the gallery shows neither, and the close writes nothing. The
+// folder back, the open tells nothing and the gallery shows both. Then the table naming the first snapshot
+// twice: the open tells it in a box of its own, and the gallery shows both still. The open had told the
+// snapshots as no longer there, their rows had left the table, and with the folder back the gallery had
+// stayed empty for good; a file listed twice had lost its later entry without a word.
+TEST_F(ListedFiles, APictureFolderGoneForAWhileKeepsItsPicturesListedAndShownOnceBack) {
+    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(2, "listed-folder-first");
+    ASSERT_EQ(snapshots.size(), 2u);
+    const std::string captures = Patient() + "/Captures";
+    const std::string away = File("captures-away");
+    const std::string tableFile = Patient() + "/FilesManager.xml";
+    const std::string table = OrvaneTest::ReadFile(tableFile);
+    std::filesystem::rename(captures, away);
+    {
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+        ASSERT_GT(m_Child, 0);
+        ASSERT_TRUE(ToldAndDismissed("^Files that cannot be read$", "listed-folder-told"));
+        const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-folder-gone");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        for (const std::string& snapshot : snapshots) {
+            const std::string told = "The listed file " + snapshot + " cannot be read: No such file or directory";
+            EXPECT_NE(LogOnceItHolds(told).find(told), std::string::npos);
+        }
+        EXPECT_EQ(Thumbnails(ShowGallery(lit, 0, "listed-folder-gone-gallery"), lit), 0);
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table) << "the table was written";
+    EXPECT_EQ(LogText(LogFolder()).find("is no longer there"), std::string::npos) << "told as gone";
+
+    std::filesystem::rename(away, captures);
+    const int toldBefore = Count(LogText(LogFolder()), "cannot be read");
+    {
+        const Lit lit = Start("listed-folder-back");
+        ASSERT_FALSE(lit.frame.IsEmpty());
+        EXPECT_EQ(Thumbnails(ShowGallery(lit, 2, "listed-folder-back-gallery"), lit), 2)
+            << "the pictures of the folder put back do not show";
+        ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    }
+    EXPECT_EQ(Count(LogText(LogFolder()), "cannot be read"), toldBefore) << "told again once back";
+    EXPECT_EQ(OrvaneTest::ReadFile(tableFile), table);
+
+    // The first snapshot's row once more, under a UID of its own.
+    const std::string row = "Path=\"Captures/" + fs::path(snapshots[0]).filename().string() + "\"";
+    std::string twice = table;
+    ASSERT_NE(twice.find(row), std::string::npos) << twice;
+    twice.insert(twice.find("</Files>"), "<File Uid=\"77\" " + row + " Type=\"Snapshot\" />\n");
+    OrvaneTest::WriteFile(tableFile, twice);
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    ASSERT_TRUE(ToldAndDismissed("^Files listed twice$", "listed-twice-told"));
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-twice");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::string told = "The file " + snapshots[0] + " is listed more than once";
+    EXPECT_NE(LogOnceItHolds(told).find(told), std::string::npos);
+    EXPECT_EQ(Thumbnails(ShowGallery(lit, 2, "listed-twice-gallery"), lit), 2);
+    ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+}
+
 namespace {
 
-// A rename that kills the process as it would put the file table in place, as a viewer killed between
-// its analysis's rename and the table's write ends.
-int KilledAtTheTablesRename(const char* from, const char* to) {
-    const std::string target(to);
-    const std::string table = "/FilesManager.xml";
-    if (target.size() >= table.size() && target.compare(target.size() - table.size(), table.size(), table) == 0)
-        ::_exit(9);
-    return std::rename(from, to);
-}
+// Which rename of a "Store as another analysis" kills its viewer, from the first on.
+class KilledStoreAsAnotherAnalysis : public ListedFiles, public ::testing::WithParamInterface<int> {};
 
 } // namespace
 
-// The analysis with a length and a snapshot stored; then a "Store as another analysis" of a second
-// viewer's, which takes that snapshot along, killed between the rename of its new analysis and the
-// write of the table: the next open removes the new analysis, and the gallery of the analysis the
-// snapshot was leaving shows it not, nor does the table list it below any analysis. That open had shown
-// the killed viewer's snapshot in the other analysis's gallery, with a measure no analysis holds, and
-// later opens had left it listed below none.
-TEST_F(ListedFiles, ASnapshotAKilledStoreAsAnotherAnalysisTookAlongShowsUnderNoAnalysisThatDoesNotHoldIt) {
-    const std::vector<std::string> snapshots = StoreALengthAndSnapshots(1, "listed-killed-first");
-    ASSERT_EQ(snapshots.size(), 1u);
-    const std::string& snapshot = snapshots.front();
-    const std::vector<std::string> analyses = Analyses();
-    ASSERT_EQ(analyses.size(), 1u);
-    const std::string theirs = analyses.front();
-    // The killed viewer's store: its snapshot noted as leaving the analysis, its work stored as a new one.
-    const pid_t killed = ::fork();
-    if (killed == 0) {
-        Platform::Win32::SetRenameFunction(&KilledAtTheTablesRename);
-        IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
-        wxString from, picture, mine;
-        source.GetDefaultAnalysis3D(from);
-        IOWrapper::UidList pictures;
-        source.GetCrossSectionUIDList(from, pictures);
-        if (pictures.size() != 1)
-            ::_exit(3);
-        picture = pictures.front();
-        const std::string text = OrvaneTest::ReadFile(theirs);
-        wxMemoryInputStream content(text.data(), text.size());
-        source.HoldTableWrites();
-        const bool stored = source.NoteLeaving({picture}, from) &&
-                            source.CreateAnalysis3D(content, IOWrapper::ObjectDescription(), mine) &&
-                            source.MoveToAnalysis(picture, from, mine) && source.WriteHeldTable();
-        ::_exit(stored ? 0 : 4);
-    }
-    ASSERT_GT(killed, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 9) << "the store was not killed at the table's write";
-    ASSERT_EQ(Analyses().size(), 2u) << "the killed store's analysis is not in the folder";
+// Two viewers on one folder: the second, another user's, takes a snapshot of the axial view (stored and
+// listed below the analysis it opened) and draws a length; the first draws a length and closes; the
+// second's close asks, and its "Store as another analysis" is killed at its first rename, and in another
+// run at its second. The next open tells in a box that the work stored as another analysis was not
+// stored, naming the snapshot and the analysis it stays with; the gallery shows the snapshot, its image
+// and overlay byte for byte as stored and listed below that analysis, and nothing of the killed store's
+// new analysis is left. That open had said nothing on screen and deleted the snapshot's image and overlay.
+TEST_P(KilledStoreAsAnotherAnalysis, TheSnapshotTheStoreTookAlongStaysListedAndShownAndTheLossIsTold) {
+    const Lit first = Start("listed-killed-first");
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const pid_t firstChild = m_Child;
+    const std::string armed = File("renames-counted");
+    std::string snapshot, theirs;
+    std::map<std::string, std::string> stored;
+    {
+        const OrvaneTest::StopAtRename stop(Patient(), GetParam(), armed);
+        const Lit second =
+            ViewerTest::StartAlongsideAsAnotherUser(m_Phantom, File("second"), m_Other, "listed-killed-second");
+        ASSERT_FALSE(second.frame.IsEmpty());
+        snapshot = ViewerTest::TakeSnapshot(second.frame, second.areas.Quarter(0, 0), Patient() + "/Captures");
+        ASSERT_FALSE(snapshot.empty()) << "no snapshot of the second viewer's";
+        ASSERT_TRUE(DrawLength(second));
+        for (const std::string& file : {snapshot, fs::path(snapshot).replace_extension(".xml").string()}) {
+            ASSERT_TRUE(OrvaneTest::FileExists(file)) << file;
+            stored[file] = OrvaneTest::ReadFile(file);
+        }
 
-    // A new snapshot taken there shows in the gallery, alone: the one the killed store took along had
-    // shown before it.
-    const Lit lit = Start("listed-killed-next");
+        ViewerTest::RaiseFrameOf(firstChild);
+        ASSERT_TRUE(DrawLength(first));
+        ViewerTest::CloseAndExpectStatusZero(first, m_Child);
+        ASSERT_EQ(Analyses().size(), 1u);
+        theirs = Analyses().front();
+
+        ClickAt(ViewerTest::CloseButtonOnScreen(second.frame, second.geometry));
+        const wxRect asked = ViewerTest::WaitForWindow("^Analysis changed in another viewer$", 60, m_Other);
+        ASSERT_FALSE(asked.IsEmpty()) << "the second viewer does not ask about its own work";
+        ASSERT_TRUE(stop.Arm());
+        // "Store as another analysis", the first third of the bottom row.
+        ClickAt(asked, wxPoint(asked.width / 6, asked.height - 16));
+        ASSERT_TRUE(OrvaneTest::StopAtCopy::WaitUntilStopped(m_Other, 60))
+            << "the store did not come to its rename " << GetParam();
+        ASSERT_EQ(::kill(m_Other, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(m_Other, &status, 0), m_Other);
+        m_Other = -1;
+    }
+    fs::remove(armed);
+    // Its first rename puts its new analysis in place (from a temporary file beside it), its second the
+    // table.
+    const std::vector<std::string> left = Analyses();
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const std::string& file) { return fs::path(file).extension() == ".xml"; }),
+              GetParam())
+        << "not killed at the step asked for: " << ::testing::PrintToString(left);
+    for (const auto& [file, bytes] : stored)
+        EXPECT_EQ(OrvaneTest::ReadFile(file), bytes) << "the killed store changed " << file;
+
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", m_Phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    ASSERT_TRUE(ToldAndDismissed("^Work not stored$", "listed-killed-told-" + std::to_string(GetParam())));
+    const std::string told = "the picture " + snapshot + " it was taking along stays with the analysis " + theirs;
+    EXPECT_NE(LogOnceItHolds(told).find(told), std::string::npos);
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-killed-next");
     ASSERT_FALSE(lit.frame.IsEmpty());
-    ShowGallery(lit, 0, "listed-killed-gallery");
-    const std::string added = ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures");
-    ASSERT_FALSE(added.empty()) << "no new snapshot";
-    WaitForPicture(lit.frame, [&](const wxImage& shot) { return Thumbnails(shot, lit) >= 1; });
-    const wxImage shown = ViewerTest::Settled(lit.frame);
-    OrvaneTest::SaveScreenshot(shown, "listed-killed-gallery-added");
-    EXPECT_EQ(Thumbnails(shown, lit), 1) << "the gallery shows the snapshot the killed store took along";
+    EXPECT_EQ(Thumbnails(ShowGallery(lit, 1, "listed-killed-gallery-" + std::to_string(GetParam())), lit), 1)
+        << "the gallery does not show the snapshot";
     ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
     EXPECT_EQ(Analyses(), std::vector<std::string>{theirs}) << "the killed store's analysis stays";
-    for (const auto& [analysis, pictures] : PicturesByAnalysis(m_Phantom))
-        EXPECT_TRUE(std::find(pictures.begin(), pictures.end(), snapshot) == pictures.end())
-            << "the snapshot is listed below " << analysis;
-    wxString uid;
-    IOWrapper::IOFSWrapper source(wxFileName(wxString::FromUTF8(m_Phantom)), "Lumetra Imaging", "3.5.7.0");
-    EXPECT_FALSE(source.GetFileTable().FindUidByPath(wxFileName(wxString::FromUTF8(snapshot)), uid))
-        << "the snapshot stays listed below no analysis";
-    EXPECT_FALSE(OrvaneTest::FileExists(snapshot)) << "the snapshot listed no more stays";
+    EXPECT_EQ(PicturesByAnalysis(m_Phantom)[theirs], std::vector<std::string>{snapshot})
+        << "the snapshot is not listed below the analysis it was stored under";
+    for (const auto& [file, bytes] : stored)
+        EXPECT_EQ(OrvaneTest::ReadFile(file), bytes) << "the open changed or removed " << file;
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachRename, KilledStoreAsAnotherAnalysis, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? std::string("First") : std::string("Second");
+                         });
