@@ -17,6 +17,8 @@
 #include "DataTypes/AnatomicModifier.h"
 #include "DataTypes/AnatomicRegion.h"
 #include "DataTypes/UIDGenerator.h"
+#include "DicomFile/TypedElementValues.h"
+#include "DicomFile/VantelDirectoryRecord.h"
 #include "Mesh/MeshAcquisitionInformation.h"
 
 #include "FileUtils/FileUtilsUTF8.h"
@@ -95,6 +97,26 @@ bool FindReconstructionModule(VolumeDataSetHelper& source, WStringDataType& name
         return true;
     }
     return false;
+}
+
+// A description as a long string holds it: on one line, each control character (a pasted tab, a line
+// break, one of the second set) a space; the rest of the text as it came.
+std::string WithoutControlCharacters(const std::string& utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            text += ' ';
+        } else if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            text += ' ';
+            ++i;
+        } else {
+            text += utf8[i];
+        }
+    }
+    return text;
 }
 
 UIDDataType* SeriesFrameOfReference(SeriesDataRow* series) {
@@ -235,7 +257,7 @@ bool DCMWriter::CopyAttributes(const DerivedVolumeRequest& request, const std::s
 
     if (!seriesUid.empty())
         series->m_SeriesInstanceUID.SetValue(seriesUid);
-    series->m_SeriesDescription.SetValue(request.seriesDescription);
+    series->m_SeriesDescription.SetValue(WithoutControlCharacters(request.seriesDescription));
     if (kind == ImageKind::XRay3D)
         series->m_SeriesNumber.SetValue(1);
     else
@@ -368,11 +390,23 @@ bool DCMWriter::CopyAttributes(const DerivedVolumeRequest& request, const std::s
     if (sourceImage->m_LossyImageCompression.IsModified())
         image->m_LossyImageCompression = sourceImage->m_LossyImageCompression;
 
-    MultiCharSetDataType charSet;
-    if (source.GetSpecificCharacterSet(charSet))
+    // The texts go out in the source's character set (a capture of a source without one in its own
+    // kind's), unless the description the user typed cannot be written in it: then in one that holds
+    // it, as the medium's directory chooses, and every text copied from the source with it.
+    MultiCharSetDataType charSet = image->m_SpecificCharacterSet;
+    bool setRead = true;
+    if (kind != ImageKind::SecondaryCapture)
+        setRead = source.GetSpecificCharacterSet(charSet);
+    else if (!sourceImage->m_SpecificCharacterSet.IsNull())
+        charSet = sourceImage->m_SpecificCharacterSet;
+    const MultiCharSetDataType start = charSet.IsNull() ? DicomCodecModule::DefaultCharacterSets() : charSet;
+    const bool held = DicomCodecModule::IsTextRepresentable(series->m_SeriesDescription, start);
+    if (!held)
+        charSet = DicomCodecModule::VantelDirectoryRecord::ChooseSet(start, held);
+    if (kind == ImageKind::SecondaryCapture)
+        image->m_SpecificCharacterSet = charSet;
+    else if (setRead || !held)
         ok = derived.SetSpecificCharacterSet(charSet) && ok;
-    if (kind == ImageKind::SecondaryCapture && !sourceImage->m_SpecificCharacterSet.IsNull())
-        image->m_SpecificCharacterSet = sourceImage->m_SpecificCharacterSet;
 
     // The derived data keeps the scan it comes from, named by the source's series (the header read
     // loaded the source's custom data values).

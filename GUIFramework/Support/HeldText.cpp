@@ -8,6 +8,7 @@ namespace VantelGUIFramework::Basics {
 
 struct HeldText::State {
     std::size_t limit = 0;
+    Measure measure = OneEach;
     std::function<wxString(const wxString&)> clean;
     wxString value;
     long caret = 0;
@@ -20,19 +21,51 @@ wxString Cleaned(const std::function<wxString(const wxString&)>& clean, const wx
     return clean ? clean(text) : text;
 }
 
+// The longest start of the text that takes at most `room` of the limit.
+void CutTo(wxString& text, std::size_t room, HeldText::Measure measure) {
+    std::size_t taken = 0;
+    std::size_t kept = 0;
+    for (const wxUniChar character : text) {
+        taken += measure(character);
+        if (taken > room)
+            break;
+        ++kept;
+    }
+    text.Truncate(kept);
+}
+
 } // namespace
 
-HeldText::HeldText(wxTextCtrl& field, std::size_t limit, std::function<wxString(const wxString&)> clean)
+HeldText::HeldText(wxTextCtrl& field, std::size_t limit, std::function<wxString(const wxString&)> clean,
+                   Measure measure)
     : m_Field(field), m_State(std::make_shared<State>()) {
     m_State->limit = limit;
+    m_State->measure = measure;
     m_State->clean = std::move(clean);
     m_State->value = field.GetValue();
 }
 
 HeldText::~HeldText() = default;
 
+std::size_t HeldText::OneEach(wxUniChar) {
+    return 1;
+}
+
+std::size_t HeldText::Utf8Bytes(wxUniChar character) {
+    const wxUint32 point = character.GetValue();
+    return point < 0x80 ? 1 : point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
+}
+
+std::size_t HeldText::Size(const wxString& text, Measure measure) {
+    std::size_t size = 0;
+    for (const wxUniChar character : text)
+        size += measure(character);
+    return size;
+}
+
 wxString HeldText::Hold(const wxString& before, const wxString& after, std::size_t limit,
-                        const std::function<wxString(const wxString&)>& clean, long& caret, bool& cut) {
+                        const std::function<wxString(const wxString&)>& clean, long& caret, bool& cut,
+                        Measure measure) {
     const std::size_t shorter = std::min(before.length(), after.length());
     std::size_t start = 0;
     while (start < shorter && before[start] == after[start])
@@ -45,16 +78,16 @@ wxString HeldText::Hold(const wxString& before, const wxString& after, std::size
     wxString added = Cleaned(clean, after.Mid(start, after.length() - start - end));
     cut = false;
     if (limit > 0) {
-        const std::size_t kept = head.length() + tail.length();
+        const std::size_t kept = Size(head, measure) + Size(tail, measure);
         const std::size_t room = kept < limit ? limit - kept : 0;
-        if (added.length() > room) {
-            added.Truncate(room);
+        if (Size(added, measure) > room) {
+            CutTo(added, room, measure);
             cut = true;
         }
     }
     wxString held = head + added + tail;
-    if (limit > 0 && held.length() > limit) {
-        held.Truncate(limit);
+    if (limit > 0 && Size(held, measure) > limit) {
+        CutTo(held, limit, measure);
         cut = true;
     }
     caret = static_cast<long>(std::min(head.length() + added.length(), held.length()));
@@ -65,7 +98,8 @@ bool HeldText::Take() {
     const wxString now = m_Field.GetValue();
     long caret = 0;
     bool cut = false;
-    const wxString held = Hold(m_State->value, now, m_State->limit, m_State->clean, caret, cut);
+    const wxString held =
+        Hold(m_State->value, now, m_State->limit, m_State->clean, caret, cut, m_State->measure);
     m_State->value = held;
     m_State->caret = caret;
     if (held == now || m_State->mendPending)

@@ -18,9 +18,16 @@ namespace VantelGUIFramework::Basics {
 // text around it as it was. GUI thread only.
 class HeldText {
 public:
-    // `limit` is the most characters the field holds (0: no limit); `clean` answers the characters the
-    // field may hold of a text (none: every character).
-    HeldText(wxTextCtrl& field, std::size_t limit, std::function<wxString(const wxString&)> clean = {});
+    // What a character takes of the limit: one (the limit counts characters) or its bytes in UTF-8 (the
+    // limit counts what a file name of the system holds).
+    using Measure = std::size_t (*)(wxUniChar character);
+    static std::size_t OneEach(wxUniChar character);
+    static std::size_t Utf8Bytes(wxUniChar character);
+
+    // `limit` is the most the field holds (0: no limit), counted by `measure`; `clean` answers the
+    // characters the field may hold of a text (none: every character).
+    HeldText(wxTextCtrl& field, std::size_t limit, std::function<wxString(const wxString&)> clean = {},
+             Measure measure = OneEach);
     ~HeldText();
     HeldText(const HeldText&) = delete;
     HeldText& operator=(const HeldText&) = delete;
@@ -48,7 +55,10 @@ public:
     // their start and at their end) cleaned and cut so that the whole stays within the limit; `caret`
     // set after what came in, `cut` whether the limit left something out.
     static wxString Hold(const wxString& before, const wxString& after, std::size_t limit,
-                         const std::function<wxString(const wxString&)>& clean, long& caret, bool& cut);
+                         const std::function<wxString(const wxString&)>& clean, long& caret, bool& cut,
+                         Measure measure = OneEach);
+    // What the text takes of a limit counted by the measure.
+    static std::size_t Size(const wxString& text, Measure measure);
 
 private:
     struct State;

@@ -53,10 +53,18 @@ inline std::vector<std::string> MakeVolumeFixture(const std::string& folder, con
     return files;
 }
 
+// The character set a source series states and its patient's name (UTF-8) in it; an empty set is no
+// Specific Character Set at all (the default repertoire).
+struct SourceTexts {
+    std::string characterSet = "ISO_IR 100";
+    std::string patientName = "Doe^Jane";
+};
+
 // The first file of a CT series made by the volume helper: a known patient and device, and the scan
 // description of a stitched patient scan; the body part examined and the side when given.
 inline std::string WriteSourceSeries(const std::string& folder, const std::string& bodyPart = std::string(),
-                                     const std::string& side = std::string()) {
+                                     const std::string& side = std::string(),
+                                     const SourceTexts& texts = SourceTexts()) {
     using namespace Orvane::DataModule;
     using namespace Orvane::DataModule::DataAdapterModule;
     static std::vector<uint16_t> a(48, 100), b(48, 200);
@@ -75,7 +83,13 @@ inline std::string WriteSourceSeries(const std::string& folder, const std::strin
     helper.SetDeviceInfo(WStringDataType(std::string("Unit")), WStringDataType(std::string("42")));
     PatientDataRow* patient = nullptr;
     helper.GetPatientRow(patient);
-    patient->m_PatientName.FromCharSetString(MultiCharSetDataType(), "Doe^Jane");
+    MultiCharSetDataType charSets;
+    if (!texts.characterSet.empty())
+        charSets.FromString(texts.characterSet, "\\");
+    helper.SetSpecificCharacterSet(charSets);
+    PersonNameDataType name;
+    name.FromCharSetString(MultiCharSetDataType(CharSet::ISO_IR_192), texts.patientName);
+    patient->m_PatientName.FromCharSetString(charSets, name.ToCharSetString(charSets));
     patient->m_PatientID.SetValue(std::string("P46"));
     ImageDataRow* image = nullptr;
     helper.GetImageRow(image, -1);

@@ -9,7 +9,9 @@
 
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/DCMWriter.h"
+#include "VolumeLoading/EffectiveSopClass.h"
 #include "VolumeLoading/VolumeDataSet.h"
+#include "Volume/SimpleAllDataSetHelper.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
 
 #include "DataSet/CtImageDataRow.h"
@@ -976,5 +978,127 @@ TEST_F(VolumeWriter, AFailedExportOverAnEarlierOneKeepsItAndALaterOneReplacesIt)
         if (OrvaneTest::HaveTool("dciodvfy")) {
             EXPECT_EQ(DciodvfyErrors(target), "");
         }
+    }
+}
+
+// What the user typed as a derived series' description is what every file of it holds, read back by
+// pydicom, by DCMTK and by the suite's own reader: in the source's character set where that holds it, else in one that does, the
+// texts copied from the source (its patient's name) moving with it; a control character a space. Over
+// a source in Latin-1 and one with no Specific Character Set (the default repertoire, which holds no
+// "à"), for each road: the X-ray 3D volume, the capture (a snapshot's or a slicing series' colour
+// images) and the planar reformat in the source's class.
+TEST(DerivedVolumeDescription, IsStoredAsTypedInACharacterSetThatHoldsItWithTheSourcesTexts) {
+    if (PydicomPython().empty() || !OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "python3-pydicom or dcmdump is missing";
+    DicomCodecModule::RegisterVantelFileDataAdapter();
+    const std::vector<SourceTexts> sources = {{"", "Doe^Jane"},
+                                              {"ISO_IR 100", "M\xC3\xBCller^J\xC3\xBCrgen"}};
+    // Whether a set holds a text: the default repertoire what ASCII does, Latin-1 the first 256 code points.
+    const auto holds = [](const std::string& set, const std::string& utf8) {
+        unsigned highest = 0;
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            unsigned point = length == 1 ? lead : lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k)
+                point = point << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            highest = std::max(highest, point);
+            i += length;
+        }
+        return highest < 0x80 || (set == "ISO_IR 100" && highest < 0x100);
+    };
+    struct Description {
+        std::string typed;
+        std::string stored;
+    };
+    const std::vector<Description> descriptions = {
+        {"tooth \xF0\x9F\xA6\xB7 x", "tooth \xF0\x9F\xA6\xB7 x"},
+        {"z\u0105b", "z\u0105b"},
+        {"\xD0\xB7\xD1\x83\xD0\xB1", "\xD0\xB7\xD1\x83\xD0\xB1"},
+        {"\xCE\xB4\xCF\x8C\xCE\xBD\xCF\x84\xCE\xB9", "\xCE\xB4\xCF\x8C\xCE\xBD\xCF\x84\xCE\xB9"},
+        {"\xC3\xA0 la carte", "\xC3\xA0 la carte"},
+        {"plain words", "plain words"},
+        {"pasted\tacross\nlines\x7F\u0085end", "pasted across lines  end"}};
+    struct Written {
+        std::string file, source, description, characterSet, patientName;
+    };
+    std::vector<Written> written;
+    std::vector<std::unique_ptr<OrvaneTest::ScopedTempDir>> folders;
+    for (const SourceTexts& source : sources) {
+        folders.push_back(std::make_unique<OrvaneTest::ScopedTempDir>());
+        const std::string sourceFile = WriteSourceSeries(folders.back()->Path(), "", "", source);
+        ASSERT_FALSE(sourceFile.empty());
+        for (const Description& description : descriptions) {
+            for (const int choice : {0, 1, 2}) {
+                SCOPED_TRACE("source set '" + source.characterSet + "', road " + std::to_string(choice) +
+                             ", " + description.typed);
+                folders.push_back(std::make_unique<OrvaneTest::ScopedTempDir>());
+                const OrvaneTest::ScopedTempDir& out = *folders.back();
+                DerivedVolumeRequest request;
+                request.sourceFile = sourceFile;
+                request.sopClassChoice = choice;
+                request.derivationKind = choice == 2 ? 2 : 1;
+                request.spacing = {0.3, 0.3, 0.3};
+                request.seriesDescription = description.typed;
+                std::string saved;
+                if (choice == 1) {
+                    NxImage image;
+                    ASSERT_TRUE(image.Create(NxBuffer2DInfo(32, 24, 3, 8, true)));
+                    DerivedItem item;
+                    item.request = request;
+                    item.images = {&image, &image, &image};
+                    ASSERT_TRUE(DCMWriter::WriteSnapshotItem(item, "", {}));
+                    saved = DCMWriter::SaveVolumeAsDicom(item.dataSet.get(), out.File("capture.dcm"));
+                } else {
+                    TestVolume volume(8, 6, 3);
+                    request.targetPath = out.File("volume.dcm");
+                    saved = DCMWriter::ExportVolume(volume.buffer, request);
+                }
+                ASSERT_FALSE(saved.empty());
+                const std::vector<std::string> files = OrvaneTest::FileNames(out.Path());
+                EXPECT_EQ(files.size(), choice == 0 ? 1u : 3u);
+                // The source's set where it holds the text; a capture of a source without one starts from
+                // its kind's own, Latin-1.
+                const std::string start =
+                    choice == 1 && source.characterSet.empty() ? "ISO_IR 100" : source.characterSet;
+                const std::string expectedSet = holds(start, description.stored) ? start : "ISO_IR 192";
+                for (const std::string& name : files)
+                    written.push_back({out.File(name), source.characterSet, description.stored, expectedSet,
+                                       source.patientName});
+            }
+        }
+    }
+
+    // pydicom, all files in one run: set, description and name, each as UTF-8 hex.
+    std::string script =
+        "import sys, pydicom\nfor f in sys.argv[1:]:\n"
+        "    d = pydicom.dcmread(f)\n"
+        "    print(str(d.get('SpecificCharacterSet', '')) + '|' + str(d.SeriesDescription).encode().hex()"
+        " + '|' + str(d.PatientName).encode().hex())\n";
+    std::vector<std::string> command = {PydicomPython(), "-c", script};
+    for (const Written& file : written)
+        command.push_back(file.file);
+    const OrvaneTest::ToolResult run = RunTool(command, ToolErrors::Capture);
+    ASSERT_TRUE(run.Succeeded()) << run.output;
+    std::istringstream lines(run.output);
+    for (const Written& file : written) {
+        SCOPED_TRACE(file.file + " of the source set '" + file.source + "'");
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line, file.characterSet + "|" + Hex(file.description) + "|" + Hex(file.patientName));
+        // DCMTK, its values converted to UTF-8 as the file's set says.
+        const OrvaneTest::ToolResult dump =
+            RunTool({"dcmdump", "+U8", "+P", "0008,103e", "+P", "0010,0010", file.file}, ToolErrors::Capture);
+        ASSERT_TRUE(dump.Succeeded()) << dump.output;
+        EXPECT_NE(dump.output.find("LO [" + file.description + "]"), std::string::npos) << dump.output;
+        EXPECT_NE(dump.output.find("PN [" + file.patientName + "]"), std::string::npos) << dump.output;
+        // The suite's own reader, as the print application and the gallery read a stored image.
+        SimpleAllDataSetHelper read(GetEffectiveSopClass(file.file));
+        ASSERT_TRUE(read.Load(file.file));
+        ASSERT_NE(read.GetSeriesRow(), nullptr);
+        EXPECT_EQ(read.GetSeriesRow()->m_SeriesDescription.GetValue(Encoding::UTF8), file.description);
+        std::string name = file.patientName;
+        std::replace(name.begin(), name.end(), '^', ' ');
+        EXPECT_EQ(read.GetPatientRow()->m_PatientName.ToDisplayString(), name);
     }
 }

@@ -32,11 +32,6 @@ MultiCharSetDataType StartingSet(const MultiCharSetDataType& charSets) {
     return charSets.IsNull() ? DefaultCharacterSets() : charSets;
 }
 
-// UTF-8 when one of the record's texts cannot be written in the set.
-MultiCharSetDataType ChooseSet(const MultiCharSetDataType& charSets, bool representable) {
-    return representable ? StartingSet(charSets) : MultiCharSetDataType(CharSet::ISO_IR_192);
-}
-
 MultiCharSetDataType ReadSet(const DicomDataSet& item) {
     MultiCharSetDataType sets(CharSet::DefaultRepertoire);
     ReadCharacterSets(Id::SpecificCharacterSet, DefaultCharacterSets(), item, sets);
@@ -44,6 +39,11 @@ MultiCharSetDataType ReadSet(const DicomDataSet& item) {
 }
 
 } // namespace
+
+MultiCharSetDataType VantelDirectoryRecord::ChooseSet(const MultiCharSetDataType& charSets,
+                                                      bool representable) {
+    return representable ? StartingSet(charSets) : MultiCharSetDataType(CharSet::ISO_IR_192);
+}
 
 VantelDirectoryRecord::VantelDirectoryRecord(DirectoryRecordType::Enum type, Key key, DicomDataSet* item)
     : Type(type), RecordKey(key), Item(item) {}

@@ -63,6 +63,10 @@ public:
     bool WriteRawDataRecord(const InstanceDataRow& row, const MultiCharSetDataType& charSets);
     bool WriteEncapsulatedDocumentRecord(const InstanceDataRow& row, const MultiCharSetDataType& charSets);
 
+    // The set texts go out in: the one given (none is the default repertoire) when every text can be
+    // written in it, else UTF-8, which holds any text.
+    static MultiCharSetDataType ChooseSet(const MultiCharSetDataType& charSets, bool representable);
+
     DirectoryRecordType::Enum Type = DirectoryRecordType::Unknown;
     Key RecordKey = 0;
     // 0 for none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ inline constexpr const char* Version100 = "1.0.0";
 inline constexpr const char* Version101 = "1.0.1";
 inline constexpr const char* Version110 = "1.1.0";
 inline constexpr const char* CurrentVersion = "1.1.1";
+
+// The most characters a manufacturer's, a brand's or a model's name holds: its column's varchar(256).
+inline constexpr std::size_t NameLength = 256;
 
 // A new file: the tables, their indexes and the trigger, its status row and its one user, "anonymous"
 // with every right and the log-in password, which is also the default of the users' password column.

@@ -3,8 +3,10 @@
 #include "Controls/Button2.h"
 #include "Controls/ColourPicker.h"
 #include "Controls/ToggleButton.h"
+#include "Database/ImplantDatabaseSchema.h"
 #include "Pages/ModelerList.h"
 #include "Panels/TextEditController.h"
+#include "Support/HeldText.h"
 #include "Windows/ScrolledWin.h"
 
 #include <wx/artprov.h>
@@ -21,6 +23,7 @@ namespace ImplantLibrary {
 
 using VantelGUIFramework::Basics::Button2;
 using VantelGUIFramework::Basics::ColourPicker;
+using VantelGUIFramework::Basics::HeldText;
 using VantelGUIFramework::Basics::ToggleButton;
 
 namespace {
@@ -107,6 +110,12 @@ void wxImplantEditBase::CreateLayout() {
     identity(m_manufacturerLabel, m_manufacturerText, "Manufacturer", 1000);
     identity(m_brandLabel, m_brandText, "Brand", 1001);
     identity(m_referenceLabel, m_referenceText, "Reference", 1002);
+    // A pasted line break or thousands of characters had gone into the library and the analysis as they
+    // came.
+    m_manufacturerHeld =
+        std::make_unique<HeldText>(*m_manufacturerText, GetIdentityLimit(), HeldText::OnOneLine);
+    m_brandHeld = std::make_unique<HeldText>(*m_brandText, GetIdentityLimit(), HeldText::OnOneLine);
+    m_referenceHeld = std::make_unique<HeldText>(*m_referenceText, GetIdentityLimit(), HeldText::OnOneLine);
 
     m_catalogLengthLabel = Label(area, "Catalog Length");
     m_headLengthLabel = Label(area, "Head Length");
@@ -181,6 +190,42 @@ void wxImplantEditBase::BindEvents(bool bind) {
     route(m_colourPicker, wxEVT_COLOURPICKER_CHANGED, &wxImplantEditBase::ColourChanged, this);
     route(m_okButton, wxEVT_BUTTON, &wxImplantEditBase::OkClicked, this);
     route(m_cancelButton, wxEVT_BUTTON, &wxImplantEditBase::CancelClicked, this);
+}
+
+std::size_t wxImplantEditBase::GetIdentityLimit() {
+    return ImplantDatabaseSchema::NameLength;
+}
+
+HeldText* wxImplantEditBase::HeldOf(const wxTextCtrl* field) const {
+    if (field == nullptr)
+        return nullptr;
+    if (field == m_manufacturerText)
+        return m_manufacturerHeld.get();
+    if (field == m_brandText)
+        return m_brandHeld.get();
+    if (field == m_referenceText)
+        return m_referenceHeld.get();
+    return nullptr;
+}
+
+wxString wxImplantEditBase::GetIdentityText(const wxTextCtrl* field) const {
+    if (const HeldText* held = HeldOf(field))
+        return held->Value();
+    return field != nullptr ? field->GetValue() : wxString();
+}
+
+void wxImplantEditBase::SetIdentityText(wxTextCtrl* field, const wxString& text) {
+    if (HeldText* held = HeldOf(field))
+        held->Set(text);
+    else if (field != nullptr)
+        field->ChangeValue(text);
+}
+
+void wxImplantEditBase::FieldChanged(wxCommandEvent& event) {
+    // The name the hook reads is the one the field holds once mended.
+    if (HeldText* held = HeldOf(dynamic_cast<const wxTextCtrl*>(event.GetEventObject())))
+        held->Take();
+    OnFieldChanged(event);
 }
 
 void wxImplantEditBase::CreateControllers() {

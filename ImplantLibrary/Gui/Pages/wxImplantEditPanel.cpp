@@ -137,9 +137,9 @@ bool wxImplantEditPanel::LoadForm() {
         return false;
     m_Loading = true;
     const ImplantModelDescription current = m_TabManager->GetCurrentImplant();
-    m_manufacturerText->ChangeValue(wxString::FromUTF8(current.m_ManufacturerName));
-    m_brandText->ChangeValue(wxString::FromUTF8(current.m_BrandName));
-    m_referenceText->ChangeValue(wxString::FromUTF8(current.m_ModelName));
+    SetIdentityText(m_manufacturerText, wxString::FromUTF8(current.m_ManufacturerName));
+    SetIdentityText(m_brandText, wxString::FromUTF8(current.m_BrandName));
+    SetIdentityText(m_referenceText, wxString::FromUTF8(current.m_ModelName));
     DimensionText(m_catalogLengthText, current.m_CatalogueLength);
     DimensionText(m_apicalDiameterText, current.m_LowerDiameter);
     DimensionText(m_diameterText, current.m_UpperDiameter);
@@ -160,7 +160,7 @@ bool wxImplantEditPanel::LoadForm() {
 
 bool wxImplantEditPanel::CheckForm() {
     const bool unique = IsUnique();
-    const bool referenceOk = unique && !m_referenceText->IsEmpty();
+    const bool referenceOk = unique && !GetIdentityText(m_referenceText).empty();
     MarkField(m_manufacturerLabel, m_manufacturerText, wxGetTranslation("Manufacturer"), unique, false);
     MarkField(m_brandLabel, m_brandText, wxGetTranslation("Brand"), unique, false);
     MarkField(m_referenceLabel, m_referenceText, wxGetTranslation("Reference"), referenceOk, true);
@@ -171,7 +171,7 @@ bool wxImplantEditPanel::CheckForm() {
     bool filled = true;
     for (wxTextCtrl* text : {m_manufacturerText, m_brandText, m_referenceText, m_catalogLengthText,
                              m_headLengthText, m_headDiameterText, m_diameterText, m_apicalDiameterText})
-        filled = filled && !text->IsEmpty();
+        filled = filled && !GetIdentityText(text).empty();
     ShowFillMessage(!filled, false);
     return unique && referenceOk && measures;
 }
@@ -189,9 +189,9 @@ bool wxImplantEditPanel::IsUnique() {
     criteria.exactManufacturer = true;
     criteria.exactBrand = true;
     criteria.exactModel = true;
-    criteria.m_ManufacturerName = m_manufacturerText->GetValue().utf8_string();
-    criteria.m_BrandName = m_brandText->GetValue().utf8_string();
-    criteria.m_ModelName = m_referenceText->GetValue().utf8_string();
+    criteria.m_ManufacturerName = GetIdentityText(m_manufacturerText).utf8_string();
+    criteria.m_BrandName = GetIdentityText(m_brandText).utf8_string();
+    criteria.m_ModelName = GetIdentityText(m_referenceText).utf8_string();
     int64_t count = 0;
     const bool renamed =
         m_TabManager != nullptr && criteria.m_ModelName != m_TabManager->GetCurrentImplant().m_ModelName;
@@ -203,7 +203,7 @@ bool wxImplantEditPanel::IsUnique() {
 void wxImplantEditPanel::MarkField(wxWindow* label, wxWindow* field, const wxString& name, bool ok, bool testEmpty) {
     auto* text = dynamic_cast<wxTextCtrl*>(field);
     const wxString message =
-        testEmpty && text != nullptr && text->IsEmpty()
+        testEmpty && text != nullptr && GetIdentityText(text).empty()
             ? name + wxGetTranslation(" is mandatory. Set not empty value.")
             : wxGetTranslation("Implant already exists in the library, it will not be added twice.");
     label->SetToolTip(ok ? wxString() : message);
@@ -233,9 +233,9 @@ std::string wxImplantEditPanel::SelectedTemplateText() {
 void wxImplantEditPanel::StoreForm(bool valid) {
     if (valid && m_TabManager != nullptr) {
         ImplantModelDescription& current = m_TabManager->GetCurrentImplantForEdit();
-        current.m_ManufacturerName = m_manufacturerText->GetValue().utf8_string();
-        current.m_BrandName = m_brandText->GetValue().utf8_string();
-        current.m_ModelName = m_referenceText->GetValue().utf8_string();
+        current.m_ManufacturerName = GetIdentityText(m_manufacturerText).utf8_string();
+        current.m_BrandName = GetIdentityText(m_brandText).utf8_string();
+        current.m_ModelName = GetIdentityText(m_referenceText).utf8_string();
         if (m_Manager != nullptr)
             current.m_ModelCode = SelectedTemplateText();
         const wxColour colour = m_colourPicker->GetColour();
@@ -423,9 +423,9 @@ void wxImplantEditPanel::SaveImplant() {
 }
 
 ImplantModelDescription wxImplantEditPanel::Saved(const ImplantModelDescription& current) {
-    m_Manufacturer = m_manufacturerText->GetValue();
-    m_Brand = m_brandText->GetValue();
-    m_Reference = m_referenceText->GetValue();
+    m_Manufacturer = GetIdentityText(m_manufacturerText);
+    m_Brand = GetIdentityText(m_brandText);
+    m_Reference = GetIdentityText(m_referenceText);
     ImplantModelDescription saved;
     saved.m_ManufacturerName = m_Manufacturer.utf8_string();
     saved.m_BrandName = m_Brand.utf8_string();

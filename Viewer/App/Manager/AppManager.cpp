@@ -223,7 +223,9 @@ Foundations::TraceLog::ILogger& AppManager::GetLogger() {
 
 int AppManager::ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow) {
     wxWindow* parent = overTopWindow && wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-    wxMessageDialog dialog(parent, text, caption, style);
+    // Within the screen, whatever the text: a long path had made the box wider than the screen, its
+    // ends and its OK out of reach.
+    wxMessageDialog dialog(parent, FitToScreen(text, parent), caption, style);
     return dialog.ShowModal();
 }
 

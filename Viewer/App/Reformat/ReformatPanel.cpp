@@ -19,6 +19,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <climits>
+
 namespace VeloCore::ReformatTool {
 
 wxIMPLEMENT_DYNAMIC_CLASS(ReformatPanel, wxPanel);
@@ -32,6 +34,9 @@ using VantelGUIFramework::Basics::TextCtrl;
 
 // The description becomes the new series' description, a long string.
 constexpr std::size_t DescriptionLength = 64;
+// The new volume's folder is "VOL_" and the name, and "#1" to "#9999" after it when that is taken.
+constexpr std::size_t FolderPrefixBytes = 4;
+constexpr std::size_t FreeNameSuffixBytes = 5;
 // The oblique layout without 3D view, which the preview shows.
 constexpr int PreviewLayout = 4103;
 const wxColour LabelGrey(114, 114, 114);
@@ -40,11 +45,21 @@ wxFont PanelFont() {
     return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Verdana");
 }
 
-wxStaticText* Label(wxWindow* parent, const char* text) {
-    auto* label = new wxStaticText(parent, wxID_ANY, wxGetTranslation(text));
+wxStaticText* Label(wxWindow* parent, const wxString& text) {
+    auto* label = new wxStaticText(parent, wxID_ANY, text);
     label->SetFont(PanelFont());
     label->SetForegroundColour(LabelGrey);
     return label;
+}
+
+wxStaticText* Label(wxWindow* parent, const char* text) {
+    return Label(parent, wxGetTranslation(text));
+}
+
+// The field's text cleaned as the volume name holds it: on one line, without the characters a file
+// name of the system the volume may be copied to cannot hold.
+wxString AsVolumeName(const wxString& text) {
+    return VeloDesign::WithoutPathCharacters(VantelGUIFramework::Basics::HeldText::OnOneLine(text));
 }
 
 } // namespace
@@ -108,7 +123,17 @@ void ReformatPanel::BuildControls() {
     m_VolumeName->SetFont(PanelFont());
     m_VolumeName->SetForegroundColour(*wxWHITE);
     m_VolumeName->SetBackgroundColour(*wxBLACK);
+    // The name becomes the new volume's folder: it holds what a folder's name does, in bytes, kept by
+    // the field's change handler as a paste comes (a name of thousands of characters had failed the
+    // reformat at its end).
+    m_HeldVolumeName = std::make_unique<VantelGUIFramework::Basics::HeldText>(
+        *m_VolumeName, GetVolumeNameLimit(), AsVolumeName, VantelGUIFramework::Basics::HeldText::Utf8Bytes);
     name->Add(m_VolumeName, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    m_VolumeNameLimit = Label(
+        this, wxString::Format(wxGetTranslation("At most %u bytes, as a folder's name holds them: a letter "
+                                                "with an accent takes two, a sign up to four."),
+                               static_cast<unsigned>(GetVolumeNameLimit())));
+    name->Add(m_VolumeNameLimit, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
     m_Error = new StaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     m_Error->SetFont(PanelFont());
     m_Error->SetForegroundColour(*wxRED);
@@ -129,6 +154,9 @@ void ReformatPanel::BuildControls() {
     m_HeldDescription = std::make_unique<VantelGUIFramework::Basics::HeldText>(
         *m_Description, DescriptionLength, VantelGUIFramework::Basics::HeldText::OnOneLine);
     description->Add(m_Description, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    m_DescriptionLimit = Label(this, wxString::Format(wxGetTranslation("At most %u characters, on one line."),
+                                                      static_cast<unsigned>(DescriptionLength)));
+    description->Add(m_DescriptionLimit, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
     column->Add(description, 0);
 
     VeloDesign::LightWhileActive(*m_VolumeName);
@@ -203,7 +231,24 @@ void ReformatPanel::UpdateControls() {
         }
     if (m_VoxelSizes->GetCount() > 0)
         m_VoxelSizes->SetSelection(selection);
-    m_VolumeName->ChangeValue(m_Manager.GetVolumeName());
+    m_HeldVolumeName->Set(m_Manager.GetVolumeName());
+}
+
+std::size_t ReformatPanel::GetVolumeNameLimit() {
+    return NAME_MAX - FolderPrefixBytes - FreeNameSuffixBytes;
+}
+
+std::size_t ReformatPanel::GetDescriptionLimit() {
+    return DescriptionLength;
+}
+
+wxString ReformatPanel::GetDescriptionText() const {
+    return m_HeldDescription != nullptr ? m_HeldDescription->Value() : wxString();
+}
+
+void ReformatPanel::SetDescriptionText(const wxString& text) {
+    if (m_HeldDescription != nullptr)
+        m_HeldDescription->Set(text);
 }
 
 bool ReformatPanel::Validate() {
@@ -263,7 +308,8 @@ void ReformatPanel::OnVoxelSize(wxCommandEvent& event) {
 
 void ReformatPanel::OnVolumeName(wxCommandEvent& event) {
     SetError(wxString());
-    m_Manager.SetVolumeName(VeloDesign::KeepWithoutPathCharacters(*m_VolumeName));
+    m_HeldVolumeName->Take();
+    m_Manager.SetVolumeName(m_HeldVolumeName->Value());
     event.Skip();
 }
 

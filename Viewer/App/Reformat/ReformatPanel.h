@@ -35,8 +35,9 @@ private:
 
 // The reformat step of the patient dialog: a preview of the loaded volume in the oblique layout
 // without 3D view (a view on a canvas of its own), the crop box switch, the voxel size of the new
-// volume, its name (the characters \ / : * ? " < > | are dropped as they are typed) and its
-// description, and a red error line. Its manager holds the settings and has the new volume built. A
+// volume, its name (the characters \ / : * ? " < > | are dropped as they are typed, at most what a
+// folder's name holds) and its description (at most 64 characters on one line), each with its limit
+// said beside it, and a red error line. Its manager holds the settings and has the new volume built. A
 // panel made by name (dynamic creation) has a manager but no controls. GUI thread.
 class ReformatPanel : public wxPanel, public IReformatView {
 public:
@@ -65,6 +66,17 @@ public:
     // Below 1 mm the whole micrometres followed by "µm" ("250µm"), else "%g" followed by "mm" ("1.2mm").
     static wxString FormatVoxelSize(double voxelSize);
 
+    // The description as the field holds it, and the field set to a text (a description kept from a
+    // reformat that failed).
+    wxString GetDescriptionText() const;
+    void SetDescriptionText(const wxString& text);
+
+    // The most a new volume's name holds, in bytes of UTF-8: what a folder's name holds on this system
+    // after the "VOL_" its folder is named with, less the "#9999" a name taken already gets.
+    static std::size_t GetVolumeNameLimit();
+    // The most the description holds, in characters on one line (the series' description).
+    static std::size_t GetDescriptionLimit();
+
     ReformatManager& GetManager() { return m_Manager; }
     VeloView3D* GetPreview() const { return m_Preview; }
     VantelGUIFramework::Basics::CheckBox* GetCropBox() const { return m_CropBox; }
@@ -72,6 +84,9 @@ public:
     wxTextCtrl* GetVolumeName() const { return m_VolumeName; }
     VantelGUIFramework::Basics::TextCtrl* GetDescription() const { return m_Description; }
     wxString GetErrorText() const;
+    // The texts that say the two fields' limits.
+    wxStaticText* GetVolumeNameLimitText() const { return m_VolumeNameLimit; }
+    wxStaticText* GetDescriptionLimitText() const { return m_DescriptionLimit; }
 
 private:
     void BuildControls();
@@ -88,6 +103,9 @@ private:
     ReformatManager m_Manager;
     VantelGUIFramework::Basics::CheckBox* m_CropBox = nullptr;
     wxTextCtrl* m_VolumeName = nullptr;
+    std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldVolumeName;
+    wxStaticText* m_VolumeNameLimit = nullptr;
+    wxStaticText* m_DescriptionLimit = nullptr;
     VantelGUIFramework::Basics::StaticText* m_Error = nullptr;
     VantelGUIFramework::Basics::TextCtrl* m_Description = nullptr;
     std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldDescription;

@@ -46,8 +46,12 @@ namespace {
 // The tab kind of the mouse settings of the slicing tool.
 constexpr int MouseTabKind = 5;
 constexpr int ColumnWidth = 300;
+// The description becomes the stored series' description, a long string.
+constexpr std::size_t DescriptionLength = 64;
 constexpr int ImplantsType = 8;
 const wxColour FieldGrey(63, 63, 63);
+// The grey the labels of a limit are written in.
+const wxColour LimitGrey(114, 114, 114);
 
 // A choice's value, kept by its combo.
 template <typename T> class Choice : public wxClientData {
@@ -96,11 +100,15 @@ wxStaticText* Title(wxWindow* parent, const char* text) {
     return title;
 }
 
-wxStaticText* RowLabel(wxWindow* parent, const char* text) {
-    auto* label = new wxStaticText(parent, wxID_ANY, wxGetTranslation(text) + " :");
+wxStaticText* RowLabel(wxWindow* parent, const wxString& text) {
+    auto* label = new wxStaticText(parent, wxID_ANY, text);
     label->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
     label->SetForegroundColour(*wxWHITE);
     return label;
+}
+
+wxStaticText* RowLabel(wxWindow* parent, const char* text) {
+    return RowLabel(parent, wxGetTranslation(text) + " :");
 }
 
 TextCtrl* Field(wxWindow* parent, const wxSize& size, long style) {
@@ -206,8 +214,17 @@ void SlicingPanel::BuildControls() {
     // the toolkit's own limit would refuse a paste past it whole, and a single-line field takes a pasted
     // line break.
     m_HeldDescription = std::make_unique<VantelGUIFramework::Basics::HeldText>(
-        *m_Description, 64, VantelGUIFramework::Basics::HeldText::OnOneLine);
+        *m_Description, DescriptionLength, VantelGUIFramework::Basics::HeldText::OnOneLine);
     column->Add(m_Description, 0, wxLEFT, 24);
+    // The limit said under the field, as the snapshot's description says it: a paste past it had been
+    // cut without a word.
+    m_DescriptionLimit =
+        RowLabel(m_Column, wxString::Format(wxGetTranslation("At most %u characters, on one line."),
+                                            static_cast<unsigned>(DescriptionLength)));
+    m_DescriptionLimit->SetForegroundColour(LimitGrey);
+    m_DescriptionLimit->Wrap(ColumnWidth - 40);
+    column->AddSpacer(3);
+    column->Add(m_DescriptionLimit, 0, wxLEFT, 24);
     m_Column->SetSizer(column);
     side->Add(m_Column, 1, wxEXPAND);
 

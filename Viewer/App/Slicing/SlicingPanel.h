@@ -14,6 +14,7 @@ class wxBoxSizer;
 class wxCommandEvent;
 class wxEraseEvent;
 class wxScrolledWindow;
+class wxStaticText;
 
 namespace VantelGUIFramework::Basics {
 class BlackComboBox;
@@ -33,10 +34,10 @@ namespace VeloCore::SlicingTool {
 
 // The slicing tool's settings beside a view of its own of the manager's graphical object: the slice
 // types of the tab, the slice count with its lock, parallel or angular slicing with their spacings,
-// the slab of the slices, the print template, the mouse settings and the series' description, with the
-// manager's messages in red below and the buttons that restore or save the stored presets. Every choice
-// goes to the manager, which refreshes the panel as its view. Made for dynamic creation; a panel made
-// that way has its manager but no controls. GUI thread.
+// the slab of the slices, the print template, the mouse settings and the series' description (its limit
+// said under it), with the manager's messages in red below and the buttons that restore or save the
+// stored presets. Every choice goes to the manager, which refreshes the panel as its view. Made for
+// dynamic creation; a panel made that way has its manager but no controls. GUI thread.
 class SlicingPanel : public wxPanel, public ISlicingView {
 public:
     SlicingPanel();
@@ -74,6 +75,8 @@ public:
     VantelGUIFramework::Basics::BlackComboBox* GetIntegrationModeCombo() const { return m_Modes; }
     VantelGUIFramework::Basics::BlackComboBox* GetTemplateCombo() const { return m_Templates; }
     VantelGUIFramework::Basics::TextCtrl* GetDescriptionText() const { return m_Description; }
+    // The text under the description that says its limit.
+    wxStaticText* GetDescriptionLimitText() const { return m_DescriptionLimit; }
     VeloToolMouseMode* GetMousePanel() const { return m_Mouse; }
     wxString GetMessageText() const;
     VantelGUIFramework::Basics::Button2* GetRestoreButton() const { return m_Restore; }
@@ -136,6 +139,7 @@ private:
     VeloToolMouseMode* m_Mouse = nullptr;
     VantelGUIFramework::Basics::TextCtrl* m_Description = nullptr;
     std::unique_ptr<VantelGUIFramework::Basics::HeldText> m_HeldDescription;
+    wxStaticText* m_DescriptionLimit = nullptr;
     VantelGUIFramework::Basics::StaticText* m_Message = nullptr;
     VantelGUIFramework::Basics::Button2* m_Restore = nullptr;
     VantelGUIFramework::Basics::Button2* m_Save = nullptr;

@@ -38,19 +38,6 @@ constexpr const char* Organisation = "com.bellmoor";
 // The machine-wide store's place under the local machine's "Software" key.
 constexpr const char* MachineRegistryPath = "Classes/VANTEL";
 
-// Why the system refuses changes to the settings file (or to the folder that is to hold it); empty
-// when it does not say.
-std::string WhyUnwritable(const std::string& file) {
-    struct stat info {};
-    const bool there = ::stat(file.c_str(), &info) == 0;
-    const std::string probed = there ? file : Platform::Win32::FolderOf(file);
-    if (!probed.empty() && ::access(probed.c_str(), W_OK) != 0)
-        return std::strerror(errno);
-    if (there && (info.st_mode & 0222) == 0)
-        return "the file is read-only";
-    return std::string();
-}
-
 wxString Wide(const char* text) {
     return wxString::FromUTF8(text);
 }
@@ -281,6 +268,17 @@ bool VeloConfigPaths::Sync(bool local) {
 
 void VeloConfigPaths::HoldWrites() {
     ++m_Holds;
+}
+
+std::string VeloConfigPaths::WhyUnwritable(const std::string& file) {
+    struct stat info {};
+    const bool there = ::stat(file.c_str(), &info) == 0;
+    const std::string probed = there ? file : Platform::Win32::FolderOf(file);
+    if (!probed.empty() && ::access(probed.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    if (there && (info.st_mode & 0222) == 0)
+        return "the file is read-only";
+    return std::string();
 }
 
 bool VeloConfigPaths::ReleaseWrites(std::vector<std::string>* unwritten) {

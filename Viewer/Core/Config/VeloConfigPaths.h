@@ -90,6 +90,10 @@ public:
     // True when both files were writable and written.
     bool ExportToFiles(wxString& globalFile, wxString& localFile);
 
+    // Why the system refuses changes to a settings file (or to the folder that is to hold one, when it
+    // is not there): its words, or "the file is read-only"; empty when it does not say.
+    static std::string WhyUnwritable(const std::string& file);
+
     static wxString GetSharedGroupName();
     static wxString GetApplicationName();
     static wxString GetCompanyKeyName();

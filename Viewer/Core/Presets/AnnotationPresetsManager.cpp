@@ -1,11 +1,15 @@
 #include "Core/Presets/AnnotationPresetsManager.h"
 
+#include "Core/Config/VeloConfigPaths.h"
 #include "Core/Presets/PresetFileAccess.h"
 #include "Core/Presets/PresetXml.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/xml/xml.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +28,12 @@ wxString Check(const wxString& value, unsigned maximum, const char* empty) {
         return wxString::Format(
             "%s (%u).", wxGetTranslation("The maximum number of characters has been reached"), maximum);
     return wxString();
+}
+
+// The file and the system's words for an error, else why the file or its folder refuses changes.
+wxString Refusal(const std::string& path, int error) {
+    const std::string reason = error != 0 ? std::strerror(error) : VeloConfigPaths::WhyUnwritable(path);
+    return PresetXml::Wide(path + (reason.empty() ? std::string() : ": " + reason));
 }
 
 } // namespace
@@ -96,12 +106,21 @@ void AnnotationPresetsManager::Read() {
     }
 }
 
+wxString AnnotationPresetsManager::WhyCannotSave() const {
+    return Refusal(PresetXml::Utf8(m_FileName), 0);
+}
+
 bool AnnotationPresetsManager::Write() const {
     PresetFileAccess& files = PresetFileAccess::Current();
     const std::string path = PresetXml::Utf8(m_FileName);
-    // The whole-file writer would replace a file that refuses writes.
-    if (path.empty() || (files.Exists(path) && !files.IsWritable(path)))
+    m_WriteFailure.clear();
+    if (path.empty())
         return false;
+    // The whole-file writer would replace a file that refuses writes.
+    if (files.Exists(path) && !files.IsWritable(path)) {
+        m_WriteFailure = Refusal(path, 0);
+        return false;
+    }
     wxXmlDocument document;
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "AnnotationPresets");
     document.SetRoot(root);
@@ -115,5 +134,9 @@ bool AnnotationPresetsManager::Write() const {
         node->AddAttribute("name", preset.name);
         node->AddAttribute("caption", caption);
     }
-    return PresetXml::Save(document, path);
+    errno = 0;
+    if (PresetXml::Save(document, path))
+        return true;
+    m_WriteFailure = Refusal(path, errno);
+    return false;
 }

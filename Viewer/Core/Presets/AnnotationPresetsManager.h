@@ -28,6 +28,11 @@ public:
     void Read();
     // Writes the list whole; false when the file could not be written.
     bool Write() const;
+    // The file and the system's reason ("<file>: <reason>") the last Write failed for; empty after one
+    // that wrote.
+    const wxString& GetWriteFailure() const { return m_WriteFailure; }
+    // The file and why it may not be saved ("<file>: <reason>"), for a manager that cannot save.
+    wxString WhyCannotSave() const;
     std::vector<AnnotationPreset> GetAnnotations() const { return m_Presets; }
     void ClearAnnotations() { m_Presets.clear(); }
     // Appends a valid preset; false, adding nothing, for an invalid name or caption.
@@ -47,4 +52,5 @@ private:
 
     wxString m_FileName;
     std::vector<AnnotationPreset> m_Presets;
+    mutable wxString m_WriteFailure;
 };

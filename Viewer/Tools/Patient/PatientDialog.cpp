@@ -455,11 +455,14 @@ void PatientDialog::ShowReformat() {
     if (m_ReformatPanel == nullptr)
         return;
     m_ReformatPanel->SetMedicalObject(VeloParamMedicalObject(m_VolumeName));
-    // After a reformat that failed, the volume read again: the name typed for it stays.
+    // After a reformat that failed, the volume read again: the name and the description typed for it
+    // stay.
     if (!m_ReformatName.empty()) {
         m_ReformatPanel->GetManager().SetVolumeName(m_ReformatName);
         m_ReformatPanel->UpdateControls();
     }
+    if (m_KeepsReformatDescription)
+        m_ReformatPanel->SetDescriptionText(m_ReformatDescription);
 }
 
 bool PatientDialog::ApplyReformat() {
@@ -467,11 +470,14 @@ bool PatientDialog::ApplyReformat() {
         return false;
     SetMode(Reformatting);
     m_ReformatName = m_ReformatPanel->GetManager().GetVolumeName();
+    m_ReformatDescription = m_ReformatPanel->GetDescriptionText();
     wxString volume;
     const bool done = m_ReformatPanel->Apply(volume);
+    m_KeepsReformatDescription = !done;
     if (done) {
         m_VolumeName = volume;
         m_ReformatName.clear();
+        m_ReformatDescription.clear();
     } else {
         ClearNames();
         m_ReformatPanel->Destroy();

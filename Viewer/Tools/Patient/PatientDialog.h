@@ -156,6 +156,9 @@ private:
     // The name the clinician typed for a reformatted volume, given again to the reformat shown after one
     // that failed.
     wxString m_ReformatName;
+    // The description of a reformat that failed, for the step shown again (an empty one included).
+    wxString m_ReformatDescription;
+    bool m_KeepsReformatDescription = false;
     Mode m_Mode = None;
     // Set once the dialog ended, shown or not.
     bool m_Ended = false;

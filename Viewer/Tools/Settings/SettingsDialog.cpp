@@ -157,9 +157,11 @@ bool SettingsDialog::OnOk() {
     WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index)
         GetSettingsPage(index)->Apply(wxEmptyString);
-    if (!held.Release() && ChoicesAtStake()) {
+    const bool stored = held.Release();
+    const wxString unwritten = Unwritten(stored, held.Unwritten());
+    if (!unwritten.empty()) {
         // The pages keep their values and their mementos: OK again once the cause is mended, or Cancel.
-        TellUnwritten(held.Unwritten(), wxGetTranslation("Mend the cause and press OK again, or Cancel."));
+        TellUnwritten(unwritten, wxGetTranslation("Mend the cause and press OK again, or Cancel."));
         return false;
     }
     for (int index = 0; index < GetPageCount(); ++index)
@@ -171,10 +173,23 @@ void SettingsDialog::OnApply() {
     WritesHeld held;
     for (int index = 0; index < GetPageCount(); ++index)
         GetSettingsPage(index)->Apply(wxEmptyString);
-    if (held.Release())
+    const bool stored = held.Release();
+    if (stored)
         m_Applied = true;
-    else if (ChoicesAtStake())
-        TellUnwritten(held.Unwritten(), wxGetTranslation("Mend the cause and press Apply or OK again."));
+    const wxString unwritten = Unwritten(stored, held.Unwritten());
+    if (!unwritten.empty())
+        TellUnwritten(unwritten, wxGetTranslation("Mend the cause and press Apply or OK again."));
+}
+
+wxString SettingsDialog::Unwritten(bool stored, const wxString& settingsFiles) const {
+    // The settings files matter only where a choice was at stake; the presets' file always does, as the
+    // page tells only a changed list it could not store.
+    wxString files = stored || !ChoicesAtStake() ? wxString() : settingsFiles;
+    for (int index = 0; index < GetPageCount(); ++index)
+        if (const auto* page = dynamic_cast<const VeloSettingsPageAnnotations*>(GetSettingsPage(index)))
+            if (!page->GetUnstored().empty())
+                files += wxS("\n") + page->GetUnstored();
+    return files;
 }
 
 void SettingsDialog::OnCancel() {

@@ -56,6 +56,9 @@ private:
     // wrote what Cancel is to take back. A write of nothing the user chose (the defaults of a section
     // never stored, into a file on a read-only medium) that fails is logged, not told.
     bool ChoicesAtStake() const;
+    // The files to tell, a line each with the reason: the settings files that were not `stored`, where
+    // a choice was at stake, and the annotation presets' file when the page could not store its list.
+    wxString Unwritten(bool stored, const wxString& settingsFiles) const;
     // The files that could not be written (a line each, with the reason) told in a box over the dialog,
     // with what the user may do next.
     void TellUnwritten(const wxString& files, const wxString& next);

@@ -2,6 +2,8 @@
 
 #include "Tools/Settings/AnnotationItem.h"
 
+#include "App/Windows/MessageBoxes.h"
+#include "Core/Application/AppManager.h"
 #include "Core/Presets/AnnotationPresetsManager.h"
 
 #include "Controls/Button2.h"
@@ -10,6 +12,7 @@
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -34,12 +37,18 @@ VeloSettingsPageAnnotations::~VeloSettingsPageAnnotations() {
 void VeloSettingsPageAnnotations::InitialisePage() {
     auto* title = MakeText(_("List of the annotation predefined captions"), "StaticText");
     title->SetFont(m_TitleFont);
+    // Shown on a read-only page: which file and why, where the page had been greyed without a word.
+    m_ReadOnlyText =
+        new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    m_ReadOnlyText->SetForegroundColour(wxColour(255, 255, 0));
+    m_ReadOnlyText->Hide();
     m_AddButton =
         new Button2(this, wxID_ANY, "+", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "Button2");
     m_List = new PanelList(this, wxID_ANY, wxVERTICAL, wxDefaultPosition, wxSize(-1, 375), wxTAB_TRAVERSAL,
                            "PanelList");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(title, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sizer->Add(m_ReadOnlyText, 0, wxLEFT | wxRIGHT, 20);
     sizer->Add(m_AddButton, 0, wxALIGN_RIGHT | wxALL, 5);
     sizer->Add(m_List, 0, wxEXPAND | wxALL, 5);
     SetSizer(sizer, true);
@@ -59,18 +68,30 @@ bool VeloSettingsPageAnnotations::Load(const wxString&) {
         item->SetCaption(preset.caption);
         m_List->AddItem(item);
     }
-    if (!presets.CanSave()) {
+    m_ReadOnly = !presets.CanSave();
+    if (m_ReadOnly) {
         for (int index = 0; index < m_List->GetItemCount(); ++index)
             m_List->GetItem(index)->Enable(false);
         m_AddButton->Enable(false);
+        // Within the page as wide as the list, a long path broken too: the dialog keeps its width.
+        constexpr int Width = 530;
+        const wxStaticText* measure = m_ReadOnlyText;
+        m_ReadOnlyText->SetLabel(Velo::WrapToWidth(
+            _("The presets cannot be changed: their file cannot be written.") + wxS("\n") +
+                presets.WhyCannotSave(),
+            Width, [measure](const wxString& text) { return measure->GetTextExtent(text).GetWidth(); }));
+        m_ReadOnlyText->Wrap(Width);
     }
+    m_ReadOnlyText->Show(m_ReadOnly);
+    Layout();
     return true;
 }
 
 bool VeloSettingsPageAnnotations::Apply(const wxString&) {
-    AnnotationPresetsManager& presets = AnnotationPresetsManager::GetInstance();
-    if (m_List == nullptr || !presets.CanSave())
+    m_Unstored.clear();
+    if (m_List == nullptr || m_ReadOnly)
         return false;
+    AnnotationPresetsManager& presets = AnnotationPresetsManager::GetInstance();
     const std::vector<AnnotationPreset> before = presets.GetAnnotations();
     presets.ClearAnnotations();
     for (int index = 0; index < m_List->GetItemCount(); ++index)
@@ -82,9 +103,23 @@ bool VeloSettingsPageAnnotations::Apply(const wxString&) {
                                  [](const AnnotationPreset& one, const AnnotationPreset& other) {
                                      return one.name == other.name && one.caption == other.caption;
                                  });
-    if (!same)
-        presets.Write();
-    return true;
+    if (same)
+        return true;
+    // A file made read-only while the page was open, or a folder that takes no new file: the changes
+    // stay in the page, told, and the presets are what the file holds (the note dialog and the page
+    // opened again had shown changes that the next start did not have).
+    if (!presets.CanSave())
+        m_Unstored = presets.WhyCannotSave();
+    else if (!presets.Write())
+        m_Unstored = presets.GetWriteFailure().empty() ? presets.GetFileName() : presets.GetWriteFailure();
+    if (m_Unstored.empty())
+        return true;
+    VeloCore::AppManager::GetInstance().Log(
+        1, "SettingsDialog: the annotation presets could not be written: %s", m_Unstored.utf8_str().data());
+    presets.ClearAnnotations();
+    for (const AnnotationPreset& preset : before)
+        presets.AddAnnotation(preset.name, preset.caption);
+    return false;
 }
 
 void VeloSettingsPageAnnotations::OnAdd(wxCommandEvent&) {

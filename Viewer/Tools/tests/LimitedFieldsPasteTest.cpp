@@ -3,7 +3,8 @@
 // preset's caption and name, the reformat's volume name and description, the slicing description and
 // the scalpel's region name each keep what they may hold of a paste with a line break, of a paste past
 // the limit and of a paste into a field near its limit, as typing keeps it, and the test's process runs
-// on (a caption's text set again inside the toolkit's change of it had ended the process in the toolkit).
+// on (a caption's text set again inside the toolkit's change of it had ended the process in the toolkit);
+// the reformat's and the slicing's fields say their limits beside them.
 #include "App/Reformat/ReformatPanel.h"
 #include "App/Slicing/SlicingPanel.h"
 #include "Tools/Dialogs/ScalpelDialog.h"
@@ -12,6 +13,7 @@
 #include "Core/Parameters/VeloParamScalpel.h"
 
 #include "Controls/TextCtrl.h"
+#include "Support/HeldText.h"
 
 #include "GuiTest.h"
 #include "PanelTestSupport.h"
@@ -45,6 +47,8 @@ struct Field {
     bool dropsPathCharacters;
     std::function<wxString()> read;
     std::function<wxString()> said;
+    // What a character takes of the limit: one, or its bytes in UTF-8 for a name that becomes a folder's.
+    VantelGUIFramework::Basics::HeldText::Measure measure = VantelGUIFramework::Basics::HeldText::OneEach;
 };
 
 // What a paste of `pasted` at the end of `before` leaves in the field: what it may hold of what came
@@ -60,8 +64,14 @@ wxString Held(const Field& field, const wxString& before, const wxString& pasted
         else if (!field.dropsPathCharacters || wxString("\\/:*?\"<>|").Find(c) == wxNOT_FOUND)
             kept += c;
     }
-    if (field.limit > 0)
-        kept.Truncate(field.limit > before.length() ? field.limit - before.length() : 0);
+    if (field.limit > 0) {
+        using VantelGUIFramework::Basics::HeldText;
+        std::size_t taken = HeldText::Size(before, field.measure);
+        std::size_t length = 0;
+        while (length < kept.length() && (taken += field.measure(kept[length])) <= field.limit)
+            ++length;
+        kept.Truncate(length);
+    }
     return before + kept;
 }
 
@@ -101,17 +111,33 @@ TEST_F(LimitedFields, APasteKeepsWhatEachFieldMayHoldAndTheProgramRunsOn) {
     m_Scalpel->Show();
     Velo::ScalpelDialog* scalpel = m_Scalpel;
     const std::vector<Field> fields{
-        {"annotation caption", item->GetCaptionCtrl(), 160, true, false, [item] { return item->GetCaption(); },
-         [item] { return item->GetCaptionErrorLabel()->GetLabel(); }},
+        {"annotation caption", item->GetCaptionCtrl(), 160, true, false,
+         [item] { return item->GetCaption(); }, [item] { return item->GetCaptionErrorLabel()->GetLabel(); }},
         {"annotation name", item->GetNameCtrl(), 30, false, false, [item] { return item->GetName(); },
          [item] { return item->GetNameErrorLabel()->GetLabel(); }},
-        {"reformat volume name", reformat->GetVolumeName(), 0, false, true,
-         [reformat] { return reformat->GetManager().GetVolumeName(); }, {}},
+        {"reformat volume name",
+         reformat->GetVolumeName(),
+         246,
+         false,
+         true,
+         [reformat] { return reformat->GetManager().GetVolumeName(); },
+         {},
+         VantelGUIFramework::Basics::HeldText::Utf8Bytes},
         {"reformat description", reformat->GetDescription(), 64, false, false, {}, {}},
-        {"slicing description", slicing->GetDescriptionText(), 64, false, false,
-         [slicing] { return wxString(slicing->GetManager().GetSeriesName()); }, {}},
-        {"scalpel region name", scalpel->GetNameField(), 0, false, true,
-         [scalpel] { return wxString::FromUTF8(scalpel->GetManager().m_RegionName); }, {}},
+        {"slicing description",
+         slicing->GetDescriptionText(),
+         64,
+         false,
+         false,
+         [slicing] { return wxString(slicing->GetManager().GetSeriesName()); },
+         {}},
+        {"scalpel region name",
+         scalpel->GetNameField(),
+         0,
+         false,
+         true,
+         [scalpel] { return scalpel->GetManager().m_RegionName; },
+         {}},
     };
     struct Case {
         const char* name;
@@ -122,6 +148,9 @@ TEST_F(LimitedFields, APasteKeepsWhatEachFieldMayHoldAndTheProgramRunsOn) {
     const Case cases[] = {
         {"a line break", [](const Field&) { return wxString(); }, "first line 12345\nsecond line 678"},
         {"past the limit", [](const Field&) { return wxString(); }, Repeated("Lesion a/b:c\r\n", 200)},
+        // Letters of two and three bytes and a sign of four: a limit in bytes takes fewer of them.
+        {"letters of several bytes past the limit", [](const Field&) { return wxString(); },
+         Repeated(wxString::FromUTF8("z\u0105b\U0001F9B7\u00E9-\u20AC"), 800)},
         {"near the limit",
          [](const Field& field) { return Repeated("abcdefghij", field.limit > 0 ? field.limit - 4 : 60); },
          Repeated("0123456789", 40)},
@@ -153,6 +182,45 @@ TEST_F(LimitedFields, APasteKeepsWhatEachFieldMayHoldAndTheProgramRunsOn) {
                 EXPECT_EQ(!field.said().empty(), cut) << "the limit message: \"" << field.said() << "\"";
             }
         }
+    }
+}
+
+// The reformat's volume name and description and the slicing description say their limits where they are
+// shown, as the snapshot's description does: the volume name's in bytes (what a folder's name holds after
+// the "VOL_" of its folder), the descriptions' in characters. The slicing and reformat descriptions had
+// kept 64 characters without a word, and the volume name had had no limit.
+TEST_F(LimitedFields, TheReformatAndSlicingFieldsSayTheirLimitsBesideThem) {
+    auto* reformat = new VeloCore::ReformatTool::ReformatPanel(m_Frame, wxID_ANY);
+    m_Frame->GetSizer()->Add(reformat, 1, wxEXPAND);
+    auto* slicing = new VeloCore::SlicingTool::SlicingPanel(m_Frame);
+    m_Frame->GetSizer()->Add(slicing, 1, wxEXPAND);
+    ShowFrame();
+    EXPECT_EQ(VeloCore::ReformatTool::ReformatPanel::GetVolumeNameLimit(), 246u);
+    const struct {
+        const char* what;
+        wxWindow* field;
+        wxStaticText* limit;
+        const char* said;
+    } cases[] = {
+        {"reformat volume name", reformat->GetVolumeName(), reformat->GetVolumeNameLimitText(),
+         "At most 246 bytes"},
+        {"reformat description", reformat->GetDescription(), reformat->GetDescriptionLimitText(),
+         "At most 64 characters, on one line."},
+        {"slicing description", slicing->GetDescriptionText(), slicing->GetDescriptionLimitText(),
+         "At most 64 characters, on one line."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.limit, nullptr);
+        EXPECT_TRUE(c.limit->IsShownOnScreen());
+        EXPECT_NE(c.limit->GetLabel().Find(c.said), wxNOT_FOUND) << c.limit->GetLabel();
+        // Beside its field: right of it on its row, or under it.
+        const wxRect field = c.field->GetScreenRect(), said = c.limit->GetScreenRect();
+        const bool beside =
+            (said.x >= field.GetRight() && said.y < field.GetBottom() && said.GetBottom() > field.y) ||
+            (said.y >= field.GetBottom() && said.y - field.GetBottom() < 20 && said.x < field.GetRight());
+        EXPECT_TRUE(beside) << "the limit at " << said.x << "," << said.y << ", its field at " << field.x
+                            << "," << field.y;
     }
 }
 

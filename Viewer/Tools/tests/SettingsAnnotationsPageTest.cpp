@@ -1,7 +1,8 @@
 // The annotations page on an X server of the test's own, used through its controls and with real
 // typing: the items' messages and limits, the name derived from the caption, the presets file written
-// whole when applied (an empty list included), a presets file that cannot be written, and the dialog's
-// Cancel, which leaves the presets alone.
+// whole when applied (an empty list included), a presets file that cannot be written (at the opening,
+// or a file or folder that refuses the changed list when it is applied), and the dialog's Cancel, which
+// leaves the presets alone.
 #include "SettingsTestSupport.h"
 
 #include "Tools/Settings/AnnotationItem.h"
@@ -15,12 +16,15 @@
 
 #include "OnScreenInput.h"
 #include "RecordingFileAccess.h"
+#include "UnwritablePath.h"
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <sys/stat.h>
+
+#include <filesystem>
 
 using namespace SettingsTest;
 
@@ -163,6 +167,113 @@ TEST_F(AnnotationsPageTest, TheDialogsCancelNeitherRestoresNorStoresTheAnnotatio
     Press(dialog, wxID_CANCEL);
     EXPECT_EQ(Names(Reread()), std::vector<std::string>{"Lesion"})
         << "the applied list stays and the later edit is dropped";
+}
+
+// The presets in a folder of their own, as the viewer keeps them, holding "Lesion" and "Crown".
+std::string PresetsInAFolder(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/AnnotationPresets.xml";
+    AnnotationPresetsManager& presets = AnnotationPresetsManager::GetInstance();
+    presets.SetFileName(wxString::FromUTF8(file));
+    presets.ClearAnnotations();
+    presets.AddAnnotation("Lesion", "Periapical\nlesion");
+    presets.AddAnnotation("Crown", "Crown");
+    return presets.Write() ? file : std::string();
+}
+
+// What a box told names the file with the system's reason after it.
+void ExpectNamedWithAReason(const std::string& told, const std::string& file) {
+    const std::size_t named = told.find(file + ": ");
+    ASSERT_NE(named, std::string::npos) << told;
+    const std::size_t end = told.find('\n', named);
+    EXPECT_GT((end == std::string::npos ? told.size() : end), named + file.size() + 4)
+        << "no reason: " << told;
+}
+
+// A changed caption that the presets cannot take when the dialog applies it, the folder taking no new
+// file or the file made read-only while the dialog was open: it is told in the box "Settings not stored"
+// over the dialog, with the file and the system's reason, as a settings file that cannot be written is;
+// the dialog stays with the edit, the file and the presets the viewer uses stay as they were, and the OK
+// once the cause is gone stores the edit. The OK had closed the dialog telling nothing, the file as it
+// was, the edit held in memory only until the next start.
+TEST_F(AnnotationsPageTest, AChangeThePresetsFileCannotTakeIsToldAndKeptInTheDialogUntilItIsStored) {
+    const std::string folder = File("AnnotationPresets");
+    const struct {
+        const char* what;
+        bool folderLocked;
+        wxWindowID button;
+    } cases[] = {
+        {"the folder takes no new file, OK", true, wxID_OK},
+        {"the file made read-only with the dialog open, OK", false, wxID_OK},
+        {"the file made read-only with the dialog open, Apply", false, wxID_APPLY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = PresetsInAFolder(folder);
+        ASSERT_FALSE(file.empty());
+        ViewerTest::DialogAnswers answers;
+        Velo::SettingsDialog* dialog = Open();
+        ASSERT_TRUE(ToolsTest::ShowOnScreen(dialog, 300));
+        auto* page = FindPage<VeloSettingsPageAnnotations>(*dialog);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->GetAddButton()->IsEnabled());
+        Item(page, 1)->GetCaptionCtrl()->SetValue("Crown and bridge");
+        const std::string bytes = OrvaneTest::ReadFile(file);
+        {
+            const OrvaneTest::UnwritablePath locked(c.folderLocked ? folder : file);
+            ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+            Press(dialog, c.button);
+            EXPECT_EQ(OrvaneTest::ReadFile(file), bytes) << "the file changed";
+        }
+        const std::vector<std::string> told = answers.Messages();
+        ASSERT_EQ(told.size(), 1u) << "not told once";
+        EXPECT_EQ(answers.shown.back().title, "Settings not stored");
+        ExpectNamedWithAReason(told[0], file);
+        EXPECT_TRUE(dialog->IsShown()) << "the dialog closed";
+        EXPECT_EQ(Item(page, 1)->GetCaption(), "Crown and bridge") << "the dialog lost the edit";
+        const std::vector<AnnotationPreset> used = AnnotationPresetsManager::GetInstance().GetAnnotations();
+        ASSERT_EQ(used.size(), 2u);
+        EXPECT_EQ(used[1].caption, "Crown") << "the viewer uses presets the file does not hold";
+        Press(dialog, wxID_OK);
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_EQ(answers.Messages().size(), 1u) << "told again with the file writable";
+        EXPECT_EQ(Reread().at(1).caption, "Crown and bridge");
+    }
+}
+
+// A presets file that cannot be written when the preferences open: the page shows the presets greyed and
+// says why, with the file and the system's reason (it had been greyed without a word); applied, it writes
+// nothing and tells nothing, as nothing could change. Once the file may be written, the preferences
+// opened again store an edit.
+TEST_F(AnnotationsPageTest, APresetsFileReadOnlyAtTheOpeningGreysThePageSayingWhyAndTheNextOpeningStores) {
+    const std::string file = PresetsInAFolder(File("AnnotationPresets"));
+    ASSERT_FALSE(file.empty());
+    {
+        const OrvaneTest::UnwritablePath locked(file);
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+        ViewerTest::DialogAnswers answers;
+        Velo::SettingsDialog* dialog = Open();
+        ASSERT_TRUE(ToolsTest::ShowOnScreen(dialog, 300));
+        auto* page = FindPage<VeloSettingsPageAnnotations>(*dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->GetAddButton()->IsEnabled());
+        EXPECT_FALSE(Item(page, 0)->IsEnabled());
+        ASSERT_TRUE(page->GetReadOnlyText()->IsShown()) << "the greyed page says nothing";
+        const std::string said = page->GetReadOnlyText()->GetLabel().utf8_string();
+        ExpectNamedWithAReason(said, file);
+        Press(dialog, wxID_OK);
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_TRUE(answers.Messages().empty());
+    }
+    Velo::SettingsDialog* dialog = Open();
+    auto* page = FindPage<VeloSettingsPageAnnotations>(*dialog);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->GetReadOnlyText()->IsShown());
+    ASSERT_TRUE(page->GetAddButton()->IsEnabled());
+    Item(page, 1)->GetCaptionCtrl()->SetValue("Crown and bridge");
+    Press(dialog, wxID_OK);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(Reread().at(1).caption, "Crown and bridge");
 }
 
 // The dialog's OK with nothing of the annotations changed leaves the presets file as it was, its time

@@ -1,7 +1,9 @@
 // The edit page of the implant dialog in a real dialog over a real implant database: reached through
 // "Create your own implant" and "Edit", its checks as the user fills it in, the implant it saves and
-// edits, and its head and body template pictures.
+// edits, what its names keep of a paste, and its head and body template pictures.
 #include "Dialogs/KitImplantDialog.h"
+
+#include "GuiTest.h"
 
 #include "Catalogue/ImplantPartShapes.h"
 #include "Controls/Button2.h"
@@ -152,6 +154,51 @@ TEST_F(EditPage, ACreatedImplantIsCheckedAsItIsFilledInSavedAndEditedBackIntoThe
     ASSERT_TRUE(Stored("New", stored));
     EXPECT_DOUBLE_EQ(5.0, stored.m_UpperDiameter);
     EXPECT_EQ(wxLOG_Info, m_Log->LevelOf("Success in edit implant")) << m_Log->Text();
+}
+
+// Pastes, through the toolkit's own paste, into the three names of a new own implant: a line break
+// becomes a space, as in the suite's other one-line fields, and a paste of 10,000 characters keeps what
+// the library keeps of a name (256); the implant stored holds each name as its field shows it. The
+// fields had taken the line breaks and all 10,000 characters, into the library and the analysis.
+TEST_F(EditPage, PastedNamesOfAnOwnImplantKeepOneLineEachWithinWhatTheLibraryKeeps) {
+    OpenDialog();
+    Click(dialog->GetLibraryPanel()->GetCreateButton());
+    ASSERT_EQ(0, dialog->GetMode());
+    wxString brand;
+    while (brand.length() < 10000)
+        brand += "StraightNarrow1-";
+    const struct {
+        const char* what;
+        wxTextCtrl* field;
+        wxString pasted;
+        wxString held;
+    } cases[] = {
+        {"manufacturer", Edit().m_manufacturerText, "Own\nmaker", "Own maker"},
+        {"brand", Edit().m_brandText, brand, brand.Left(wxImplantEditBase::GetIdentityLimit())},
+        {"reference", Edit().m_referenceText, "Ref\r\n42", "Ref 42"},
+    };
+    ASSERT_EQ(wxImplantEditBase::GetIdentityLimit(), 256u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(c.field);
+        c.field->SelectAll();
+        ASSERT_TRUE(OrvaneTest::PutOnClipboard(std::string(c.pasted.utf8_str())));
+        c.field->Paste();
+        EXPECT_TRUE(OrvaneTest::PumpEventsUntil([&] { return c.field->GetValue() == c.held; }, 3000))
+            << "holds " << c.field->GetValue().length() << " characters: \"" << c.field->GetValue().Left(40)
+            << "\"";
+    }
+    for (const auto& [field, value] :
+         {std::pair{Edit().m_catalogLengthText, "10"}, std::pair{Edit().m_headLengthText, "2"},
+          std::pair{Edit().m_headDiameterText, "4.5"}, std::pair{Edit().m_diameterText, "4"},
+          std::pair{Edit().m_apicalDiameterText, "3.5"}})
+        TypeInto(field, value);
+    ASSERT_TRUE(Edit().m_okButton->IsEnabled());
+    Click(Edit().m_okButton);
+    ImplantModelDescription stored;
+    ASSERT_TRUE(Stored("Ref 42", stored)) << "no implant stored under the reference as shown";
+    EXPECT_EQ(stored.m_ManufacturerName, "Own maker");
+    EXPECT_EQ(stored.m_BrandName, std::string(cases[1].held.utf8_str()));
 }
 
 TEST_F(EditPage, CancelLeavesTheEditPageWithoutSavingAndAnAbsentMeasureLoadsEmpty) {

@@ -398,3 +398,112 @@ TEST_F(SettingsProgram, APreferencesChangeTheSettingsFileCannotTakeIsToldOverThe
 }
 
 } // namespace
+
+namespace {
+
+// The annotations page's button, its one item's caption field and the dialog's area under the page's
+// title, in the dialog.
+const wxPoint AnnotationsPage(33 + 9 * 58, 56), CaptionField(300, 250);
+const wxRect UnderTheTitle(10, 130, 570, 60);
+
+// Whether the dialog's picture shows the annotations page with its one item: the item's grey row, its
+// name and caption fields white in it.
+bool AnnotationsPageShown(const wxImage& shot) {
+    if (!shot.IsOk())
+        return false;
+    const auto grey = [](int r, int g, int b) { return r == 38 && g == 38 && b == 38; };
+    const auto white = [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; };
+    return ViewerTest::PixelsOf(shot, wxRect(10, 170, 560, 10), grey) > 1000 &&
+           ViewerTest::PixelsOf(shot, wxRect(100, 240, 400, 30), white) > 10000;
+}
+
+// The yellow of the page's word on a presets file it cannot write.
+int YellowIn(const wxImage& shot, const wxRect& area) {
+    return ViewerTest::PixelsOf(shot, area, [](int r, int g, int b) { return r > 200 && g > 200 && b < 80; });
+}
+
+} // namespace
+
+// The annotation presets in the real viewer, their folder taking no new file while the preferences are
+// open: a caption changed on the annotations page and OK tells in the box "Settings not stored" over the
+// dialog that the presets file could not be written, with its path and the system's reason (the log too);
+// the dialog stays with the caption typed and the file keeps its bytes; with the folder writable again, OK
+// stores the caption. The OK had closed the dialog telling nothing, the edit held in memory only. Then the
+// presets file read-only as the preferences open: the page is greyed and says why in yellow under its
+// title, where it had said nothing.
+TEST_F(SettingsProgram, AnAnnotationPresetChangeThePresetsCannotTakeIsToldOverTheDialogWhichKeepsIt) {
+    const std::string folder = ConfigRoot() + "/Tessaly/AnnotationPresets";
+    const std::string presets = ConfigFile("AnnotationPresets", "AnnotationPresets.xml");
+    const std::string before = OrvaneTest::ReadFile(presets);
+    ASSERT_NE(before.find("caption=\"Crown\""), std::string::npos);
+    const ViewerTest::ShownVolume shown = Start();
+    ASSERT_FALSE(shown.frame.IsEmpty());
+    const wxRect dialog = OpenThePreferences(shown);
+    ASSERT_FALSE(dialog.IsEmpty());
+    ViewerTest::ClickUntil(dialog.GetPosition() + AnnotationsPage,
+                           [&dialog] { return AnnotationsPageShown(OrvaneTest::GrabScreen(dialog)); });
+    ASSERT_TRUE(AnnotationsPageShown(ViewerTest::WaitForPicture(dialog, AnnotationsPageShown)))
+        << "the annotations page does not show";
+    const wxImage page = OrvaneTest::GrabScreen(dialog);
+    ViewerTest::ClickAt(dialog.GetPosition() + CaptionField);
+    OrvaneTest::PumpEvents(300);
+    ViewerTest::XDoTool({"key", "ctrl+End"});
+    ViewerTest::XDoTool({"type", "--delay", "30", " and bridge"});
+    const wxRect caption(15, 225, 300, 20);
+    const wxImage typed = ViewerTest::WaitForPicture(
+        dialog, [&](const wxImage& shot) { return ViewerTest::DifferingShare(page, shot, caption) > 0.05; });
+    OrvaneTest::SaveScreenshot(typed, "settings-presets-typed");
+    ASSERT_GT(ViewerTest::DifferingShare(page, typed, caption), 0.05) << "the caption took nothing typed";
+
+    const std::string told = "SettingsDialog: the annotation presets could not be written: " + presets + ": ";
+    {
+        const OrvaneTest::UnwritablePath locked(folder);
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+        ViewerTest::ClickAt(dialog.GetPosition() + LeaveButton(true));
+        const wxRect box = ViewerTest::WaitForWindow("^Settings not stored$", 30, m_Child);
+        ASSERT_FALSE(box.IsEmpty()) << "no box tells that the presets could not be written";
+        const wxImage boxShot = ViewerTest::WaitForPicture(box, ShowsABoxWithText);
+        OrvaneTest::SaveScreenshot(boxShot, "settings-presets-box");
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "settings-presets-told");
+        EXPECT_TRUE(ShowsABoxWithText(boxShot)) << "the box is not drawn with its text";
+        EXPECT_TRUE(dialog.Contains(box)) << "the box is not over the dialog";
+        const std::string log = LogOnceItHolds(told);
+        const std::size_t reason = log.rfind(told);
+        ASSERT_NE(reason, std::string::npos) << log;
+        EXPECT_GT(log.find('\n', reason + told.size()), reason + told.size() + 3) << "no reason told";
+        EXPECT_TRUE(
+            ViewerTest::ClickUntilGone("^Settings not stored$", box, wxPoint(box.width / 2, box.height - 16)))
+            << "the box stays after its OK";
+        const wxImage kept = ViewerTest::WaitForPicture(dialog, [&](const wxImage& shot) {
+            return ViewerTest::DifferingShare(typed, shot, caption) < 0.01;
+        });
+        OrvaneTest::SaveScreenshot(kept, "settings-presets-kept");
+        wxRect still;
+        EXPECT_TRUE(OrvaneTest::FindShownWindow("^Preferences$", still) && still == dialog)
+            << "the preferences closed";
+        EXPECT_LT(ViewerTest::DifferingShare(typed, kept, caption), 0.01)
+            << "the dialog lost the caption typed";
+        EXPECT_EQ(OrvaneTest::ReadFile(presets), before);
+    }
+    LeaveThePreferences(dialog, true);
+    for (int i = 0; i < 600 && OrvaneTest::ReadFile(presets) == before; ++i)
+        OrvaneTest::PumpEvents(100);
+    EXPECT_NE(OrvaneTest::ReadFile(presets).find("caption=\"Crown and bridge\""), std::string::npos)
+        << "the OK with the folder writable again did not store: " << OrvaneTest::ReadFile(presets);
+
+    {
+        const OrvaneTest::UnwritablePath locked(presets);
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+        const wxRect greyed = OpenThePreferences(shown);
+        ASSERT_FALSE(greyed.IsEmpty());
+        ViewerTest::ClickUntil(greyed.GetPosition() + AnnotationsPage, [&greyed] {
+            return YellowIn(OrvaneTest::GrabScreen(greyed), UnderTheTitle) > 100;
+        });
+        const wxImage said = ViewerTest::WaitForPicture(
+            greyed, [](const wxImage& shot) { return YellowIn(shot, UnderTheTitle) > 100; });
+        OrvaneTest::SaveScreenshot(said, "settings-presets-read-only");
+        EXPECT_GT(YellowIn(said, UnderTheTitle), 100) << "the greyed page does not say why";
+        LeaveThePreferences(greyed, false);
+    }
+    ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
+}
