@@ -795,10 +795,13 @@ std::string Judged(int root, const std::string& folder, const Read& read,
 
 } // namespace
 
-StoreRecord::StoreRecord(std::string folder, std::string kind) : m_State(std::make_shared<State>()) {
+StoreRecord::StoreRecord(std::string folder, std::string kind, bool inForce)
+    : m_State(std::make_shared<State>()) {
     m_State->folder = Trimmed(std::move(folder));
     m_State->kind = std::move(kind);
     m_State->owner = ::getpid();
+    if (!inForce)
+        return;
     std::lock_guard<std::mutex> guard(RegistryLock());
     std::vector<std::weak_ptr<State>>& records = InForce();
     records.erase(std::remove_if(records.begin(), records.end(),

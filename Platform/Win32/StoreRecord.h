@@ -86,9 +86,10 @@ public:
     };
 
     // A record of this process's stores of that kind (a word the sweep asks for: "files", "settings",
-    // "setup", "volume", "export", "print") in the folder (a full path), in force until it goes. Nothing is
-    // written before the first note.
-    StoreRecord(std::string folder, std::string kind);
+    // "setup", "volume", "export", "print") in the folder (a full path), in force until it goes unless
+    // `inForce` is false (a record of its own notes alone, that takes no other writer's temporary files).
+    // Nothing is written before the first note.
+    StoreRecord(std::string folder, std::string kind, bool inForce = true);
     // Out of force, and its file removed: what it named is finished or taken back by now, or stays as it is.
     ~StoreRecord();
     StoreRecord(const StoreRecord&) = delete;
