@@ -286,16 +286,7 @@ void PutTheUsersFolderInTheGuidesPlace() {
 // folder's name meanwhile stays whole, and so does the copy's own, moved aside; the copy's staging folder
 // goes. The failed copy had removed its guides' folders by their paths, whatever folder stood there then.
 TEST_F(FileSystemSource, AFailedCopyTakesBackOnlyTheGuideFolderItMadeNeverOneThatTookItsName) {
-    {
-        IOFSWrapper folder(Volume(), "Viewer", "2.0");
-        wxString analysis, guide;
-        ASSERT_TRUE(NewAnalysis(folder, analysis, "<vantel><VeloContext Uid=\"a\"/></vantel>"));
-        ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
-        IOWrapper::ObjectDescription description;
-        description.Name = "Guide1";
-        ASSERT_TRUE(folder.CreateMesh("", analysis, IOWrapper::IOWrapperBase::XRayGuide,
-                                      wxFileName(Wx(root.File("in/guide.mesh"))), description, guide));
-    }
+    ASSERT_TRUE(AnalysisWithAGuide());
     const std::string data = root.File("key/Data");
     fs::create_directories(data);
     g_GuideFolder = data + "/Guide1";

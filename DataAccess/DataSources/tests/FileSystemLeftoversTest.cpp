@@ -1035,16 +1035,7 @@ TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExport
     }
     // The volume's analysis holds an x-ray guide, which the copy puts in a folder of its own beside the
     // volume's.
-    {
-        IOFSWrapper folder(Volume(), "Viewer", "2.0");
-        wxString analysis, guide;
-        ASSERT_TRUE(NewAnalysis(folder, analysis, "<vantel><VeloContext Uid=\"a\"/></vantel>"));
-        ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
-        IOWrapper::ObjectDescription description;
-        description.Name = "Guide1";
-        ASSERT_TRUE(folder.CreateMesh("", analysis, IOWrapper::IOWrapperBase::XRayGuide,
-                                      wxFileName(Wx(root.File("in/guide.mesh"))), description, guide));
-    }
+    ASSERT_TRUE(AnalysisWithAGuide());
     const auto exportTo = [this, &data] {
         IOFSWrapper source(Volume(), "Viewer", "2.0");
         IOFSWrapper copy(source, wxFileName(Wx(data + "/Volume")), 0);

@@ -41,6 +41,9 @@ protected:
     // series the mesh was made from. Its SOP instance UID is new; false when it could not be saved.
     bool SaveMesh(const std::string& path, const std::string& patientId, const std::string& referencedSeries,
                   const std::string& functionalMode);
+    // A new analysis of the volume holding an x-ray guide named "Guide1" (a copy puts it in a folder of its
+    // own beside the volume's); false when either could not be stored.
+    bool AnalysisWithAGuide();
 
     OrvaneTest::ScopedTempDir root;
     DataSourceTest::LogCapture capture;
