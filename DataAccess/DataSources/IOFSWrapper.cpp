@@ -9,6 +9,7 @@
 #include "DataSources/IOWrapperText.h"
 #include "DataSources/PersistenceLog.h"
 #include "DataSources/SliceCheck.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Volume/VolumeParallel.h"
@@ -135,18 +136,83 @@ void ReadWhileWaiting(int items, const std::function<void(int)>& read) {
     DataSources::Services::HeaderReadWait().With([](DataSources::IHeaderReadWait& wait) { wait.Ended(); });
 }
 
-// A folder a copy made, with the copies in it.
-void RemoveCopy(const wxString& folder) {
-    std::error_code error;
-    std::filesystem::remove_all(std::filesystem::u8path(U(folder)), error);
+// A folder a copy made, with the copies in it, taken back as the store's record tells it made, under
+// the name it had then: walked through no link, never another folder that took its name.
+void RemoveCopy(const wxString& folder, const wxString& madeAs = wxString()) {
+    Platform::Win32::StoreRecord::TakeBackInForce(U(folder), U(madeAs));
+}
+
+using Shape = Platform::Win32::StoreRecord::Shape;
+using ShapeKind = Platform::Win32::StoreRecord::Kind;
+
+// The one writer's temporary names that the whole files written in a place take while they are made (a
+// document's, a table's, a copy's, a DICOM file's, a volume's buffer).
+void AddTemporaryNames(std::vector<Shape>& shapes, const std::string& place) {
+    for (const char* name : {".tmp-??????", ".tmp.??????.part", "XMLTemp.??????.part", ".copy??????",
+                             ".dcm.??????.part", ".??????.part"})
+        shapes.push_back(Shape(ShapeKind::File, place + name));
+}
+
+// The names each kind of this source's stores makes, where it makes them.
+const std::vector<Shape>& ShapesOf(const std::string& kind) {
+    // In a volume's folder: analyses, snapshots, cross sections' images, overlays and ".sc" folders,
+    // meshes, a viewer's mark and the temporary files of each write; the pictures a "Store as another
+    // analysis" takes along, leaving an analysis.
+    static const std::vector<Shape> files = [] {
+        std::vector<Shape> shapes{
+            {ShapeKind::File, "Analyses/<uid>[#].xml"},
+            {ShapeKind::File, "Captures/ScreenShot_<uid>[#].*"},
+            {ShapeKind::File, "Captures/<uid>[#].*"},
+            {ShapeKind::Folder, "Captures/<uid>[#].sc[#]"},
+            {ShapeKind::Folder, "Captures/<uid>[#].sc[#]_updated[#]"},
+            {ShapeKind::File, "Meshes/<uid>[#].*"},
+            {ShapeKind::Move, "Captures/*", "Analyses/<uid>[#].xml"},
+        };
+        // A viewer's mark goes with its viewer: a record naming one that tells of a viewer still running
+        // is none of a store's.
+        Shape mark(ShapeKind::File, ".Viewer.??????.open");
+        mark.ours = &VolumeFolderViewers::TellsNoRunningViewer;
+        shapes.push_back(std::move(mark));
+        for (const char* place : {"", "Analyses/", "Captures/", "Captures/<uid>[#].sc[#]/",
+                                  "Captures/<uid>[#].sc[#]_updated[#]/", "Meshes/", "capture_<uid>/"})
+            AddTemporaryNames(shapes, place);
+        return shapes;
+    }();
+    // Beside a volume's folder: the folder a reformat makes its new volume in, and where it puts it.
+    static const std::vector<Shape> volume{
+        {ShapeKind::Folder, ".VOL_??????"},
+        {ShapeKind::Move, ".VOL_??????", "VOL_*"},
+    };
+    // In a medium's data folder: the folder an export stages its copy in, the folders of its x-ray guides
+    // (a guide's files and their copies alone), the temporary files of its table once it is in place.
+    static const std::vector<Shape> exported = [] {
+        std::vector<Shape> shapes{
+            {ShapeKind::Folder, ".tmp[#]"},
+            {ShapeKind::Folder, "*", {}, {"*.dcm", "*.DCM", ".copy??????"}},
+        };
+        AddTemporaryNames(shapes, "*/");
+        return shapes;
+    }();
+    static const std::vector<Shape> none;
+    return kind == "files" ? files : kind == "volume" ? volume : kind == "export" ? exported : none;
 }
 
 // What the records of stores of that kind that were killed name in the folder, removed as
-// StoreRecord::RemoveLeftovers removes it; a record it refuses is logged with why.
+// StoreRecord::RemoveLeftovers removes it, each file or folder logged with the record that named it; a
+// record it refuses is logged with why.
 int SweepLeftovers(const std::string& folder, const char* kind,
                    const std::function<bool(const Platform::Win32::StoreRecord::Entry&)>& mayRemove = {}) {
     std::vector<std::string> refused;
-    const int removed = Platform::Win32::StoreRecord::RemoveLeftovers(folder, kind, mayRemove, &refused);
+    std::vector<Platform::Win32::StoreRecord::Swept> swept;
+    const int removed = Platform::Win32::StoreRecord::RemoveLeftovers(folder, kind, ShapesOf(kind), mayRemove,
+                                                                      &refused, &swept);
+    for (const Platform::Win32::StoreRecord::Swept& item : swept)
+        PersistenceLog::Instance().Print(
+            3,
+            item.removed ? "Removed %s, which a write that was killed left, as its record %s names it"
+                         : "Left %s in place, which a write that was killed left, as its record %s names it: "
+                           "its file system cannot tell it from a later file of that name",
+            item.path.c_str(), item.record.c_str());
     for (const std::string& record : refused)
         PersistenceLog::Instance().Print(2, "A store record left as it is, nothing it names removed: %s",
                                          record.c_str());
@@ -1185,6 +1251,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         CopyAnalyses(source, mode);
     // The folder the copy is built in, then the one it is renamed to.
     wxString copyFolder = mode == 0 && toOpen.IsOk() ? toOpen.GetPath() : wxString();
+    const wxString builtFolder = copyFolder;
     if (mode == 0 && toOpen.IsOk() && !m_CopyFailed) {
         wxString target = destination.GetFullPath();
         MakeUniqueFolderName(target);
@@ -1210,7 +1277,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         // Nor does a failed copy stay behind without its table, a volume whose analyses are lost; nor is
         // its table written into the folder gone; nor do the x-ray guides' folders it made stay.
         if (!copyFolder.empty()) {
-            RemoveCopy(copyFolder);
+            RemoveCopy(copyFolder, builtFolder);
             m_Registry.Clear();
         }
         for (const auto& [name, folder] : m_GuideFolders)

@@ -1,5 +1,6 @@
 #include "DataSources/VolumeFolderViewers.h"
 
+#include "DataSources/PersistenceLog.h"
 #include "Win32/FileReplace.h"
 #include "Win32/ProcessIdentity.h"
 #include "Win32/StoreRecord.h"
@@ -144,6 +145,28 @@ bool VolumeFolderViewers::ReadMarkFile(const std::string& path, std::string& tex
     if (read)
         text.assign(block, done);
     return read;
+}
+
+bool VolumeFolderViewers::IsMarkName(const std::string& name) {
+    return TemporaryFile::IsTemporaryName(name, MarkPrefix, MarkSuffix);
+}
+
+bool VolumeFolderViewers::TellsNoRunningViewer(const std::string& path) {
+    std::string text;
+    struct stat status {};
+    // Nothing there, or no plain file: no mark at all. A plain file that cannot be read tells nothing.
+    if (!ReadMarkFile(path, text, status))
+        return ::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode);
+    if (text.empty())
+        return true;
+    Viewer viewer;
+    std::string boot;
+    unsigned long long processStart = 0;
+    if (!ReadMark(text, viewer, boot, processStart) || viewer.host != HostName())
+        return false;
+    unsigned long long start = 0;
+    const std::string now = BootId();
+    return !now.empty() && (boot != now || !ProcessStart(viewer.process, start) || start != processStart);
 }
 
 VolumeFolderViewers::VolumeFolderViewers(std::string folder, int staleSeconds)
@@ -296,9 +319,14 @@ std::vector<VolumeFolderViewers::Viewer> VolumeFolderViewers::RunningOthers() co
 
 int VolumeFolderViewers::RemoveGoneMarks() const {
     int removed = 0;
-    for (const Seen& seen : Look())
-        if (seen.gone && seen.mine && ::unlink((m_Folder + "/" + seen.viewer.mark).c_str()) == 0)
+    for (const Seen& seen : Look()) {
+        const std::string mark = m_Folder + "/" + seen.viewer.mark;
+        if (seen.gone && seen.mine && ::unlink(mark.c_str()) == 0) {
+            PersistenceLog::Instance().Print(
+                3, "Removed %s, the mark of a viewer that ended without removing it", mark.c_str());
             ++removed;
+        }
+    }
     return removed;
 }
 

@@ -68,6 +68,12 @@ public:
     // caller waiting (a pipe, a device) or be reached through a link: false, and nothing read, for
     // anything but a plain file of at most a mark's size.
     static bool ReadMarkFile(const std::string& path, std::string& text, struct stat& status);
+    // Whether a file's name (without its folder) is a mark's.
+    static bool IsMarkName(const std::string& name);
+    // Whether the file at the path is no mark a running viewer keeps: one that tells a viewer of this
+    // workstation whose process is gone, an empty one (a mark its maker did not get to write), or no plain
+    // file at all. A mark of another workstation's, of a running viewer, or that cannot be read, is kept.
+    static bool TellsNoRunningViewer(const std::string& path);
 
 private:
     // Every other viewer's mark in the folder, whether it runs (and, for a mark of this workstation, whether

@@ -180,7 +180,9 @@ int main(int argc, char** argv) {
     // record that setup wrote beside it names it; nothing else of the folder's, of any name or date. A
     // record holding a line no setup writes is left as it is, and told.
     std::vector<std::string> refused;
-    Platform::Win32::StoreRecord::RemoveLeftovers(folder.string(), "setup", {}, &refused);
+    static const std::vector<Platform::Win32::StoreRecord::Shape> staged{
+        {Platform::Win32::StoreRecord::Kind::Folder, std::string(StagingPrefix) + "??????"}};
+    Platform::Win32::StoreRecord::RemoveLeftovers(folder.string(), "setup", staged, {}, &refused);
     for (const std::string& record : refused)
         std::fprintf(stderr, "A store record left as it is, nothing it names removed: %s\n", record.c_str());
     // This setup's own record: its staging folder is noted in it before it is made.

@@ -6,19 +6,23 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -69,6 +73,57 @@ std::string Below(const std::string& folder, const std::string& path) {
 
 bool Within(const std::string& path, const std::string& folder) {
     return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+bool IsLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether the name from `at` on has the shape from `from` on (StoreRecord::Shape).
+bool HasShape(const std::string& shape, std::size_t from, const std::string& name, std::size_t at) {
+    if (from == shape.size())
+        return at == name.size();
+    const auto rest = [&](std::size_t next, std::size_t taken) { return HasShape(shape, next, name, taken); };
+    const char c = shape[from];
+    if (c == '*') {
+        for (std::size_t end = at;; ++end) {
+            if (rest(from + 1, end))
+                return true;
+            if (end == name.size() || name[end] == '/')
+                return false;
+        }
+    }
+    if (c == '?')
+        return at < name.size() && IsLetterOrDigit(name[at]) && rest(from + 1, at + 1);
+    if (shape.compare(from, 5, "<uid>") == 0) {
+        for (std::size_t end = at;
+             end < name.size() && (std::isdigit(static_cast<unsigned char>(name[end])) || name[end] == '.');)
+            if (rest(from + 5, ++end))
+                return true;
+        return false;
+    }
+    if (shape.compare(from, 3, "[#]") == 0) {
+        if (rest(from + 3, at))
+            return true;
+        if (at >= name.size() || name[at] != '#')
+            return false;
+        for (std::size_t end = at + 1;
+             end < name.size() && end <= at + 4 && std::isdigit(static_cast<unsigned char>(name[end]));)
+            if (rest(from + 3, ++end))
+                return true;
+        return false;
+    }
+    return at < name.size() && name[at] == c && rest(from + 1, at + 1);
+}
+
+bool HasShape(const std::string& shape, const std::string& name) {
+    return HasShape(shape, 0, name, 0);
+}
+
+// A shape of the one writer's temporary names: its last part holds six random characters.
+bool IsTemporaryShape(const std::string& shape) {
+    const std::size_t slash = shape.rfind('/');
+    return shape.find("??????", slash == std::string::npos ? 0 : slash + 1) != std::string::npos;
 }
 
 // A path as a record line holds it: every byte that could part or end the line, and "%", as "%XX".
@@ -164,6 +219,24 @@ bool Look(int folder, const char* name, int flags, Seen& seen) {
     return true;
 }
 
+// Whether the file system of the open file or folder can tell a later file from the one whose identity was
+// told: one that keeps no birth time, or hands its inode numbers out afresh at each mount (FAT and exFAT,
+// whose numbers are made up as their files are looked at, and any file system through FUSE, whose numbers
+// are its program's to give), may give a later file under that name the device and inode noted.
+bool TellsLaterFiles(int descriptor, const Identity& noted) {
+    struct statfs system {};
+    if (!noted.born || ::fstatfs(descriptor, &system) != 0)
+        return false;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+        return false;
+    default:
+        return true;
+    }
+}
+
 std::string IdentityText(const Identity& identity) {
     std::string text = std::to_string(identity.device) + " " + std::to_string(identity.inode) + " ";
     if (!identity.born)
@@ -245,6 +318,12 @@ struct StoreRecord::State {
     std::string file;
     int descriptor = -1;
     std::vector<Entry> pending;
+    // Which file or folder each path told made is, kept once it is done, for the store to take it back.
+    struct Known {
+        Kind kind = Kind::File;
+        Identity identity;
+    };
+    std::map<std::string, Known> identities;
 
     bool Note(const std::string& path, Kind kind, const std::string& to) {
         const std::string below = Below(folder, path);
@@ -308,25 +387,37 @@ struct StoreRecord::State {
                       "made " + Escaped(Below(folder, path)) + " " + IdentityText(seen.identity) + "\n") ||
             ::fdatasync(descriptor) != 0)
             return false;
+        identities[path] = Known{S_ISDIR(seen.mode) ? Kind::Folder : Kind::File, seen.identity};
         Step();
         return true;
     }
 
     void Done(const std::string& path) {
         std::lock_guard<std::mutex> guard(lock);
+        DoneHeld(path);
+    }
+
+    // Done, the lock held.
+    void DoneHeld(const std::string& path) {
         const auto named = [&path](const Entry& entry) { return entry.path == path; };
         if (std::none_of(pending.begin(), pending.end(), named))
             return;
         pending.erase(std::remove_if(pending.begin(), pending.end(), named), pending.end());
-        if (pending.empty()) {
-            // Nothing left undone: the record goes (a record that stayed names only what is finished).
+        // On the disk before anything relies on it (the next step of the store, another store's sweep, a
+        // drive pulled): a "done" line lost would name finished work as unfinished and made, for a sweep to
+        // take. So is the last one before the record goes, whose removal may not reach the disk.
+        WriteAll(descriptor, "done " + Escaped(Below(folder, path)) + "\n");
+        ::fdatasync(descriptor);
+        // Nothing left undone: the record goes (a record that stayed names only what is finished).
+        if (pending.empty())
             Close();
-        } else {
-            // Not flushed: a "done" line lost names a file that is finished, which its store keeps.
-            WriteAll(descriptor, "done " + Escaped(Below(folder, path)) + "\n");
-        }
         Step();
     }
+
+    // What became of a path taken back: removed, left (another file or folder stands there), or unknown to
+    // the record (never told made).
+    enum class Taken { Removed, Left, Unknown };
+    Taken TakeBack(const std::string& path, const std::string& madeAs);
 
     void Close() {
         if (descriptor >= 0) {
@@ -380,8 +471,12 @@ struct Read {
         std::string below, toBelow;
         bool made = false;
         Identity identity;
+        // The line that noted it, as the log shows it.
+        std::string line;
     };
     std::vector<Noted> pending;
+    // Everything it noted, done or not: each a name of its store's.
+    std::vector<Noted> named;
     // Why the record is none a store of ours wrote (a line it never writes), empty when it is.
     std::string refusal;
 };
@@ -474,6 +569,8 @@ bool Parse(const std::string& text, Read& read) {
                                             : StoreRecord::Kind::Move;
             noted.below = below;
             noted.toBelow = toBelow;
+            noted.line = "line " + std::to_string(number) + " \"" + Shown(line) + "\"";
+            read.named.push_back(noted);
             read.pending.push_back(std::move(noted));
         }
     }
@@ -557,29 +654,62 @@ void RemoveContents(int folder, unsigned long long device, int depth) {
     }
 }
 
-// The file or folder noted below the root, removed when it is still the one made, this user's, of its
-// kind, held by nobody (its maker's lock) and `allowed`: true when it went.
-bool RemoveMade(int root, const Read::Noted& noted, uid_t user, const std::function<bool()>& allowed) {
+// What proves that the file or folder at a name is the one a store made.
+enum class Proof {
+    // Its identity: the store made it in this run, on this mount.
+    Identity,
+    // A temporary name of the one writer's: its identity where its file system tells a later file from
+    // the one made, else the name's six random characters, which no user gives.
+    IdentityOrTemporaryName,
+    // A final name: its identity, where its file system tells a later file from the one made; elsewhere
+    // nothing does, and it stays.
+    IdentityTellingLaterFiles,
+};
+
+// How a file or folder noted below the root is removed: proven the one made, of its kind, this user's,
+// held by nobody (its maker's lock) unless the store takes back its own, and `allowed`.
+struct Removal {
+    bool folder = false;
+    Identity identity;
+    uid_t user = 0;
+    Proof proof = Proof::IdentityTellingLaterFiles;
+    bool checkHeld = true;
+    std::function<bool()> allowed;
+};
+
+enum class Removed { Gone, Kept, Left };
+
+// The file or folder below the root removed as the removal allows: Gone when it went; Kept when it stays
+// under a final name as its file system cannot tell it from a later file of that name; Left otherwise.
+Removed RemoveIfStill(int root, const std::string& below, const Removal& removal) {
     std::string name;
-    const int parent = OpenParent(root, noted.below, name);
+    const int parent = OpenParent(root, below, name);
     if (parent < 0)
-        return false;
-    const bool folder = noted.kind == StoreRecord::Kind::Folder;
+        return Removed::Left;
     const int descriptor =
         ::openat(parent, name.c_str(),
-                 (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY | O_NONBLOCK) | O_NOFOLLOW | O_CLOEXEC);
+                 (removal.folder ? O_RDONLY | O_DIRECTORY : O_RDONLY | O_NONBLOCK) | O_NOFOLLOW | O_CLOEXEC);
     Seen seen, again;
-    bool removed = false;
-    if (descriptor >= 0 && Look(descriptor, "", AT_EMPTY_PATH, seen) && seen.owner == user &&
-        (folder ? S_ISDIR(seen.mode) : S_ISREG(seen.mode)) && seen.identity == noted.identity &&
-        ::flock(descriptor, LOCK_SH | LOCK_NB) == 0 && allowed() &&
-        // The name looked at once more as it goes: another file may have taken it since it was opened.
-        Look(parent, name.c_str(), AT_SYMLINK_NOFOLLOW, again) && again.identity == noted.identity) {
-        if (folder) {
-            RemoveContents(descriptor, seen.identity.device, 1);
-            removed = ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
-        } else {
-            removed = ::unlinkat(parent, name.c_str(), 0) == 0;
+    Removed removed = Removed::Left;
+    if (descriptor >= 0 && Look(descriptor, "", AT_EMPTY_PATH, seen) && seen.owner == removal.user &&
+        (removal.folder ? S_ISDIR(seen.mode) : S_ISREG(seen.mode))) {
+        const bool tells = removal.proof == Proof::Identity || TellsLaterFiles(descriptor, removal.identity);
+        const bool proven =
+            tells ? seen.identity == removal.identity : removal.proof == Proof::IdentityOrTemporaryName;
+        if (!tells && removal.proof == Proof::IdentityTellingLaterFiles) {
+            removed = Removed::Kept;
+        } else if (proven && (!removal.checkHeld || ::flock(descriptor, LOCK_SH | LOCK_NB) == 0) &&
+                   (!removal.allowed || removal.allowed()) &&
+                   // The name looked at once more as it goes: another file may have taken it since it was
+                   // opened.
+                   Look(parent, name.c_str(), AT_SYMLINK_NOFOLLOW, again) &&
+                   again.identity == seen.identity) {
+            if (removal.folder) {
+                RemoveContents(descriptor, seen.identity.device, 1);
+                removed = ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 ? Removed::Gone : Removed::Left;
+            } else {
+                removed = ::unlinkat(parent, name.c_str(), 0) == 0 ? Removed::Gone : Removed::Left;
+            }
         }
     }
     if (descriptor >= 0)
@@ -588,12 +718,90 @@ bool RemoveMade(int root, const Read::Noted& noted, uid_t user, const std::funct
     return removed;
 }
 
+// Whether the folder below the root, when it is still the one made, holds nothing but plain files of the
+// names given; true too for one that is no longer there or is another (no sweep removes it then).
+bool HoldsOnly(int root, const std::string& below, const Identity& identity,
+               const std::vector<std::string>& names) {
+    std::string name;
+    const int parent = OpenParent(root, below, name);
+    if (parent < 0)
+        return true;
+    const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(parent);
+    Seen seen;
+    if (folder < 0 || !Look(folder, "", AT_EMPTY_PATH, seen) || !(seen.identity == identity)) {
+        if (folder >= 0)
+            ::close(folder);
+        return true;
+    }
+    bool only = true;
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (listing == nullptr) {
+        only = false;
+        if (listed >= 0)
+            ::close(listed);
+    }
+    for (const dirent* entry; only && listing != nullptr && (entry = ::readdir(listing)) != nullptr;) {
+        const std::string held = entry->d_name;
+        if (held == "." || held == "..")
+            continue;
+        Seen inside;
+        only = Look(folder, held.c_str(), AT_SYMLINK_NOFOLLOW, inside) && S_ISREG(inside.mode) &&
+               std::any_of(names.begin(), names.end(),
+                           [&held](const std::string& shape) { return HasShape(shape, held); });
+    }
+    if (listing != nullptr)
+        ::closedir(listing);
+    ::close(folder);
+    return only;
+}
+
+// How a record's names meet the shapes of its kind's stores: empty when each is of one of them (a folder's
+// contents as its shape allows, a file the shape may take for its store's), else why not; `temporary`
+// receives the names below the folder that are of a shape of the one writer's temporary names.
+std::string Judged(int root, const std::string& folder, const Read& read,
+                   const std::vector<StoreRecord::Shape>& shapes, std::set<std::string>& temporary) {
+    const auto named = [](const StoreRecord::Shape& shape, const Read::Noted& noted) {
+        return shape.kind == noted.kind && HasShape(shape.name, noted.below) &&
+               (noted.kind != StoreRecord::Kind::Move || HasShape(shape.to, noted.toBelow));
+    };
+    for (const Read::Noted& noted : read.named) {
+        if (std::none_of(shapes.begin(), shapes.end(),
+                         [&](const StoreRecord::Shape& shape) { return named(shape, noted); }))
+            return noted.line + ": a name no store of this kind makes there";
+        for (const StoreRecord::Shape& shape : shapes)
+            if (named(shape, noted) && IsTemporaryShape(shape.name))
+                temporary.insert(noted.below);
+    }
+    // What lies at a name made by now: none of the store's when a shape of its name does not take it (a
+    // folder holding more than a shape lets it hold, a viewer's mark of a viewer still running).
+    for (const Read::Noted& noted : read.pending) {
+        if (noted.kind == StoreRecord::Kind::Move || !noted.made)
+            continue;
+        const std::string path = (folder == "/" ? folder : folder + "/") + noted.below;
+        const bool taken = std::any_of(shapes.begin(), shapes.end(), [&](const StoreRecord::Shape& shape) {
+            return named(shape, noted) &&
+                   (shape.holds.empty() || HoldsOnly(root, noted.below, noted.identity, shape.holds)) &&
+                   (!shape.ours || shape.ours(path));
+        });
+        if (!taken)
+            return noted.line + (noted.kind == StoreRecord::Kind::Folder
+                                     ? ": a folder that holds what no store of this kind puts in it"
+                                     : ": a file no store of this kind made");
+    }
+    return std::string();
+}
+
 } // namespace
 
-StoreRecord::StoreRecord(std::string folder, std::string kind) : m_State(std::make_shared<State>()) {
+StoreRecord::StoreRecord(std::string folder, std::string kind, bool inForce)
+    : m_State(std::make_shared<State>()) {
     m_State->folder = Trimmed(std::move(folder));
     m_State->kind = std::move(kind);
     m_State->owner = ::getpid();
+    if (!inForce)
+        return;
     std::lock_guard<std::mutex> guard(RegistryLock());
     std::vector<std::weak_ptr<State>>& records = InForce();
     records.erase(std::remove_if(records.begin(), records.end(),
@@ -664,9 +872,72 @@ StoreRecord::StepHook StoreRecord::SetSweepHook(StepHook hook) {
     return g_SweepHook.exchange(hook);
 }
 
+bool StoreRecord::IsRecordName(const std::string& name) {
+    return TemporaryFile::IsTemporaryName(name, RecordPrefix, RecordSuffix);
+}
+
+StoreRecord::State::Taken StoreRecord::State::TakeBack(const std::string& path, const std::string& madeAs) {
+    std::lock_guard<std::mutex> guard(lock);
+    const auto known = identities.find(madeAs.empty() ? path : madeAs);
+    const std::string below = Below(folder, path);
+    if (known == identities.end() || below.empty())
+        return Taken::Unknown;
+    const int root = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0)
+        return Taken::Left;
+    // The store's own work, held by the store itself still (a staging folder's descriptor).
+    Removal removal;
+    removal.folder = known->second.kind == Kind::Folder;
+    removal.identity = known->second.identity;
+    removal.user = ::geteuid();
+    removal.proof = Proof::Identity;
+    removal.checkHeld = false;
+    const bool removed = RemoveIfStill(root, below, removal) == Removed::Gone;
+    ::close(root);
+    if (removed) {
+        DoneHeld(path);
+        if (!madeAs.empty())
+            DoneHeld(madeAs);
+    }
+    return removed ? Taken::Removed : Taken::Left;
+}
+
+bool StoreRecord::TakeBack(const std::string& path, const std::string& madeAs) {
+    return m_State->TakeBack(path, madeAs) == State::Taken::Removed;
+}
+
+bool StoreRecord::TakeBackInForce(const std::string& path, const std::string& madeAs) {
+    const std::shared_ptr<State> state = InForceFor(path);
+    const State::Taken taken = state ? state->TakeBack(path, madeAs) : State::Taken::Unknown;
+    if (taken != State::Taken::Unknown)
+        return taken == State::Taken::Removed;
+    // No record tells of it: the caller's own folder, reached from the folder above it.
+    const std::string trimmed = Trimmed(path);
+    const std::size_t slash = trimmed.rfind('/');
+    if (slash == std::string::npos || slash + 1 == trimmed.size())
+        return false;
+    const int parent =
+        ::open(slash == 0 ? "/" : trimmed.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return errno == ENOENT;
+    const std::string name = trimmed.substr(slash + 1);
+    const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Seen seen;
+    bool gone = folder < 0 && errno == ENOENT;
+    if (folder >= 0 && Look(folder, "", AT_EMPTY_PATH, seen)) {
+        RemoveContents(folder, seen.identity.device, 1);
+        gone = ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+    }
+    if (folder >= 0)
+        ::close(folder);
+    ::close(parent);
+    return gone;
+}
+
 int StoreRecord::RemoveLeftovers(const std::string& givenFolder, const std::string& kind,
+                                 const std::vector<Shape>& shapes,
                                  const std::function<bool(const Entry&)>& mayRemove,
-                                 std::vector<std::string>* refused) {
+                                 std::vector<std::string>* refused, std::vector<Swept>* swept) {
     const std::string folder = Trimmed(givenFolder);
     if (const StepHook hook = g_SweepHook.load())
         hook();
@@ -679,7 +950,7 @@ int StoreRecord::RemoveLeftovers(const std::string& givenFolder, const std::stri
     const int listed = ::fcntl(root, F_DUPFD_CLOEXEC, 0);
     if (DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr) {
         while (const dirent* entry = ::readdir(listing))
-            if (TemporaryFile::IsTemporaryName(entry->d_name, RecordPrefix, RecordSuffix))
+            if (IsRecordName(entry->d_name))
                 names.emplace_back(entry->d_name);
         ::closedir(listing);
     } else if (listed >= 0) {
@@ -726,6 +997,15 @@ int StoreRecord::RemoveLeftovers(const std::string& givenFolder, const std::stri
     };
     int removed = 0;
     for (const auto& [record, read] : gone) {
+        // A record naming what its kind of store never makes there is none of that store's: nothing of it
+        // is acted on.
+        std::set<std::string> temporary;
+        const std::string refusal = Judged(root, folder, read, shapes, temporary);
+        if (!refusal.empty()) {
+            if (refused != nullptr)
+                refused->push_back(full(record) + ": " + refusal);
+            continue;
+        }
         for (const Read::Noted& noted : read.pending) {
             const Entry entry{noted.kind, full(noted.below), full(noted.toBelow)};
             if (noted.kind == Kind::Move) {
@@ -737,8 +1017,18 @@ int StoreRecord::RemoveLeftovers(const std::string& givenFolder, const std::stri
             // now is someone else's.
             if (!noted.made || namedElsewhere(entry.path))
                 continue;
-            if (RemoveMade(root, noted, user, [&] { return !mayRemove || mayRemove(entry); }))
+            Removal removal;
+            removal.folder = noted.kind == Kind::Folder;
+            removal.identity = noted.identity;
+            removal.user = user;
+            removal.proof = temporary.count(noted.below) != 0 ? Proof::IdentityOrTemporaryName
+                                                              : Proof::IdentityTellingLaterFiles;
+            removal.allowed = [&] { return !mayRemove || mayRemove(entry); };
+            const Removed outcome = RemoveIfStill(root, noted.below, removal);
+            if (outcome == Removed::Gone)
                 ++removed;
+            if (swept != nullptr && outcome != Removed::Left)
+                swept->push_back(Swept{entry.path, full(record), outcome == Removed::Gone});
         }
         ::unlinkat(root, record.c_str(), 0);
     }

@@ -7,6 +7,7 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "SmallFileSystem.h"
 #include "UnreadableFile.h"
+#include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
@@ -248,4 +249,61 @@ TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableO
         EXPECT_EQ(OrvaneTest::ReadFile(otherGuide), "another volume's guide");
         EXPECT_EQ(held, listed) << OrvaneTest::FolderTree(medium);
     }
+}
+
+namespace {
+
+// The folder a copy makes for its x-ray guide, and the folder of the user's that takes its name once the
+// copy's holds the guide (the copy's moved aside, as another program or a user renaming folders would): a
+// step of the copy's store record.
+std::string g_GuideFolder;
+std::string g_MovedAside;
+bool g_Swapped = false;
+
+void PutTheUsersFolderInTheGuidesPlace() {
+    if (g_Swapped || !fs::is_directory(g_GuideFolder) || OrvaneTest::FileNames(g_GuideFolder).empty())
+        return;
+    g_Swapped = true;
+    fs::rename(g_GuideFolder, g_MovedAside);
+    fs::create_directory(g_GuideFolder);
+    OrvaneTest::WriteFile(g_GuideFolder + "/mine.dcm", "DICM a folder of the user's");
+}
+
+} // namespace
+
+// A copy onto a key that fails at its end (its table cannot be written) takes back the folder it made for
+// its x-ray guide only while that folder is the one it made: a folder of the user's that took the guide
+// folder's name meanwhile stays whole, and so does the copy's own, moved aside; the copy's staging folder
+// goes. The failed copy had removed its guides' folders by their paths, whatever folder stood there then.
+TEST_F(FileSystemSource, AFailedCopyTakesBackOnlyTheGuideFolderItMadeNeverOneThatTookItsName) {
+    ASSERT_TRUE(AnalysisWithAGuide());
+    const std::string data = root.File("key/Data");
+    fs::create_directories(data);
+    g_GuideFolder = data + "/Guide1";
+    g_MovedAside = data + "/Guide1 (the copy's, moved aside)";
+    g_Swapped = false;
+    const auto hook = Platform::Win32::StoreRecord::SetStepHook(&PutTheUsersFolderInTheGuidesPlace);
+    Platform::Win32::TemporaryFile::SetWriteCapacity([&](const std::string& path, size_t size) {
+        return path.rfind(data, 0) == 0 && fs::path(path).filename() == "FilesManager.xml" ? size_t(0) : size;
+    });
+    wxFileName copied;
+    bool made = false;
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOFSWrapper copy(source, wxFileName(Wx(data + "/Volume")), 0);
+        made = copy.GetVolumeFileName(copied);
+    }
+    Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+    Platform::Win32::StoreRecord::SetStepHook(hook);
+    ASSERT_TRUE(g_Swapped) << "the copy made no folder for its guide";
+    EXPECT_FALSE(made) << "a copy without its table was made";
+    EXPECT_EQ(OrvaneTest::ReadFile(g_GuideFolder + "/mine.dcm"), "DICM a folder of the user's")
+        << "the folder of the user's that took the guide folder's name went";
+    EXPECT_FALSE(OrvaneTest::FileNames(g_MovedAside).empty()) << "the copy's guide folder, moved aside, went";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(data))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Guide1", "Guide1 (the copy's, moved aside)"}))
+        << "the failed copy left more on the key";
 }

@@ -2,10 +2,12 @@
 // keeps: the listed files whatever their state, the user's files whatever their names, the table of
 // another viewer.
 #include "FileSystemSourceFixture.h"
+#include "CraftedStoreRecord.h"
 #include "DataSources/DataCrossSectionXray3D.h"
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperText.h"
+#include "DataSources/VolumeFolderViewers.h"
 #include "ScopedTempDir.h"
 #include "UnreadableFile.h"
 #include "UnwritablePath.h"
@@ -102,6 +104,41 @@ bool IsRecordOrTemporary(const std::string& path) {
     return TemporaryFile::IsTemporaryName(name, ".Store.", ".record") ||
            TemporaryFile::IsTemporaryName(name, ".tmp-", "") || TemporaryFile::IsTemporaryName(name, "XMLTemp.", ".part") ||
            TemporaryFile::IsTemporaryName(name, ".tmp.", ".part");
+}
+
+// Each file or folder below the folder that went between the two looks is logged as a leftover removed,
+// with its path and the record in the folder that named it. The open had logged a count alone, under the
+// volume's folder for what went beside it too.
+void ExpectEachRemovalLogged(const DataSourceTest::CapturingLogger& logger, const std::string& folder,
+                             const std::set<std::string>& before, const std::set<std::string>& after,
+                             const std::string& where) {
+    for (const std::string& path : before) {
+        // The records go too, as does what a folder that went held.
+        const fs::path parent = fs::path(path).parent_path();
+        if (after.count(path) != 0 ||
+            Platform::Win32::StoreRecord::IsRecordName(fs::path(path).filename().string()) ||
+            (before.count(parent.string()) != 0 && after.count(parent.string()) == 0))
+            continue;
+        const std::string said =
+            "Removed " + path + ", which a write that was killed left, as its record " + folder + "/.Store.";
+        const bool told = std::any_of(logger.lines.begin(), logger.lines.end(), [&](const auto& line) {
+            const std::string named = ".record names it";
+            return line.message.rfind(said, 0) == 0 &&
+                   line.message.size() == said.size() + 6 + named.size() &&
+                   line.message.compare(said.size() + 6, named.size(), named) == 0;
+        });
+        EXPECT_TRUE(told) << where << ": " << path << " went untold";
+    }
+}
+
+// The names in the folder and in the folders below it.
+std::set<std::string> NamesBelow(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+        names.insert(entry->path().string());
+    return names;
 }
 
 // A listed snapshot and a listed analysis that cannot be read at an open (their mode, as a share's hiccup
@@ -555,10 +592,14 @@ TEST_F(FileSystemSource, AnOpenRemovesOnlyWhatTheRecordsOfKilledStoresName) {
             });
             ASSERT_NE(outcome, Outcome::Failed) << store.what << " failed at step " << step;
             int removed = 0;
+            const std::set<std::string> namesBefore = NamesBelow(volumeFolder);
+            capture.logger.lines.clear();
             {
                 IOFSWrapper next(Volume(), "Viewer", "2.0");
                 removed = next.RemoveLeftovers();
             }
+            ExpectEachRemovalLogged(capture.logger, volumeFolder, namesBefore, NamesBelow(volumeFolder),
+                                    std::string(store.what) + " killed at step " + std::to_string(step));
             const std::set<std::string> listed = Listed(Volume());
             for (const std::string& path : listedBefore)
                 EXPECT_TRUE(listed.count(path) != 0 && OrvaneTest::FileExists(path))
@@ -928,10 +969,20 @@ TEST_F(FileSystemSource, ANewVolumeAppearsWholeOrNotAtAllWhateverStepKillsItsRef
             return source.CreateVolume(wxString(), files, description, reference);
         });
         ASSERT_NE(outcome, Outcome::Failed) << "step " << step;
+        std::set<std::string> besideBefore;
+        for (const auto& entry : fs::directory_iterator(parent))
+            besideBefore.insert(entry.path().string());
+        capture.logger.lines.clear();
         {
             IOFSWrapper next(Volume(), "Viewer", "2.0");
             next.RemoveLeftovers();
         }
+        std::set<std::string> besideAfter;
+        for (const auto& entry : fs::directory_iterator(parent))
+            besideAfter.insert(entry.path().string());
+        // What went beside the volume's folder is named as such, never under the volume's folder.
+        ExpectEachRemovalLogged(capture.logger, parent, besideBefore, besideAfter,
+                                "killed at step " + std::to_string(step));
         std::vector<std::string> beside;
         for (const auto& entry : fs::directory_iterator(parent))
             if (entry.path() != fs::path(volumeFolder))
@@ -1161,16 +1212,7 @@ TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExport
     }
     // The volume's analysis holds an x-ray guide, which the copy puts in a folder of its own beside the
     // volume's.
-    {
-        IOFSWrapper folder(Volume(), "Viewer", "2.0");
-        wxString analysis, guide;
-        ASSERT_TRUE(NewAnalysis(folder, analysis, "<vantel><VeloContext Uid=\"a\"/></vantel>"));
-        ASSERT_TRUE(SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide"));
-        IOWrapper::ObjectDescription description;
-        description.Name = "Guide1";
-        ASSERT_TRUE(folder.CreateMesh("", analysis, IOWrapper::IOWrapperBase::XRayGuide,
-                                      wxFileName(Wx(root.File("in/guide.mesh"))), description, guide));
-    }
+    ASSERT_TRUE(AnalysisWithAGuide());
     const auto exportTo = [this, &data] {
         IOFSWrapper source(Volume(), "Viewer", "2.0");
         IOFSWrapper copy(source, wxFileName(Wx(data + "/Volume")), 0);
@@ -1228,6 +1270,120 @@ TEST_F(FileSystemSource, TheNextExportToAKeyRemovesTheStagingFolderAKilledExport
             break;
     }
     EXPECT_TRUE(stagingLeft) << "no step killed the export while it staged its copy";
+}
+
+namespace {
+
+// A record a store of this program would write there (this user's, of this workstation, its process
+// gone), naming the file or folder below the folder as made, with its true identity.
+std::string RecordNaming(const std::string& folder, const std::string& kind, const std::string& word,
+                         const std::string& name) {
+    return OrvaneTest::GoneStoresRecord(kind, Platform::Win32::HostName(), Platform::Win32::BootId(),
+                                        word + " " + name + "\n" +
+                                            OrvaneTest::MadeLine(name, folder + "/" + name));
+}
+
+// Whether the log told the record as left with nothing it names removed.
+bool ToldRefused(const DataSourceTest::CapturingLogger& logger, const std::string& record) {
+    return logger.SeverityOf("A store record left as it is, nothing it names removed: " + record +
+                             ": line 8 ") == 2;
+}
+
+} // namespace
+
+// Records a store of this program would write (this user's, of this workstation, their process gone), each
+// carrying the true identity of a file or folder of the user's, in the folder each sweep of the file-system
+// source reads: beside the volume's folder (a "volume" record naming the user's Documents folder), in the
+// volume's folder ("files" records naming a report of the user's, a backup analysis, the file table and a
+// running viewer's mark) and on a key ("export" records naming the volume an earlier export put there, and
+// its table). The open and the next export remove nothing of any of them, every file of the user's, the
+// mark and the tables stay byte for byte, and each record is told in the log with the line it is refused
+// for. Each had gone: the Documents folder whole, the report, the backup, the table, the mark, the earlier
+// export's folder ("Export successfully completed.").
+TEST_F(FileSystemSource, RecordsCarryingTheTrueIdentityOfAUsersFilesRemoveNothingAndAreTold) {
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        wxString analysis, picture;
+        ASSERT_TRUE(NewAnalysis(first, analysis));
+        const std::string image = root.File("first.png");
+        OrvaneTest::WriteFile(image, "the first picture");
+        ASSERT_TRUE(first.CreateSnapshot(analysis, wxFileName(Wx(image)), picture));
+    }
+    const std::string patient = fs::path(volumeFolder).parent_path().string();
+    const std::string key = root.File("key");
+    const std::string data = key + "/Data";
+    fs::create_directories(data);
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOFSWrapper copy(source, wxFileName(Wx(data + "/ct")), 0);
+        wxFileName copied;
+        ASSERT_TRUE(copy.GetVolumeFileName(copied)) << "the earlier export failed";
+    }
+    ASSERT_TRUE(OrvaneTest::FileExists(data + "/ct/FilesManager.xml"));
+    for (const auto& [path, bytes] :
+         {std::pair<std::string, const char*>{patient + "/Documents/letter.odt", "Dear colleague"},
+          {patient + "/Documents/report.pdf", "%PDF-1.4 the user's"},
+          {volumeFolder + "/my-report.txt", "the user's report"},
+          {volumeFolder + "/Analyses/backup-analysis.xml", "<vantel>a backup</vantel>"}}) {
+        fs::create_directories(fs::path(path).parent_path());
+        OrvaneTest::WriteFile(path, bytes);
+    }
+    // A viewer of this process has the folder open: its mark tells a running viewer.
+    const IOWrapper::VolumeFolderViewers running(volumeFolder);
+    std::string mark;
+    for (const auto& entry : fs::directory_iterator(volumeFolder))
+        if (IOWrapper::VolumeFolderViewers::IsMarkName(entry.path().filename().string()))
+            mark = entry.path().filename().string();
+    ASSERT_FALSE(mark.empty());
+    struct Crafted {
+        std::string folder, kind, word, name;
+    };
+    const std::vector<Crafted> crafted{{patient, "volume", "folder", "Documents"},
+                                       {volumeFolder, "files", "file", "my-report.txt"},
+                                       {volumeFolder, "files", "file", "Analyses/backup-analysis.xml"},
+                                       {volumeFolder, "files", "file", "FilesManager.xml"},
+                                       {volumeFolder, "files", "file", mark},
+                                       {data, "export", "folder", "ct"},
+                                       {data, "export", "file", "ct/FilesManager.xml"}};
+    std::vector<std::string> records;
+    for (const Crafted& c : crafted) {
+        records.push_back(c.folder + "/.Store.Craft" + std::to_string(records.size()) + ".record");
+        OrvaneTest::WriteFile(records.back(), RecordNaming(c.folder, c.kind, c.word, c.name));
+    }
+    const auto isRecord = [](const std::string& path) {
+        return Platform::Win32::StoreRecord::IsRecordName(fs::path(path).filename().string());
+    };
+    const auto everything = [&] {
+        std::map<std::string, std::string> files = FilesBelow(root.Path());
+        for (auto file = files.begin(); file != files.end();)
+            file = isRecord(file->first) ? files.erase(file) : std::next(file);
+        return files;
+    };
+    const std::map<std::string, std::string> before = everything();
+    {
+        IOFSWrapper next(Volume(), "Viewer", "2.0");
+        EXPECT_EQ(next.RemoveLeftovers(), 0);
+    }
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        IOFSWrapper copy(source, wxFileName(Wx(data + "/Volume")), 0);
+        wxFileName copied;
+        ASSERT_TRUE(copy.GetVolumeFileName(copied)) << "the next export failed";
+    }
+    std::map<std::string, std::string> after = everything();
+    for (auto file = after.begin(); file != after.end();)
+        file = file->first.rfind(data + "/Volume/", 0) == 0 ? after.erase(file) : std::next(file);
+    std::vector<std::string> changed;
+    for (const auto& [path, bytes] : before)
+        if (after.count(path) == 0 || after.at(path) != bytes)
+            changed.push_back(path);
+    EXPECT_TRUE(changed.empty()) << "went or changed: " << ::testing::PrintToString(changed);
+    EXPECT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_TRUE(OrvaneTest::FileExists(records[i])) << crafted[i].name << ": the refused record went";
+        EXPECT_TRUE(ToldRefused(capture.logger, records[i]))
+            << crafted[i].name << ": the record was not told";
+    }
 }
 
 } // namespace

@@ -48,6 +48,17 @@ bool FileSystemSource::ScanVolume(const std::string& path, const std::string& in
                                                       {MeshAcquisitionInformation::ScanModeKey, "FullScan"}}));
 }
 
+bool FileSystemSource::AnalysisWithAGuide() {
+    IOWrapper::IOFSWrapper folder(Volume(), "Viewer", "2.0");
+    wxString analysis, guide;
+    IOWrapper::ObjectDescription description;
+    description.Name = "Guide1";
+    return NewAnalysis(folder, analysis, "<vantel><VeloContext Uid=\"a\"/></vantel>") &&
+           SaveMesh(root.File("in/guide.mesh"), "P1", "9.8.7", "Guide") &&
+           folder.CreateMesh("", analysis, IOWrapper::IOWrapperBase::XRayGuide,
+                             wxFileName(DataSourceTest::Wx(root.File("in/guide.mesh"))), description, guide);
+}
+
 bool FileSystemSource::SaveMesh(const std::string& path, const std::string& patientId,
                                 const std::string& referencedSeries, const std::string& functionalMode) {
     Orvane::ObjectsIO::MeshDataSetHelper mesh;

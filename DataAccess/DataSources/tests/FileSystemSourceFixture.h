@@ -45,6 +45,9 @@ protected:
     // guide "Guide1", stored in a folder of its own beside the volume's; false when either was not stored.
     bool StoreCrossSectionAndGuide(IOWrapper::IOFSWrapper& source, const wxString& analysis, wxString& crossSection,
                                    wxString& guide);
+    // A new analysis of the volume holding an x-ray guide named "Guide1" (a copy puts it in a folder of its
+    // own beside the volume's); false when either could not be stored.
+    bool AnalysisWithAGuide();
 
     OrvaneTest::ScopedTempDir root;
     DataSourceTest::LogCapture capture;

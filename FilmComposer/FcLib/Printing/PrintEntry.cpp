@@ -83,6 +83,9 @@ std::string DescribeFailure(const std::vector<wxString>& words, const ChosenPrin
     wxString why;
     for (const wxString& said : words)
         why += (why.empty() ? "" : "; ") + said;
+    // A job refused before the toolkit wrote: the system's words of why its file could not go aside.
+    if (why.empty())
+        why = wxString::FromUTF8(chosen.RefusalReason());
     const std::string spool = g_get_tmp_dir();
     const std::string folder = chosen.Path().empty() ? std::string() : Platform::Win32::FolderOf(chosen.Path());
     for (const std::string& full : {spool, folder})
@@ -90,6 +93,8 @@ std::string DescribeFailure(const std::vector<wxString>& words, const ChosenPrin
             why = wxString::FromUTF8(full) + (why.empty() ? "" : ": " + why);
             break;
         }
+    if (!chosen.Refusal().empty())
+        why += "\n" + wxString::FromUTF8(chosen.Refusal());
     if (chosen.Existed())
         why += (why.empty() ? "" : "\n") +
                wxString::Format(wxGetTranslation("%s is left as it was."), wxString::FromUTF8(chosen.Path()));
@@ -108,12 +113,21 @@ PrintOutcome RunWithToolkit(wxPrinter& printer, wxPrintout& printout, std::strin
         const ToolkitErrors errors;
         if (!printer.Print(nullptr, &printout, true))
             outcome = wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? PrintOutcome::Cancelled : PrintOutcome::Failed;
+        // A job ended as it began, its file not to be written over, failed: it is no cancel of the user's.
+        if (!chosen.Refusal().empty())
+            outcome = PrintOutcome::Failed;
         if (ours != nullptr)
             ours->SetChosenFile(nullptr);
         chosen.Finish(outcome == PrintOutcome::Printed);
         if (outcome == PrintOutcome::Failed)
             why = DescribeFailure(errors.Words(), chosen);
     }
+    // What jobs killed before kept aside of the user's files in that folder: put back, or where it is.
+    std::string kept;
+    for (const std::string& notice : chosen.TakeNotices())
+        kept += (kept.empty() ? "" : "\n") + notice;
+    if (!kept.empty())
+        Platform::Win32::ShowMessageBox(kept, "Print");
     return outcome;
 }
 

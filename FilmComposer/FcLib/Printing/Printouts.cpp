@@ -63,9 +63,11 @@ void BasePrintout::OnBeginPrinting() {
         job = native != nullptr ? native->GetPrintJob() : nullptr;
     }
     // The dialog has been answered and nothing is written yet: the file goes aside before the toolkit
-    // writes over it at the job's end.
-    if (job != nullptr && m_ChosenFile != nullptr && !IsPreview())
-        m_ChosenFile->Keep(OutputFile(job));
+    // writes over it at the job's end; one that cannot go aside is not written over, the job ends here.
+    if (job != nullptr && m_ChosenFile != nullptr && !IsPreview() && !m_ChosenFile->Keep(OutputFile(job))) {
+        gtk_print_operation_cancel(job);
+        return;
+    }
     // The toolkit's printer tells its print job the number of pages in the range the dialog chose as
     // the job's page count, while the job numbers the range's pages within the whole document: page 2
     // of two, the count then 1, lay past the end and nothing was printed. The job learns the whole

@@ -2,6 +2,7 @@
 // it installs the viewer beside it with everything of its folder into the user's application data or the
 // folder given and says where; the settings already there stay, no link is followed, and what cannot be
 // installed is told with a status that is not 0, nothing made.
+#include "CraftedStoreRecord.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 #include "SmallFileSystem.h"
@@ -235,15 +236,28 @@ void StagedAnHourAgo(const std::string& folder, const std::vector<std::string>& 
 // dates. Any ".setup." folder older than the setup had gone, the user's backup with it. A record there
 // holding a line no setup writes (a name with a NUL, which the system reads as the folder above) is left as
 // it is, nothing it names removed, and told: such a record had removed the folder above with all it held.
+// So are records a setup would write naming, with their true identity, a file of the user's there and the
+// installation's settings file: a setup makes nothing there but its staging folder. They had gone, and the
+// setup had said it succeeded.
 TEST_F(Setup, TheNextSetupRemovesOnlyTheStagingFolderAKilledSetupsRecordNames) {
     const std::string folder = m_Folder.File("programs/viewer");
     fs::create_directories(folder);
     fs::create_directories(m_Folder.File("programs/other"));
     WriteFile(m_Folder.File("programs/other/program"), "another program");
+    WriteFile(folder + "/mine.txt", "the user's");
+    WriteFile(folder + "/LocalConfig.ini", "[the installation's settings]");
     const std::string crafted = folder + "/.Store.Craft1.record";
-    WriteFile(crafted, "Orvane store record 1\nkind=setup\nuser=me\nhost=" + Platform::Win32::HostName() +
-                           "\nboot=" + Platform::Win32::BootId() +
-                           "\nprocess=999999999\nprocessstart=1\nfolder ..%00\n");
+    const auto gone = [](const std::string& lines) {
+        return OrvaneTest::GoneStoresRecord("setup", Platform::Win32::HostName(), Platform::Win32::BootId(),
+                                            lines);
+    };
+    WriteFile(crafted, gone("folder ..%00\n"));
+    std::vector<std::pair<std::string, std::string>> naming;
+    for (const char* name : {"mine.txt", "LocalConfig.ini"}) {
+        naming.emplace_back(folder + "/.Store.Named" + std::to_string(naming.size()) + ".record", name);
+        WriteFile(naming.back().first,
+                  gone(std::string("file ") + name + "\n" + OrvaneTest::MadeLine(name, folder + "/" + name)));
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         const Platform::Win32::StoreRecord record(folder, "setup");
@@ -284,6 +298,15 @@ TEST_F(Setup, TheNextSetupRemovesOnlyTheStagingFolderAKilledSetupsRecordNames) {
                               ": line 8 \"folder ..%00\": a byte below 0x20 in a name"),
               std::string::npos)
         << run.output;
+    EXPECT_EQ(ReadFile(folder + "/mine.txt"), "the user's");
+    EXPECT_EQ(ReadFile(folder + "/LocalConfig.ini"), "[the installation's settings]");
+    for (const auto& [record, name] : naming) {
+        EXPECT_TRUE(OrvaneTest::FileExists(record)) << name << ": the refused record went";
+        EXPECT_NE(run.output.find("A store record left as it is, nothing it names removed: " + record +
+                                  ": line 8 \"file " + name + "\": a name no store of this kind makes there"),
+                  std::string::npos)
+            << run.output;
+    }
 }
 
 } // namespace

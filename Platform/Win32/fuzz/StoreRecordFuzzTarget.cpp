@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,9 +101,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!OrvaneTest::FuzzWorkFolder::WriteFile(folder + "/.Store.Fuzz01.record", text.data(), text.size()))
         return 0;
     const std::string root = folder + "/";
-    for (const char* kind : {"files", "volume", "settings", "setup", "export"}) {
+    // Shapes of names at any of the first depths, the one writer's temporary names among them, so that
+    // every name a record may hold is judged and none is refused for its shape alone.
+    using Shape = Platform::Win32::StoreRecord::Shape;
+    using Kind = Platform::Win32::StoreRecord::Kind;
+    static const std::vector<Shape> shapes = [] {
+        std::vector<Shape> all;
+        for (const char* name : {"*", "*/*", "*/*/*", ".tmp-??????", "*/<uid>[#].xml"}) {
+            all.push_back(Shape{Kind::File, name});
+            all.push_back(Shape{Kind::Folder, name, {}, {"*.dcm", ".copy??????"}});
+            all.push_back(Shape{Kind::Folder, name});
+            all.push_back(Shape{Kind::Move, name, name});
+        }
+        return all;
+    }();
+    for (const char* kind : {"files", "volume", "settings", "setup", "export", "print"}) {
         const int removed = Platform::Win32::StoreRecord::RemoveLeftovers(
-            folder, kind, [&](const Platform::Win32::StoreRecord::Entry& entry) {
+            folder, kind, shapes, [&](const Platform::Win32::StoreRecord::Entry& entry) {
                 const bool removable = entry.kind != Platform::Win32::StoreRecord::Kind::Move;
                 if (!Inside(root, entry.path, removable) ||
                     (!entry.to.empty() && !Inside(root, entry.to, false)))

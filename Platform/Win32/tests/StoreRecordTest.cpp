@@ -3,6 +3,9 @@
 #include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
+#include "CraftedStoreRecord.h"
+#include "ExternalTool.h"
+#include "NoBirthTimeFileSystem.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +14,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,24 +62,10 @@ void KilledAfter(const std::function<void()>& work) {
 
 // A record as a store of this workstation's that is gone leaves it, of that kind, holding the lines.
 std::string GoneStoresRecord(const std::string& kind, const std::string& lines) {
-    return "Orvane store record 1\nkind=" + kind + "\nuser=me\nhost=" + HostName() + "\nboot=" + BootId() +
-           "\nprocess=999999999\nprocessstart=1\n" + lines;
+    return OrvaneTest::GoneStoresRecord(kind, HostName(), BootId(), lines);
 }
 
-// The line that tells which file a store made under the name, for the file the path leads to now (links
-// followed: a crafted record names the file it is after as it is).
-std::string MadeLine(const std::string& name, const std::string& path) {
-    struct statx status {};
-    EXPECT_EQ(::statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status), 0) << path;
-    std::string line = "made " + name + " " +
-                       std::to_string(makedev(status.stx_dev_major, status.stx_dev_minor)) + " " +
-                       std::to_string(status.stx_ino) + " ";
-    if ((status.stx_mask & STATX_BTIME) == 0)
-        return line + "-\n";
-    char nanoseconds[16];
-    std::snprintf(nanoseconds, sizeof nanoseconds, "%09u", static_cast<unsigned>(status.stx_btime.tv_nsec));
-    return line + std::to_string(status.stx_btime.tv_sec) + "." + nanoseconds + "\n";
-}
+using OrvaneTest::MadeLine;
 
 // Every file below the folder as it lies, but those the names leave out.
 std::map<std::string, OrvaneTest::StoredFile>
@@ -85,6 +74,21 @@ FilesBelowBut(const std::string& folder, const std::function<bool(const std::str
     for (auto file = files.begin(); file != files.end();)
         file = out(file->first) ? files.erase(file) : std::next(file);
     return files;
+}
+
+// Shapes that every name of the first two depths has: the sweeps of these tests judge their records by
+// what the lines say, not by the names' shapes.
+const std::vector<StoreRecord::Shape>& AnyName() {
+    static const std::vector<StoreRecord::Shape> shapes = [] {
+        std::vector<StoreRecord::Shape> all;
+        for (const char* name : {"*", "*/*"}) {
+            all.push_back({StoreRecord::Kind::File, name});
+            all.push_back({StoreRecord::Kind::Folder, name});
+            all.push_back({StoreRecord::Kind::Move, name, name});
+        }
+        return all;
+    }();
+    return shapes;
 }
 
 // A record as another workstation's running store leaves it.
@@ -175,10 +179,11 @@ TEST(StoreRecord, OnlyWhatARecordOfAStoreGoneNamesGoes) {
     fs::create_directories(folder + "/other.kind");
 
     std::vector<std::string> asked;
-    const int removed = StoreRecord::RemoveLeftovers(folder, "files", [&](const StoreRecord::Entry& entry) {
-        asked.push_back(entry.path);
-        return entry.path != kept;
-    });
+    const int removed =
+        StoreRecord::RemoveLeftovers(folder, "files", AnyName(), [&](const StoreRecord::Entry& entry) {
+            asked.push_back(entry.path);
+            return entry.path != kept;
+        });
     ::close(holder);
     EXPECT_EQ(removed, 3) << "the temporary file, the unlisted file and the staging folder";
     EXPECT_FALSE(FileExists(temporary)) << "a killed write's temporary file stays";
@@ -197,7 +202,7 @@ TEST(StoreRecord, OnlyWhatARecordOfAStoreGoneNamesGoes) {
     EXPECT_TRUE(FileExists(folder + "/.Store.Othr01.record"));
     EXPECT_TRUE(FileExists(folder + "/.Store.Kind01.record"));
     EXPECT_EQ(Records(folder).size(), 3u);
-    EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 0) << "a second sweep found more";
+    EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files", AnyName()), 0) << "a second sweep found more";
 }
 
 // A record in a folder others write too (a FAT or network drive, a key or disc a colleague made, a copied
@@ -299,7 +304,7 @@ TEST(StoreRecord, ARecordWithALineNoStoreWritesIsRefusedWholeAndNoLinkIsPassedIn
                       GoneStoresRecord(kind, "file own.tmp\n" + MadeLine("own.tmp", folder + "/own.tmp") +
                                                  c.lines(folder)));
             std::vector<std::string> refused;
-            const int removed = StoreRecord::RemoveLeftovers(folder, kind, {}, &refused);
+            const int removed = StoreRecord::RemoveLeftovers(folder, kind, AnyName(), {}, &refused);
             EXPECT_EQ(FilesBelowBut(home, theCases), users)
                 << where << ": a file of the user's went or changed";
             EXPECT_EQ(OrvaneTest::FolderTree(home + "/Documents"), "letter.odt\n") << where;
@@ -374,19 +379,19 @@ TEST(StoreRecord, ASweepRemovesOnlyTheFileItsStoreMadeNeverALaterOneOfItsName) {
         });
         fs::create_directories(captures);
         usersOwn();
-        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 0) << asFolder;
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files", AnyName()), 0) << asFolder;
         EXPECT_TRUE(usersOwnIsThere()) << asFolder << ": the user's file under a noted name went";
         fs::remove_all(path);
         // Killed once it had made it: what it made goes.
         killedOnceMade();
-        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 1) << asFolder;
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files", AnyName()), 1) << asFolder;
         EXPECT_FALSE(fs::exists(path)) << asFolder << ": what a killed store made stays";
         // Made, then moved aside, and a file of the user's under its name.
         killedOnceMade();
         fs::rename(path, dir.File("aside"));
         fs::create_directories(captures);
         usersOwn();
-        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files"), 0) << asFolder;
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files", AnyName()), 0) << asFolder;
         EXPECT_TRUE(usersOwnIsThere()) << asFolder << ": a later file of the made one's name went";
         EXPECT_TRUE(fs::exists(dir.File("aside"))) << asFolder;
         EXPECT_TRUE(Records(folder).empty()) << asFolder;
@@ -497,4 +502,272 @@ TEST(StoreRecord, AFileSystemWithoutModesTakesWholeFiles) {
     EXPECT_TRUE(written) << failure;
     EXPECT_EQ(ReadFile(dir.File("a.txt")), "new");
     EXPECT_EQ(ReadFile(dir.File("b.txt")), "fresh");
+}
+
+namespace {
+
+// The device and inode a record's "made" line tells for the name, "" when it tells none.
+std::string MadeIdentity(const std::string& record, const std::string& name) {
+    const std::string text = ReadFile(record);
+    const std::string line = "made " + name + " ";
+    const std::size_t at = text.find(line);
+    if (at == std::string::npos)
+        return std::string();
+    const std::string rest = text.substr(at + line.size(), text.find('\n', at) - at - line.size());
+    return rest.substr(0, rest.rfind(' '));
+}
+
+std::string IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return std::string();
+    return std::to_string(status.st_dev) + " " + std::to_string(status.st_ino);
+}
+
+// A drive of each kind a store may work on, mounted over a folder of the test's.
+struct Drive {
+    const char* what;
+    // Whether the drive tells a later file from the one made (a birth time, inodes it keeps).
+    bool tellsLaterFiles;
+};
+
+} // namespace
+
+// A store killed on a drive that keeps no birth time and hands inode numbers out afresh (a FAT drive
+// through FUSE, stood in by a FUSE file system of the tests' own), and on ext4: a user's backup copied
+// (cp -p) under the name of a file the store made, after that file was removed, stays, on the FUSE drive
+// though it has the device and inode the record tells; the store's own temporary file and staging folder,
+// whose random names no user gives, go on both drives, after a remount too; a file the store made under a
+// final name goes where the drive tells it from a later one (ext4) and is left in place, and told so,
+// where it cannot. The record's identity had been the whole proof on every drive: the user's backup went.
+TEST(StoreRecord, WhereTheDriveCannotTellALaterFileFromTheOneMadeOnlyTheStoresTemporaryNamesGo) {
+    using Shape = StoreRecord::Shape;
+    const std::vector<Shape> shapes{{StoreRecord::Kind::File, "Analyses/<uid>[#].xml"},
+                                    {StoreRecord::Kind::File, "Analyses/.tmp-??????"},
+                                    {StoreRecord::Kind::Folder, ".VOL_??????"}};
+    for (const Drive& drive : {Drive{"ext4", true}, Drive{"FUSE without birth times", false}}) {
+        SCOPED_TRACE(drive.what);
+        ScopedTempDir dir;
+        fs::create_directories(dir.File("backing"));
+        fs::create_directories(dir.File("drive"));
+        std::unique_ptr<OrvaneTest::NoBirthTimeFileSystem> fuse;
+        std::unique_ptr<OrvaneTest::Ext4Image> ext4;
+        if (drive.tellsLaterFiles) {
+            ext4 = std::make_unique<OrvaneTest::Ext4Image>(dir.File("ext4.img"), dir.File("drive"), "8M");
+            if (!ext4->IsMounted())
+                GTEST_SKIP() << ext4->Failure();
+        } else {
+            fuse =
+                std::make_unique<OrvaneTest::NoBirthTimeFileSystem>(dir.File("backing"), dir.File("drive"));
+            if (!fuse->IsMounted())
+                GTEST_SKIP() << fuse->Failure();
+        }
+        const std::string folder = dir.File("drive/Patient");
+        fs::create_directories(folder + "/Analyses");
+        const std::string analysis = folder + "/Analyses/1.2.3.xml";
+        const std::string backup = dir.File("backup.xml");
+        WriteFile(backup, "<the user's backup/>");
+        OrvaneTest::Date(backup, OrvaneTest::Ago(86400));
+        // A store killed once it made its analysis, a temporary file beside it and a staging folder.
+        const auto killedStore = [&] {
+            KilledAfter([&] {
+                StoreRecord record(folder, "files");
+                record.Note(analysis);
+                WriteFile(analysis, "<unlisted/>");
+                record.Made(analysis);
+                TemporaryFile writing(folder + "/Analyses/table.xml", ".tmp-", "");
+                writing.Write("<half", 5);
+                std::string staging;
+                TemporaryFile::CreateFolder(folder, ".VOL_", staging);
+                WriteFile(staging + "/slice.dcm", "DICM staged");
+                ::_exit(0);
+            });
+            ASSERT_EQ(Records(folder).size(), 1u);
+        };
+        const auto temporaries = [&] {
+            std::vector<std::string> left;
+            for (const char* below : {"", "/Analyses"})
+                for (const auto& entry : fs::directory_iterator(folder + below)) {
+                    const std::string name = entry.path().filename().string();
+                    if (TemporaryFile::IsTemporaryName(name, ".tmp-", "") ||
+                        TemporaryFile::IsTemporaryName(name, ".VOL_", ""))
+                        left.push_back(name);
+                }
+            return left;
+        };
+
+        // The user's backup under the name of the analysis the store made, once that one went.
+        killedStore();
+        const std::string record = Records(folder).front();
+        const std::string noted = MadeIdentity(record, "Analyses/1.2.3.xml");
+        ASSERT_FALSE(noted.empty());
+        fs::remove(analysis);
+        ASSERT_TRUE(OrvaneTest::RunTool({"cp", "-p", backup, analysis}).Succeeded());
+        if (!drive.tellsLaterFiles) {
+            ASSERT_EQ(IdentityOf(analysis), noted)
+                << "the drive gave the backup another inode than the one made";
+        }
+        ASSERT_EQ(temporaries().size(), 2u);
+        std::vector<StoreRecord::Swept> swept;
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files", shapes, {}, nullptr, &swept), 2);
+        EXPECT_EQ(ReadFile(analysis), "<the user's backup/>") << "the user's backup went";
+        EXPECT_TRUE(temporaries().empty()) << "a temporary leftover of the store's stays";
+        EXPECT_TRUE(Records(folder).empty());
+        std::vector<std::string> removed, kept;
+        for (const StoreRecord::Swept& item : swept) {
+            EXPECT_EQ(item.record, record);
+            (item.removed ? removed : kept).push_back(item.path);
+        }
+        EXPECT_EQ(removed.size(), 2u);
+        EXPECT_EQ(kept,
+                  drive.tellsLaterFiles ? std::vector<std::string>{} : std::vector<std::string>{analysis})
+            << "a file under a final name left in place was not told";
+        fs::remove(analysis);
+
+        // The store's own analysis, as it made it, after a remount of the drive that tells no later file.
+        killedStore();
+        if (fuse) {
+            ASSERT_TRUE(fuse->Remount()) << fuse->Failure();
+        }
+        swept.clear();
+        EXPECT_EQ(StoreRecord::RemoveLeftovers(folder, "files", shapes, {}, nullptr, &swept),
+                  drive.tellsLaterFiles ? 3 : 2);
+        EXPECT_EQ(FileExists(analysis), !drive.tellsLaterFiles)
+            << (drive.tellsLaterFiles ? "the store's own analysis stays"
+                                      : "a final name went on a drive that "
+                                        "cannot tell a later file from it");
+        EXPECT_TRUE(temporaries().empty()) << "a temporary leftover of the store's stays";
+        ASSERT_EQ(swept.size(), 3u);
+        EXPECT_TRUE(Records(folder).empty());
+    }
+}
+
+namespace {
+
+// What a record held each time it was flushed, while watched.
+bool g_WatchFlushes = false;
+std::vector<std::string> g_Flushed;
+
+} // namespace
+
+extern "C" int fdatasync(int descriptor) {
+    if (g_WatchFlushes) {
+        std::string held;
+        char block[4096];
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(descriptor, block, sizeof block, at);
+            if (got <= 0)
+                break;
+            held.append(block, static_cast<std::size_t>(got));
+            at += got;
+        }
+        g_Flushed.push_back(held);
+    }
+    return static_cast<int>(::syscall(SYS_fdatasync, descriptor));
+}
+
+// Each "done" line is on the disk before the store goes on, the last one before the record goes: what
+// follows relies on it (the next step, a sweep of another store, a drive pulled once an export's folder
+// was renamed into place). The done lines had not been flushed: a key pulled after the rename left a
+// record naming the finished guides' folders as unfinished, for the next export's sweep to take.
+TEST(StoreRecord, EveryDoneLineIsOnTheDiskBeforeTheStoreGoesOn) {
+    ScopedTempDir dir;
+    StoreRecord record(dir.Path(), "export");
+    const std::vector<std::string> guides{dir.File("Guide1"), dir.File("Guide2"), dir.File("Guide3")};
+    for (const std::string& guide : guides) {
+        ASSERT_TRUE(record.Note(guide, StoreRecord::Kind::Folder));
+        fs::create_directory(guide);
+        ASSERT_TRUE(record.Made(guide));
+    }
+    ASSERT_EQ(Records(dir.Path()).size(), 1u);
+    g_Flushed.clear();
+    g_WatchFlushes = true;
+    for (const std::string& guide : guides) {
+        const std::string name = fs::path(guide).filename().string();
+        const std::size_t before = g_Flushed.size();
+        record.Done(guide);
+        EXPECT_GT(g_Flushed.size(), before) << name << ": the done line was not flushed";
+        EXPECT_NE(g_Flushed.empty() ? std::string::npos : g_Flushed.back().find("done " + name + "\n"),
+                  std::string::npos)
+            << name << ": the record reached the disk without its done line";
+    }
+    g_WatchFlushes = false;
+    EXPECT_TRUE(Records(dir.Path()).empty()) << "a record with nothing undone stays";
+}
+
+// A gone store's record that names, with the true identity of each (as a record the program would write
+// names it, this user's, of this workstation), a file or folder of no shape its kind of store makes there,
+// or one that a shape's own test says is none of the store's: the record is refused whole, told with the
+// line and why, and nothing it names goes, its own temporary leftover neither; a record naming only what its
+// store makes, where it makes it, removes it. A record had removed whatever its lines named: a user's
+// letter, a backup analysis, the file table, an exported volume's folder, a running viewer's mark.
+TEST(StoreRecord, ARecordNamingWhatItsKindOfStoreNeverMakesThereIsRefusedWholeAndTold) {
+    using Shape = StoreRecord::Shape;
+    std::vector<Shape> shapes{{StoreRecord::Kind::File, ".tmp-??????"},
+                              {StoreRecord::Kind::File, "Analyses/<uid>[#].xml"},
+                              {StoreRecord::Kind::Folder, "*", {}, {"*.dcm"}}};
+    Shape mark(StoreRecord::Kind::File, ".mark.??????");
+    mark.ours = [](const std::string& path) { return ReadFile(path) != "a running viewer's"; };
+    shapes.push_back(mark);
+    struct Case {
+        const char* what;
+        // The name the record's second line notes, and whether that record is swept.
+        const char* name;
+        bool folder;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a letter of the user's", "Documents/letter.odt", false, "a name no store of this kind makes there"},
+        {"a backup analysis", "Analyses/backup-analysis.xml", false,
+         "a name no store of this kind makes there"},
+        {"the file table", "FilesManager.xml", false, "a name no store of this kind makes there"},
+        {"an exported volume's folder", "ct", true,
+         "a folder that holds what no store of this kind puts in it"},
+        {"a running viewer's mark", ".mark.Run001", false, "a file no store of this kind made"},
+        {"a guide's folder of the store's", "Guide1", true, nullptr},
+        {"an analysis of the store's", "Analyses/1.2.3#0002.xml", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTempDir dir;
+        const std::string folder = dir.Path();
+        for (const auto& [name, bytes] :
+             {std::pair<const char*, const char*>{"Documents/letter.odt", "Dear colleague"},
+              {"Analyses/backup-analysis.xml", "<a backup/>"},
+              {"Analyses/1.2.3#0002.xml", "<the store's/>"},
+              {"FilesManager.xml", "<the table/>"},
+              {"ct/FilesManager.xml", "<the exported volume's table/>"},
+              {"ct/ct1.dcm", "DICM exported"},
+              {".mark.Run001", "a running viewer's"},
+              {"Guide1/guide.dcm", "DICM the store's guide"},
+              {".tmp-Own001", "the record's own leftover"}}) {
+            fs::create_directories(fs::path(dir.File(name)).parent_path());
+            WriteFile(dir.File(name), bytes);
+        }
+        const std::string record = dir.File(".Store.Craft1.record");
+        WriteFile(record, GoneStoresRecord("files", "file .tmp-Own001\n" +
+                                                        MadeLine(".tmp-Own001", dir.File(".tmp-Own001")) +
+                                                        (c.folder ? "folder " : "file ") + c.name + "\n" +
+                                                        MadeLine(c.name, dir.File(c.name))));
+        std::vector<std::string> refused;
+        const int removed = StoreRecord::RemoveLeftovers(folder, "files", shapes, {}, &refused);
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(removed, 0);
+            EXPECT_TRUE(fs::exists(dir.File(c.name))) << "what the record named went";
+            EXPECT_TRUE(FileExists(dir.File(".tmp-Own001"))) << "a refused record's own leftover went";
+            EXPECT_TRUE(FileExists(record)) << "the refused record went";
+            ASSERT_EQ(refused.size(), 1u);
+            EXPECT_EQ(refused.front(), record + ": line 10 \"" + (c.folder ? "folder " : "file ") + c.name +
+                                           "\": " + c.refusal);
+        } else {
+            EXPECT_EQ(removed, 2);
+            EXPECT_FALSE(fs::exists(dir.File(c.name))) << "what the store made stays";
+            EXPECT_FALSE(FileExists(dir.File(".tmp-Own001")));
+            EXPECT_FALSE(FileExists(record));
+            EXPECT_TRUE(refused.empty()) << refused.front();
+        }
+        for (const char* users : {"Documents/letter.odt", "Analyses/backup-analysis.xml", "FilesManager.xml",
+                                  "ct/FilesManager.xml", "ct/ct1.dcm", ".mark.Run001"})
+            EXPECT_TRUE(FileExists(dir.File(users))) << users;
+    }
 }

@@ -6,6 +6,7 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "RemovableDrives/RemovableDrives.h"
 #include "Win32/FileReplace.h"
+#include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
 #include <sys/stat.h>
@@ -113,7 +114,8 @@ struct ExportUSB::Writes {
     }
 
     // A file, or the files below a folder (at every depth, hidden ones included) into the destination
-    // folder. Links inside the folder are not followed: whatever they name stays where it is.
+    // folder. Links inside the folder are not followed: whatever they name stays where it is. A store's
+    // record there (the running viewer's own, a killed one's) is no file of the installation.
     bool StageItem(const ExportCopyPair& pair, const fs::path& root, std::vector<StagedFile>& staged) {
         const fs::path below = fs::path(Utf8(pair.destination)).relative_path();
         const fs::path source = fs::path(Utf8(pair.source));
@@ -126,7 +128,8 @@ struct ExportUSB::Writes {
             const fs::file_status status = entry->symlink_status(error);
             if (error)
                 break;
-            if (!fs::is_regular_file(status))
+            if (!fs::is_regular_file(status) ||
+                Platform::Win32::StoreRecord::IsRecordName(entry->path().filename().string()))
                 continue;
             if (!StageFile(entry->path(), root, below / entry->path().lexically_relative(source), staged))
                 return false;

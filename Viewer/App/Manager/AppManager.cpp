@@ -453,9 +453,8 @@ void AppManager::MarkVolumeFolder() {
     m_FolderViewers.reset();
     m_FolderViewers = std::make_unique<IOWrapper::VolumeFolderViewers>(folder);
     // What stores of this user's that were killed left there, as their own records name it, and the marks
-    // of viewers gone.
-    if (const int removed = source->RemoveLeftovers() + m_FolderViewers->RemoveGoneMarks()) {
-        Log(3, "%d leftovers of writes that were killed removed from %s", removed, folder.c_str());
+    // of viewers gone, each logged as it goes with the record that named it.
+    if (source->RemoveLeftovers() + m_FolderViewers->RemoveGoneMarks() > 0) {
         // The analysis's pictures were read before: what went, or left it, is not shown.
         VeloCore::SnapshotManager& pictures = VeloCore::SnapshotManager::GetInstance();
         const wxString analysis = pictures.GetAnalysisUid();

@@ -272,11 +272,23 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
             std::any_of(m_SettingsRecords.begin(), m_SettingsRecords.end(),
                         [&folder](const auto& record) { return record->GetFolder() == folder; }))
             continue;
+        // A settings write makes its temporary file beside the file it replaces, the settings store its
+        // writability probe there: nothing else, and never a settings file itself.
+        using Shape = Platform::Win32::StoreRecord::Shape;
+        using Kind = Platform::Win32::StoreRecord::Kind;
+        static const std::vector<Shape> settingsWrites{{Kind::File, ".tmp-??????"},
+                                                       {Kind::File, "INI??????"}};
         std::vector<std::string> refused;
-        if (const int removed =
-                Platform::Win32::StoreRecord::RemoveLeftovers(folder, "settings", {}, &refused))
-            AppManager::GetInstance().Log(3, "%d leftovers of settings writes that were killed removed from %s",
-                                          removed, folder.c_str());
+        std::vector<Platform::Win32::StoreRecord::Swept> swept;
+        Platform::Win32::StoreRecord::RemoveLeftovers(folder, "settings", settingsWrites, {}, &refused,
+                                                      &swept);
+        // Temporary names all: each goes on any file system.
+        for (const Platform::Win32::StoreRecord::Swept& item : swept)
+            AppManager::GetInstance().Log(
+                3,
+                "Removed %s, which a settings write that was killed left, as its record "
+                "%s names it",
+                item.path.c_str(), item.record.c_str());
         for (const std::string& record : refused)
             AppManager::GetInstance().Log(2, "A store record left as it is, nothing it names removed: %s",
                                           record.c_str());

@@ -5,8 +5,10 @@
 // dialog answered by keys on the process's own X server.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,14 +19,18 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <wx/artprov.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/gtk/print.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/print.h>
+
+#include <gtk/gtk.h>
 
 #include "Annotation/Overlays/OverlayLayers.h"
 #include "DataSet/PatientDataSet.h"
@@ -40,6 +46,7 @@
 #include "FcLib/Document/ParamPage.h"
 #include "FcLib/Document/ParamRoot.h"
 #include "FcLib/Document/ParamText.h"
+#include "FcLib/Printing/ChosenPrintFile.h"
 #include "FcLib/Printing/PrintEntry.h"
 #include "FcLib/Printing/Printouts.h"
 #include "FcTesting.h"
@@ -524,4 +531,158 @@ TEST(PrintEntry, APrintIntoAFileOnAFullDiskIsToldWithTheFolderAndLeavesTheFileAs
             existing ? std::set<std::string>{"filler", "output.pdf"} : std::set<std::string>{"filler"};
         EXPECT_EQ(left, expected);
     }
+}
+
+namespace {
+
+// The names in the folder, hidden ones too.
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A name of the folder that a job's own kept file has for the file named.
+std::string KeptName(const std::string& folder, const std::string& name, const std::string& suffix) {
+    for (const std::string& file : NamesIn(folder))
+        if (file.size() == name.size() + 8 + suffix.size() && file.rfind("." + name + ".", 0) == 0 &&
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return folder + "/" + file;
+    return std::string();
+}
+
+// The job begun on the path in a child process that is then killed, as a viewer killed during the job
+// ends: its file moved aside, nothing put back.
+void KilledDuringTheJob(const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ChosenPrintFile chosen;
+        ::_exit(chosen.Keep(path) ? 9 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "the job could not begin";
+}
+
+} // namespace
+
+// A viewer killed during a print into a chosen file leaves the user's file kept aside, hidden: the next
+// print into that folder puts it back under its name where that is free, and says so; where the killed
+// job's own pages took the name, the kept file stays where it is and the notice names it; a file of the
+// user's named as a kept one, which no record names, stays as it is. A killed job that took a free name
+// leaves that name's file, and its second name goes. Nothing had put the kept file back or told of it.
+TEST(PrintEntry, AFileAKilledJobKeptAsideComesBackAtTheNextPrintIntoItsFolderOrIsNamed) {
+    OrvaneTest::ScopedTempDir dir;
+    const std::string folder = dir.Path();
+    const std::string pdf = dir.File("output.pdf");
+    const std::string yesterday = "%PDF-1.4\n% the pages printed yesterday\n%%EOF\n";
+    const std::string usersKept = dir.File(".notes.pdf.Abc123.kept");
+    OrvaneTest::WriteFile(usersKept, "the user's own");
+    for (const bool nameTaken : {false, true}) {
+        SCOPED_TRACE(nameTaken ? "the killed job's pages under the name" : "the name free");
+        OrvaneTest::WriteFile(pdf, yesterday);
+        KilledDuringTheJob(pdf);
+        const std::string kept = KeptName(folder, "output.pdf", ".kept");
+        ASSERT_FALSE(kept.empty()) << "the killed job kept nothing aside";
+        ASSERT_FALSE(OrvaneTest::FileExists(pdf));
+        if (nameTaken)
+            OrvaneTest::WriteFile(pdf, "%PDF-1.4\n% half of the killed job's pages");
+        ChosenPrintFile next;
+        ASSERT_TRUE(next.Keep(pdf));
+        next.Finish(false);
+        const std::vector<std::string> notices = next.TakeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        if (nameTaken) {
+            EXPECT_EQ(OrvaneTest::ReadFile(kept), yesterday) << "the kept file went or changed";
+            EXPECT_EQ(notices.front(),
+                      pdf + " as it was before a print into it was ended is kept as " + kept + ".");
+            std::filesystem::remove(kept);
+        } else {
+            EXPECT_EQ(OrvaneTest::ReadFile(pdf), yesterday) << "the kept file did not come back";
+            EXPECT_EQ(notices.front(), pdf + " is back as it was before a print into it was ended.");
+        }
+        EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"output.pdf", ".notes.pdf.Abc123.kept"}));
+        EXPECT_EQ(OrvaneTest::ReadFile(usersKept), "the user's own");
+        EXPECT_TRUE(next.TakeNotices().empty()) << "told twice";
+    }
+    std::filesystem::remove(pdf);
+    KilledDuringTheJob(pdf);
+    ASSERT_FALSE(KeptName(folder, "output.pdf", ".taken").empty());
+    EXPECT_TRUE(ChosenPrintFile::PutBackKept(folder).empty());
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"output.pdf", ".notes.pdf.Abc123.kept"}))
+        << "the killed job's second name stays";
+}
+
+// A job into a file where none was removes, if it does not print, the file that took the name for it
+// (what the toolkit wrote into it among it), and only while the name still holds that file: one the user
+// put under the name meanwhile stays; a job that printed leaves its file. No second name of the job's stays.
+// A failed job had removed whatever regular file stood at the name by then.
+TEST(PrintEntry, AFailedJobWithNoFileBeforeRemovesOnlyTheFileItMade) {
+    OrvaneTest::ScopedTempDir dir;
+    const std::string pdf = dir.File("output.pdf");
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool printed;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"nothing written", [] {}, false, nullptr},
+        {"the toolkit's half pages written into it", [&] { OrvaneTest::WriteFile(pdf, "%PDF-1.4\n% half"); },
+         false, nullptr},
+        {"the user's file put under the name",
+         [&] {
+             OrvaneTest::WriteFile(dir.File("mine.pdf"), "%PDF-1.4\n% the user's");
+             std::filesystem::rename(dir.File("mine.pdf"), pdf);
+         },
+         false, "%PDF-1.4\n% the user's"},
+        {"printed", [&] { OrvaneTest::WriteFile(pdf, "%PDF-1.4\n% the pages"); }, true,
+         "%PDF-1.4\n% the pages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChosenPrintFile chosen;
+        ASSERT_TRUE(chosen.Keep(pdf));
+        EXPECT_FALSE(chosen.Existed());
+        c.meanwhile();
+        chosen.Finish(c.printed);
+        if (c.left != nullptr) {
+            EXPECT_EQ(OrvaneTest::ReadFile(pdf), c.left);
+            EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"output.pdf"});
+        } else {
+            EXPECT_TRUE(NamesIn(dir.Path()).empty()) << "the failed job left a file";
+        }
+        std::filesystem::remove(pdf);
+    }
+}
+
+// A file whose kept name would pass the file system's limit on names (a name within 13 bytes of it) is no
+// file a job may write over: the job printed through the toolkit's dialog into it ends as it begins,
+// failed, its file byte for byte as it was and nothing else left in its folder, and the refusal says
+// why. The job had written over the file it could not set aside.
+TEST(PrintEntry, AFileThatCannotBeKeptAsideIsNotPrintedOver) {
+    SKIP_WITHOUT_THE_TOOLKITS_DIALOG();
+    DataObjectPool pool;
+    DialogJob job({FcTest::OneSlotLayout("", 1, 1, "Patient Jane Doe")}, pool);
+    const std::string name = std::string(245, 'n') + ".pdf";
+    const std::string pdf = job.dir.File(name);
+    const std::string before = "%PDF-1.4\n% the pages printed yesterday\n%%EOF\n";
+    OrvaneTest::WriteFile(pdf, before);
+    auto* native =
+        dynamic_cast<wxGtkPrintNativeData*>(job.printer.GetPrintDialogData().GetPrintData().GetNativeData());
+    ASSERT_NE(native, nullptr);
+    gchar* uri = g_filename_to_uri(pdf.c_str(), nullptr, nullptr);
+    gtk_print_settings_set(native->GetPrintConfig(), GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    g_free(uri);
+    ChosenPrintFile chosen;
+    job.printout.SetChosenFile(&chosen);
+    const bool printed = job.Print();
+    job.printout.SetChosenFile(nullptr);
+    EXPECT_FALSE(printed) << "a job printed over a file it could not keep aside";
+    EXPECT_TRUE(OrvaneTest::ReadFile(pdf) == before)
+        << "the file holds " << OrvaneTest::ReadFile(pdf).size() << " bytes";
+    EXPECT_EQ(NamesIn(job.dir.Path()), std::set<std::string>{name});
+    EXPECT_EQ(chosen.Refusal(),
+              pdf + " could not be kept aside while the pages are printed: " + std::strerror(ENAMETOOLONG));
 }

@@ -12,6 +12,7 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Settings/Settings.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "Win32/StoreRecord.h"
 #include "Win32/TemporaryFile.h"
 
 #include "ExternalTool.h"
@@ -119,12 +120,22 @@ TEST_F(ExportFixture, VersionsCompareMajorPartFirstAndAnUnreadableOneIsLoggedOnc
     EXPECT_EQ(Logged(1)[1], "VersionManager::GetFileVersion fails with error number: " + std::to_string(ENOENT));
 }
 
+// The medium holds the installation as the golden tree lists it. A store record in the presets' folders
+// (a settings write's of a viewer killed earlier, and the running viewer's own) is no file of the
+// installation and stays off the medium: the export had copied such records onto the key.
 TEST_F(UsbExport, TheMediumFromTheInstallationMatchesTheGoldenTreeAndBytes) {
     // A nested folder of help: its file lands in the same nested folder on the drive.
     fs::create_directories(File("install/Help/FR/images"));
     WriteFile(File("install/Help/FR/images/logo.png"), "png");
     Put(true, "Tessaly/Application/StandAlone", "0");
     Put(true, "Tessaly/3DScene/No3D", "0");
+    const std::string rendering = ConfigRoot() + "/Tessaly/RenderingParameters";
+    WriteFile(
+        rendering + "/.Store.Kil123.record",
+        "Orvane store record 1\nkind=settings\nuser=me\nhost=desk-2\nboot=b\nprocess=4711\nprocessstart=5\n"
+        "file .tmp-Kil123\n");
+    Platform::Win32::StoreRecord running(ConfigRoot() + "/Tessaly/WindowingPresets", "settings");
+    ASSERT_TRUE(running.Note(ConfigRoot() + "/Tessaly/WindowingPresets/.tmp-Run123"));
 
     ASSERT_TRUE(ExportToDrive());
     EXPECT_EQ(Messages(), std::vector<std::string>{"Export successfully completed."});

@@ -4,6 +4,7 @@
 // configuration root, the settings store's writability probe beside the program), never what a viewer
 // still running holds, nor a file of another name; a change that LocalConfig.ini cannot take is told
 // over the preferences, which keep it until the file takes it.
+#include "CraftedStoreRecord.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
@@ -205,7 +206,10 @@ TEST_F(SettingsProgram, OpensAndClosesWithNothingDoneLeaveEverySettingsFileAsItW
 // settings store's writability probe, killed at its unlink, each named in the killed viewer's record; the
 // next start removes both. The same files of a viewer still running, named in its record, stay, and so
 // do the user's own files named as the writes name theirs ("INIFILE01", a ".tmp-" file), whatever their
-// dates: any non-empty "INI" file of the probe's form had gone.
+// dates: any non-empty "INI" file of the probe's form had gone. Records a killed viewer would write in the
+// user's and the machine's settings folders, the program's and the presets' folders, naming with their true
+// identity a file of the user's there and the settings file itself, are left as they are, nothing they
+// name removed, and told in the log: the user's files and the settings files had gone.
 TEST_F(SettingsProgram, TheNextStartRemovesWhatKilledSettingsWritesLeftAndNothingARunningViewerHolds) {
     const std::string presets = ConfigRoot() + "/Tessaly/AnnotationPresets";
     const std::string presetsText = OrvaneTest::ReadFile(presets + "/AnnotationPresets.xml");
@@ -226,6 +230,26 @@ TEST_F(SettingsProgram, TheNextStartRemovesWhatKilledSettingsWritesLeftAndNothin
         {Written(ProgramFolder() + "/INIFILE01", "[the user's]", Ago(7200)), "[the user's]"},
         {Written(ProgramFolder() + "/INI notes.txt", "the user's", Ago(3600)), "the user's"},
         {Written(presets + "/.tmp-User12", "a user's file", Ago(7200)), "a user's file"}};
+    // Each folder with a file of the user's and the settings file it holds.
+    const std::vector<std::pair<std::string, std::string>> settingsFiles{
+        {File("registry-user"), "HKEY_CURRENT_USER.reg"},
+        {File("registry-machine"), "HKEY_LOCAL_MACHINE.reg"},
+        {ProgramFolder(), "LocalConfig.ini"},
+        {presets, "AnnotationPresets.xml"}};
+    std::map<std::string, std::string> kept;
+    std::vector<std::string> settingsKept, crafted;
+    for (const auto& [folder, settings] : settingsFiles) {
+        const std::string mine = folder + "/keep-" + std::to_string(crafted.size()) + ".txt";
+        OrvaneTest::WriteFile(mine, "the user's");
+        ASSERT_TRUE(FileExists(folder + "/" + settings)) << folder + "/" + settings;
+        kept[mine] = "the user's";
+        settingsKept.push_back(folder + "/" + settings);
+        const std::string name = fs::path(mine).filename().string();
+        crafted.push_back(ViewerTest::GoneStoresRecord(
+            folder, "settings",
+            "file " + name + "\n" + OrvaneTest::MadeLine(name, mine) + "file " + settings + "\n" +
+                OrvaneTest::MadeLine(settings, folder + "/" + settings)));
+    }
 
     const ViewerTest::ShownVolume shown = Start();
     ASSERT_FALSE(shown.frame.IsEmpty());
@@ -236,6 +260,20 @@ TEST_F(SettingsProgram, TheNextStartRemovesWhatKilledSettingsWritesLeftAndNothin
     for (const auto& [path, bytes] : users)
         EXPECT_EQ(OrvaneTest::ReadFile(path), bytes) << "a file of the user's was removed or changed: " << path;
     EXPECT_EQ(OrvaneTest::ReadFile(presets + "/AnnotationPresets.xml"), presetsText);
+    for (const auto& [path, bytes] : kept)
+        EXPECT_EQ(OrvaneTest::ReadFile(path), bytes)
+            << "a file a crafted record named went or changed: " << path;
+    // The viewer writes its settings as it starts: each is there, however its start left it.
+    for (const std::string& path : settingsKept)
+        EXPECT_TRUE(FileExists(path)) << "a settings file a crafted record named went: " << path;
+    const std::string log = LogText(LogFolder());
+    for (const std::string& record : crafted) {
+        EXPECT_TRUE(FileExists(record)) << "a refused record went: " << record;
+        EXPECT_NE(log.find("A store record left as it is, nothing it names removed: " + record +
+                           ": line 8 \"file keep-"),
+                  std::string::npos)
+            << record << " is not told";
+    }
     ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
 }
 
