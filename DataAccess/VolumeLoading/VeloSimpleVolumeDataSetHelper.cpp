@@ -150,7 +150,7 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
     }
     // The records of the first slice; the dose-area product scaled to the slice count.
     if (sorted.empty() || !SimpleVolumeDataSetHelper::ReadSeriesHeader(sorted, false))
-        return FailRead();
+        return FailRead(GetStatusText());
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
     const ImagePixelDataType& pixels = image->m_ImagePixel;
@@ -168,6 +168,7 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
     reference.bitsStored = pixels.m_BitsStored.GetValue();
     reference.isSigned = IsSigned(pixels);
     reference.rescale = pixels.m_ModalityLUT.m_Rescale;
+    reference.files = GetHeaderFiles();
     if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull())
         return FailRead();
     std::string failure;
@@ -187,7 +188,7 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
     m_Failure.clear();
     m_VolumeBytes = 0;
     if (!ReadHeader(path, 0))
-        return FailRead();
+        return FailRead(GetStatusText());
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
     if ((flags & IsotropicVoxels) != 0 && !HasCubicFrameVoxels())
@@ -207,10 +208,11 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
                       pixels.m_PixelRepresentation))
         return FailRead(VeloCore::DCMReader::NotEnoughMemory(m_VolumeBytes));
     std::string failure;
+    const auto header = GetHeaderFiles().find(path);
     // The volume's slices stack along the normal as the frames' places do, whatever the file's order.
     const bool read = ParallelFrameReader::ReadMultiFrame(
         path, pixels, image->m_FileMetaInformation.TransferSyntaxUID.GetValue(), frames, GetFrameOrder(),
-        [this](int32_t index, const void* data, int64_t byteCount) {
+        header != GetHeaderFiles().end() ? &header->second : nullptr, [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
         },
         FrameTarget(pixels), &failure);

@@ -15,13 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <new>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace VolumeLoadingTest;
 
@@ -414,6 +419,137 @@ TEST_F(VolumeRefusals, ACompressedVolumeTheObjectCannotMakeIsToldWithTheMegabyte
         bool posted = false;
         for (const auto& e : channel.Take())
             posted = posted || e.text == c.told;
+        EXPECT_TRUE(posted) << "the message reaches the user";
+    }
+}
+
+namespace {
+
+// Who a file is as the file streams tell it apart: device, inode, size and times.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Writes the bytes over the file in place (the same inode), again until its times show the change: a write
+// within the clock tick of the file's last one leaves them as they were.
+bool WriteInPlace(const std::string& path, const std::string& bytes) {
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+        OrvaneTest::WriteFile(path, bytes);
+        struct stat after {};
+        if (::stat(path.c_str(), &after) != 0 || after.st_ino != before.st_ino)
+            return false;
+        if (!SameFile(before, after))
+            return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+// The bytes of a slice whose last `pixelBytes` bytes (its native pixel data) are made bright.
+std::string Bright(std::string bytes, std::size_t pixelBytes) {
+    for (std::size_t i = bytes.size() - std::min(pixelBytes, bytes.size()); i < bytes.size(); i += 2) {
+        bytes[i] = '\xff';
+        if (i + 1 < bytes.size())
+            bytes[i + 1] = '\x0f';
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A slice replaced, written over in place, or deleted after the series' headers were read and before its
+// pixels are (as the object makes the volume, between the two): the load is refused naming that slice and
+// what became of it, and nothing of another file reaches the volume, a slice of another patient least of
+// all. The pixels of the file found there had been read into the volume without a word (the first
+// slice's header with bright pixels in place of slice 2, another patient's slice among this one's), and a
+// slice deleted was told as no DICOM file.
+TEST_F(VolumeRefusals, ASliceChangedBetweenItsHeadersReadAndItsPixelsReadIsRefusedByName) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    // 6 rows of 8 two-byte samples.
+    constexpr std::size_t PixelBytes = 96;
+    enum Change { Moved, InPlace, OtherPatient, Deleted };
+    const struct {
+        const char* name;
+        Change change;
+        // The slice changed, in name order.
+        int slice;
+        bool multiFrame;
+        const char* told;
+    } cases[] = {
+        {"a slice replaced by a rename", Moved, 2, false, " changed while the volume was opened"},
+        {"the first slice replaced by a rename", Moved, 0, false, " changed while the volume was opened"},
+        {"a slice written over in place", InPlace, 2, false, " changed while the volume was opened"},
+        {"another patient's slice renamed in", OtherPatient, 2, false, " changed while the volume was opened"},
+        {"a slice deleted", Deleted, 2, false, " is gone: it was removed while the volume was opened"},
+        {"the multi-frame file replaced by a rename", Moved, 0, true, " changed while the volume was opened"},
+        {"the multi-frame file written over in place", InPlace, 0, true, " changed while the volume was opened"},
+        {"the multi-frame file deleted", Deleted, 0, true, " is gone: it was removed while the volume was opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir.File(c.name);
+        std::vector<std::string> options = {"--slices", "5"};
+        if (c.multiFrame)
+            options.push_back("--multiframe");
+        const std::vector<std::string> files = MakeVolumeFixture(folder, options);
+        ASSERT_FALSE(files.empty());
+        const std::string changed = files[static_cast<std::size_t>(c.slice)];
+        std::string stranger;
+        if (c.change == OtherPatient) {
+            const std::vector<std::string> others =
+                MakeVolumeFixture(dir.File(std::string(c.name) + " others"), {"--slices", "5", "--other-patient", "2"});
+            ASSERT_EQ(others.size(), 5u);
+            stranger = others[2];
+        }
+        const std::string bright = Bright(OrvaneTest::ReadFile(files.front()), c.multiFrame ? 5 * PixelBytes : PixelBytes);
+        RecordingChannel channel;
+        bool done = false;
+        struct Changing : RecordingObject {
+            std::function<void()> change;
+            bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
+                if (change)
+                    change();
+                return RecordingObject::AllocateVolume(width, height, depth, bits, isSigned);
+            }
+        } changing;
+        changing.change = [&] {
+            switch (c.change) {
+            case Moved:
+                OrvaneTest::WriteFile(folder + ".new", bright);
+                done = std::rename((folder + ".new").c_str(), changed.c_str()) == 0;
+                break;
+            case InPlace:
+                done = WriteInPlace(changed, bright);
+                break;
+            case OtherPatient:
+                done = std::rename(stranger.c_str(), changed.c_str()) == 0;
+                break;
+            case Deleted:
+                done = std::remove(changed.c_str()) == 0;
+                break;
+            }
+        };
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&changing, files));
+        ASSERT_TRUE(done) << "the file was not changed";
+        EXPECT_EQ(reader.GetStatus(), -2);
+        const std::string message = "The DICOM file " + changed + c.told;
+        EXPECT_EQ(reader.GetFailure(), message);
+        ASSERT_FALSE(changing.calls.empty());
+        EXPECT_EQ(changing.calls.back(), "Reset") << "the object keeps what it was given";
+        // Nothing of the file found in its place was handed over.
+        const std::size_t slice = c.multiFrame ? 0 : static_cast<std::size_t>(c.slice);
+        EXPECT_EQ(std::count(changing.sliceIndices.begin(), changing.sliceIndices.end(), static_cast<int>(slice)), 0)
+            << "the changed slice reached the volume";
+        bool posted = false;
+        for (const auto& e : channel.Take())
+            posted = posted || e.text == message;
         EXPECT_TRUE(posted) << "the message reaches the user";
     }
 }

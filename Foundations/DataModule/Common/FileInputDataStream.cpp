@@ -50,13 +50,22 @@ FileInputDataStream::~FileInputDataStream() {
 
 bool FileInputDataStream::Open() {
     Close();
+    m_Fault = Fault::None;
     if (m_Path.empty())
         return false;
     const bool holding = FileHeadCache::Holding();
+    FileHeadCache::Identity now;
+    const bool known = (holding || m_Required) && FileHeadCache::IdentityOf(m_Path, now);
+    if (m_Required && (!known || now != m_RequiredIdentity)) {
+        struct stat status {};
+        m_Fault = !known && ::stat(m_Path.c_str(), &status) != 0 ? FaultOf(errno) : Fault::Changed;
+        return false;
+    }
     // A file whose start was kept is not opened for it.
-    if (holding && FileHeadCache::IdentityOf(m_Path, m_Identity)) {
-        m_Head = FileHeadCache::Find(m_Path, m_Identity);
+    if (known && holding) {
+        m_Head = FileHeadCache::Find(m_Path, now);
         if (m_Head) {
+            m_Identity = now;
             m_Open = true;
             m_Size = m_Identity.size;
             m_Position = 0;
@@ -66,12 +75,21 @@ bool FileInputDataStream::Open() {
         }
     }
     const int descriptor = OpenForReading(m_Path);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        if (m_Required)
+            m_Fault = FaultOf(errno);
         return false;
+    }
     m_Descriptor = descriptor;
     // A folder opens on Linux but cannot be read: it is no file to read.
     if (!FileHeadCache::IdentityOf(m_Descriptor, m_Identity)) {
         Close();
+        return false;
+    }
+    // Another file put in its place between the look at the path and the open.
+    if (m_Required && m_Identity != m_RequiredIdentity) {
+        Close();
+        m_Fault = Fault::Changed;
         return false;
     }
     m_Open = true;
@@ -81,6 +99,20 @@ bool FileInputDataStream::Open() {
     m_BufferLength = 0;
     m_Recording = holding;
     return true;
+}
+
+void FileInputDataStream::Require(const FileHeadCache::Identity& identity) {
+    m_Required = true;
+    m_RequiredIdentity = identity;
+}
+
+FileInputDataStream::Fault FileInputDataStream::GetFault() const {
+    const std::lock_guard<std::mutex> guard(m_OpenLock);
+    return m_Fault;
+}
+
+FileInputDataStream::Fault FileInputDataStream::FaultOf(int error) {
+    return error == ENOENT || error == ENOTDIR ? Fault::Gone : Fault::Changed;
 }
 
 bool FileInputDataStream::Close() {
@@ -109,6 +141,7 @@ int FileInputDataStream::Descriptor() const {
     if (m_Descriptor >= 0 || m_OpenFailed || !m_Open)
         return m_Descriptor;
     const int descriptor = OpenForReading(m_Path);
+    const int error = errno;
     FileHeadCache::Identity now;
     // The bytes already read came from the file as it was: another file in its place, or the same one
     // changed, is not read on from where they end.
@@ -116,6 +149,8 @@ int FileInputDataStream::Descriptor() const {
         if (descriptor >= 0)
             ::close(descriptor);
         m_OpenFailed = true;
+        if (m_Required)
+            m_Fault = descriptor < 0 ? FaultOf(error) : Fault::Changed;
         return -1;
     }
     m_Descriptor = descriptor;

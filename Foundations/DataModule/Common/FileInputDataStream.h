@@ -19,8 +19,22 @@ namespace Orvane::DataModule {
 // opened on the same unchanged file later reads that start from memory: the file itself is opened only
 // when a read goes past it (the pixel data), and then only when it is still the file the start came
 // from; otherwise that read fails.
+//
+// A stream given the identity of the file it is to read (Require) reads that file or nothing: a reader
+// that took a file's header from one read and takes its pixel data from another is held to the file
+// the header came from, and what stopped the stream (the file gone, or another in its place) is told
+// by GetFault.
 class FileInputDataStream : public IDataStream {
 public:
+    // Why the stream could not read its file, beside the system's error of an open.
+    enum class Fault {
+        None,
+        // No file at the path (any more).
+        Gone,
+        // Another file at the path than the one required or first read, or the same one written since.
+        Changed,
+    };
+
     explicit FileInputDataStream(const std::string& path);
     ~FileInputDataStream() override;
     FileInputDataStream(const FileInputDataStream&) = delete;
@@ -44,7 +58,17 @@ public:
 
     const std::string& GetPath() const { return m_Path; }
 
+    // The file the opens to come must be: another one there, or none, fails them (and the reads past
+    // a kept start) with the fault told.
+    void Require(const FileHeadCache::Identity& identity);
+    // The file the open stream reads.
+    const FileHeadCache::Identity& GetIdentity() const { return m_Identity; }
+    // What became of the file, when an open or a read failed for it.
+    Fault GetFault() const;
+
 private:
+    // The fault of a file that could not be opened (or looked at) with the system's error.
+    static Fault FaultOf(int error);
     // Makes the buffer hold the bytes from the position on, when it does not already; false when no
     // byte follows the position (the end, or a read failed).
     bool FillAtPosition();
@@ -69,6 +93,9 @@ private:
     mutable std::mutex m_OpenLock;
     mutable int m_Descriptor = -1;
     mutable bool m_OpenFailed = false;
+    mutable Fault m_Fault = Fault::None;
+    bool m_Required = false;
+    FileHeadCache::Identity m_RequiredIdentity;
     int64_t m_Size = -1;
     int64_t m_Position = 0;
     // The bytes of the file from m_BufferStart on, m_BufferLength of them; made at the first read.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/FileHeadCache.h"
 #include "DataSet/DataCollection.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/SoftwareVersionEntry.h"
@@ -274,7 +275,12 @@ public:
     // the cause (a slice moved within its plane, an uneven spacing or a slice missing, a slice of
     // another patient or of another size, voxels that are no cubes); empty when it did not, or for a
     // cause the status alone tells.
+    // Also why a read's header did not read when its file changed since the filtering read it.
     const std::string& GetStatusText() const { return m_StatusText; }
+    // The file each header of the read came from, by path (the files of the filtered series, and those
+    // whose header rows the helper took): the reads of their pixels are held to them, so that what the
+    // volume shows is of the files whose headers made it.
+    const std::map<std::string, FileHeadCache::Identity>& GetHeaderFiles() const { return m_HeaderFiles; }
 
     // ---- Writing ----
     // The row of one slice of a CT volume, under the volume's series, with its own UID, number,
@@ -372,6 +378,9 @@ private:
     // Header read of one file into the helper's own rows; the adapter stays for the caller.
     bool ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
                         DataCollection<InstanceDataRow*>& instances, bool anyLoadableClass = false);
+    // The file adapter's reads held to the file the header of the path came from, when one did
+    // (GetHeaderFiles); the adapter as a file adapter, or null.
+    DicomCodecModule::DicomFileDataAdapter* HoldToHeaderFile(DataAdapter* adapter, const std::string& path) const;
     // The rows of one image a header read filled become the helper's.
     bool TakeHeaderRows(DataCollection<InstanceDataRow*>& instances);
     bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);
@@ -399,6 +408,7 @@ private:
     ProgressFunction m_Progress = nullptr;
     int32_t m_Status = StatusOk;
     std::string m_StatusText;
+    std::map<std::string, FileHeadCache::Identity> m_HeaderFiles;
     std::map<unsigned int, PositionList> m_FramePositions;
 };
 

@@ -258,6 +258,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     // Each filtering judges its own files: a failure of an earlier one does not stop this one.
     m_Status = StatusOk;
     m_StatusText.clear();
+    m_HeaderFiles.clear();
     if (files.empty()) {
         m_Status = StatusNoFile;
         return false;
@@ -306,6 +307,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         int32_t rows = 0;
         int32_t columns = 0;
         std::array<double, 3> position{};
+        // The file the header came from.
+        bool identified = false;
+        FileHeadCache::Identity file;
     };
     // The size of a slice and of its pixels, as its refusal tells them.
     const auto size = [](const Header& header) {
@@ -364,7 +368,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
                                PixelSize(header.rowSpacing, header.columnSpacing) + ", where the series' slices are " +
                                Millimetres(thickness) + " thick";
             }
-            slices.emplace(distance, Slice{path, position});
+            if (slices.emplace(distance, Slice{path, position}).second && header.identified) {
+                m_HeaderFiles[path] = header.file;
+            }
         } else if (std::isfinite(distance)) {
             strangers.emplace(distance, Stranger{path, header.patient});
         }
@@ -387,6 +393,8 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
                 instances.GetFirst() == nullptr)
                 return;
             header.read = true;
+            if (const auto* file = dynamic_cast<const DicomCodecModule::DicomFileDataAdapter*>(adapter.get()))
+                header.identified = file->GetFileIdentity(header.file);
             InstanceDataRow* row = instances.GetFirst();
             header.ct = row->GetRowType() == DataRowType::CtImage;
             if (!header.ct)
@@ -532,8 +540,32 @@ bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_pt
     // A file loaded as one image keeps the rows of its own class; a volume's reads take the rows that
     // hold its geometry.
     const SOPClass::Enum rowClass = anyLoadableClass ? m_SOPClass : RowClassOf(m_SOPClass);
-    return adapter && FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass) &&
-           TakeHeaderRows(instances);
+    // The rows of a file whose header the filtering read come from that file, or from none.
+    const bool filtered = m_HeaderFiles.count(path) > 0;
+    DicomCodecModule::DicomFileDataAdapter* file = HoldToHeaderFile(adapter.get(), path);
+    if (!adapter || !FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass)) {
+        if (file != nullptr && file->GetError().GetCode() == DicomCodecModule::DicomFileDataAdapter::FileChanged) {
+            m_StatusText = file->GetError().GetMessage();
+        }
+        return false;
+    }
+    // The adapter's later reads (the frames of a multi-frame file) are held to the file read here.
+    FileHeadCache::Identity identity;
+    if (file != nullptr && !filtered && file->GetFileIdentity(identity)) {
+        m_HeaderFiles[path] = identity;
+        file->RequireFile(identity);
+    }
+    return TakeHeaderRows(instances);
+}
+
+DicomCodecModule::DicomFileDataAdapter* VolumeDataSetHelper::HoldToHeaderFile(DataAdapter* adapter,
+                                                                              const std::string& path) const {
+    auto* file = dynamic_cast<DicomCodecModule::DicomFileDataAdapter*>(adapter);
+    const auto header = m_HeaderFiles.find(path);
+    if (file != nullptr && header != m_HeaderFiles.end()) {
+        file->RequireFile(header->second);
+    }
+    return file;
 }
 
 bool VolumeDataSetHelper::TakeHeaderRows(DataCollection<InstanceDataRow*>& instances) {
@@ -592,7 +624,9 @@ bool VolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
     for (int32_t i = 0; i < count; ++i) {
         PatientDataSet slices;
         DataCollection<InstanceDataRow*> instances;
-        adapter = CreateDataAdapter(DataAdapterType::VantelFile, sorted[static_cast<std::size_t>(i)]);
+        const std::string& path = sorted[static_cast<std::size_t>(i)];
+        adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+        HoldToHeaderFile(adapter.get(), path);
         if (!adapter || !FillFrom(*adapter, slices, instances, OneFrame, m_SOPClass)) {
             return FailRead(adapter, true);
         }
