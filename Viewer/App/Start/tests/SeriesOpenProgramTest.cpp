@@ -1,12 +1,18 @@
 // The open of a series from one of its files as the real program makes it, its opens of the series'
-// files counted by a library of the tests' preloaded into it (FileOpenWatch.h): each file is opened at
-// most twice (its header once, its pixel data once more), and the wait of the headers' reading shows in
-// a window while they are read, one of them held. Every file had been opened seven times, the file named
-// thirty-seven, and the headers of every file read on the GUI thread before any window showed.
+// files counted by a library of the tests' preloaded into it (FileOpenWatch.h), which counts every call
+// that opens a file however it names it: each file of a series of any form (native, JPEG lossless, JPEG
+// 2000) is opened at most twice (its header once, its pixel data once more), and a multi-frame file
+// (native or JPEG lossless) at most four times, as the file named is; and the wait of the headers'
+// reading shows in a window while they are read, one of them held. Every file had been opened seven
+// times, the file named thirty-seven, and the headers of every file read on the GUI thread before any
+// window showed; a JPEG lossless series opened each slice three times and the file named sixteen, each
+// extra open to read its last bytes, where the walk of the pixel data's items ends.
 #include "ViewerProgram.h"
 
 #include "FileOpenWatch.h"
 #include "GuiTest.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
 
 #include <filesystem>
 #include <string>
@@ -33,9 +39,47 @@ protected:
     }
 };
 
-TEST_F(SeriesOpen, EachFileOfTheSeriesIsOpenedAtMostTwiceAndTheFileNamedAtMostFourTimes) {
-    const std::string folder = WriteSeries();
-    const std::string named = folder + "/ct200.dcm";
+// The forms a volume's files come in.
+struct Form {
+    const char* name;
+    // The syntax of the pixel data; null: native.
+    const Orvane::DataModule::TransferSyntax::Enum* syntax;
+    bool multiFrame;
+};
+
+const Orvane::DataModule::TransferSyntax::Enum JpegLossless =
+    Orvane::DataModule::TransferSyntax::JPEGLosslessNonHierarchicalFirstOrderPrediction_Process14;
+const Orvane::DataModule::TransferSyntax::Enum Jpeg2000 =
+    Orvane::DataModule::TransferSyntax::JPEG2000ImageCompressionLosslessOnly;
+
+const Form Forms[] = {
+    {"Native", nullptr, false},
+    {"JpegLossless", &JpegLossless, false},
+    {"Jpeg2000", &Jpeg2000, false},
+    {"MultiFrame", nullptr, true},
+    {"MultiFrameJpegLossless", &JpegLossless, true},
+};
+
+class SeriesOpenOfEachForm : public SeriesOpen, public ::testing::WithParamInterface<Form> {};
+
+TEST_P(SeriesOpenOfEachForm, EachFileOfTheVolumeIsOpenedAtMostTwiceAndTheFileNamedAtMostFourTimes) {
+    const Form& form = GetParam();
+    const std::string folder = File("patient");
+    std::filesystem::create_directories(folder);
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    // Slices of 256 x 256, whose pixel data (compressed too) lie past the first bytes read of a file
+    // for its header, as a scanner's do; more than the few whose headers are read on the opening thread.
+    constexpr int Side = 256, Count = 48;
+    const PhantomVolume phantom(Side, Side, Count);
+    std::vector<std::string> files;
+    if (form.multiFrame) {
+        ASSERT_TRUE(phantom.WriteXRay3D(folder + "/volume.dcm", form.syntax));
+        files = {folder + "/volume.dcm"};
+    } else {
+        files = phantom.WriteCtSeries(folder + "/ct", form.syntax);
+        ASSERT_EQ(files.size(), static_cast<std::size_t>(Count));
+    }
+    const std::string named = files[files.size() / 2];
     OrvaneTest::FileOpenWatch watch(folder, File("opens.log"));
     Start(named);
     const wxRect frame = ViewerTest::WaitForLoadedFrame(m_Child);
@@ -45,8 +89,7 @@ TEST_F(SeriesOpen, EachFileOfTheSeriesIsOpenedAtMostTwiceAndTheFileNamedAtMostFo
     const std::map<std::string, int> opens = watch.Opens();
     int opened = 0, moreThanTwice = 0;
     std::string example;
-    for (int slice = 1; slice <= Slices; ++slice) {
-        const std::string file = folder + "/ct" + std::to_string(slice) + ".dcm";
+    for (const std::string& file : files) {
         const auto found = opens.find(file);
         const int count = found == opens.end() ? 0 : found->second;
         opened += count > 0 ? 1 : 0;
@@ -55,12 +98,15 @@ TEST_F(SeriesOpen, EachFileOfTheSeriesIsOpenedAtMostTwiceAndTheFileNamedAtMostFo
             example = file + " " + std::to_string(count) + " times";
         }
     }
-    EXPECT_EQ(opened, Slices) << "files of the series never read";
+    EXPECT_EQ(opened, static_cast<int>(files.size())) << "files of the volume never read";
     EXPECT_EQ(moreThanTwice, 0) << "files opened more than twice, as " << example;
     const auto namedOpens = opens.find(named);
     ASSERT_NE(namedOpens, opens.end());
     EXPECT_LE(namedOpens->second, 4) << "the file named";
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, SeriesOpenOfEachForm, ::testing::ValuesIn(Forms),
+                         [](const ::testing::TestParamInfo<Form>& form) { return std::string(form.param.name); });
 
 TEST_F(SeriesOpen, TheWaitShowsWithItsGaugeWhileTheHeadersOfTheSeriesAreRead) {
     const std::string folder = WriteSeries();
