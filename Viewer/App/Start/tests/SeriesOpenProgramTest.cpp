@@ -11,11 +11,17 @@
 
 #include "FileOpenWatch.h"
 #include "GuiTest.h"
+#include "VolumeFixtures.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -103,6 +109,85 @@ TEST_P(SeriesOpenOfEachForm, EachFileOfTheVolumeIsOpenedAtMostTwiceAndTheFileNam
     const auto namedOpens = opens.find(named);
     ASSERT_NE(namedOpens, opens.end());
     EXPECT_LE(namedOpens->second, 4) << "the file named";
+}
+
+// A slice replaced by another patient's (renamed over it), written over in place, or deleted while the
+// viewer opens the series, between its header's read and its pixels' read (the open for its pixels held
+// until the change is made): the patient dialog's warning names that slice and what became of it, its OK
+// ends the program with status 1 without a volume shown, and nothing is written in the folder. The slice found
+// there had been shown inside the volume (another patient's among this one's), a slice deleted told as
+// no DICOM file.
+TEST_F(SeriesOpen, ASliceChangedWhileTheSeriesOpensIsRefusedByNameAndNothingOfItShows) {
+    if (VolumeLoadingTest::PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    enum Change { OtherPatient, InPlace, Deleted };
+    const struct {
+        const char* name;
+        Change change;
+        const char* told;
+    } cases[] = {
+        {"another patient's slice renamed over it", OtherPatient, " changed while the volume was opened"},
+        {"written over in place", InPlace, " changed while the volume was opened"},
+        {"deleted", Deleted, " is gone: it was removed while the volume was opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string form = std::to_string(&c - cases);
+        const std::string folder = File("patient-" + form);
+        std::filesystem::create_directories(folder);
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        const std::vector<std::string> files = PhantomVolume(256, 256, 48).WriteCtSeries(folder + "/ct", nullptr);
+        ASSERT_EQ(files.size(), 48u);
+        // Another patient's slice of the same size.
+        const std::vector<std::string> strangers = VolumeLoadingTest::MakeVolumeFixture(
+            File("strangers-" + form), {"--slices", "3", "--rows", "256", "--cols", "256", "--other-patient", "1"});
+        ASSERT_EQ(strangers.size(), 3u);
+        const std::string changed = files[29];
+        const std::vector<std::string> before = OrvaneTest::FileNames(folder);
+        // Its header read as the files are collected (its first open), its pixels at its second.
+        OrvaneTest::FileOpenWatch watch(folder, File("opens-" + form + ".log"), changed, 2);
+        std::error_code error;
+        std::filesystem::remove_all(LogFolder(), error);
+        Start(files[23]);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!watch.Holding() && std::chrono::steady_clock::now() < deadline)
+            OrvaneTest::PumpEvents(50);
+        ASSERT_TRUE(watch.Holding()) << "the slice's pixels were never read";
+        switch (c.change) {
+        case OtherPatient:
+            std::filesystem::rename(strangers[1], changed, error);
+            break;
+        case InPlace:
+            OrvaneTest::WriteFile(changed, OrvaneTest::ReadFile(files[0]));
+            break;
+        case Deleted:
+            std::filesystem::remove(changed, error);
+            break;
+        }
+        ASSERT_FALSE(error) << error.message();
+        watch.Release();
+        const wxRect dialog = ViewerTest::WaitForWindow("^Patient$", 60, m_Child);
+        ASSERT_FALSE(dialog.IsEmpty()) << "no patient dialog";
+        wxImage shot;
+        const wxRect whole(dialog.GetSize());
+        for (int i = 0; i < 150 && ViewerTest::WarningRedPixels(shot = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
+            OrvaneTest::PumpEvents(200);
+        OrvaneTest::SaveScreenshot(shot, "series-open-slice-" + form);
+        EXPECT_GT(ViewerTest::WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
+        const std::string told =
+            "PatientDialog: Invalid DICOM file : Can't load the volume.\nThe DICOM file " + changed + c.told;
+        EXPECT_NE(LogOnceItHolds(told).find(told), std::string::npos);
+        ViewerTest::ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height - 27));
+        int status = 0;
+        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the warning's OK did not end the program";
+        m_Child = -1;
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::vector<std::string> left = before;
+        if (c.change == Deleted)
+            left.erase(std::find(left.begin(), left.end(), std::filesystem::path(changed).filename().string()));
+        EXPECT_EQ(OrvaneTest::FileNames(folder), left) << "files made or gone in the volume's folder";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SeriesOpenOfEachForm, ::testing::ValuesIn(Forms),
