@@ -70,7 +70,8 @@ std::unique_ptr<DataTransformerDecoder> DataTransformerDecoder::Create(const Tra
         return std::make_unique<DataTransformerDecoderJpegLS>(rowAlignment, interlacing);
     case TransferSyntax::JPEG2000ImageCompressionLosslessOnly:
     case TransferSyntax::JPEG2000ImageCompression:
-        return std::make_unique<DataTransformerDecoderJpeg2000>(rowAlignment, interlacing);
+        return std::make_unique<DataTransformerDecoderJpeg2000>(
+            rowAlignment, interlacing, syntax == TransferSyntax::JPEG2000ImageCompressionLosslessOnly);
     case TransferSyntax::RLELossless:
         return std::make_unique<DataTransformerDecoderRLE>(rowAlignment, interlacing);
     case TransferSyntax::Tiff:
