@@ -44,7 +44,8 @@ FileOpenWatch::FileOpenWatch(const std::string& folder, const std::string& log, 
         m_Hold.emplace("ORVANE_OPEN_WATCH_HOLD", m_Held.c_str());
         m_Release.emplace("ORVANE_OPEN_WATCH_RELEASE", (m_Log + ".release").c_str());
         // Every open of it, unless one is named.
-        m_HoldAt.emplace("ORVANE_OPEN_WATCH_HOLD_AT", heldOpen > 0 ? std::to_string(heldOpen).c_str() : nullptr);
+        m_HoldAt.emplace("ORVANE_OPEN_WATCH_HOLD_AT",
+                         heldOpen > 0 ? std::to_string(heldOpen).c_str() : nullptr);
     }
 }
 

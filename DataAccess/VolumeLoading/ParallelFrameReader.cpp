@@ -417,8 +417,9 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
 
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
                                          TransferSyntax::Enum syntax, int32_t frames,
-                                         const std::vector<uint32_t>& order, const FileHeadCache::Identity* header,
-                                         const FrameSink& sink, const FrameTarget& target, std::string* failure) {
+                                         const std::vector<uint32_t>& order,
+                                         const FileHeadCache::Identity* header, const FrameSink& sink,
+                                         const FrameTarget& target, std::string* failure) {
     if (!order.empty() && order.size() != static_cast<size_t>(std::max(frames, 0)))
         return false;
     std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
@@ -429,7 +430,8 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
     if (file != nullptr && header != nullptr)
         file->RequireFile(*header);
     if (file == nullptr || decoder == nullptr || !file->OpenWithCharacterSet()) {
-        if (file != nullptr && failure != nullptr && file->GetError().GetCode() == DicomFileDataAdapter::FileChanged)
+        if (file != nullptr && failure != nullptr &&
+            file->GetError().GetCode() == DicomFileDataAdapter::FileChanged)
             *failure = file->GetError().GetMessage();
         return false;
     }
@@ -464,8 +466,12 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
                     return;
                 }
             }
-            if (!decoder->Decode(*slot.pixels))
+            if (!decoder->Decode(*slot.pixels)) {
+                const std::string why = DataTransformerDecoder::DescribeOtherSize(*slot.pixels);
+                if (!why.empty())
+                    slot.failure = DicomFileDataAdapter::DescribeUnreadableFile(path, why);
                 return;
+            }
             FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(index);
             // The worker's memory takes its next frame: a frame still showing it was not decoded.
             if (decoded == nullptr || decoded->IsIncomplete() ||

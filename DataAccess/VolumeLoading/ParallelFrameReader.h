@@ -75,6 +75,7 @@ public:
                                const Orvane::DataModule::ImagePixelDataType& description,
                                Orvane::DataModule::TransferSyntax::Enum syntax, int32_t frames,
                                const std::vector<uint32_t>& order,
-                               const Orvane::DataModule::FileHeadCache::Identity* header, const FrameSink& sink,
-                               const FrameTarget& target = nullptr, std::string* failure = nullptr);
+                               const Orvane::DataModule::FileHeadCache::Identity* header,
+                               const FrameSink& sink, const FrameTarget& target = nullptr,
+                               std::string* failure = nullptr);
 };

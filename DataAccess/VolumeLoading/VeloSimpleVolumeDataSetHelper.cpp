@@ -136,18 +136,21 @@ bool VeloSimpleVolumeDataSetHelper::FailRead(const std::string& failure) {
     return false;
 }
 
+bool VeloSimpleVolumeDataSetHelper::RefuseChecked() {
+    // The check's words name the file where the volume breaks; the status tells the kind.
+    m_Failure = GetStatusText();
+    if (!m_Failure.empty())
+        VolumeMessageChannel::PostStatus(m_Failure.c_str(), -1.0);
+    OnLoadFailed(GetStatus());
+    return false;
+}
+
 bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
     m_Failure.clear();
     m_VolumeBytes = 0;
     FileList sorted;
-    if (!FilterFiles(files, sorted, flags)) {
-        // The filtering's words name the file where the series breaks; the status tells the kind.
-        m_Failure = GetStatusText();
-        if (!m_Failure.empty())
-            VolumeMessageChannel::PostStatus(m_Failure.c_str(), -1.0);
-        OnLoadFailed(GetStatus());
-        return false;
-    }
+    if (!FilterFiles(files, sorted, flags))
+        return RefuseChecked();
     // The records of the first slice; the dose-area product scaled to the slice count.
     if (sorted.empty() || !SimpleVolumeDataSetHelper::ReadSeriesHeader(sorted, false))
         return FailRead(GetStatusText());
@@ -192,12 +195,10 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
     if ((flags & IsotropicVoxels) != 0 && !HasCubicFrameVoxels())
-        return FailRead();
+        return FailRead(DescribeFrameVoxels(path));
     // A file whose frames jump is refused as the series of its slices is, before anything is created.
-    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing()) {
-        OnLoadFailed(GetStatus());
-        return false;
-    }
+    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing(path))
+        return RefuseChecked();
     const int32_t frames = static_cast<int32_t>(GetNumberOfFrames());
     const ImagePixelDataType& pixels = image->m_ImagePixel;
     if (RefuseFrames(path, pixels, frames, frames))
@@ -212,7 +213,8 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
     // The volume's slices stack along the normal as the frames' places do, whatever the file's order.
     const bool read = ParallelFrameReader::ReadMultiFrame(
         path, pixels, image->m_FileMetaInformation.TransferSyntaxUID.GetValue(), frames, GetFrameOrder(),
-        header != GetHeaderFiles().end() ? &header->second : nullptr, [this](int32_t index, const void* data, int64_t byteCount) {
+        header != GetHeaderFiles().end() ? &header->second : nullptr,
+        [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
         },
         FrameTarget(pixels), &failure);

@@ -84,12 +84,12 @@ closed(os.open(outside, os.O_RDONLY))
     const std::string outside = m_Dir.File("outside");
     OrvaneTest::WriteFile(outside, "bytes");
     OrvaneTest::FileOpenWatch watch(m_Folder, m_Dir.File("opens.log"));
-    const OrvaneTest::ToolResult run = OrvaneTest::RunTool({Python, "-c", script, m_Folder, outside},
-                                                           OrvaneTest::ToolErrors::Capture);
+    const OrvaneTest::ToolResult run =
+        OrvaneTest::RunTool({Python, "-c", script, m_Folder, outside}, OrvaneTest::ToolErrors::Capture);
     ASSERT_TRUE(run.Succeeded()) << run.output;
     std::map<std::string, int> expected;
-    for (const char* name : {"absolute", "relative", "dotted", "in-folder", "checked-in-folder", "checked", "created",
-                             "fopen", "freopen"})
+    for (const char* name : {"absolute", "relative", "dotted", "in-folder", "checked-in-folder", "checked",
+                             "created", "fopen", "freopen"})
         expected[m_Folder + "/sub/" + name] = 1;
     // The interpreter opens the folder itself for the descriptor.
     expected[m_Folder + "/sub"] = 1;

@@ -255,19 +255,19 @@ namespace {
 // One slice of a signed 16-bit series declaring 12 bits stored, its words rising to 3902 (the bits above
 // its high bit set in the upper ones), and the series in each form the tools compress it to: the volume
 // reads the same voxels in all of them, that slice's samples taken from its 12 bits stored as every other
-// reader takes them, and the image loader shows that slice alike in all of them. Its words had been read so from native and JPEG lossless slices, but cut to the top
-// of the 12-bit range from a reversible JPEG 2000 stream, which holds the words as they were: the teeth
-// black in the first two forms showed grey in the third.
+// reader takes them, and the image loader shows that slice alike in all of them. Its words had been read so
+// from native and JPEG lossless slices, but cut to the top of the 12-bit range from a reversible JPEG 2000
+// stream, which holds the words as they were: the teeth black in the first two forms showed grey in the
+// third.
 TEST(MixedBitsStored, ASeriesOfTwelveAndSixteenBitSlicesReadsTheSameVoxelsInEveryForm) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     OrvaneTest::ScopedTempDir dir;
     constexpr int Peak = 3902;
-    const std::vector<std::string> native = MakeVolumeFixture(
-        dir.File("native"),
-        {"--slices", "4", "--rows", "16", "--cols", "16", "--odd-slice", "2", "--odd-bits", "12", "--odd-peak",
-         std::to_string(Peak)});
+    const std::vector<std::string> native =
+        MakeVolumeFixture(dir.File("native"), {"--slices", "4", "--rows", "16", "--cols", "16", "--odd-slice",
+                                               "2", "--odd-bits", "12", "--odd-peak", std::to_string(Peak)});
     ASSERT_EQ(native.size(), 4u);
     const auto load = [](const std::vector<std::string>& files) {
         RecordingObject object;
@@ -334,15 +334,18 @@ TEST(MixedBitsStored, ASeriesOfTwelveAndSixteenBitSlicesReadsTheSameVoxelsInEver
             OrvaneTest::ScopedTempDir dump;
             const std::string words = dump.File("words.rawl"), stream = dump.File("words.j2k");
             OrvaneTest::WriteFile(words, DumpedPixels(file, dump.Path()));
-            ASSERT_EQ(RunWithPaths({"opj_compress", "-n", "2", "-F", "16,16,1,16,s", "-i", words, "-o", stream}, {}),
+            ASSERT_EQ(RunWithPaths(
+                          {"opj_compress", "-n", "2", "-F", "16,16,1,16,s", "-i", words, "-o", stream}, {}),
                       "");
-            ASSERT_EQ(RunWithPaths({PydicomPython(), OrvaneTest::TestDataDir() + "/volume-loading/store_stream.py",
-                                    file, stream, "1.2.840.10008.1.2.4.90", files.back()},
-                                   {}),
-                      "");
+            ASSERT_EQ(
+                RunWithPaths({PydicomPython(), OrvaneTest::TestDataDir() + "/volume-loading/store_stream.py",
+                              file, stream, "1.2.840.10008.1.2.4.90", files.back()},
+                             {}),
+                "");
         }
         EXPECT_EQ(Differences(load(files), read), "") << "the voxels of the native series";
-        EXPECT_EQ(Differences(image(files[2]), shown), "") << "the image loader's picture of the native slice";
+        EXPECT_EQ(Differences(image(files[2]), shown), "")
+            << "the image loader's picture of the native slice";
     }
 }
 

@@ -86,7 +86,8 @@ bool FileHeadCache::Holding() {
     return cache.holds > 0;
 }
 
-std::shared_ptr<const FileHeadCache::Kept> FileHeadCache::Find(const std::string& path, const Identity& identity) {
+std::shared_ptr<const FileHeadCache::Kept> FileHeadCache::Find(const std::string& path,
+                                                               const Identity& identity) {
     Cache& cache = TheCache();
     const std::lock_guard<std::mutex> guard(cache.lock);
     const auto found = cache.entries.find(path);

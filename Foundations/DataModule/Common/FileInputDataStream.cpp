@@ -217,7 +217,8 @@ void FileInputDataStream::RecordPiece(const unsigned char* bytes, int64_t length
         const int64_t end = before->first + static_cast<int64_t>(before->second.size());
         if (end > m_Position)
             return;
-        if (end == m_Position && before->second.size() + static_cast<std::size_t>(length) <= FileHeadCache::PieceBytes) {
+        if (end == m_Position &&
+            before->second.size() + static_cast<std::size_t>(length) <= FileHeadCache::PieceBytes) {
             before->second.insert(before->second.end(), bytes, bytes + length);
             m_RecordedPieces += static_cast<std::size_t>(length);
             return;

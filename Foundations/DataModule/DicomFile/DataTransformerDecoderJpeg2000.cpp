@@ -39,7 +39,8 @@ void ClampToBitsStored(const FrameContainerDataType::Frame& frame, int streamBit
 
 } // namespace
 
-DataTransformerDecoderJpeg2000::DataTransformerDecoderJpeg2000(std::int32_t rowAlignment, Interlacing::Enum interlacing,
+DataTransformerDecoderJpeg2000::DataTransformerDecoderJpeg2000(std::int32_t rowAlignment,
+                                                               Interlacing::Enum interlacing,
                                                                bool losslessOnly)
     : DataTransformerDecoder(true, rowAlignment, interlacing), m_LosslessOnly(losslessOnly) {}
 

@@ -105,13 +105,15 @@ bool DicomFileDataAdapter::TellFileFault() {
     const FileInputDataStream::Fault fault = GetFileFault();
     if (fault == FileInputDataStream::Fault::None)
         return false;
-    GetError().Set(FileChanged, 0, DescribeChangedFile(GetFileName(), fault == FileInputDataStream::Fault::Gone));
+    GetError().Set(FileChanged, 0,
+                   DescribeChangedFile(GetFileName(), fault == FileInputDataStream::Fault::Gone));
     return true;
 }
 
 std::string DicomFileDataAdapter::DescribeChangedFile(const std::string& fileName, bool gone) {
     return "The DICOM file " + fileName +
-           (gone ? " is gone: it was removed while the volume was opened" : " changed while the volume was opened");
+           (gone ? " is gone: it was removed while the volume was opened"
+                 : " changed while the volume was opened");
 }
 
 // ---- Reading ----

@@ -197,7 +197,17 @@ bool DicomFileDataAdapter::DecodeRowPixelData(DataRow& row, const std::int32_t& 
     }
     std::unique_ptr<DataTransformerDecoder> decoder =
         DataTransformerDecoder::CreateForRow(row, rowAlignment, static_cast<Interlacing::Enum>(interlacing));
-    return decoder != nullptr && decoder->DecodeRow(row);
+    if (decoder != nullptr && decoder->DecodeRow(row)) {
+        return true;
+    }
+    // Compressed frames of another size than the header's are told with both sizes.
+    const std::string why =
+        image ? DataTransformerDecoder::DescribeOtherSize(static_cast<ImageDataRow&>(row).m_ImagePixel)
+              : std::string();
+    if (!why.empty()) {
+        GetError().Set(FileUnreadable, 0, DescribeUnreadableFile(GetFileName(), why));
+    }
+    return false;
 }
 
 bool DicomFileDataAdapter::BringsFrames(const InstanceDataRow& row) {

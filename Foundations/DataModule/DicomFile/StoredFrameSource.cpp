@@ -104,9 +104,10 @@ bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t inde
     std::int64_t got = place.length;
     if (!m_File.ReadAt(place.offset, bytes, got)) {
         const FileInputDataStream::Fault fault = m_File.GetFault();
-        failure = fault != FileInputDataStream::Fault::None
-                      ? DicomFileDataAdapter::DescribeChangedFile(m_Path, fault == FileInputDataStream::Fault::Gone)
-                      : DicomFileDataAdapter::DescribeCutFrame(m_Path, index, place.length, place.length - got);
+        failure =
+            fault != FileInputDataStream::Fault::None
+                ? DicomFileDataAdapter::DescribeChangedFile(m_Path, fault == FileInputDataStream::Fault::Gone)
+                : DicomFileDataAdapter::DescribeCutFrame(m_Path, index, place.length, place.length - got);
         return false;
     }
     if (m_SwapWords) {

@@ -310,8 +310,10 @@ public:
     // orientation and not moved within its plane, as a series' sorted slices must. Frames that give no
     // places of their own, and a CT image, have nothing to judge. Otherwise false, with the status a
     // series of the same slices gets (-3) and the helper no longer valid: such a volume would be shown
-    // evenly spaced, and lengths measured across a jump wrong.
-    bool CheckFrameSpacing();
+    // evenly spaced, and lengths measured across a jump wrong. The status text tells why in words
+    // naming the file (its path given): the frames it gives no place, or the two frames where the
+    // spacing breaks.
+    bool CheckFrameSpacing(const std::string& path = std::string());
     // The file's frame of each slice of the multi-frame image read, from the volume's first slice: the
     // frames sorted by their places along the normal of the image's orientation, from the lowest, as a
     // series' slices are (frames at one place, or at places that are no numbers, as the file orders
@@ -322,6 +324,9 @@ public:
     // Whether the voxels of the X-ray 3D image read are cubes, as GetVoxelSpacing measures them, within
     // the isotropy check's tolerance, as a series' slices must be. Another image has nothing to judge.
     bool HasCubicFrameVoxels() const;
+    // Why HasCubicFrameVoxels refuses the image, in words naming the file (its path given): the size of
+    // its pixels and the thickness of its frames.
+    std::string DescribeFrameVoxels(const std::string& path) const;
     bool ReadHeader(const std::string& path, int32_t frameCount);
     // The attributes and custom data of one image file of a class the helper loads (CT, enhanced CT,
     // secondary capture, X-ray 3D): exactly one image row with its patient, study, series and
@@ -380,7 +385,8 @@ private:
                         DataCollection<InstanceDataRow*>& instances, bool anyLoadableClass = false);
     // The file adapter's reads held to the file the header of the path came from, when one did
     // (GetHeaderFiles); the adapter as a file adapter, or null.
-    DicomCodecModule::DicomFileDataAdapter* HoldToHeaderFile(DataAdapter* adapter, const std::string& path) const;
+    DicomCodecModule::DicomFileDataAdapter* HoldToHeaderFile(DataAdapter* adapter,
+                                                             const std::string& path) const;
     // The rows of one image a header read filled become the helper's.
     bool TakeHeaderRows(DataCollection<InstanceDataRow*>& instances);
     bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);

@@ -114,8 +114,8 @@ TEST_P(SeriesOpenOfEachForm, EachFileOfTheVolumeIsOpenedAtMostTwiceAndTheFileNam
 // A slice replaced by another patient's (renamed over it), written over in place, or deleted while the
 // viewer opens the series, between its header's read and its pixels' read (the open for its pixels held
 // until the change is made): the patient dialog's warning names that slice and what became of it, its OK
-// ends the program with status 1 without a volume shown, and nothing is written in the folder. The slice found
-// there had been shown inside the volume (another patient's among this one's), a slice deleted told as
+// ends the program with status 1 without a volume shown, and nothing is written in the folder. The slice
+// found there had been shown inside the volume (another patient's among this one's), a slice deleted told as
 // no DICOM file.
 TEST_F(SeriesOpen, ASliceChangedWhileTheSeriesOpensIsRefusedByNameAndNothingOfItShows) {
     if (VolumeLoadingTest::PydicomPython().empty())
@@ -136,11 +136,13 @@ TEST_F(SeriesOpen, ASliceChangedWhileTheSeriesOpensIsRefusedByNameAndNothingOfIt
         const std::string folder = File("patient-" + form);
         std::filesystem::create_directories(folder);
         Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        const std::vector<std::string> files = PhantomVolume(256, 256, 48).WriteCtSeries(folder + "/ct", nullptr);
+        const std::vector<std::string> files =
+            PhantomVolume(256, 256, 48).WriteCtSeries(folder + "/ct", nullptr);
         ASSERT_EQ(files.size(), 48u);
         // Another patient's slice of the same size.
         const std::vector<std::string> strangers = VolumeLoadingTest::MakeVolumeFixture(
-            File("strangers-" + form), {"--slices", "3", "--rows", "256", "--cols", "256", "--other-patient", "1"});
+            File("strangers-" + form),
+            {"--slices", "3", "--rows", "256", "--cols", "256", "--other-patient", "1"});
         ASSERT_EQ(strangers.size(), 3u);
         const std::string changed = files[29];
         const std::vector<std::string> before = OrvaneTest::FileNames(folder);
@@ -170,7 +172,9 @@ TEST_F(SeriesOpen, ASliceChangedWhileTheSeriesOpensIsRefusedByNameAndNothingOfIt
         ASSERT_FALSE(dialog.IsEmpty()) << "no patient dialog";
         wxImage shot;
         const wxRect whole(dialog.GetSize());
-        for (int i = 0; i < 150 && ViewerTest::WarningRedPixels(shot = OrvaneTest::GrabScreen(dialog), whole) <= 100; ++i)
+        for (int i = 0;
+             i < 150 && ViewerTest::WarningRedPixels(shot = OrvaneTest::GrabScreen(dialog), whole) <= 100;
+             ++i)
             OrvaneTest::PumpEvents(200);
         OrvaneTest::SaveScreenshot(shot, "series-open-slice-" + form);
         EXPECT_GT(ViewerTest::WarningRedPixels(shot, whole), 100) << "the patient dialog shows no warning";
@@ -179,19 +183,23 @@ TEST_F(SeriesOpen, ASliceChangedWhileTheSeriesOpensIsRefusedByNameAndNothingOfIt
         EXPECT_NE(LogOnceItHolds(told).find(told), std::string::npos);
         ViewerTest::ClickAt(dialog, wxPoint(dialog.width / 2, dialog.height - 27));
         int status = 0;
-        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the warning's OK did not end the program";
+        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30))
+            << "the warning's OK did not end the program";
         m_Child = -1;
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 1);
         std::vector<std::string> left = before;
         if (c.change == Deleted)
-            left.erase(std::find(left.begin(), left.end(), std::filesystem::path(changed).filename().string()));
+            left.erase(
+                std::find(left.begin(), left.end(), std::filesystem::path(changed).filename().string()));
         EXPECT_EQ(OrvaneTest::FileNames(folder), left) << "files made or gone in the volume's folder";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SeriesOpenOfEachForm, ::testing::ValuesIn(Forms),
-                         [](const ::testing::TestParamInfo<Form>& form) { return std::string(form.param.name); });
+                         [](const ::testing::TestParamInfo<Form>& form) {
+                             return std::string(form.param.name);
+                         });
 
 TEST_F(SeriesOpen, TheWaitShowsWithItsGaugeWhileTheHeadersOfTheSeriesAreRead) {
     const std::string folder = WriteSeries();
