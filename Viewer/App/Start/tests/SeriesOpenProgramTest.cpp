@@ -228,4 +228,40 @@ TEST_F(SeriesOpen, TheWaitShowsWithItsGaugeWhileTheHeadersOfTheSeriesAreRead) {
     CloseAndExpectStatusZero(frame, MaximisedGeometry(frame));
 }
 
+// The headers' wait of the series the program starts on offers Cancel: clicked while a header's read is
+// held, it ends the open and the start without a warning, with a failure status, once the read under way
+// has ended, and nothing is written in the folder. The wait had had no button: a series of 2000 slices
+// on a slow drive kept it for seconds with no way out.
+TEST_F(SeriesOpen, TheHeadersWaitsCancelEndsTheOpenWithNothingWritten) {
+    const std::string folder = WriteSeries();
+    const std::vector<std::string> before = OrvaneTest::FileNames(folder);
+    OrvaneTest::FileOpenWatch watch(folder, File("opens.log"), folder + "/ct300.dcm");
+    Start(folder + "/ct1.dcm");
+    const wxRect wait = ViewerTest::WaitForWindow("^Loading$", 60, m_Child);
+    ASSERT_FALSE(wait.IsEmpty()) << "no window while the headers were read";
+    // Its text, gauge and button, once drawn.
+    wxImage shot;
+    const wxRect whole(wait.GetSize());
+    for (int i = 0; i < 40 && ViewerTest::WhitePixels(shot = OrvaneTest::GrabScreen(wait), whole) <= 200; ++i)
+        OrvaneTest::PumpEvents(50);
+    OrvaneTest::SaveScreenshot(shot, "series-open-headers-cancel");
+    EXPECT_GT(ViewerTest::WhitePixels(shot, whole), 200) << "the wait shows no text";
+    // Cancel, the one button at the bottom.
+    ViewerTest::ClickAt(wait, wxPoint(wait.width / 2, wait.height - 16));
+    const std::string cancelled = "Reading the headers of 399 files: cancelled";
+    EXPECT_NE(LogOnceItHolds(cancelled).find(cancelled), std::string::npos);
+    watch.Release();
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "Cancel did not end the open";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_NE(WEXITSTATUS(status), 0) << "a start that opened nothing ends as a success";
+    const std::string log = LogText(LogFolder());
+    const std::string given =
+        "Opening " + folder + "/ct1.dcm was cancelled while the headers of its series were read";
+    EXPECT_NE(log.find(given), std::string::npos) << log;
+    EXPECT_EQ(log.find("Invalid input data"), std::string::npos) << "a cancelled open warned of invalid data";
+    EXPECT_EQ(OrvaneTest::FileNames(folder), before) << "files made in the volume's folder";
+}
+
 } // namespace
