@@ -138,6 +138,14 @@ std::int64_t PeakGrowthKilobytes(const std::function<void()>& run) {
 
 constexpr std::int64_t HundredMegabytes = 100 << 20;
 
+// Whether the text reached the channel, among what it holds (taken).
+bool Posted(RecordingChannel& channel, const std::string& text) {
+    bool posted = false;
+    for (const auto& e : channel.Take())
+        posted = posted || e.text == text;
+    return posted;
+}
+
 } // namespace
 
 // Headers whose pixels no volume holds: samples of other sizes than 8 or 16 bits, more bits stored than
@@ -216,10 +224,7 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
         EXPECT_EQ(reader.GetFailure(), message);
         EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0)
             << "nothing is made for pixels no volume holds";
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == message;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
 }
 
@@ -332,10 +337,7 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         } else {
             EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0);
         }
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == message;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
 
     // The first file cut to 200 bytes: its header ends before its pixel data.
@@ -432,10 +434,7 @@ TEST_F(VolumeRefusals, ACompressedVolumeTheObjectCannotMakeIsToldWithTheMegabyte
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.front(), "AllocateVolume");
         EXPECT_EQ(object.calls.back(), "Reset");
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == c.told;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, c.told)) << "the message reaches the user";
     }
 }
 
@@ -569,10 +568,7 @@ TEST_F(VolumeRefusals, ASliceChangedBetweenItsHeadersReadAndItsPixelsReadIsRefus
             std::count(changing.sliceIndices.begin(), changing.sliceIndices.end(), static_cast<int>(slice)),
             0)
             << "the changed slice reached the volume";
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == message;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
 }
 
@@ -615,9 +611,6 @@ TEST_F(VolumeRefusals, AFrameOfAnotherSizeThanItsHeaderIsToldWithBothSizes) {
         EXPECT_EQ(reader.GetFailure(), message);
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.back(), "Reset");
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == message;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
 }
