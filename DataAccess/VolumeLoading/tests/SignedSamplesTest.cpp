@@ -256,9 +256,9 @@ namespace {
 // its high bit set in the upper ones), and the series in each form the tools compress it to: the volume
 // reads the same voxels in all of them, that slice's samples taken from its 12 bits stored as every other
 // reader takes them, and the image loader shows that slice alike in all of them. Its words had been read so
-// from native and JPEG lossless slices, but cut to the top of the 12-bit range from a reversible JPEG 2000
-// stream, which holds the words as they were: the teeth black in the first two forms showed grey in the
-// third.
+// from native and JPEG lossless slices, but cut to the top of the 12-bit range from a lossless JPEG 2000
+// stream coded at the words' 16 bits, which holds the words as they were: the teeth black in the first two
+// forms showed grey in the third.
 TEST(MixedBitsStored, ASeriesOfTwelveAndSixteenBitSlicesReadsTheSameVoxelsInEveryForm) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";

@@ -15,9 +15,9 @@ namespace Orvane::DataModule {
 // the file opened again only for what lies past its head. With the head go the few bytes at each place
 // further on that the header's read looked at before it skipped on (the items of compressed pixel data,
 // whose walk ends at the last bytes of the file): a header read again looks at them in memory too. An
-// entry serves only a file that is still the
-// one it was read from: the same path, device and inode, size, and modification and change times to
-// the nanosecond (a file written over, moved in place, made unreadable or cut short is read afresh).
+// entry serves only a file that is still the one it was read from: the same path, device and inode,
+// size, and modification and change times to the nanosecond (a file written over, moved in place, made
+// unreadable or cut short is read afresh).
 // When the last Hold goes, the kept bytes go. Any thread.
 class FileHeadCache {
 public:
