@@ -36,12 +36,16 @@ const std::string& Fresh(const std::string& log) {
 
 } // namespace
 
-FileOpenWatch::FileOpenWatch(const std::string& folder, const std::string& log, const std::string& held)
+FileOpenWatch::FileOpenWatch(const std::string& folder, const std::string& log, const std::string& held,
+                             int heldOpen)
     : m_Log(Fresh(log)), m_Held(held), m_Folder("ORVANE_OPEN_WATCH_BELOW", folder.c_str()),
       m_LogName("ORVANE_OPEN_WATCH_LOG", m_Log.c_str()), m_Library(ORVANE_FILE_OPEN_WATCH_LIBRARY) {
     if (!m_Held.empty()) {
         m_Hold.emplace("ORVANE_OPEN_WATCH_HOLD", m_Held.c_str());
         m_Release.emplace("ORVANE_OPEN_WATCH_RELEASE", (m_Log + ".release").c_str());
+        // Every open of it, unless one is named.
+        m_HoldAt.emplace("ORVANE_OPEN_WATCH_HOLD_AT",
+                         heldOpen > 0 ? std::to_string(heldOpen).c_str() : nullptr);
     }
 }
 

@@ -11,12 +11,15 @@ namespace OrvaneTest {
 
 // For the object's life the programs this process starts meanwhile note each open of a file below the
 // folder (and, once it is closed, the bytes read through it) in a log of the watch's, through a small
-// library of the tests' preloaded into them (LD_PRELOAD); with a file to hold, each open of that file
-// waits until Release. The environment is given back as it was when the object goes (the held file
-// released first).
+// library of the tests' preloaded into them (LD_PRELOAD): every call that opens a file by its name,
+// whether it names it in full, from the working folder or from a folder's descriptor, each noted under
+// the file's full path below the folder as given. With a file to hold (its full path so), each open of
+// that file, or only its open number `heldOpen` (from 1), waits until Release. The environment is given
+// back as it was when the object goes (the held file released first).
 class FileOpenWatch {
 public:
-    FileOpenWatch(const std::string& folder, const std::string& log, const std::string& held = std::string());
+    FileOpenWatch(const std::string& folder, const std::string& log, const std::string& held = std::string(),
+                  int heldOpen = 0);
     ~FileOpenWatch();
     FileOpenWatch(const FileOpenWatch&) = delete;
     FileOpenWatch& operator=(const FileOpenWatch&) = delete;
@@ -34,7 +37,7 @@ private:
     std::string m_Log;
     std::string m_Held;
     ScopedVariable m_Folder, m_LogName;
-    std::optional<ScopedVariable> m_Hold, m_Release;
+    std::optional<ScopedVariable> m_Hold, m_Release, m_HoldAt;
     PreloadedLibrary m_Library;
 };
 

@@ -15,12 +15,14 @@ namespace DataSources {
 
 // The wait of a thread opening a volume folder while the headers of the folder's files are read on the
 // worker threads: Waiting is called on the opening thread about every 40 ms with the files read so far
-// of all those to read, then Ended once, when they are all read. A window the program shows for it
-// belongs to the GUI thread: an object called on another thread leaves it alone.
+// of all those to read, then Ended once, when the reads have ended. Waiting answers whether the open goes
+// on: false gives it up (the user cancelled it), the files not read yet are not read, and the open ends
+// with no volume and nothing registered. A window the program shows for it belongs to the GUI thread: an
+// object called on another thread leaves it alone.
 class IHeaderReadWait {
 public:
     virtual ~IHeaderReadWait() = default;
-    virtual void Waiting(int read, int total, std::chrono::milliseconds waited) = 0;
+    virtual bool Waiting(int read, int total, std::chrono::milliseconds waited) = 0;
     virtual void Ended() = 0;
 };
 

@@ -82,21 +82,27 @@ wxString ParentFolder(const wxString& folder) {
 // Runs read(item) for each of the items on the worker threads. With a wait installed (the program's),
 // this thread waits for them meanwhile, telling the wait how many are read: on a slow drive (a USB key, a
 // share) the headers of a series take seconds, which the opening thread spends showing that, not reading.
-// Without a wait, or without a thread to read on, this thread reads too; a few files it reads alone.
-void ReadWhileWaiting(int items, const std::function<void(int)>& read) {
+// Without a wait, or without a thread to read on, this thread reads too; a few files it reads alone. False
+// when the wait gave the open up: the items not begun then are not read.
+bool ReadWhileWaiting(int items, const std::function<void(int)>& read) {
     constexpr int FewFiles = 16;
     if (items < FewFiles) {
         for (int item = 0; item < items; ++item)
             read(item);
-        return;
+        return true;
     }
     std::atomic<int> done{0};
+    std::atomic<bool> givenUp{false};
     std::mutex lock;
     std::condition_variable ended;
     bool finished = false;
     const auto readAll = [&] {
         VolumeParallel::ForOrdered(
-            items, [&](int item, int) { read(item); },
+            items,
+            [&](int item, int) {
+                if (!givenUp.load())
+                    read(item);
+            },
             [&](int) {
                 ++done;
                 return true;
@@ -104,7 +110,7 @@ void ReadWhileWaiting(int items, const std::function<void(int)>& read) {
     };
     if (DataSources::Services::HeaderReadWait().Peek() == nullptr) {
         readAll();
-        return;
+        return true;
     }
     std::thread reader;
     try {
@@ -118,7 +124,7 @@ void ReadWhileWaiting(int items, const std::function<void(int)>& read) {
         });
     } catch (const std::system_error&) {
         readAll();
-        return;
+        return true;
     }
     const auto start = std::chrono::steady_clock::now();
     constexpr std::chrono::milliseconds Period{40};
@@ -127,13 +133,17 @@ void ReadWhileWaiting(int items, const std::function<void(int)>& read) {
         guard.unlock();
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        DataSources::Services::HeaderReadWait().With(
-            [&](DataSources::IHeaderReadWait& wait) { wait.Waiting(done.load(), items, waited); });
+        // The reads under way when the open is given up end before the wait does.
+        DataSources::Services::HeaderReadWait().With([&](DataSources::IHeaderReadWait& wait) {
+            if (!wait.Waiting(done.load(), items, waited))
+                givenUp = true;
+        });
         guard.lock();
     }
     guard.unlock();
     reader.join();
     DataSources::Services::HeaderReadWait().With([](DataSources::IHeaderReadWait& wait) { wait.Ended(); });
+    return !givenUp.load();
 }
 
 // A folder a copy made, with the copies in it, taken back as the store's record tells it made, under
@@ -634,12 +644,15 @@ FileNameList IOFSWrapper::CollectVolumeFiles(const wxFileName& volumeFile) {
         std::vector<std::string> paths(others.size());
         for (std::size_t i = 0; i < others.size(); ++i)
             paths[i] = Path(others[i]);
-        ReadWhileWaiting(static_cast<int>(paths.size()), [&](int item) {
+        // Given up by the user, the open collects nothing.
+        m_OpenCancelled = !ReadWhileWaiting(static_cast<int>(paths.size()), [&](int item) {
             std::string otherSeries, otherPatient;
             const std::size_t i = static_cast<std::size_t>(item);
             ownSeries[i] = !(SeriesOf(paths[i], otherSeries, otherPatient) && otherSeries != series &&
                              otherPatient == patient);
         });
+        if (m_OpenCancelled)
+            return FileNameList();
     }
     for (std::size_t i = 0; i < others.size(); ++i)
         if (ownSeries[i])
@@ -696,6 +709,12 @@ void IOFSWrapper::Open(const wxFileName& input) {
         SeparateNamedSeries(volumeFile, uid);
     if (!m_TableReadAtOpening) {
         const FileNameList files = CollectVolumeFiles(volumeFile);
+        // An open the user gave up while its headers were read registers nothing and has no volume.
+        if (m_OpenCancelled) {
+            log.Print(2, "Opening %s was cancelled while the headers of its folder's files were read",
+                      Path(volumeFile).c_str());
+            return;
+        }
         // The volume file first, then each other file on its own: one that cannot be registered (empty,
         // or another volume's, as a series put into the folder later meets the first one's) is left out
         // alone. Registering the list stopped at it, leaving the volume only the files listed before it:

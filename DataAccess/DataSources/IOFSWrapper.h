@@ -181,6 +181,10 @@ public:
     // that the volume's load and the first work on it read none of them again (FileHeadCache); the
     // program lets them go once the volume is open, or they go with the source.
     void ReleaseReadHeads() { m_ReadHeads.reset(); }
+    // Whether the user gave the opening up while the headers of the folder's files were read (the
+    // program's wait, DataSources::IHeaderReadWait): the source then has no volume and registered
+    // nothing.
+    bool WasOpenCancelled() const { return m_OpenCancelled; }
 
 private:
     // The error text: the place and the system's words for the error number.
@@ -351,6 +355,7 @@ private:
     // file that appears or stops reading later takes nothing away from the volume open.
     bool m_SlicesChecked = false;
     std::unique_ptr<Orvane::DataModule::FileHeadCache::Hold> m_ReadHeads;
+    bool m_OpenCancelled = false;
 };
 
 // Header reads of the file-system source: false and an empty text when the file cannot be read.

@@ -376,6 +376,10 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             slot.adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
             if (!slot.adapter)
                 return;
+            const auto header = reference.files.find(path);
+            auto* file = dynamic_cast<DicomFileDataAdapter*>(slot.adapter.get());
+            if (file != nullptr && header != reference.files.end())
+                file->RequireFile(header->second);
             slot.rows = std::make_unique<PatientDataSet>();
             DataCollection<InstanceDataRow*> instances;
             const int32_t flags = DicomFileDataAdapter::ReadOneFrame, frame = 0, option1 = 1, option2 = 0;
@@ -413,7 +417,8 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
 
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
                                          TransferSyntax::Enum syntax, int32_t frames,
-                                         const std::vector<uint32_t>& order, const FrameSink& sink,
+                                         const std::vector<uint32_t>& order,
+                                         const FileHeadCache::Identity* header, const FrameSink& sink,
                                          const FrameTarget& target, std::string* failure) {
     if (!order.empty() && order.size() != static_cast<size_t>(std::max(frames, 0)))
         return false;
@@ -422,8 +427,14 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
     // Rows one byte aligned, planes as stored: a read's default options.
     const std::unique_ptr<DataTransformerDecoder> decoder =
         DataTransformerDecoder::Create(syntax, 1, static_cast<Interlacing::Enum>(0));
-    if (file == nullptr || decoder == nullptr || !file->OpenWithCharacterSet())
+    if (file != nullptr && header != nullptr)
+        file->RequireFile(*header);
+    if (file == nullptr || decoder == nullptr || !file->OpenWithCharacterSet()) {
+        if (file != nullptr && failure != nullptr &&
+            file->GetError().GetCode() == DicomFileDataAdapter::FileChanged)
+            *failure = file->GetError().GetMessage();
         return false;
+    }
     const int64_t frameBytes = GreyFrameBytes(description.m_Rows.GetValue(), description.m_Columns.GetValue(),
                                               description.m_BitsAllocated.GetValue());
     // Each worker reads its frames' stored bytes by position into memory of its own and decodes them
@@ -455,8 +466,12 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
                     return;
                 }
             }
-            if (!decoder->Decode(*slot.pixels))
+            if (!decoder->Decode(*slot.pixels)) {
+                const std::string why = DataTransformerDecoder::DescribeOtherSize(*slot.pixels);
+                if (!why.empty())
+                    slot.failure = DicomFileDataAdapter::DescribeUnreadableFile(path, why);
                 return;
+            }
             FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(index);
             // The worker's memory takes its next frame: a frame still showing it was not decoded.
             if (decoded == nullptr || decoded->IsIncomplete() ||

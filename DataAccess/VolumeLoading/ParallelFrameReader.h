@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/FileHeadCache.h"
 #include "DataTypes/ImagePixelDataType.h"
 #include "DataTypes/RescaleDataType.h"
 #include "DataTypes/SOPClass.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
         int32_t bitsStored = 0;
         bool isSigned = false;
         Orvane::DataModule::RescaleDataType rescale;
+        // The file each slice's header was read from, by path: its pixels are read from that file or
+        // not at all (VolumeDataSetHelper::GetHeaderFiles).
+        std::map<std::string, Orvane::DataModule::FileHeadCache::Identity> files;
     };
 
     // The bytes of one frame of one sample per pixel; 0 when a size is not positive.
@@ -54,7 +59,8 @@ public:
     // Frame 0 of each file, read through the own DICOM file adapter as rows of the SOP class. False
     // when a file cannot be read, is not one image, differs from the reference (WhyNotOfVolume), lacks
     // a complete frame, or the sink answered false; frames after that are not handed over. A file at
-    // fault leaves why in `failure`, in words naming it.
+    // fault leaves why in `failure`, in words naming it, one gone or changed since its header was read
+    // among them.
     static bool ReadSeries(const std::vector<std::string>& files, Orvane::DataModule::SOPClass::Enum sopClass,
                            const Reference& reference, const FrameSink& sink,
                            const FrameTarget& target = nullptr, std::string* failure = nullptr);
@@ -62,11 +68,14 @@ public:
     // Frames 0 .. frames - 1 of one multi-frame file whose header was read, with its pixel
     // description and transfer syntax; the file is opened once more, for its frames only. Slice i of
     // the volume is the file's frame order[i] (VolumeDataSetHelper::GetFrameOrder), or frame i when
-    // the order is empty; the sink and the target see slice indexes. A failure the reader names
-    // leaves its text in `failure`.
+    // the order is empty; the sink and the target see slice indexes. With `header`, the frames are
+    // read from the file of that identity (the one the header was read from) or not at all. A failure
+    // the reader names leaves its text in `failure`.
     static bool ReadMultiFrame(const std::string& path,
                                const Orvane::DataModule::ImagePixelDataType& description,
                                Orvane::DataModule::TransferSyntax::Enum syntax, int32_t frames,
-                               const std::vector<uint32_t>& order, const FrameSink& sink,
-                               const FrameTarget& target = nullptr, std::string* failure = nullptr);
+                               const std::vector<uint32_t>& order,
+                               const Orvane::DataModule::FileHeadCache::Identity* header,
+                               const FrameSink& sink, const FrameTarget& target = nullptr,
+                               std::string* failure = nullptr);
 };

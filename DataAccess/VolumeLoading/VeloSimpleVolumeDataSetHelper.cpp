@@ -136,21 +136,24 @@ bool VeloSimpleVolumeDataSetHelper::FailRead(const std::string& failure) {
     return false;
 }
 
+bool VeloSimpleVolumeDataSetHelper::RefuseChecked() {
+    // The check's words name the file where the volume breaks; the status tells the kind.
+    m_Failure = GetStatusText();
+    if (!m_Failure.empty())
+        VolumeMessageChannel::PostStatus(m_Failure.c_str(), -1.0);
+    OnLoadFailed(GetStatus());
+    return false;
+}
+
 bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
     m_Failure.clear();
     m_VolumeBytes = 0;
     FileList sorted;
-    if (!FilterFiles(files, sorted, flags)) {
-        // The filtering's words name the file where the series breaks; the status tells the kind.
-        m_Failure = GetStatusText();
-        if (!m_Failure.empty())
-            VolumeMessageChannel::PostStatus(m_Failure.c_str(), -1.0);
-        OnLoadFailed(GetStatus());
-        return false;
-    }
+    if (!FilterFiles(files, sorted, flags))
+        return RefuseChecked();
     // The records of the first slice; the dose-area product scaled to the slice count.
     if (sorted.empty() || !SimpleVolumeDataSetHelper::ReadSeriesHeader(sorted, false))
-        return FailRead();
+        return FailRead(GetStatusText());
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
     const ImagePixelDataType& pixels = image->m_ImagePixel;
@@ -168,6 +171,7 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
     reference.bitsStored = pixels.m_BitsStored.GetValue();
     reference.isSigned = IsSigned(pixels);
     reference.rescale = pixels.m_ModalityLUT.m_Rescale;
+    reference.files = GetHeaderFiles();
     if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull())
         return FailRead();
     std::string failure;
@@ -187,16 +191,14 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
     m_Failure.clear();
     m_VolumeBytes = 0;
     if (!ReadHeader(path, 0))
-        return FailRead();
+        return FailRead(GetStatusText());
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
     if ((flags & IsotropicVoxels) != 0 && !HasCubicFrameVoxels())
-        return FailRead();
+        return FailRead(DescribeFrameVoxels(path));
     // A file whose frames jump is refused as the series of its slices is, before anything is created.
-    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing()) {
-        OnLoadFailed(GetStatus());
-        return false;
-    }
+    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing(path))
+        return RefuseChecked();
     const int32_t frames = static_cast<int32_t>(GetNumberOfFrames());
     const ImagePixelDataType& pixels = image->m_ImagePixel;
     if (RefuseFrames(path, pixels, frames, frames))
@@ -207,9 +209,11 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
                       pixels.m_PixelRepresentation))
         return FailRead(VeloCore::DCMReader::NotEnoughMemory(m_VolumeBytes));
     std::string failure;
+    const auto header = GetHeaderFiles().find(path);
     // The volume's slices stack along the normal as the frames' places do, whatever the file's order.
     const bool read = ParallelFrameReader::ReadMultiFrame(
         path, pixels, image->m_FileMetaInformation.TransferSyntaxUID.GetValue(), frames, GetFrameOrder(),
+        header != GetHeaderFiles().end() ? &header->second : nullptr,
         [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
         },

@@ -78,6 +78,8 @@ private:
                                   VolumeReadCancel::ReadToken read);
     // Ends a failed read; a failure text the frame reader gave is kept and posted.
     bool FailRead(const std::string& failure = std::string());
+    // Ends a read the filtering or the frames' spacing refused, with its status and its words posted.
+    bool RefuseChecked();
     // Frames decoded into the object's own slices when it offers them.
     ParallelFrameReader::FrameTarget FrameTarget(const Orvane::DataModule::ImagePixelDataType& pixels);
 

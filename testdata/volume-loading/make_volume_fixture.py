@@ -5,9 +5,10 @@ gaps, duplicates, a second series, a sheared stack, a slice of another size, sig
 and windows or none, the stack starting at a given place, the device's serial number and the body part
 examined, the photometric interpretation, an uneven step, a slice of another patient in the series or
 in its place, one slice of another size, pixel spacing or photometric interpretation or with a pixel data
-of no bytes; the multi-frame file's frames with a gap or a shear too, from the last place to the first,
-those of every second place first and the others after them, without positions of their own, with their
-orientations or pixel measures their own too (none shared), or with the first place shared; an enhanced
+of no bytes, or of other bits stored with words up to a peak; the multi-frame file's frames with a gap or a
+shear too, from the last place to the first, those of every second place first and the others after them,
+without positions of their own, with their orientations or pixel measures their own too (none shared), or
+with the first place shared, and its header claiming more frames of another size than it stores; an enhanced
 CT keeps its rescale and window in its shared functional group, as such files do. Voxel (x, y, z) of
 slice z holds 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The
 second series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000
@@ -213,6 +214,11 @@ def main():
     p.add_argument("--odd-spacing", type=float, help="pixel spacing of the odd slice")
     p.add_argument("--odd-photometric", help="Photometric Interpretation of the odd slice")
     p.add_argument("--odd-empty-pixels", action="store_true", help="the odd slice's Pixel Data of length 0")
+    p.add_argument("--odd-bits", type=int, help="bits stored of the odd slice")
+    p.add_argument("--odd-peak", type=int,
+                   help="the odd slice's words a ramp from 0 to that value, whatever its bits stored and sign")
+    p.add_argument("--claimed", type=int, nargs=3, metavar=("FRAMES", "ROWS", "COLS"),
+                   help="the multi-frame file's header claims that many frames of that size over the ones it stores")
     a = p.parse_args()
     os.makedirs(a.folder, exist_ok=True)
     t = math.radians(a.tilt)
@@ -288,6 +294,8 @@ def main():
                 per_frame.append(item)
             ds.PerFrameFunctionalGroupsSequence = per_frame
         ds.PixelData = b"".join(frames)
+        if a.claimed:
+            ds.NumberOfFrames, ds.Rows, ds.Columns = a.claimed
         if a.big_endian:
             ds.file_meta.TransferSyntaxUID = ExplicitVRBigEndian
             ds.is_little_endian = False
@@ -314,13 +322,19 @@ def main():
                     rows, cols = a.odd_size
                 # 50 slices on is 5000 more in every voxel.
                 last = z == a.slices - 1
-                bits = a.last_bits if a.last_bits and last else a.bits
+                bits = a.last_bits if a.last_bits and last else a.odd_bits if odd and a.odd_bits else a.bits
                 sign = signed != (a.last_sign_flipped and last)
                 photometric = a.odd_photometric if odd and a.odd_photometric else a.photometric
                 data = pixels(ds, rows, cols, bits, sign, z + 50 if other else z, not a.no_window,
                               a.big_endian, a.upper_bits, a.plain, a.noise, photometric)
                 if odd and a.odd_empty_pixels:
                     data = b""
+                if odd and a.odd_peak is not None:
+                    count = rows * cols
+                    ramp = array("H", [round(i * a.odd_peak / max(1, count - 1)) for i in range(count)])
+                    if sys.byteorder != ("big" if a.big_endian else "little"):
+                        ramp.byteswap()
+                    data = ramp.tobytes()
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
                 spacing = a.odd_spacing if odd and a.odd_spacing else a.spacing

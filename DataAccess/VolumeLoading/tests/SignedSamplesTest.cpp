@@ -14,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 using namespace VolumeLoadingTest;
@@ -244,5 +247,106 @@ TEST_P(SignedSamples, TheImageLoaderTheVolumeReaderAndTheToolsDecoderReadTheSame
 
 INSTANTIATE_TEST_SUITE_P(EveryDecodedSyntax, SignedSamples, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<SignedCase>& info) { return NameOf(info.param); });
+
+} // namespace
+
+namespace {
+
+// One slice of a signed 16-bit series declaring 12 bits stored, its words rising to 3902 (the bits above
+// its high bit set in the upper ones), and the series in each form the tools compress it to: the volume
+// reads the same voxels in all of them, that slice's samples taken from its 12 bits stored as every other
+// reader takes them, and the image loader shows that slice alike in all of them. Its words had been read so
+// from native and JPEG lossless slices, but cut to the top of the 12-bit range from a lossless JPEG 2000
+// stream coded at the words' 16 bits, which holds the words as they were: the teeth black in the first two
+// forms showed grey in the third.
+TEST(MixedBitsStored, ASeriesOfTwelveAndSixteenBitSlicesReadsTheSameVoxelsInEveryForm) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    OrvaneTest::ScopedTempDir dir;
+    constexpr int Peak = 3902;
+    const std::vector<std::string> native =
+        MakeVolumeFixture(dir.File("native"), {"--slices", "4", "--rows", "16", "--cols", "16", "--odd-slice",
+                                               "2", "--odd-bits", "12", "--odd-peak", std::to_string(Peak)});
+    ASSERT_EQ(native.size(), 4u);
+    const auto load = [](const std::vector<std::string>& files) {
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_TRUE(reader.Load(&object, files)) << reader.GetFailure();
+        std::vector<int> voxels(object.voxels.size() / 2);
+        for (std::size_t i = 0; i < voxels.size(); ++i) {
+            std::int16_t word = 0;
+            std::memcpy(&word, &object.voxels[2 * i], 2);
+            voxels[i] = word;
+        }
+        return voxels;
+    };
+    // The twelve-bit slice as the image loader shows it.
+    const auto image = [](const std::string& file) {
+        NxImage loaded;
+        EXPECT_TRUE(DicomImageLoader::LoadFile(file, loaded, 0, 0, false, nullptr));
+        std::vector<int> words;
+        for (int y = 0; y < loaded.height; ++y)
+            for (int x = 0; x < loaded.width; ++x) {
+                std::uint16_t word = 0;
+                std::memcpy(&word, loaded.GetPlane(0) + std::ptrdiff_t(y) * loaded.GetPitch() + 2 * x, 2);
+                words.push_back(word);
+            }
+        return words;
+    };
+    const std::vector<int> shown = image(native[2]);
+    ASSERT_EQ(shown.size(), 16u * 16);
+    const std::vector<int> read = load(native);
+    ASSERT_EQ(read.size(), 4u * 16 * 16);
+    // The slice's words, a ramp to the peak, read from their 12 bits as two's complement.
+    std::vector<int> expected;
+    for (int i = 0; i < 16 * 16; ++i)
+        expected.push_back(ValueOf(std::uint16_t(std::lround(i * double(Peak) / (16 * 16 - 1))), 12, true));
+    EXPECT_EQ(Differences(std::vector<int>(read.begin() + 2 * 256, read.begin() + 3 * 256), expected), "")
+        << "the native slice";
+    // A DICOM-to-DICOM tool's compress, or (none) OpenJPEG's reversible encoder on each slice's words as
+    // 16-bit signed samples, the stream then stored in the slice.
+    const struct {
+        const char* name;
+        std::vector<std::string> compress;
+    } forms[] = {
+        {"JPEG lossless", {"dcmcjpeg", "+e1"}},
+        {"JPEG-LS", {"dcmcjpls"}},
+        {"JPEG 2000 reversible of the bits stored", {"gdcmconv", "--j2k"}},
+        {"JPEG 2000 reversible of the words", {}},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string tool = form.compress.empty() ? "opj_compress" : form.compress.front();
+        if (!OrvaneTest::HaveTool(tool) || (form.compress.empty() && !OrvaneTest::HaveTool("dcmdump"))) {
+            std::printf("%s or dcmdump is not installed: the %s form is not read\n", tool.c_str(), form.name);
+            continue;
+        }
+        const std::string folder = dir.File(form.name);
+        std::filesystem::create_directories(folder);
+        std::vector<std::string> files;
+        for (const std::string& file : native) {
+            files.push_back(folder + "/" + std::filesystem::path(file).filename().string());
+            if (!form.compress.empty()) {
+                ASSERT_EQ(RunWithPaths(form.compress, {file, files.back()}), "");
+                continue;
+            }
+            OrvaneTest::ScopedTempDir dump;
+            const std::string words = dump.File("words.rawl"), stream = dump.File("words.j2k");
+            OrvaneTest::WriteFile(words, DumpedPixels(file, dump.Path()));
+            ASSERT_EQ(RunWithPaths(
+                          {"opj_compress", "-n", "2", "-F", "16,16,1,16,s", "-i", words, "-o", stream}, {}),
+                      "");
+            ASSERT_EQ(
+                RunWithPaths({PydicomPython(), OrvaneTest::TestDataDir() + "/volume-loading/store_stream.py",
+                              file, stream, "1.2.840.10008.1.2.4.90", files.back()},
+                             {}),
+                "");
+        }
+        EXPECT_EQ(Differences(load(files), read), "") << "the voxels of the native series";
+        EXPECT_EQ(Differences(image(files[2]), shown), "")
+            << "the image loader's picture of the native slice";
+    }
+}
 
 } // namespace

@@ -438,8 +438,8 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseFramesJumpIsRefusedAsTheSeriesOfItsSlic
 }
 
 // A multi-frame file whose voxels are no cubes is refused as the series of its slices is (the series
-// with its status, the file without one), its pixel measures in its shared functional group or in its
-// frames' own, an X-ray 3D file or an enhanced CT; nearly cubes load.
+// with its status, the file as a file that cannot be read, with why), its pixel measures in its shared
+// functional group or in its frames' own, an X-ray 3D file or an enhanced CT; nearly cubes load.
 TEST_F(VolumeReader, AMultiFrameFileWhoseVoxelsAreNoCubesIsRefusedAsTheSeriesOfItsSlicesIs) {
     const FixtureCase cases[] = {
         {"pixel measures shared", {"--spacing", "0.2"}},
@@ -463,7 +463,10 @@ TEST_F(VolumeReader, AMultiFrameFileWhoseVoxelsAreNoCubesIsRefusedAsTheSeriesOfI
         RecordingObject object;
         VeloCore::DCMReader reader;
         EXPECT_EQ(reader.Load(&object, file), cubes);
-        EXPECT_EQ(reader.GetStatus(), 0);
+        EXPECT_EQ(reader.GetStatus(), cubes ? 0 : -2);
+        EXPECT_EQ(reader.GetFailure().rfind("The voxels of " + file.front() + " are no cubes: ", 0) == 0,
+                  !cubes)
+            << reader.GetFailure();
         EXPECT_EQ(object.allocation.depth, cubes ? 5 : 0);
         FramesOfTheDataModule frames(VeloSimpleVolumeDataSetHelper::GetSopClassOfFile(file.front()));
         EXPECT_EQ(frames.ReadMultiFrame(file.front(), VolumeDataSetHelper::IsotropicVoxels), cubes)

@@ -15,13 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace VolumeLoadingTest;
 
@@ -132,6 +138,14 @@ std::int64_t PeakGrowthKilobytes(const std::function<void()>& run) {
 
 constexpr std::int64_t HundredMegabytes = 100 << 20;
 
+// Whether the text reached the channel, among what it holds (taken).
+bool Posted(RecordingChannel& channel, const std::string& text) {
+    bool posted = false;
+    for (const auto& e : channel.Take())
+        posted = posted || e.text == text;
+    return posted;
+}
+
 } // namespace
 
 // Headers whose pixels no volume holds: samples of other sizes than 8 or 16 bits, more bits stored than
@@ -210,27 +224,27 @@ TEST_F(VolumeRefusals, AHeaderWhosePixelsNoVolumeHoldsIsRefusedWithItsReasonBefo
         EXPECT_EQ(reader.GetFailure(), message);
         EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0)
             << "nothing is made for pixels no volume holds";
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == message;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
 }
 
-// A series that breaks is refused naming the files where it breaks and the cause: slices moved within
-// their plane (a gantry's tilt), a spacing that changes, a slice missing, a slice of another patient
-// under the series' UID or in the place of one of its slices, a slice of another size (cropped, or of
-// larger pixels too) or of larger pixels alone; a series the reader does not show as its files say
-// (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is wrong with
-// it. Each is refused before anything is made for it. A slice that breaks the series only as its pixels
-// are read fails the read the same way, the object giving back what it holds: it shows its lowest values
-// white where the others do not, its pixel data hold no byte (a series of that one file alike), its
+// A series that breaks is refused naming the files where it breaks and the cause: slices moved within their
+// plane (a gantry's tilt), a spacing that changes, a slice missing, a slice of another patient under the
+// series' UID or in the place of one of its slices, a slice of another size (cropped, or of larger pixels
+// too; the first file given among them, named as the one the others do not share) or of larger pixels alone;
+// one file of frames whose voxels are no cubes, whose frames' places its header does not give for all its
+// frames (a million claimed), or whose frames leave a gap or are sheared; a series the reader does not show
+// as its files say (MONOCHROME1) is refused by that name; a first file cut to 200 bytes is named with what is
+// wrong with it. Each is refused before anything is made for it. A slice that breaks the series only as its
+// pixels are read fails the read the same way, the object giving back what it holds: it shows its lowest
+// values white where the others do not, its pixel data hold no byte (a series of that one file alike), its
 // samples take more bits or another sign, or its values another rescale (as a lossy encoder's per-slice
 // rescale gives), which the volume, keeping one range and rescale, would show as the first slice's. The
-// refusals had named the first file given ("Invalid spacing between slices" with IMG0001 for all of
-// them, "non isotropic volume" for a slice of another size and larger pixels, "Can't load the volume"
-// for the slices that fail as they are read), the cut file without a cause, or nothing at all (a slice
-// cropped; one slice of MONOCHROME1 had been drawn as the others).
+// refusals had named the first file given ("Invalid spacing between slices" with IMG0001 for all of them,
+// "non isotropic volume" for a slice of another size and larger pixels, "Can't load the volume" for the
+// slices that fail as they are read), the cut file without a cause, or nothing at all (a slice cropped; one
+// slice of MONOCHROME1 had been drawn as the others); a first slice of another size had named the second
+// file, of the series' size, and the one file's refusals had told no cause.
 TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
@@ -266,8 +280,20 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         {"a slice cropped", {"--slices", "6", "--odd-slice", "3", "--odd-size", "3", "4"}, -2,
          "$3 is of another size than the series: 4 columns x 3 rows of 0.3 mm pixels, where $0 has 8 columns x "
          "6 rows of 0.3 mm pixels"},
+        {"the first slice cropped", {"--slices", "6", "--odd-slice", "0", "--odd-size", "3", "4"}, -2,
+         "$0 is of another size than the series: 4 columns x 3 rows of 0.3 mm pixels, where $1 has 8 columns x "
+         "6 rows of 0.3 mm pixels"},
         {"a slice of larger pixels", {"--slices", "6", "--odd-slice", "3", "--odd-spacing", "0.6"}, -6,
          "The voxels of $3 are no cubes: its pixels are 0.6 mm, where the series' slices are 0.3 mm thick"},
+        {"one file of voxels that are no cubes", {"--multiframe", "--spacing", "0.2"}, -2,
+         "The voxels of $0 are no cubes: its pixels are 0.2 mm, where its frames are 0.3 mm thick"},
+        {"one file placing 400 of a million frames",
+         {"--multiframe", "--slices", "400", "--claimed", "1000000", "1000", "1000"}, -3,
+         "The DICOM file $0 gives the places of 400 of its 1000000 frames"},
+        {"one file of a frame missing", {"--multiframe", "--slices", "5", "--skip", "2"}, -3,
+         "A slice is missing between frames 2 and 3 of $0 (0.6 mm apart, where the slices are 0.3 mm thick)"},
+        {"one file tilted", {"--multiframe", "--shear", "0.05"}, -3,
+         "The series is tilted: frame 2 of $0 lies 0.05 mm within its plane off the slice before it, frame 1"},
         {"MONOCHROME1", {"--photometric", "MONOCHROME1"}, -2,
          "The DICOM file $0 makes no volume: it shows its lowest values white (MONOCHROME1), which the "
          "volume reader does not take"},
@@ -311,10 +337,7 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
         } else {
             EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "AllocateVolume"), 0);
         }
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == message;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
 
     // The first file cut to 200 bytes: its header ends before its pixel data.
@@ -411,9 +434,183 @@ TEST_F(VolumeRefusals, ACompressedVolumeTheObjectCannotMakeIsToldWithTheMegabyte
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.front(), "AllocateVolume");
         EXPECT_EQ(object.calls.back(), "Reset");
-        bool posted = false;
-        for (const auto& e : channel.Take())
-            posted = posted || e.text == c.told;
-        EXPECT_TRUE(posted) << "the message reaches the user";
+        EXPECT_TRUE(Posted(channel, c.told)) << "the message reaches the user";
+    }
+}
+
+namespace {
+
+// Who a file is as the file streams tell it apart: device, inode, size and times.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Writes the bytes over the file in place (the same inode), again until its times show the change: a write
+// within the clock tick of the file's last one leaves them as they were.
+bool WriteInPlace(const std::string& path, const std::string& bytes) {
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+        OrvaneTest::WriteFile(path, bytes);
+        struct stat after {};
+        if (::stat(path.c_str(), &after) != 0 || after.st_ino != before.st_ino)
+            return false;
+        if (!SameFile(before, after))
+            return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+// The bytes of a slice whose last `pixelBytes` bytes (its native pixel data) are made bright.
+std::string Bright(std::string bytes, std::size_t pixelBytes) {
+    for (std::size_t i = bytes.size() - std::min(pixelBytes, bytes.size()); i < bytes.size(); i += 2) {
+        bytes[i] = '\xff';
+        if (i + 1 < bytes.size())
+            bytes[i + 1] = '\x0f';
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A slice replaced, written over in place, or deleted after the series' headers were read and before its
+// pixels are (as the object makes the volume, between the two): the load is refused naming that slice and
+// what became of it, and nothing of another file reaches the volume, a slice of another patient least of
+// all. The pixels of the file found there had been read into the volume without a word (the first
+// slice's header with bright pixels in place of slice 2, another patient's slice among this one's), and a
+// slice deleted was told as no DICOM file.
+TEST_F(VolumeRefusals, ASliceChangedBetweenItsHeadersReadAndItsPixelsReadIsRefusedByName) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    // 6 rows of 8 two-byte samples.
+    constexpr std::size_t PixelBytes = 96;
+    enum Change { Moved, InPlace, OtherPatient, Deleted };
+    const struct {
+        const char* name;
+        Change change;
+        // The slice changed, in name order.
+        int slice;
+        bool multiFrame;
+        const char* told;
+    } cases[] = {
+        {"a slice replaced by a rename", Moved, 2, false, " changed while the volume was opened"},
+        {"the first slice replaced by a rename", Moved, 0, false, " changed while the volume was opened"},
+        {"a slice written over in place", InPlace, 2, false, " changed while the volume was opened"},
+        {"another patient's slice renamed in", OtherPatient, 2, false,
+         " changed while the volume was opened"},
+        {"a slice deleted", Deleted, 2, false, " is gone: it was removed while the volume was opened"},
+        {"the multi-frame file replaced by a rename", Moved, 0, true, " changed while the volume was opened"},
+        {"the multi-frame file written over in place", InPlace, 0, true,
+         " changed while the volume was opened"},
+        {"the multi-frame file deleted", Deleted, 0, true,
+         " is gone: it was removed while the volume was opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir.File(c.name);
+        std::vector<std::string> options = {"--slices", "5"};
+        if (c.multiFrame)
+            options.push_back("--multiframe");
+        const std::vector<std::string> files = MakeVolumeFixture(folder, options);
+        ASSERT_FALSE(files.empty());
+        const std::string changed = files[static_cast<std::size_t>(c.slice)];
+        std::string stranger;
+        if (c.change == OtherPatient) {
+            const std::vector<std::string> others = MakeVolumeFixture(
+                dir.File(std::string(c.name) + " others"), {"--slices", "5", "--other-patient", "2"});
+            ASSERT_EQ(others.size(), 5u);
+            stranger = others[2];
+        }
+        const std::string bright =
+            Bright(OrvaneTest::ReadFile(files.front()), c.multiFrame ? 5 * PixelBytes : PixelBytes);
+        RecordingChannel channel;
+        bool done = false;
+        struct Changing : RecordingObject {
+            std::function<void()> change;
+            bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
+                if (change)
+                    change();
+                return RecordingObject::AllocateVolume(width, height, depth, bits, isSigned);
+            }
+        } changing;
+        changing.change = [&] {
+            switch (c.change) {
+            case Moved:
+                OrvaneTest::WriteFile(folder + ".new", bright);
+                done = std::rename((folder + ".new").c_str(), changed.c_str()) == 0;
+                break;
+            case InPlace:
+                done = WriteInPlace(changed, bright);
+                break;
+            case OtherPatient:
+                done = std::rename(stranger.c_str(), changed.c_str()) == 0;
+                break;
+            case Deleted:
+                done = std::remove(changed.c_str()) == 0;
+                break;
+            }
+        };
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&changing, files));
+        ASSERT_TRUE(done) << "the file was not changed";
+        EXPECT_EQ(reader.GetStatus(), -2);
+        const std::string message = "The DICOM file " + changed + c.told;
+        EXPECT_EQ(reader.GetFailure(), message);
+        ASSERT_FALSE(changing.calls.empty());
+        EXPECT_EQ(changing.calls.back(), "Reset") << "the object keeps what it was given";
+        // Nothing of the file found in its place was handed over.
+        const std::size_t slice = c.multiFrame ? 0 : static_cast<std::size_t>(c.slice);
+        EXPECT_EQ(
+            std::count(changing.sliceIndices.begin(), changing.sliceIndices.end(), static_cast<int>(slice)),
+            0)
+            << "the changed slice reached the volume";
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
+    }
+}
+
+// A header stating 64 x 64 pixels over JPEG lossless frames of 16 x 16 (as a 2048 x 2048 header over 512 x
+// 512 fragments makes it), a series of such slices and one file of such frames, compressed by DCMTK and
+// the header changed by its dcmodify: the load fails naming the file, its frame and both sizes, the
+// object given back what it holds. It had failed with "its image does not read", or with no word at all.
+TEST_F(VolumeRefusals, AFrameOfAnotherSizeThanItsHeaderIsToldWithBothSizes) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    if (!OrvaneTest::HaveTool("dcmcjpeg") || !OrvaneTest::HaveTool("dcmodify"))
+        GTEST_SKIP() << "dcmcjpeg or dcmodify (dcmtk) is not installed";
+    for (const bool multiFrame : {false, true}) {
+        SCOPED_TRACE(multiFrame ? "one file" : "a series");
+        const std::string form = multiFrame ? "one file" : "series";
+        std::vector<std::string> options = {"--slices", "4", "--rows", "16", "--cols", "16"};
+        if (multiFrame)
+            options.push_back("--multiframe");
+        const std::vector<std::string> native = MakeVolumeFixture(dir.File(form), options);
+        ASSERT_FALSE(native.empty());
+        std::filesystem::create_directories(dir.File(form + " compressed"));
+        std::vector<std::string> files;
+        for (const std::string& file : native) {
+            files.push_back(dir.File(form + " compressed") + "/" +
+                            std::filesystem::path(file).filename().string());
+            ASSERT_EQ(RunWithPaths({"dcmcjpeg", "+e1"}, {file, files.back()}), "");
+            ASSERT_EQ(RunWithPaths({"dcmodify", "-nb", "-m", "(0028,0010)=64", "-m", "(0028,0011)=64"},
+                                   {files.back()}),
+                      "");
+        }
+        RecordingChannel channel;
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, files));
+        EXPECT_EQ(reader.GetStatus(), -2);
+        const std::string message =
+            "The DICOM file " + files.front() +
+            " cannot be read: its frame 1 is an image of 16 x 16 pixels, where its header "
+            "gives 64 columns x 64 rows";
+        EXPECT_EQ(reader.GetFailure(), message);
+        ASSERT_FALSE(object.calls.empty());
+        EXPECT_EQ(object.calls.back(), "Reset");
+        EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
 }

@@ -1,5 +1,6 @@
 #include "Common/FileHeadCache.h"
 
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -11,7 +12,7 @@ namespace {
 
 struct Entry {
     FileHeadCache::Identity identity;
-    std::shared_ptr<const std::vector<unsigned char>> head;
+    std::shared_ptr<const FileHeadCache::Kept> kept;
 };
 
 struct Cache {
@@ -38,6 +39,13 @@ bool FromStatus(const struct stat& status, FileHeadCache::Identity& identity) {
 }
 
 } // namespace
+
+std::size_t FileHeadCache::Kept::Bytes() const {
+    std::size_t bytes = head.size();
+    for (const auto& [offset, piece] : pieces)
+        bytes += piece.size();
+    return bytes;
+}
 
 bool FileHeadCache::Identity::operator==(const Identity& other) const {
     return device == other.device && inode == other.inode && size == other.size && modified == other.modified &&
@@ -78,23 +86,31 @@ bool FileHeadCache::Holding() {
     return cache.holds > 0;
 }
 
-std::shared_ptr<const std::vector<unsigned char>> FileHeadCache::Find(const std::string& path,
-                                                                      const Identity& identity) {
+std::shared_ptr<const FileHeadCache::Kept> FileHeadCache::Find(const std::string& path,
+                                                               const Identity& identity) {
     Cache& cache = TheCache();
     const std::lock_guard<std::mutex> guard(cache.lock);
     const auto found = cache.entries.find(path);
     if (found == cache.entries.end() || found->second.identity != identity)
         return nullptr;
-    return found->second.head;
+    return found->second.kept;
 }
 
-void FileHeadCache::Keep(const std::string& path, const Identity& identity, std::vector<unsigned char> head) {
-    if (head.empty() || path.empty())
+void FileHeadCache::Keep(const std::string& path, const Identity& identity, Kept kept) {
+    if (kept.head.empty() || path.empty())
         return;
-    if (head.size() > HeadBytes)
-        head.resize(HeadBytes);
+    if (kept.head.size() > HeadBytes)
+        kept.head.resize(HeadBytes);
+    std::size_t pieces = 0;
+    for (auto piece = kept.pieces.begin(); piece != kept.pieces.end();) {
+        if (piece->second.size() > PieceBytes)
+            piece->second.resize(PieceBytes);
+        pieces += piece->second.size();
+        piece = piece->second.empty() || pieces > PiecesBytes ? kept.pieces.erase(piece) : std::next(piece);
+    }
+    const std::size_t bytes = kept.Bytes();
     Cache& cache = TheCache();
-    std::shared_ptr<const std::vector<unsigned char>> replaced;
+    std::shared_ptr<const Kept> replaced;
     const std::lock_guard<std::mutex> guard(cache.lock);
     if (cache.holds == 0)
         return;
@@ -103,14 +119,14 @@ void FileHeadCache::Keep(const std::string& path, const Identity& identity, std:
     if (found != cache.entries.end()) {
         if (found->second.identity == identity)
             return;
-        cache.bytes -= found->second.head->size();
-        replaced = std::move(found->second.head);
+        cache.bytes -= found->second.kept->Bytes();
+        replaced = std::move(found->second.kept);
         cache.entries.erase(found);
     }
-    if (cache.bytes + head.size() > TotalBytes)
+    if (cache.bytes + bytes > TotalBytes)
         return;
-    cache.bytes += head.size();
-    cache.entries[path] = Entry{identity, std::make_shared<const std::vector<unsigned char>>(std::move(head))};
+    cache.bytes += bytes;
+    cache.entries[path] = Entry{identity, std::make_shared<const Kept>(std::move(kept))};
 }
 
 } // namespace Orvane::DataModule

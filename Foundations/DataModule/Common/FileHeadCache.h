@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +12,27 @@ namespace Orvane::DataModule {
 // ahead of its pixel data), kept while a Hold lives, so that the open of a volume reads each file's
 // header off its drive once: the series' files are looked at when the volume's files are collected,
 // then read again to be sorted, then for their pixel data, and every later look is served from memory,
-// the file opened again only for what lies past its head. An entry serves only a file that is still the
-// one it was read from: the same path, device and inode, size, and modification and change times to
-// the nanosecond (a file written over, moved in place, made unreadable or cut short is read afresh).
+// the file opened again only for what lies past its head. With the head go the few bytes at each place
+// further on that the header's read looked at before it skipped on (the items of compressed pixel data,
+// whose walk ends at the last bytes of the file): a header read again looks at them in memory too. An
+// entry serves only a file that is still the one it was read from: the same path, device and inode,
+// size, and modification and change times to the nanosecond (a file written over, moved in place, made
+// unreadable or cut short is read afresh).
 // When the last Hold goes, the kept bytes go. Any thread.
 class FileHeadCache {
 public:
-    // The most kept of one file, and of all of them.
+    // The most kept of one file's start, of one place further on and of all of them, and of all files.
     static constexpr std::size_t HeadBytes = 64 * 1024;
+    static constexpr std::size_t PieceBytes = 64;
+    static constexpr std::size_t PiecesBytes = 64 * 1024;
     static constexpr std::size_t TotalBytes = 64 * 1024 * 1024;
+
+    // What is kept of one file: its first bytes, and the pieces further on by their offsets.
+    struct Kept {
+        std::vector<unsigned char> head;
+        std::map<std::int64_t, std::vector<unsigned char>> pieces;
+        std::size_t Bytes() const;
+    };
 
     // While one lives, streams keep what they read of a file's start.
     class Hold {
@@ -48,12 +61,12 @@ public:
 
     // Whether a Hold lives.
     static bool Holding();
-    // The kept start of the file, when it is still the one it was read from.
-    static std::shared_ptr<const std::vector<unsigned char>> Find(const std::string& path,
-                                                                  const Identity& identity);
-    // Keeps the start of a file read while a Hold lives (no more than HeadBytes of it), unless one is
-    // kept for it already or the total would pass TotalBytes.
-    static void Keep(const std::string& path, const Identity& identity, std::vector<unsigned char> head);
+    // What is kept of the file, when it is still the one it was read from.
+    static std::shared_ptr<const Kept> Find(const std::string& path, const Identity& identity);
+    // Keeps the start of a file read while a Hold lives (no more than HeadBytes of it) with its pieces
+    // (no more than PieceBytes each and PiecesBytes in all), unless one is kept for it already or the
+    // total would pass TotalBytes.
+    static void Keep(const std::string& path, const Identity& identity, Kept kept);
 };
 
 } // namespace Orvane::DataModule

@@ -50,13 +50,22 @@ FileInputDataStream::~FileInputDataStream() {
 
 bool FileInputDataStream::Open() {
     Close();
+    m_Fault = Fault::None;
     if (m_Path.empty())
         return false;
     const bool holding = FileHeadCache::Holding();
+    FileHeadCache::Identity now;
+    const bool known = (holding || m_Required) && FileHeadCache::IdentityOf(m_Path, now);
+    if (m_Required && (!known || now != m_RequiredIdentity)) {
+        struct stat status {};
+        m_Fault = !known && ::stat(m_Path.c_str(), &status) != 0 ? FaultOf(errno) : Fault::Changed;
+        return false;
+    }
     // A file whose start was kept is not opened for it.
-    if (holding && FileHeadCache::IdentityOf(m_Path, m_Identity)) {
-        m_Head = FileHeadCache::Find(m_Path, m_Identity);
+    if (known && holding) {
+        m_Head = FileHeadCache::Find(m_Path, now);
         if (m_Head) {
+            m_Identity = now;
             m_Open = true;
             m_Size = m_Identity.size;
             m_Position = 0;
@@ -66,12 +75,21 @@ bool FileInputDataStream::Open() {
         }
     }
     const int descriptor = OpenForReading(m_Path);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        if (m_Required)
+            m_Fault = FaultOf(errno);
         return false;
+    }
     m_Descriptor = descriptor;
     // A folder opens on Linux but cannot be read: it is no file to read.
     if (!FileHeadCache::IdentityOf(m_Descriptor, m_Identity)) {
         Close();
+        return false;
+    }
+    // Another file put in its place between the look at the path and the open.
+    if (m_Required && m_Identity != m_RequiredIdentity) {
+        Close();
+        m_Fault = Fault::Changed;
         return false;
     }
     m_Open = true;
@@ -81,6 +99,20 @@ bool FileInputDataStream::Open() {
     m_BufferLength = 0;
     m_Recording = holding;
     return true;
+}
+
+void FileInputDataStream::Require(const FileHeadCache::Identity& identity) {
+    m_Required = true;
+    m_RequiredIdentity = identity;
+}
+
+FileInputDataStream::Fault FileInputDataStream::GetFault() const {
+    const std::lock_guard<std::mutex> guard(m_OpenLock);
+    return m_Fault;
+}
+
+FileInputDataStream::Fault FileInputDataStream::FaultOf(int error) {
+    return error == ENOENT || error == ENOTDIR ? Fault::Gone : Fault::Changed;
 }
 
 bool FileInputDataStream::Close() {
@@ -98,9 +130,10 @@ bool FileInputDataStream::Close() {
 }
 
 void FileInputDataStream::KeepHead() {
-    if (m_Recording && !m_Recorded.empty())
+    if (m_Recording && !m_Recorded.head.empty())
         FileHeadCache::Keep(m_Path, m_Identity, std::move(m_Recorded));
-    m_Recorded = std::vector<unsigned char>();
+    m_Recorded = FileHeadCache::Kept();
+    m_RecordedPieces = 0;
     m_Recording = false;
 }
 
@@ -109,6 +142,7 @@ int FileInputDataStream::Descriptor() const {
     if (m_Descriptor >= 0 || m_OpenFailed || !m_Open)
         return m_Descriptor;
     const int descriptor = OpenForReading(m_Path);
+    const int error = errno;
     FileHeadCache::Identity now;
     // The bytes already read came from the file as it was: another file in its place, or the same one
     // changed, is not read on from where they end.
@@ -116,20 +150,40 @@ int FileInputDataStream::Descriptor() const {
         if (descriptor >= 0)
             ::close(descriptor);
         m_OpenFailed = true;
+        if (m_Required)
+            m_Fault = descriptor < 0 ? FaultOf(error) : Fault::Changed;
         return -1;
     }
     m_Descriptor = descriptor;
     return m_Descriptor;
 }
 
+const std::vector<unsigned char>* FileInputDataStream::KeptAt(int64_t offset, int64_t& start) const {
+    if (!m_Head || offset < 0)
+        return nullptr;
+    if (offset < static_cast<int64_t>(m_Head->head.size())) {
+        start = 0;
+        return &m_Head->head;
+    }
+    auto piece = m_Head->pieces.upper_bound(offset);
+    if (piece == m_Head->pieces.begin())
+        return nullptr;
+    --piece;
+    if (offset >= piece->first + static_cast<int64_t>(piece->second.size()))
+        return nullptr;
+    start = piece->first;
+    return &piece->second;
+}
+
 int64_t FileInputDataStream::ReadBytes(int64_t offset, unsigned char* bytes, int64_t length, bool record,
                                        bool withinHead) const {
     int64_t done = 0;
-    if (m_Head && offset < static_cast<int64_t>(m_Head->size())) {
-        done = std::min(length, static_cast<int64_t>(m_Head->size()) - offset);
-        std::memcpy(bytes, m_Head->data() + offset, static_cast<size_t>(done));
-        // A buffer filled from the kept start opens nothing: the file is opened only for a read that
-        // needs what lies past it.
+    int64_t start = 0;
+    if (const std::vector<unsigned char>* kept = KeptAt(offset, start)) {
+        done = std::min(length, start + static_cast<int64_t>(kept->size()) - offset);
+        std::memcpy(bytes, kept->data() + (offset - start), static_cast<size_t>(done));
+        // A buffer filled from the kept bytes opens nothing: the file is opened only for a read that
+        // needs what lies past them.
         if (done == length || withinHead)
             return done;
     }
@@ -141,13 +195,40 @@ int64_t FileInputDataStream::ReadBytes(int64_t offset, unsigned char* bytes, int
         return done;
     const int64_t got = ReadFully(descriptor, offset + done, bytes + done, length - done);
     // The file's start as it was read, in one piece from its first byte, up to what the cache keeps.
-    if (record && m_Recording && offset + done == static_cast<int64_t>(m_Recorded.size()) &&
-        m_Recorded.size() < FileHeadCache::HeadBytes) {
-        const int64_t taken =
-            std::min(got, static_cast<int64_t>(FileHeadCache::HeadBytes - m_Recorded.size()));
-        m_Recorded.insert(m_Recorded.end(), bytes + done, bytes + done + taken);
+    std::vector<unsigned char>& head = m_Recorded.head;
+    if (record && m_Recording && offset + done == static_cast<int64_t>(head.size()) &&
+        head.size() < FileHeadCache::HeadBytes) {
+        const int64_t taken = std::min(got, static_cast<int64_t>(FileHeadCache::HeadBytes - head.size()));
+        head.insert(head.end(), bytes + done, bytes + done + taken);
     }
     return done + got;
+}
+
+void FileInputDataStream::RecordPiece(const unsigned char* bytes, int64_t length) {
+    if (!m_Recording || length <= 0 || length > static_cast<int64_t>(FileHeadCache::PieceBytes) ||
+        m_Position < static_cast<int64_t>(m_Recorded.head.size()) ||
+        m_RecordedPieces + static_cast<std::size_t>(length) > FileHeadCache::PiecesBytes)
+        return;
+    auto& pieces = m_Recorded.pieces;
+    // A look that goes on from the one before it lengthens that piece, as far as a piece is kept.
+    auto before = pieces.lower_bound(m_Position);
+    if (before != pieces.begin()) {
+        --before;
+        const int64_t end = before->first + static_cast<int64_t>(before->second.size());
+        if (end > m_Position)
+            return;
+        if (end == m_Position &&
+            before->second.size() + static_cast<std::size_t>(length) <= FileHeadCache::PieceBytes) {
+            before->second.insert(before->second.end(), bytes, bytes + length);
+            m_RecordedPieces += static_cast<std::size_t>(length);
+            return;
+        }
+    }
+    std::vector<unsigned char>& piece = pieces[m_Position];
+    if (!piece.empty())
+        return;
+    piece.assign(bytes, bytes + length);
+    m_RecordedPieces += piece.size();
 }
 
 bool FileInputDataStream::Skip(const int64_t& offset) {
@@ -199,6 +280,10 @@ bool FileInputDataStream::Read(void* buffer, int64_t& length) {
             const int64_t from = m_Position - m_BufferStart;
             const int64_t take = std::min(rest, m_BufferLength - from);
             std::memcpy(bytes + done, m_Buffer.get() + from, static_cast<size_t>(take));
+            // The small reads past the start (the items a header's walk looks at between the bytes it
+            // skips) are kept with it: the walk made again finds them in memory.
+            if (wanted <= static_cast<int64_t>(FileHeadCache::PieceBytes))
+                RecordPiece(bytes + done, take);
             done += take;
             m_Position += take;
             continue;

@@ -70,7 +70,8 @@ std::unique_ptr<DataTransformerDecoder> DataTransformerDecoder::Create(const Tra
         return std::make_unique<DataTransformerDecoderJpegLS>(rowAlignment, interlacing);
     case TransferSyntax::JPEG2000ImageCompressionLosslessOnly:
     case TransferSyntax::JPEG2000ImageCompression:
-        return std::make_unique<DataTransformerDecoderJpeg2000>(rowAlignment, interlacing);
+        return std::make_unique<DataTransformerDecoderJpeg2000>(
+            rowAlignment, interlacing, syntax == TransferSyntax::JPEG2000ImageCompressionLosslessOnly);
     case TransferSyntax::RLELossless:
         return std::make_unique<DataTransformerDecoderRLE>(rowAlignment, interlacing);
     case TransferSyntax::Tiff:
@@ -300,6 +301,79 @@ bool DataTransformerDecoder::EncapsulatedBytes(const FrameContainerDataType::Fra
         }
         length += std::size_t(next->GetSize());
     }
+}
+
+namespace {
+
+std::uint32_t Big16(const std::uint8_t* bytes) {
+    return std::uint32_t(bytes[0]) << 8 | bytes[1];
+}
+
+std::uint32_t Big32(const std::uint8_t* bytes) {
+    return Big16(bytes) << 16 | Big16(bytes + 2);
+}
+
+// The columns and rows a compressed stream's own header gives: the first frame header of a JPEG or
+// JPEG-LS stream (P, then Y and X), or the SIZ of a JPEG 2000 codestream, bare or in a JP2 file (Xsiz,
+// Ysiz less XOsiz, YOsiz). False when it gives none.
+bool StreamSize(const std::uint8_t* data, std::size_t length, std::uint32_t& columns, std::uint32_t& rows) {
+    if (length >= 4 && data[0] == 0xFF && data[1] == 0xD8) {
+        for (std::size_t position = 2; position + 9 <= length && data[position] == 0xFF;) {
+            const unsigned marker = data[position + 1];
+            const bool frameHeader =
+                (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) ||
+                marker == 0xF7;
+            if (frameHeader) {
+                rows = Big16(data + position + 5);
+                columns = Big16(data + position + 7);
+                return true;
+            }
+            if (marker == 0xDA) {
+                return false;
+            }
+            position += 2 + Big16(data + position + 2);
+        }
+        return false;
+    }
+    static const std::uint8_t codestream[] = {0xFF, 0x4F, 0xFF, 0x51};
+    // A JP2 file's codestream lies in its box after the header boxes, a few hundred bytes in.
+    const std::size_t searched = std::min<std::size_t>(length, 4096);
+    const std::uint8_t* start =
+        std::search(data, data + searched, codestream, codestream + sizeof codestream);
+    if (start + 24 > data + length) {
+        return false;
+    }
+    const std::uint32_t x1 = Big32(start + 8), y1 = Big32(start + 12), x0 = Big32(start + 16),
+                        y0 = Big32(start + 20);
+    if (x1 <= x0 || y1 <= y0) {
+        return false;
+    }
+    columns = x1 - x0;
+    rows = y1 - y0;
+    return true;
+}
+
+} // namespace
+
+std::string DataTransformerDecoder::DescribeOtherSize(const ImagePixelDataType& pixels) {
+    const FrameContainerDataType& frames = pixels.m_Frames;
+    for (const std::uint32_t number : frames.GetFrameNumbers()) {
+        const FrameContainerDataType::Frame* frame = frames.GetFrame(number);
+        const std::uint8_t* data = nullptr;
+        std::size_t length = 0;
+        std::uint32_t columns = 0, rows = 0;
+        if (frame == nullptr || !EncapsulatedBytes(*frame, data, length) ||
+            !StreamSize(data, length, columns, rows) || frame->GetColumns().IsNull() ||
+            frame->GetRows().IsNull() ||
+            (columns == frame->GetColumns().GetValue() && rows == frame->GetRows().GetValue())) {
+            continue;
+        }
+        return "its frame " + std::to_string(std::uint64_t(number) + 1) + " is an image of " +
+               std::to_string(columns) + " x " + std::to_string(rows) + " pixels, where its header gives " +
+               std::to_string(frame->GetColumns().GetValue()) + " columns x " +
+               std::to_string(frame->GetRows().GetValue()) + " rows";
+    }
+    return std::string();
 }
 
 bool DataTransformerDecoder::DecodeRowPixels(DataRow& row, bool iconsToo, bool ownOnly) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "DataTypes/FrameContainerDataType.h"
 #include "DataTypes/Interlacing.h"
@@ -67,6 +68,11 @@ public:
     // was split on reading. False for a frame without them.
     static bool EncapsulatedBytes(const FrameContainerDataType::Frame& frame, const std::uint8_t*& data,
                                   std::size_t& length);
+    // Why the compressed frames of a pixel module do not decode into it, where one tells another size
+    // than the module's (the frame header of a JPEG or JPEG-LS stream, the SIZ of a JPEG 2000 one):
+    // "its frame 1 is an image of 512 x 512 pixels, where its header gives 2048 columns x 2048 rows",
+    // frames told from 1. Empty when each tells the module's size, or none.
+    static std::string DescribeOtherSize(const ImagePixelDataType& pixels);
 
 protected:
     // One frame of the pixel module for the shared decoding: DecodeFrame, unless a decoder reads

@@ -39,8 +39,10 @@ void ClampToBitsStored(const FrameContainerDataType::Frame& frame, int streamBit
 
 } // namespace
 
-DataTransformerDecoderJpeg2000::DataTransformerDecoderJpeg2000(std::int32_t rowAlignment, Interlacing::Enum interlacing)
-    : DataTransformerDecoder(true, rowAlignment, interlacing) {}
+DataTransformerDecoderJpeg2000::DataTransformerDecoderJpeg2000(std::int32_t rowAlignment,
+                                                               Interlacing::Enum interlacing,
+                                                               bool losslessOnly)
+    : DataTransformerDecoder(true, rowAlignment, interlacing), m_LosslessOnly(losslessOnly) {}
 
 DataTransformerDecoderJpeg2000::~DataTransformerDecoderJpeg2000() = default;
 
@@ -48,7 +50,12 @@ bool DataTransformerDecoderJpeg2000::DecodeFrame(const FrameContainerDataType::F
                                                std::int32_t rowPitch) const {
     return DataTransformerDecoderTemplate<NxDecoderJpeg2000>::DecodeStream(
         frame, out, rowPitch, GetInterlacing(), 0, [](NxDecoderJpeg2000&) {},
-        [&](const NxDecoderJpeg2000& stream) { ClampToBitsStored(frame, stream.bits, out); });
+        [&](const NxDecoderJpeg2000& stream) {
+            // A lossless stream gives back the words as they were coded, the bits above the high bit
+            // among them, which every reader passes over as it passes over those of a native frame.
+            if (!m_LosslessOnly)
+                ClampToBitsStored(frame, stream.bits, out);
+        });
 }
 
 } // namespace DataTransformerModule

@@ -49,6 +49,10 @@ struct DicomFileDataAdapter::Impl {
     std::int32_t openMode = OpenForReading;
     // OpenWithCharacterSet opened the file and FillOpened has not taken it yet.
     bool leftOpen = false;
+    bool required = false;
+    FileHeadCache::Identity requiredFile;
+    bool identified = false;
+    FileHeadCache::Identity fileRead;
 };
 
 DicomFileDataAdapter::DicomFileDataAdapter(const std::string& fileName) : m_Impl(std::make_unique<Impl>()) {
@@ -71,6 +75,45 @@ std::int32_t DicomFileDataAdapter::GetOpenMode() const {
 
 void DicomFileDataAdapter::SetOpenMode(const std::int32_t& mode) {
     m_Impl->openMode = mode;
+}
+
+void DicomFileDataAdapter::RequireFile(const FileHeadCache::Identity& identity) {
+    m_Impl->required = true;
+    m_Impl->requiredFile = identity;
+}
+
+const FileHeadCache::Identity* DicomFileDataAdapter::GetRequiredFile() const {
+    return m_Impl->required ? &m_Impl->requiredFile : nullptr;
+}
+
+bool DicomFileDataAdapter::GetFileIdentity(FileHeadCache::Identity& identity) const {
+    if (m_Impl->identified)
+        identity = m_Impl->fileRead;
+    return m_Impl->identified;
+}
+
+void DicomFileDataAdapter::SetFileIdentity(const FileHeadCache::Identity& identity) {
+    m_Impl->identified = true;
+    m_Impl->fileRead = identity;
+}
+
+FileInputDataStream::Fault DicomFileDataAdapter::GetFileFault() const {
+    return FileInputDataStream::Fault::None;
+}
+
+bool DicomFileDataAdapter::TellFileFault() {
+    const FileInputDataStream::Fault fault = GetFileFault();
+    if (fault == FileInputDataStream::Fault::None)
+        return false;
+    GetError().Set(FileChanged, 0,
+                   DescribeChangedFile(GetFileName(), fault == FileInputDataStream::Fault::Gone));
+    return true;
+}
+
+std::string DicomFileDataAdapter::DescribeChangedFile(const std::string& fileName, bool gone) {
+    return "The DICOM file " + fileName +
+           (gone ? " is gone: it was removed while the volume was opened"
+                 : " changed while the volume was opened");
 }
 
 // ---- Reading ----

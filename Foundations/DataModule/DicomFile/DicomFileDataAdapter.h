@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/FileInputDataStream.h"
 #include "DataTypes/AnatomicElementDataType.h"
 #include "DataTypes/AnatomicRegion.h"
 #include "DataTypes/CodedNumberDataType.h"
@@ -107,6 +108,9 @@ public:
     // it is no DICOM file, or it is damaged before its pixel data (a value claims more bytes than the
     // data set holds). The message names the file and what the back end tells of the fault.
     static constexpr std::int32_t FileUnreadable = 84;
+    // The error code a read leaves when the file it is held to (RequireFile) is gone from its path, or
+    // another file is there (the same one written over among them): the message names it and which.
+    static constexpr std::int32_t FileChanged = 85;
 
     // Open modes: read the adapter's file, or build a data set to be written to it.
     static constexpr std::int32_t OpenForReading = 0;
@@ -272,8 +276,26 @@ public:
     // The mode of the last Open; OpenForReading after construction.
     std::int32_t GetOpenMode() const;
 
+    // Holds the reads to come to the file of that identity, the one an earlier read took the header
+    // from (GetFileIdentity): a read that finds no file at the path, or another one, fails with
+    // FileChanged, and reads nothing of what is there.
+    void RequireFile(const FileHeadCache::Identity& identity);
+    // The file the last open for reading read; false before one, and for a back end that does not tell.
+    bool GetFileIdentity(FileHeadCache::Identity& identity) const;
+    // The message of a file that a volume's reads were held to and that changed under them: gone from
+    // its path, or another file (or the same one written over) there.
+    static std::string DescribeChangedFile(const std::string& fileName, bool gone);
+
 protected:
     void SetOpenMode(const std::int32_t& mode);
+    // The file RequireFile holds the reads to; null when none.
+    const FileHeadCache::Identity* GetRequiredFile() const;
+    // The back end's open for reading tells which file it read.
+    void SetFileIdentity(const FileHeadCache::Identity& identity);
+    // What stopped the reads of the open file, for a back end whose stream tells; None here.
+    virtual FileInputDataStream::Fault GetFileFault() const;
+    // The FileChanged error of a fault GetFileFault tells; false, setting nothing, without one.
+    bool TellFileFault();
     // Specific Character Set of the open file becomes the adapter's character set when the file
     // has one; otherwise the adapter keeps the one it had.
     bool ReadCharacterSet();

@@ -104,7 +104,10 @@ bool DicomFileDataAdapter::ReadFrameBytes(const std::int32_t& id, const std::uin
     if (const std::int64_t missing = codec.GetLastFrameShortfall(); missing > 0 && !value.IsNull()) {
         const std::int64_t size = value.GetSize();
         MakeAbsent(value);
-        GetError().Set(PixelDataCutShort, 0, DescribeCutFrame(GetFileName(), frameNumber, size, missing));
+        // The file the frame was read from gone or changed under the read is told as such: what was read
+        // of it is not of the file the header came from.
+        if (!TellFileFault())
+            GetError().Set(PixelDataCutShort, 0, DescribeCutFrame(GetFileName(), frameNumber, size, missing));
         return false;
     }
     value.SetPresent(true);

@@ -84,7 +84,7 @@ bool DicomFileDataAdapter::ReadPixelDataFrames(const std::int32_t& id, const std
             // A native value that ends before the frame (an empty one among them): the header
             // promises more than the pixel data hold.
             const std::int64_t end = (std::int64_t(number) + 1) * frameLength;
-            if (exists && !encapsulated && frameLength > 0 && valueLength < end) {
+            if (!TellFileFault() && exists && !encapsulated && frameLength > 0 && valueLength < end) {
                 const std::int64_t held = std::max<std::int64_t>(0, valueLength - std::int64_t(number) * frameLength);
                 GetError().Set(PixelDataCutShort, 0,
                                DescribeCutFrame(GetFileName(), number, frameLength, frameLength - held));
@@ -197,7 +197,17 @@ bool DicomFileDataAdapter::DecodeRowPixelData(DataRow& row, const std::int32_t& 
     }
     std::unique_ptr<DataTransformerDecoder> decoder =
         DataTransformerDecoder::CreateForRow(row, rowAlignment, static_cast<Interlacing::Enum>(interlacing));
-    return decoder != nullptr && decoder->DecodeRow(row);
+    if (decoder != nullptr && decoder->DecodeRow(row)) {
+        return true;
+    }
+    // Compressed frames of another size than the header's are told with both sizes.
+    const std::string why =
+        image ? DataTransformerDecoder::DescribeOtherSize(static_cast<ImageDataRow&>(row).m_ImagePixel)
+              : std::string();
+    if (!why.empty()) {
+        GetError().Set(FileUnreadable, 0, DescribeUnreadableFile(GetFileName(), why));
+    }
+    return false;
 }
 
 bool DicomFileDataAdapter::BringsFrames(const InstanceDataRow& row) {

@@ -20,6 +20,10 @@ StoredFrameSource::StoredFrameSource(const std::string& path, std::vector<Place>
     : m_Path(path), m_File(path), m_Encapsulated(true), m_SwapWords(false),
       m_Fragments(std::move(fragments)) {}
 
+void StoredFrameSource::Require(const FileHeadCache::Identity& identity) {
+    m_File.Require(identity);
+}
+
 bool StoredFrameSource::Open() {
     if (!m_File.Open()) {
         return false;
@@ -99,7 +103,11 @@ bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t inde
     }
     std::int64_t got = place.length;
     if (!m_File.ReadAt(place.offset, bytes, got)) {
-        failure = DicomFileDataAdapter::DescribeCutFrame(m_Path, index, place.length, place.length - got);
+        const FileInputDataStream::Fault fault = m_File.GetFault();
+        failure =
+            fault != FileInputDataStream::Fault::None
+                ? DicomFileDataAdapter::DescribeChangedFile(m_Path, fault == FileInputDataStream::Fault::Gone)
+                : DicomFileDataAdapter::DescribeCutFrame(m_Path, index, place.length, place.length - got);
         return false;
     }
     if (m_SwapWords) {

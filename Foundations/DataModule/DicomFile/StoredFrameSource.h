@@ -32,6 +32,9 @@ public:
     StoredFrameSource(const StoredFrameSource&) = delete;
     StoredFrameSource& operator=(const StoredFrameSource&) = delete;
 
+    // Holds its opens and reads to the file of that identity (the one its places were found in): another
+    // one at the path, or none, reads nothing, and a frame's failure tells what became of the file.
+    void Require(const FileHeadCache::Identity& identity);
     bool Open();
 
     // What the opened file holds of the frames, as a reader judges a header before it makes room for

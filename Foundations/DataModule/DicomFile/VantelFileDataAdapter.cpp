@@ -215,6 +215,8 @@ struct VantelFileDataAdapter::Impl {
     std::unique_ptr<VantelDataElement> walkElement;
     // The stream the data set was read from; it stays open while frames may be read from it.
     std::unique_ptr<DicomFileDataStream> fileStream;
+    // The file stream below it, which reads the file for it.
+    FileInputDataStream* file = nullptr;
 };
 
 VantelFileDataAdapter::VantelFileDataAdapter(const std::string& fileName)
@@ -229,6 +231,11 @@ void VantelFileDataAdapter::ResetInstanceState() {
     m_Impl->walkElement.reset();
     m_Impl->walk.clear();
     m_Impl->fileStream.reset();
+    m_Impl->file = nullptr;
+}
+
+FileInputDataStream::Fault VantelFileDataAdapter::GetFileFault() const {
+    return m_Impl->file != nullptr ? m_Impl->file->GetFault() : FileInputDataStream::Fault::None;
 }
 
 bool VantelFileDataAdapter::IsDicomFile(bool allowRaw) {
@@ -352,10 +359,19 @@ bool VantelFileDataAdapter::Open(const std::int32_t& mode, const std::string& fi
     // The file is opened once, and looked at through the stream that reads it.
     m_Impl->fileStream = std::make_unique<DicomFileDataStream>(path, true);
     IDataStream* stream = m_Impl->fileStream->GetStream();
+    m_Impl->file = dynamic_cast<FileInputDataStream*>(stream);
+    const FileHeadCache::Identity* required = reading ? GetRequiredFile() : nullptr;
+    if (m_Impl->file != nullptr && required != nullptr)
+        m_Impl->file->Require(*required);
     if (!m_Impl->fileStream->Open() || stream == nullptr || !DicomCodecModule::StartsAsDicom(*stream, true)) {
+        // The file the read is held to, gone or another one in its place, is told as such.
+        const bool changed = TellFileFault();
         m_Impl->fileStream.reset();
-        return unreadable("it is no DICOM file");
+        m_Impl->file = nullptr;
+        return changed ? false : unreadable("it is no DICOM file");
     }
+    if (reading && m_Impl->file != nullptr)
+        SetFileIdentity(m_Impl->file->GetIdentity());
     m_Impl->dataSet = std::make_unique<DicomDataSet>();
     DicomDataSetFillCallback fill(m_Impl->dataSet.get());
     const bool read = m_Impl->fileStream->Read(fill, DicomDataStream::ImplicitLittleEndian);
@@ -365,6 +381,8 @@ bool VantelFileDataAdapter::Open(const std::int32_t& mode, const std::string& fi
     if (read || (reading && m_Impl->dataSet->Find(DicomAttributeId::PixelData) != nullptr)) {
         return true;
     }
+    if (TellFileFault())
+        return false;
     const std::string& fault = m_Impl->fileStream->GetError();
     return unreadable(fault.empty() ? std::string("its data set does not read") : fault);
 }
@@ -409,6 +427,9 @@ std::unique_ptr<StoredFrameSource> VantelFileDataAdapter::OpenStoredFrames() {
         }
         frames = std::make_unique<StoredFrameSource>(GetFileName(), std::move(fragments));
     }
+    // Its frames are read from the file the data set came from, or from none.
+    if (m_Impl->file != nullptr)
+        frames->Require(m_Impl->file->GetIdentity());
     return frames->Open() ? std::move(frames) : nullptr;
 }
 

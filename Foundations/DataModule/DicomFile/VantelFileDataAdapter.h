@@ -55,6 +55,9 @@ public:
     DicomDataElement* NextElement() override;
     bool IsEncapsulated(DicomDataElement* element) override;
 
+protected:
+    FileInputDataStream::Fault GetFileFault() const override;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_Impl;

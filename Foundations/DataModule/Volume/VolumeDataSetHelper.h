@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/FileHeadCache.h"
 #include "DataSet/DataCollection.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/SoftwareVersionEntry.h"
@@ -274,7 +275,12 @@ public:
     // the cause (a slice moved within its plane, an uneven spacing or a slice missing, a slice of
     // another patient or of another size, voxels that are no cubes); empty when it did not, or for a
     // cause the status alone tells.
+    // Also why a read's header did not read when its file changed since the filtering read it.
     const std::string& GetStatusText() const { return m_StatusText; }
+    // The file each header of the read came from, by path (the files of the filtered series, and those
+    // whose header rows the helper took): the reads of their pixels are held to them, so that what the
+    // volume shows is of the files whose headers made it.
+    const std::map<std::string, FileHeadCache::Identity>& GetHeaderFiles() const { return m_HeaderFiles; }
 
     // ---- Writing ----
     // The row of one slice of a CT volume, under the volume's series, with its own UID, number,
@@ -304,8 +310,10 @@ public:
     // orientation and not moved within its plane, as a series' sorted slices must. Frames that give no
     // places of their own, and a CT image, have nothing to judge. Otherwise false, with the status a
     // series of the same slices gets (-3) and the helper no longer valid: such a volume would be shown
-    // evenly spaced, and lengths measured across a jump wrong.
-    bool CheckFrameSpacing();
+    // evenly spaced, and lengths measured across a jump wrong. The status text tells why in words
+    // naming the file (its path given): the frames it gives no place, or the two frames where the
+    // spacing breaks.
+    bool CheckFrameSpacing(const std::string& path = std::string());
     // The file's frame of each slice of the multi-frame image read, from the volume's first slice: the
     // frames sorted by their places along the normal of the image's orientation, from the lowest, as a
     // series' slices are (frames at one place, or at places that are no numbers, as the file orders
@@ -316,6 +324,9 @@ public:
     // Whether the voxels of the X-ray 3D image read are cubes, as GetVoxelSpacing measures them, within
     // the isotropy check's tolerance, as a series' slices must be. Another image has nothing to judge.
     bool HasCubicFrameVoxels() const;
+    // Why HasCubicFrameVoxels refuses the image, in words naming the file (its path given): the size of
+    // its pixels and the thickness of its frames.
+    std::string DescribeFrameVoxels(const std::string& path) const;
     bool ReadHeader(const std::string& path, int32_t frameCount);
     // The attributes and custom data of one image file of a class the helper loads (CT, enhanced CT,
     // secondary capture, X-ray 3D): exactly one image row with its patient, study, series and
@@ -372,6 +383,10 @@ private:
     // Header read of one file into the helper's own rows; the adapter stays for the caller.
     bool ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
                         DataCollection<InstanceDataRow*>& instances, bool anyLoadableClass = false);
+    // The file adapter's reads held to the file the header of the path came from, when one did
+    // (GetHeaderFiles); the adapter as a file adapter, or null.
+    DicomCodecModule::DicomFileDataAdapter* HoldToHeaderFile(DataAdapter* adapter,
+                                                             const std::string& path) const;
     // The rows of one image a header read filled become the helper's.
     bool TakeHeaderRows(DataCollection<InstanceDataRow*>& instances);
     bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);
@@ -399,6 +414,7 @@ private:
     ProgressFunction m_Progress = nullptr;
     int32_t m_Status = StatusOk;
     std::string m_StatusText;
+    std::map<std::string, FileHeadCache::Identity> m_HeaderFiles;
     std::map<unsigned int, PositionList> m_FramePositions;
 };
 

@@ -258,6 +258,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     // Each filtering judges its own files: a failure of an earlier one does not stop this one.
     m_Status = StatusOk;
     m_StatusText.clear();
+    m_HeaderFiles.clear();
     if (files.empty()) {
         m_Status = StatusNoFile;
         return false;
@@ -306,6 +307,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         int32_t rows = 0;
         int32_t columns = 0;
         std::array<double, 3> position{};
+        // The file the header came from.
+        bool identified = false;
+        FileHeadCache::Identity file;
     };
     // The size of a slice and of its pixels, as its refusal tells them.
     const auto size = [](const Header& header) {
@@ -313,6 +317,8 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
                PixelSize(header.rowSpacing, header.columnSpacing) + " pixels";
     };
     std::vector<Header> headers(static_cast<std::size_t>(total));
+    // The files of the series, in file order.
+    std::vector<int32_t> members;
     const auto judge = [&](int32_t i) {
         const Header& header = headers[static_cast<std::size_t>(i)];
         const std::string& path = files[static_cast<std::size_t>(i)];
@@ -347,14 +353,8 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
                                DescribePatients(header.patient, patient);
                 return false;
             }
-            // A volume's slices are all of one size.
-            const Header& first = headers.front();
-            if (header.rows != first.rows || header.columns != first.columns) {
-                m_Status = StatusUnreadable;
-                m_StatusText = path + " is of another size than the series: " + size(header) + ", where " +
-                               files.front() + " has " + size(first);
-                return false;
-            }
+            // A volume's slices are all of one size, judged once every slice is read.
+            members.push_back(i);
             // Every slice of the volume must be isotropic, not only the last file read; the first that is
             // not is named.
             if ((flags & IsotropicVoxels) != 0 &&
@@ -364,7 +364,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
                                PixelSize(header.rowSpacing, header.columnSpacing) + ", where the series' slices are " +
                                Millimetres(thickness) + " thick";
             }
-            slices.emplace(distance, Slice{path, position});
+            if (slices.emplace(distance, Slice{path, position}).second && header.identified) {
+                m_HeaderFiles[path] = header.file;
+            }
         } else if (std::isfinite(distance)) {
             strangers.emplace(distance, Stranger{path, header.patient});
         }
@@ -387,6 +389,8 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
                 instances.GetFirst() == nullptr)
                 return;
             header.read = true;
+            if (const auto* file = dynamic_cast<const DicomCodecModule::DicomFileDataAdapter*>(adapter.get()))
+                header.identified = file->GetFileIdentity(header.file);
             InstanceDataRow* row = instances.GetFirst();
             header.ct = row->GetRowType() == DataRowType::CtImage;
             if (!header.ct)
@@ -412,6 +416,34 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         },
         [&](int i) { return judged = judge(i); });
     if (!judged) {
+        return false;
+    }
+    // The size most of the series' slices share is the series' (the first file's where as many share
+    // another): the first slice of another size is named, the first file given among them.
+    std::map<std::pair<int32_t, int32_t>, int32_t> sizes;
+    const auto sizeOf = [&headers](int32_t i) {
+        const Header& header = headers[static_cast<std::size_t>(i)];
+        return std::make_pair(header.columns, header.rows);
+    };
+    for (const int32_t i : members) {
+        ++sizes[sizeOf(i)];
+    }
+    if (sizes.size() > 1) {
+        auto shared = sizes.find(sizeOf(members.front()));
+        for (auto other = sizes.begin(); other != sizes.end(); ++other) {
+            if (other->second > shared->second) {
+                shared = other;
+            }
+        }
+        const auto odd = std::find_if(members.begin(), members.end(),
+                                      [&](int32_t i) { return sizeOf(i) != shared->first; });
+        const auto like = std::find_if(members.begin(), members.end(),
+                                       [&](int32_t i) { return sizeOf(i) == shared->first; });
+        m_Status = StatusUnreadable;
+        m_StatusText = files[static_cast<std::size_t>(*odd)] + " is of another size than the series: " +
+                       size(headers[static_cast<std::size_t>(*odd)]) + ", where " +
+                       files[static_cast<std::size_t>(*like)] + " has " +
+                       size(headers[static_cast<std::size_t>(*like)]);
         return false;
     }
     if (!isotropic) {
@@ -459,7 +491,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     return m_Status >= 0;
 }
 
-bool VolumeDataSetHelper::CheckFrameSpacing() {
+bool VolumeDataSetHelper::CheckFrameSpacing(const std::string& path) {
     const XRay3DCraniofacialImageDataRow* volume = AsXRay3D();
     if (volume == nullptr || m_Image->m_NumberOfFrames.IsNull()) {
         return true;
@@ -468,7 +500,11 @@ bool VolumeDataSetHelper::CheckFrameSpacing() {
     // A file gives the places of all its frames or of none.
     const std::vector<std::array<double, 3>> positions = OwnFramePlaces(*volume, frames);
     bool even = positions.empty();
-    if (!even && positions.size() == static_cast<std::size_t>(frames)) {
+    std::string why;
+    if (!even && positions.size() != static_cast<std::size_t>(frames)) {
+        why = "The DICOM file " + path + " gives the places of " + std::to_string(positions.size()) +
+              " of its " + std::to_string(frames) + " frames";
+    } else if (!even) {
         // The orientation and thickness the volume is shown with.
         OrientationList orientation;
         GetImageOrientation(orientation);
@@ -478,15 +514,28 @@ bool VolumeDataSetHelper::CheckFrameSpacing() {
         const double thickness = spacing.GetValue(2).GetValue();
         const std::vector<uint32_t> order = OrderAlong(positions, normal);
         even = order.size() == positions.size();
+        if (!even) {
+            why = "The DICOM file " + path + " gives its frames places that are no numbers";
+        }
         for (std::size_t i = 1; i < order.size() && even; ++i) {
             const std::array<double, 3>& position = positions[order[i]];
             const std::array<double, 3>& previous = positions[order[i - 1]];
             const double step = Along(position, normal) - Along(previous, normal);
-            even = std::fabs(step - thickness) < Tolerance && AlongNormal(position, previous, normal, step);
+            const bool stepped = std::fabs(step - thickness) < Tolerance;
+            even = stepped && AlongNormal(position, previous, normal, step);
+            // The frames as a user counts them, from 1.
+            const std::string before = std::to_string(order[i - 1] + 1), after = std::to_string(order[i] + 1);
+            if (!stepped) {
+                why = DescribeGap("frames " + before, after + " of " + path, step, thickness);
+            } else if (!even) {
+                why = DescribeShift("frame " + before, "frame " + after + " of " + path, previous, position,
+                                    normal, step);
+            }
         }
     }
     if (!even) {
         m_Status = StatusIrregularSpacing;
+        m_StatusText = why;
         Invalidate();
         m_AreaDoseProduct.SetNull();
     }
@@ -518,6 +567,14 @@ bool VolumeDataSetHelper::HasCubicFrameVoxels() const {
                        Tolerance);
 }
 
+std::string VolumeDataSetHelper::DescribeFrameVoxels(const std::string& path) const {
+    SpacingList spacing;
+    GetVoxelSpacing(spacing);
+    return "The voxels of " + path + " are no cubes: its pixels are " +
+           PixelSize(spacing.GetValue(0).GetValue(), spacing.GetValue(1).GetValue()) +
+           ", where its frames are " + Millimetres(spacing.GetValue(2).GetValue()) + " thick";
+}
+
 unsigned int VolumeDataSetHelper::GetFirstSliceFrame() const {
     const std::vector<uint32_t> order = GetFrameOrder();
     return order.empty() ? 0 : order.front();
@@ -532,8 +589,33 @@ bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_pt
     // A file loaded as one image keeps the rows of its own class; a volume's reads take the rows that
     // hold its geometry.
     const SOPClass::Enum rowClass = anyLoadableClass ? m_SOPClass : RowClassOf(m_SOPClass);
-    return adapter && FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass) &&
-           TakeHeaderRows(instances);
+    // The rows of a file whose header the filtering read come from that file, or from none.
+    const bool filtered = m_HeaderFiles.count(path) > 0;
+    DicomCodecModule::DicomFileDataAdapter* file = HoldToHeaderFile(adapter.get(), path);
+    if (!adapter || !FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, rowClass)) {
+        if (file != nullptr &&
+            file->GetError().GetCode() == DicomCodecModule::DicomFileDataAdapter::FileChanged) {
+            m_StatusText = file->GetError().GetMessage();
+        }
+        return false;
+    }
+    // The adapter's later reads (the frames of a multi-frame file) are held to the file read here.
+    FileHeadCache::Identity identity;
+    if (file != nullptr && !filtered && file->GetFileIdentity(identity)) {
+        m_HeaderFiles[path] = identity;
+        file->RequireFile(identity);
+    }
+    return TakeHeaderRows(instances);
+}
+
+DicomCodecModule::DicomFileDataAdapter* VolumeDataSetHelper::HoldToHeaderFile(DataAdapter* adapter,
+                                                                              const std::string& path) const {
+    auto* file = dynamic_cast<DicomCodecModule::DicomFileDataAdapter*>(adapter);
+    const auto header = m_HeaderFiles.find(path);
+    if (file != nullptr && header != m_HeaderFiles.end()) {
+        file->RequireFile(header->second);
+    }
+    return file;
 }
 
 bool VolumeDataSetHelper::TakeHeaderRows(DataCollection<InstanceDataRow*>& instances) {
@@ -592,7 +674,9 @@ bool VolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
     for (int32_t i = 0; i < count; ++i) {
         PatientDataSet slices;
         DataCollection<InstanceDataRow*> instances;
-        adapter = CreateDataAdapter(DataAdapterType::VantelFile, sorted[static_cast<std::size_t>(i)]);
+        const std::string& path = sorted[static_cast<std::size_t>(i)];
+        adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+        HoldToHeaderFile(adapter.get(), path);
         if (!adapter || !FillFrom(*adapter, slices, instances, OneFrame, m_SOPClass)) {
             return FailRead(adapter, true);
         }
@@ -631,7 +715,7 @@ bool VolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags)
     if ((flags & IsotropicVoxels) != 0 && !HasCubicFrameVoxels()) {
         return FailRead(adapter, true);
     }
-    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing()) {
+    if ((flags & RegularSpacing) != 0 && !CheckFrameSpacing(path)) {
         OnLoadFailed(m_Status);
         adapter.reset();
         return false;

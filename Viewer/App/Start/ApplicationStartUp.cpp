@@ -44,6 +44,7 @@
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "Core/Vocabulary/UserLengthDisplay.h"
 #include "DataSources/DataSourcesServices.h"
+#include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ImageClassifier.h"
 #include "Manager/CImplantManager.h"
@@ -550,8 +551,14 @@ bool ApplicationStartUp::LoadInputData() {
     AppManager& manager = AppManager::GetInstance();
     int32_t mode = archive ? IOWrapperManager::ArchiveServer : IOWrapperManager::FileSystem;
     IOWrapperManager& sources = IOWrapperManager::Instance();
-    // The toolkit's log is silenced here: failures show in a box.
-    if (!sources.Create(mode, input, manager.GetProductName(), manager.GetVersionString(4))) {
+    // The toolkit's log is silenced here: failures show in a box. The wait for the headers of a folder's
+    // files may be cancelled: nothing holds the volume yet.
+    bool created = false;
+    {
+        const SeriesReadWait::Cancellable cancellable;
+        created = sources.Create(mode, input, manager.GetProductName(), manager.GetVersionString(4));
+    }
+    if (!created) {
         ShowWarningBox(Translated(archive ? "Unable to get Tarvos data, aborting."
                                           : "Unable to get FS data, aborting."));
         return false;
@@ -560,6 +567,14 @@ bool ApplicationStartUp::LoadInputData() {
     // A fetch the clinician cancelled ends the start-up without a warning of invalid data.
     if (source->GetVolumeUID().empty() && ArchiveWait::IsCancelling()) {
         manager.Log(2, "Opening %s was cancelled while the archive server did not answer", Utf8(input).c_str());
+        return false;
+    }
+    // So does an open whose headers' reading the clinician cancelled, leaving the folder as it was.
+    const auto* files = dynamic_cast<const IOWrapper::IOFSWrapper*>(source);
+    if (source->GetVolumeUID().empty() && files != nullptr && files->WasOpenCancelled()) {
+        sources.ForgetFailedOpening();
+        manager.Log(2, "Opening %s was cancelled while the headers of its series were read",
+                    Utf8(input).c_str());
         return false;
     }
     if (source->GetVolumeUID().empty()) {

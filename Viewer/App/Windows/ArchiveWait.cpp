@@ -2,9 +2,7 @@
 
 #include "App/Manager/AppManager.h"
 
-#include "Controls/Button2.h"
 #include "Controls/StaticText.h"
-#include "Windows/DialogParts.h"
 #include "Windows/ModalDialog.h"
 
 #include <wx/app.h>
@@ -112,21 +110,10 @@ void ArchiveWait::WaitEnded() {
 void ArchiveWait::ShowDialog(const TarvosInterfaces::CallWaitInfo& info) {
     const wxString server = wxString::FromUTF8(info.host) + wxString::Format(":%d", info.port);
     const wxString text = WaitText(info.action, server);
-    m_Dialog.Show(wxGetTranslation("Archive server"), text, "ArchiveWaitDialog", [this](wxWindow* dialog, wxSizer* sizer) {
-        sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
-        auto* cancel =
-            new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString, wxDefaultPosition,
-                                                    wxDefaultSize, 0, wxDefaultValidator, "Button2");
-        sizer->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-        dialog->Bind(
-            wxEVT_BUTTON, [this](wxCommandEvent&) { m_Cancelled = true; }, wxID_CANCEL);
-        dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-            if (event.GetKeyCode() == WXK_ESCAPE)
-                m_Cancelled = true;
-            else
-                event.Skip();
-        });
-    });
+    m_Dialog.Show(wxGetTranslation("Archive server"), text, "ArchiveWaitDialog",
+                  [this](wxWindow* dialog, wxSizer* sizer) {
+                      WaitDialog::AddCancel(dialog, sizer, [this] { m_Cancelled = true; });
+                  });
     if (AppManager::HasInstance())
         AppManager::GetInstance().Log(3, "Waiting for the archive server %s (%s): shown after %d ms, saying \"%s\"",
                                       server.utf8_str().data(), info.action.c_str(),

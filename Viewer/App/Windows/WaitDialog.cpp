@@ -1,5 +1,6 @@
 #include "App/Windows/WaitDialog.h"
 
+#include "Controls/Button2.h"
 #include "Controls/StaticText.h"
 #include "Windows/DialogParts.h"
 #include "Windows/ModalDialog.h"
@@ -49,6 +50,22 @@ void WaitDialog::Yield(long categories) {
         m_OwnLoop = std::make_unique<wxGUIEventLoop>();
     const wxEventLoopActivator active(m_OwnLoop.get());
     m_OwnLoop->YieldFor(categories);
+}
+
+void WaitDialog::AddCancel(wxWindow* dialog, wxSizer* column, const std::function<void()>& cancelled) {
+    column->Add(VantelGUIFramework::Advanced::MakeDialogLine(dialog), 0, wxEXPAND | wxALL, 0);
+    auto* cancel = new VantelGUIFramework::Basics::Button2(dialog, wxID_CANCEL, wxEmptyString,
+                                                           wxDefaultPosition, wxDefaultSize, 0,
+                                                           wxDefaultValidator, "Button2");
+    column->Add(cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    dialog->Bind(
+        wxEVT_BUTTON, [cancelled](wxCommandEvent&) { cancelled(); }, wxID_CANCEL);
+    dialog->Bind(wxEVT_CHAR_HOOK, [cancelled](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            cancelled();
+        else
+            event.Skip();
+    });
 }
 
 void WaitDialog::Close() {

@@ -30,6 +30,9 @@ public:
               const std::function<void(wxWindow* dialog, wxSizer* column)>& below);
     // Runs the dialog's events of the categories (wxEVT_CATEGORY_...).
     void Yield(long categories);
+    // Puts a line and a Cancel button at the foot of the dialog's column (called from `below`): the
+    // button and Escape call `cancelled`.
+    static void AddCancel(wxWindow* dialog, wxSizer* column, const std::function<void()>& cancelled);
     void Close();
 
     bool IsShown() const { return m_Dialog != nullptr; }

@@ -8,6 +8,7 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Reformat/ReformatPanel.h"
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Windows/SeriesReadWait.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Context/VeloAnalyses.h"
 #include "Core/Context/VeloContext.h"
@@ -296,10 +297,23 @@ void PatientDialog::Load(const wxString& volumeName, const wxString& analysisNam
     ClearNames();
     AppManager& manager = AppManager::GetInstance();
     int32_t mode = IOWrapperManager::FileSystem;
-    IOWrapperManager::Instance().Create(mode, path, manager.GetProductName(), manager.GetVersionString(4));
-    if (IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper()) {
+    {
+        // The wait for the headers of the file's folder may be cancelled: nothing holds the volume yet.
+        const SeriesReadWait::Cancellable cancellable;
+        IOWrapperManager::Instance().Create(mode, path, manager.GetProductName(),
+                                            manager.GetVersionString(4));
+    }
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (source != nullptr) {
         m_VolumeName = source->GetVolumeUID();
         source->SetLogger(&manager.GetLogger());
+    }
+    // Cancelled there, the open ends as a load cancelled here does, the folder left as it was.
+    const auto* files = dynamic_cast<const IOWrapper::IOFSWrapper*>(source);
+    if (files != nullptr && files->WasOpenCancelled()) {
+        IOWrapperManager::Instance().ForgetFailedOpening();
+        ShowError(T("Volume loading has been canceled."));
+        return;
     }
     StartLoading();
 }
