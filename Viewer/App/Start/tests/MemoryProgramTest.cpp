@@ -1,8 +1,9 @@
 // The real program on the test's own X server where its memory is bounded: a volume larger than what a
 // control group of 3 GB or an address space of 4 GB leaves it is refused in the patient dialog with the
-// megabytes it needs and those free, and the program ends with status 1 having written nothing. The control
-// group is one of the test's own under the test's (where the system lets it make one); the address-space
-// limit is for the build without the sanitizers, whose shadow memory takes terabytes of addresses.
+// megabytes it needs and those free, and the program ends with status 1 having written nothing; the phantom
+// opens in its four views under an address space of 4 GB. The control group is one of the test's own
+// under the test's (where the system lets it make one); the address-space limit is for the build without
+// the sanitizers, whose shadow memory takes terabytes of addresses.
 #include "EncapsulatedDicom.h"
 #include "GuiTest.h"
 #include "SpawnChild.h"
@@ -249,6 +250,21 @@ TEST_F(ProgramMemory, AVolumeLargerThanTheMemoryTheProgramIsBoundToIsRefusedWith
     }
     if (run == 0)
         GTEST_SKIP() << "no bound of the memory could be set here";
+}
+
+// The phantom of 400 x 400 x 300 voxels (96 MB) in an address space of 4 GB: it shows in the four views,
+// and the close ends the program with status 0. Its threads' stacks and heaps had reserved 9.5 GB of
+// addresses for a hundred and thirty threads, and the program had ended on a thread the toolkit could
+// not make, or on an allocation a library had not checked.
+TEST_F(ProgramMemory, ThePhantomOpensInAnAddressSpaceOfFourGigabytes) {
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitized program cannot run in an address space of 4 GB";
+    const std::string phantom = WritePhantom(File("patient"), 400, 400, 300);
+    ASSERT_FALSE(phantom.empty());
+    const ViewerTest::ShownVolume shown = ViewerTest::StartOnTheVolume(
+        ORVANE_VIEWER_PROGRAM, phantom, m_Child, "program-memory-phantom-in-4-gb", AddressSpaceLimit(4 * GiB / 1024));
+    ASSERT_FALSE(shown.frame.IsEmpty()) << "the program ended or showed no frame";
+    ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
 }
 
 } // namespace
