@@ -26,7 +26,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,19 +33,7 @@ using OrvaneTest::PumpEvents;
 
 namespace {
 
-// Whether the program under test runs with a sanitizer (built as this test is).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
-
+constexpr bool Sanitized = ViewerTest::ProgramSanitized;
 constexpr int64_t GiB = int64_t(1) << 30;
 
 bool WriteWhole(const std::string& path, const std::string& text) {
@@ -142,26 +129,6 @@ bool WriteFourGigabyteVolume(const std::string& path) {
     return OrvaneTest::WriteEncapsulatedCtFrames(path, stream, frame, 512, EXS_JPEGLSLossless);
 }
 
-// The folder's entries with their modification times, its own first: what any write there changes.
-std::vector<std::string> StampedListing(const std::string& folder) {
-    std::vector<std::string> stamped;
-    const auto stamp = [&stamped](const std::string& name, const std::string& path) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0)
-            stamped.push_back(name + " " + std::to_string(info.st_mtim.tv_sec) + "." +
-                              std::to_string(info.st_mtim.tv_nsec));
-    };
-    stamp(".", folder);
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        stamp(name, folder + "/" + name);
-    return stamped;
-}
-
 // The megabytes after `piece` in the text, up to the next space; nothing when it is not there.
 std::optional<long> FigureAfter(const std::string& text, const std::string& piece) {
     const std::size_t at = text.find(piece);
@@ -217,7 +184,8 @@ TEST_F(ProgramMemory, AVolumeLargerThanTheMemoryTheProgramIsBoundToIsRefusedWith
         ++run;
         std::error_code error;
         std::filesystem::remove_all(LogFolder(), error);
-        const std::vector<std::string> before = StampedListing(folder);
+        ViewerTest::FolderWrites writes(folder);
+        ASSERT_TRUE(writes.IsWatching());
         std::vector<std::string> command = c.prefix;
         command.insert(command.end(), {ORVANE_VIEWER_PROGRAM, "-v", volume});
         m_Child = OrvaneTest::SpawnChild(command, -1, -1);
@@ -246,7 +214,7 @@ TEST_F(ProgramMemory, AVolumeLargerThanTheMemoryTheProgramIsBoundToIsRefusedWith
         m_Child = -1;
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(StampedListing(folder), before) << "the volume's folder was written";
+        EXPECT_EQ(writes.Seen(), std::vector<std::string>()) << "the volume's folder was written";
     }
     if (run == 0)
         GTEST_SKIP() << "no bound of the memory could be set here";
