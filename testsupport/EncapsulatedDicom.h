@@ -24,4 +24,11 @@ struct EncapsulatedFrame {
 bool WriteEncapsulatedDicom(const std::string& path, const std::vector<unsigned char>& stream,
                             const EncapsulatedFrame& frame, E_TransferSyntax syntax);
 
+// Writes, with DCMTK, a CT image of that many frames (one series of one patient, "Crafted^Frames", of
+// 0.3 mm cubic voxels), each frame the stream given as its one fragment after an empty offset table, in
+// the compressed transfer syntax given: a volume of any size in a file of the stream's size times the
+// frames. False when DCMTK cannot save it.
+bool WriteEncapsulatedCtFrames(const std::string& path, const std::vector<unsigned char>& stream,
+                               const EncapsulatedFrame& frame, int frames, E_TransferSyntax syntax);
+
 } // namespace OrvaneTest

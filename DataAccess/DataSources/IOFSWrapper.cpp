@@ -12,6 +12,7 @@
 #include "DataSources/VolumeFolderViewers.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Volume/ProcessMemory.h"
 #include "Volume/VolumeParallel.h"
 #include "Win32/FileReplace.h"
 #include "Win32/StoreRecord.h"
@@ -30,10 +31,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -113,9 +116,16 @@ bool ReadWhileWaiting(int items, const std::function<void(int)>& read) {
         return true;
     }
     std::thread reader;
+    // What the reads threw (memory a header's read could not have, say) reaches this thread, once the
+    // wait has ended: leaving the reading thread, it would end the program.
+    std::exception_ptr failure;
     try {
         reader = std::thread([&] {
-            readAll();
+            try {
+                readAll();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             {
                 const std::lock_guard<std::mutex> guard(lock);
                 finished = true;
@@ -143,6 +153,8 @@ bool ReadWhileWaiting(int items, const std::function<void(int)>& read) {
     guard.unlock();
     reader.join();
     DataSources::Services::HeaderReadWait().With([](DataSources::IHeaderReadWait& wait) { wait.Ended(); });
+    if (failure)
+        std::rethrow_exception(failure);
     return !givenUp.load();
 }
 
@@ -661,6 +673,22 @@ FileNameList IOFSWrapper::CollectVolumeFiles(const wxFileName& volumeFile) {
 }
 
 void IOFSWrapper::Open(const wxFileName& input) {
+    m_LackedMemory = false;
+    try {
+        OpenInput(input);
+    } catch (const std::bad_alloc&) {
+        // The source is left as an opening that found no volume leaves it: nothing was written yet.
+        SetVolumeUID(wxString());
+        m_SeriesUid.clear();
+        m_SeriesUidOf.Clear();
+        m_LackedMemory = true;
+        const std::string why = ProcessMemory::NotEnoughForVolume(0);
+        SetErrorText(W(why));
+        PersistenceLog::Instance().Print(0, "Cannot open volume %s: %s", Path(input).c_str(), why.c_str());
+    }
+}
+
+void IOFSWrapper::OpenInput(const wxFileName& input) {
     PersistenceLog& log = PersistenceLog::Instance();
     if (!m_ReadHeads)
         m_ReadHeads = std::make_unique<Orvane::DataModule::FileHeadCache::Hold>();
@@ -1262,7 +1290,8 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
             toOpen = found.front();
     }
     if (toOpen.IsOk()) {
-        Open(toOpen);
+        // What the copy's opening cannot have memory for fails the copy as it came.
+        OpenInput(toOpen);
         // Read where the copy is built: the folder is renamed at its end.
         GetSeriesUid();
     }

@@ -185,6 +185,9 @@ public:
     // program's wait, DataSources::IHeaderReadWait): the source then has no volume and registered
     // nothing.
     bool WasOpenCancelled() const { return m_OpenCancelled; }
+    // The opening ended for memory it could not have (a header's read among it): the source has no
+    // volume, and its error text tells that lack (ProcessMemory::NotEnoughForVolume).
+    bool OpeningLackedMemory() const { return m_LackedMemory; }
 
 private:
     // The error text: the place and the system's words for the error number.
@@ -198,7 +201,9 @@ private:
     // A failure met at the place: the error code of the error number (when it stands for one) and the
     // error text; false.
     bool FailWith(const wxString& place, int error);
+    // Opens the file's volume (OpenInput); memory the opening cannot have ends it, not the program.
     void Open(const wxFileName& file);
+    void OpenInput(const wxFileName& file);
     // Before a file (or folder) is made under its final name in the volume folder's tree: noted in this
     // source's record. False, the error set, when the record cannot be written; true for a place outside
     // the tree (an x-ray guide's folder), which no record of this source names.
@@ -354,6 +359,8 @@ private:
     // when the opening registered the files or when they are first given out of a table read back. A
     // file that appears or stops reading later takes nothing away from the volume open.
     bool m_SlicesChecked = false;
+    // See OpeningLackedMemory.
+    bool m_LackedMemory = false;
     std::unique_ptr<Orvane::DataModule::FileHeadCache::Hold> m_ReadHeads;
     bool m_OpenCancelled = false;
 };

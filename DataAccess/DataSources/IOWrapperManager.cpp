@@ -45,6 +45,11 @@ void IOWrapperManager::ForgetFailedOpening() {
         files->ForgetFailedOpening();
 }
 
+bool IOWrapperManager::OpeningLackedMemory() const {
+    const auto* files = dynamic_cast<const IOWrapper::IOFSWrapper*>(m_Wrapper.get());
+    return files != nullptr && files->OpeningLackedMemory();
+}
+
 void IOWrapperManager::Release() {
     m_Wrapper.reset();
     m_Mode = None;

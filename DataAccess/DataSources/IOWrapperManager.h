@@ -29,6 +29,8 @@ public:
     // A file-system source whose input opened no volume takes back the file table its opening wrote
     // into the input's folder, which is left as it was.
     void ForgetFailedOpening();
+    // The file-system source's opening ended for memory it could not have (its error text tells it).
+    bool OpeningLackedMemory() const;
     // Deletes the source and detaches the data sources' log.
     void Release();
 

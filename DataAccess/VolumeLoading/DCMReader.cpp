@@ -3,6 +3,7 @@
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 
 #include "DataTypes/UIDGenerator.h"
+#include "Volume/ProcessMemory.h"
 
 #include <algorithm>
 #include <cctype>
@@ -137,10 +138,7 @@ bool DCMReader::LoadVolFileStarted(VeloMedicalObject3DCallback* object, const st
 }
 
 std::string DCMReader::NotEnoughMemory(int64_t volumeBytes) {
-    if (volumeBytes <= 0)
-        return "not enough memory for this volume";
-    const int64_t megabytes = (volumeBytes + (int64_t(1) << 20) - 1) >> 20;
-    return "not enough memory for this volume: " + std::to_string(megabytes) + " MB needed";
+    return ProcessMemory::NotEnoughForVolume(volumeBytes);
 }
 
 void DCMReader::Cancel() {

@@ -51,7 +51,8 @@ public:
     // memory it could not have (NotEnoughMemory); the status is -2 unless the filtering or the first
     // file tells another. Empty otherwise.
     const std::string& GetFailure() const { return m_Failure; }
-    // What a load that could not have its memory is told as: the volume's size, when it was known.
+    // What a load that could not have its memory is told as: the volume's size, when it was known, and
+    // what the process may still take (ProcessMemory::Available), when anything bounds it.
     static std::string NotEnoughMemory(int64_t volumeBytes);
 
 private:

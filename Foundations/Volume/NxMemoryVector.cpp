@@ -1,5 +1,7 @@
 #include "Volume/NxMemoryVector.h"
 
+#include "Volume/ProcessMemory.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -42,6 +44,20 @@ std::shared_ptr<unsigned char[]> MapZeroed(size_t bytes) {
                                             [rounded](unsigned char* memory) { munmap(memory, rounded); });
 }
 
+// Whether the process may take `bytes` more now. A mapping is given at once whatever the memory, its pages
+// only as they are written: a volume larger than what is left would be filled until the system kills the
+// process (its control group full) or an allocation elsewhere fails (its address space full). Small
+// blocks are not asked about: reading the figures costs more than they do.
+bool MemoryHolds(int64_t bytes) {
+    if (bytes < static_cast<int64_t>(2 * HugePage))
+        return true;
+    try {
+        return bytes <= ProcessMemory::Available();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 } // namespace
 
 NxMemoryVector::~NxMemoryVector() {
@@ -60,6 +76,12 @@ bool NxMemoryVector::Resize(int64_t blockSize, int count, bool zeroed) {
     if (zeroed)
         for (const std::shared_ptr<unsigned char[]>& kept : m_Blocks)
             std::memset(kept.get(), 0, static_cast<size_t>(m_BlockSize));
+    const int64_t missing = count - GetCount();
+    if (missing > 0 && blockSize > 0 &&
+        (blockSize > INT64_MAX / missing || !MemoryHolds(blockSize * missing))) {
+        m_TotalSize = m_BlockSize * GetCount();
+        return false;
+    }
     bool ok = true;
     while (ok && GetCount() < count) {
         if (zeroed && blockSize >= static_cast<int64_t>(2 * HugePage) &&

@@ -18,7 +18,9 @@ public:
 
     // `count` blocks of `blockSize` bytes. With the present block size, surplus blocks go from the end and
     // missing ones are appended (the first keep their bytes); another size replaces every block. A block
-    // that cannot be had (size 0 gives none) is not appended and makes the result false.
+    // that cannot be had (size 0 gives none) is not appended and makes the result false; so are all the
+    // missing ones when, 4 MB or more together, they are more than the process's memory holds now
+    // (ProcessMemory::Available).
     // With `zeroed` every block reads as zeros: new blocks come zeroed from the allocator (which hands
     // large blocks out as fresh pages, zeroed by the system when first touched, instead of writing
     // them all at once) and kept ones are cleared.

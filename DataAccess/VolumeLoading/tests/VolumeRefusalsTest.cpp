@@ -7,9 +7,11 @@
 #include "VolumeLoadingTestSupport.h"
 
 #include "LargestAllocation.h"
+#include "MemoryRoom.h"
 #include "StreamTestBytes.h"
 
 #include "VolumeLoading/DCMReader.h"
+#include "Volume/CVolumeBuffer.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
 
@@ -356,10 +358,12 @@ TEST_F(VolumeRefusals, ABrokenSeriesIsToldByTheFileWhereItBreaksAndTheCause) {
 
 // Memory a load cannot have, whether the object asks for it as it makes the volume or as a frame is
 // decoded into place on a decoding thread, or as a slice is handed over: the load fails with the
-// volume's size in the user's words, the object gives back what it holds, and nothing leaves the load.
+// volume's size and the memory left in the user's words, the object gives back what it holds, and nothing
+// leaves the load.
 TEST_F(VolumeRefusals, MemoryALoadCannotHaveFailsItToldWithTheVolumesSize) {
     if (PydicomPython().empty())
         GTEST_SKIP() << "python3-pydicom is not installed";
+    const OrvaneTest::MemoryRoom room(int64_t(300) << 20);
     // 6 rows of 8 two-byte samples, 6 slices.
     const std::vector<std::string> files = MakeVolumeFixture(dir.File("series"), {"--slices", "6"});
     ASSERT_FALSE(files.empty());
@@ -392,7 +396,7 @@ TEST_F(VolumeRefusals, MemoryALoadCannotHaveFailsItToldWithTheVolumesSize) {
         EXPECT_NO_THROW(loaded = reader.Load(&object, files));
         EXPECT_FALSE(loaded);
         EXPECT_EQ(reader.GetStatus(), -2);
-        EXPECT_EQ(reader.GetFailure(), "not enough memory for this volume: 1 MB needed");
+        EXPECT_EQ(reader.GetFailure(), "not enough memory for this volume: 1 MB needed, 300 MB free");
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.back(), "Reset");
     }
@@ -400,9 +404,10 @@ TEST_F(VolumeRefusals, MemoryALoadCannotHaveFailsItToldWithTheVolumesSize) {
 
 // A compressed volume larger than the memory the machine can give, as a header of huge rows and
 // columns over a few bytes of fragments makes it: the object cannot make the volume, and the load
-// fails telling the megabytes it needs, the object given back what it holds. It had failed as "Can't
-// load the volume" with no word.
+// fails telling the megabytes it needs and those free, the object given back what it holds. It had failed
+// as "Can't load the volume" with no word.
 TEST_F(VolumeRefusals, ACompressedVolumeTheObjectCannotMakeIsToldWithTheMegabytesItNeeds) {
+    const OrvaneTest::MemoryRoom room(int64_t(300) << 20);
     struct Refusing : RecordingObject {
         bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
             calls.push_back("AllocateVolume");
@@ -414,8 +419,8 @@ TEST_F(VolumeRefusals, ACompressedVolumeTheObjectCannotMakeIsToldWithTheMegabyte
         std::uint32_t side;
         const char* told;
     } cases[] = {
-        {8192, "not enough memory for this volume: 51200 MB needed"},
-        {50000, "not enough memory for this volume: 1907349 MB needed"},
+        {8192, "not enough memory for this volume: 51200 MB needed, 300 MB free"},
+        {50000, "not enough memory for this volume: 1907349 MB needed, 300 MB free"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.side);
@@ -613,4 +618,38 @@ TEST_F(VolumeRefusals, AFrameOfAnotherSizeThanItsHeaderIsToldWithBothSizes) {
         EXPECT_EQ(object.calls.back(), "Reset");
         EXPECT_TRUE(Posted(channel, message)) << "the message reaches the user";
     }
+}
+
+// A series of 5 MB where 2 MB are left, read into an object that reserves its volume as the viewer does
+// (a volume buffer): the reservation is refused before any of it is made, and the load fails telling the
+// megabytes needed and free, no slice handed over. The volume had been reserved whatever the memory left,
+// its pages given as the frames were written until the system killed the process.
+TEST_F(VolumeRefusals, ASeriesLargerThanTheMemoryLeftIsRefusedBeforeItIsReservedToldWithTheMegabytesNeededAndFree) {
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    const std::vector<std::string> files =
+        MakeVolumeFixture(dir.File("large"), {"--slices", "10", "--rows", "512", "--cols", "512"});
+    ASSERT_EQ(files.size(), 10u);
+    struct Reserving : RecordingObject {
+        bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
+            calls.push_back("AllocateVolume");
+            return buffer.Initialize({width, height, depth}, bits <= 8 ? 1 : 2, bits, isSigned, true);
+        }
+        CVolumeBuffer buffer;
+    };
+    const OrvaneTest::MemoryRoom room(int64_t(2) << 20);
+    RecordingChannel channel;
+    Reserving object;
+    VeloCore::DCMReader reader;
+    EXPECT_FALSE(reader.Load(&object, files));
+    const std::string told = "not enough memory for this volume: 5 MB needed, 2 MB free";
+    EXPECT_EQ(reader.GetFailure(), told);
+    EXPECT_EQ(object.buffer.GetData(), nullptr);
+    EXPECT_TRUE(object.sliceIndices.empty()) << "a slice was handed over";
+    ASSERT_FALSE(object.calls.empty());
+    EXPECT_EQ(object.calls.back(), "Reset");
+    bool posted = false;
+    for (const auto& e : channel.Take())
+        posted = posted || e.text == told;
+    EXPECT_TRUE(posted) << "the message reaches the user";
 }

@@ -48,7 +48,15 @@ DicomDataSetElement* DicomDataSet::Find(DicomAttributeId id) const {
 bool DicomDataSet::Insert(DicomDataSetElement* element) {
     if (!element || m_Elements.count(element->Tag()) != 0)
         return false;
-    m_Elements.emplace(element->Tag(), std::unique_ptr<DicomDataSetElement>(element));
+    // The map's entry is made before the element is moved in: when it cannot be had, the caller still
+    // owns the element, as after any failed insert (a temporary owner would delete it under the caller).
+    std::unique_ptr<DicomDataSetElement> owner(element);
+    try {
+        m_Elements.emplace(element->Tag(), std::move(owner));
+    } catch (...) {
+        owner.release();
+        throw;
+    }
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
 
     DicomDataSetElement* Find(std::uint32_t tag) const;
     DicomDataSetElement* Find(DicomAttributeId id) const;
-    // Takes the element under its own tag; false (the caller keeps it) for null or a tag present.
+    // Takes the element under its own tag; false (the caller keeps it) for null or a tag present. Memory
+    // the set cannot have for it throws std::bad_alloc, the caller still keeping it.
     bool Insert(DicomDataSetElement* element);
     bool Insert(std::unique_ptr<DicomDataSetElement>& element);
     bool Remove(std::uint32_t tag);

@@ -582,7 +582,9 @@ bool ApplicationStartUp::LoadInputData() {
         sources.ForgetFailedOpening();
         // On the file system the box names the file and says what keeps it from being a volume's.
         wxString text = Translated("Invalid input data, aborting.");
-        if (!archive) {
+        if (!archive && sources.OpeningLackedMemory()) {
+            text += "\n" + input + "\n" + source->GetErrorText();
+        } else if (!archive) {
             text += "\n" + input;
             wxString why = VeloCore::WhyNoVolumeFile(Utf8(input));
             // The file named reads, another file of its series does not: that one, and the system's words.

@@ -21,6 +21,20 @@ class ApplicationStartUp;
 
 namespace ViewerTest {
 
+// Whether the program under test runs with a sanitizer (built as the tests are): then it runs several
+// times slower than as shipped, and its shadow memory takes terabytes of addresses.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool ProgramSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool ProgramSanitized = true;
+#else
+inline constexpr bool ProgramSanitized = false;
+#endif
+#else
+inline constexpr bool ProgramSanitized = false;
+#endif
+
 // The viewer started in the test's process goes: its frame destroyed when it is still there, then the
 // release sequence; nothing when none was started.
 void CloseViewer(std::unique_ptr<Velo::ApplicationStartUp>& startUp);

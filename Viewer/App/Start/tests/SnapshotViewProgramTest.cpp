@@ -26,19 +26,8 @@ namespace {
 
 constexpr int Side = 128;
 
-// Whether the program under test runs with a sanitizer (built as this test is): then it runs several
-// times slower than as shipped, and no test may count on its speed.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool Sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
-#else
-constexpr bool Sanitized = false;
-#endif
+// The sanitized program runs several times slower than as shipped: no test may count on its speed.
+constexpr bool Sanitized = ViewerTest::ProgramSanitized;
 
 using Lit = ViewerTest::ShownVolume;
 using ViewerTest::PointerAway;

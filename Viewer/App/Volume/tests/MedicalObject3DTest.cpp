@@ -9,6 +9,7 @@
 #include "Core/Presets/VeloWindowingPresetsController.h"
 
 #include "FakeDataImporter.h"
+#include "MemoryRoom.h"
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 #include "UnwritablePath.h"
@@ -415,9 +416,10 @@ TEST_F(Volume3D, WhatAReadThrowsFailsTheLoadToldAndLeavesTheProgram) {
         std::function<void()> fail;
         const char* told;
     } cases[] = {
-        {"memory", [] { throw std::bad_alloc(); }, "not enough memory for this volume"},
+        {"memory", [] { throw std::bad_alloc(); }, "not enough memory for this volume: 300 MB free"},
         {"another failure", [] { throw std::runtime_error("the reader broke"); }, "the reader broke"},
     };
+    const OrvaneTest::MemoryRoom room(int64_t(300) << 20);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         VeloMedicalObject3D volume;
