@@ -1649,3 +1649,51 @@ TEST_F(ProgramTmjSlicing, EachJointsSlicesAreReviewedAndPrintedWithTheLateralLoc
     EXPECT_EQ(ThumbnailTeethSide(stepped, thumbnail), -first) << "the thumbnail's other frame shows the same joint";
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }
+
+// Both TMJ sides sliced and printed by the slicing dialog's "Print", then the series reviewed at once
+// from its thumbnail in the gallery: every pane of the Review shows its pictures, the slices, the axial
+// localizer and each frame of the lateral localizer, the first time as once drawn again. The lateral
+// localizer's pane had kept a cell of its own black, a place of the series' frames that held no image,
+// the frame it showed beside it.
+TEST_F(ProgramTmjSlicing, TheFirstReviewOfASeriesTheSlicingDialogPrintedShowsEveryPane) {
+    if (!OrvaneTest::HaveTool("pdfinfo"))
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const Opened opened = OpenTheSlicingDialogToPrint(printed, "viewer-tmj-printed-review");
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    ViewerTest::Settled(frame);
+    // "Print", the middle one of the three buttons centred under the dialog.
+    ClickAt(dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20));
+    ASSERT_FALSE(ViewerTest::PrintIntoTheFile(printed, "viewer-tmj-printed-review-print").empty()) << "nothing printed";
+
+    // The series' thumbnail, the first over the status bar, reviewed; the Review's views above the open
+    // gallery: the slices at the left, the axial localizer at the upper right, the lateral localizer's
+    // two frames side by side under it.
+    ViewerTest::ClickTheGalleryArrow(frame, notebook);
+    const wxRect thumbnail(3, frame.height - 165, 122, 135);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ThumbnailTeethSide(shot, thumbnail) != 0; });
+    ASSERT_TRUE(ViewerTest::ReviewTheThumbnail(frame, notebook, thumbnail)) << "the double click opened no review";
+    const wxRect review = ViewerTest::ReviewArea(opened.lit.areas, wxRect(0, frame.height - 180, 140, 160));
+    const int column = review.width * 2 / 3, half = review.height / 2;
+    const wxRect lateral(review.x + column, review.y + half, review.width - column, review.height - half);
+    const std::vector<NamedView> panes = {
+        {wxRect(review.x, review.y, column - 20, review.height), "slices"},
+        {wxRect(review.x + column, review.y, review.width - column, half), "axial localizer"},
+        {wxRect(lateral.x, lateral.y, lateral.width / 2, lateral.height), "lateral localizer's first frame"},
+        {wxRect(lateral.x + lateral.width / 2, lateral.y, lateral.width / 2, lateral.height),
+         "lateral localizer's second frame"}};
+    const auto drawn = [&panes](const wxImage& shot, const NamedView& pane) {
+        return !ViewerTest::HeadBox(shot, pane.view).IsEmpty();
+    };
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return std::all_of(panes.begin(), panes.end(), [&](const NamedView& pane) { return drawn(shot, pane); });
+    });
+    const wxImage shown = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(shown, "viewer-tmj-printed-review");
+    for (const NamedView& pane : panes)
+        EXPECT_TRUE(drawn(shown, pane)) << "the Review's " << pane.name << " shows no picture";
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
