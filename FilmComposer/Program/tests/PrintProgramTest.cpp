@@ -539,11 +539,40 @@ double Contrast(double a, double b) {
 
 } // namespace
 
+namespace {
+
+// On a page of the white template printed at that resolution, the band under the slices (their frame
+// 84 to 282 mm down, the band its last 5.5 mm): "Zoom of the slices, not at true size:" right-aligned up
+// to 160 mm across, the zoom from there on, a space apart at least. The blank columns between the zoom's
+// first dark pixel and the last one before it, the colon's.
+void ExpectTheZoomApartFromItsWords(const wxImage& page, int dpi) {
+    const auto px = [dpi](double mm) { return static_cast<int>(mm * dpi / 25.4); };
+    int last = -1, first = -1;
+    for (int x = px(150); x < px(175) && first < 0; ++x) {
+        bool dark = false;
+        for (int y = px(276.5); y < px(282) && !dark; ++y)
+            dark = page.GetRed(x, y) < 128 && page.GetGreen(x, y) < 128 && page.GetBlue(x, y) < 128;
+        if (dark && x < px(160))
+            last = x;
+        else if (dark)
+            first = x;
+    }
+    ASSERT_GT(last, 0) << "no text before the zoom, right-aligned up to 160 mm";
+    ASSERT_GT(first, 0) << "no zoom after 160 mm";
+    // An 8-point space is about 0.9 mm.
+    EXPECT_GE(first - last - 1, px(0.9)) << "the zoom " << (first - last - 1) * 25.4 / dpi
+                                          << " mm after the words before it";
+}
+
+} // namespace
+
 // A series with a note on its first slice printed through the shipped template of the Custom Slicing tab
 // (white paper, the slices fitted to the sheet, their zoom told under them): the note's legend under the
 // slices reads on the white paper, its text against its ground as plain as text wants (4.5), where its
 // yellow had been printed on the white itself (1.07); and the zoom stands apart from the words before it,
-// by a space at least, where the page had read "not at true size:58%".
+// by a space at least, where the page had read "not at true size:58%". So it does on the page of a series
+// without a note, where the band, the frame's only child then, had been cut into two cells of one width
+// as the frame was laid out: the words ended where the zoom began ("not at true size:60%").
 TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsApart) {
     if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
         GTEST_SKIP() << missing;
@@ -609,22 +638,19 @@ TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsA
     ASSERT_GT(contrasts.size(), 50u);
     EXPECT_GE(contrasts[contrasts.size() / 4], 4.5) << "the legend's text against its ground";
 
-    // The band under the legend: "Zoom of the slices, not at true size:" right-aligned up to 160 mm
-    // across, the zoom from there on. The blank columns between the zoom's first dark pixel and the last
-    // one before it, the colon's.
-    int last = -1, first = -1;
-    for (int x = px(150); x < px(175) && first < 0; ++x) {
-        bool dark = false;
-        for (int y = px(276.5); y < px(282) && !dark; ++y)
-            dark = page.GetRed(x, y) < 128 && page.GetGreen(x, y) < 128 && page.GetBlue(x, y) < 128;
-        if (dark && x < px(160))
-            last = x;
-        else if (dark)
-            first = x;
-    }
-    ASSERT_GT(last, 0) << "no text before the zoom";
-    ASSERT_GT(first, 0) << "no zoom";
-    // An 8-point space is about 0.9 mm.
-    EXPECT_GE(first - last - 1, px(0.9)) << "the zoom " << (first - last - 1) * 25.4 / Dpi
-                                          << " mm after the words before it";
+    ExpectTheZoomApartFromItsWords(page, Dpi);
+
+    // The same series without a note: the band is the frame's one child, laid out again at its size.
+    const Image plain = WriteImage("P", 3, "DERIVED\\PRIMARY\\PARALLEL\\RESAMPLED\\LATERAL");
+    fs::remove(pdf);
+    const std::string again = PrintThroughTheDialog(Start(WriteCommand(templatePath, {plain}, false, "plain.xml")), status);
+    EXPECT_EQ(status, 0) << "printed";
+    ASSERT_TRUE(fs::exists(again)) << "nothing was printed";
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(Dpi), "-f", "1", "-l", "1", "-singlefile",
+                                     "-png", again, dir.File("plain")})
+                    .Succeeded());
+    wxImage plainPage;
+    ASSERT_TRUE(plainPage.LoadFile(wxString::FromUTF8(dir.File("plain.png")), wxBITMAP_TYPE_PNG));
+    OrvaneTest::SaveScreenshot(plainPage, "print-program-white-zoom");
+    ExpectTheZoomApartFromItsWords(plainPage, Dpi);
 }
