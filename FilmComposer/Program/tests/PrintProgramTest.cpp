@@ -199,9 +199,11 @@ Seen Look(const wxImage& page, const wxRect& area) {
     return all == 0 ? Seen() : Seen{double(grey) / all, double(green) / all};
 }
 
-wxImage Rendered(const std::string& pdf, const std::string& prefix, int page) {
-    if (!OrvaneTest::RunTool({"pdftoppm", "-r", "50", "-f", std::to_string(page), "-l", std::to_string(page),
-                              "-singlefile", "-png", pdf, prefix})
+// A page of the PDF rendered by pdftoppm at that resolution (the file kept under the prefix); an invalid
+// picture when it cannot be.
+wxImage Rendered(const std::string& pdf, const std::string& prefix, int page, int dpi = 50) {
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
+                              std::to_string(page), "-singlefile", "-png", pdf, prefix})
              .Succeeded())
         return wxImage();
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
@@ -596,13 +598,8 @@ TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsA
     EXPECT_EQ(status, 0) << "printed";
     ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
     constexpr int Dpi = 200;
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(Dpi), "-f", "1", "-l", "1", "-singlefile",
-                                     "-png", pdf, dir.File("white")})
-                    .Succeeded());
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(dir.File("white.png")), wxBITMAP_TYPE_PNG));
+    const wxImage page = Rendered(pdf, dir.File("white"), 1, Dpi);
+    ASSERT_TRUE(page.IsOk());
     OrvaneTest::SaveScreenshot(page, "print-program-white-legend");
     const auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4); };
 
@@ -648,11 +645,8 @@ TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsA
     const std::string again = PrintThroughTheDialog(Start(WriteCommand(templatePath, {plain}, false, "plain.xml")), status);
     EXPECT_EQ(status, 0) << "printed";
     ASSERT_TRUE(fs::exists(again)) << "nothing was printed";
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(Dpi), "-f", "1", "-l", "1", "-singlefile",
-                                     "-png", again, dir.File("plain")})
-                    .Succeeded());
-    wxImage plainPage;
-    ASSERT_TRUE(plainPage.LoadFile(wxString::FromUTF8(dir.File("plain.png")), wxBITMAP_TYPE_PNG));
+    const wxImage plainPage = Rendered(again, dir.File("plain"), 1, Dpi);
+    ASSERT_TRUE(plainPage.IsOk());
     OrvaneTest::SaveScreenshot(plainPage, "print-program-white-zoom");
     ExpectTheZoomApartFromItsWords(plainPage, Dpi);
 }
@@ -752,13 +746,8 @@ TEST_F(PrintProgram, ANoteByTheLabelledRulerPrintsItsNumberApartFromTheRulersWor
     // white of the ruler's words (thick on every side, where the ruler's ticks are lines a pixel or two
     // wide).
     constexpr int Dpi = 300;
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(Dpi), "-f", "1", "-l", "1", "-singlefile",
-                                     "-png", pdf, dir.File("ruler")})
-                    .Succeeded());
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(dir.File("ruler.png")), wxBITMAP_TYPE_PNG));
+    const wxImage page = Rendered(pdf, dir.File("ruler"), 1, Dpi);
+    ASSERT_TRUE(page.IsOk());
     OrvaneTest::SaveScreenshot(page, "print-program-note-by-the-ruler");
     const double perPoint = Dpi / 72.0;
     const wxPoint digit(static_cast<int>((number.xMin + number.xMax) / 2 * perPoint),

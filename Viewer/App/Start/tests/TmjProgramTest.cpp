@@ -1596,14 +1596,7 @@ TEST_F(ProgramTmjSlicing, EachJointsSlicesAreReviewedAndPrintedWithTheLateralLoc
         ASSERT_TRUE(sheet.IsOk());
         // The slices of the sheet: each number over its picture's top left corner, the pictures as wide
         // as the numbers lie apart.
-        std::map<int, wxPoint> placed;
-        for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(pdf, page)) {
-            char* end = nullptr;
-            const long number = std::strtol(word.text.c_str(), &end, 10);
-            if (end != word.text.c_str() && *end == '\0' && word.yMin > ViewerTest::SlicesFrameTop)
-                placed[static_cast<int>(number)] =
-                    wxPoint(static_cast<int>(word.xMin * Dpi / 72.0), static_cast<int>(word.yMin * Dpi / 72.0));
-        }
+        const std::map<int, wxPoint> placed = PrintedSliceNumbers(pdf, page, Dpi);
         ASSERT_GE(placed.size(), 2u) << "no slices on the sheet";
         const int pitch = std::next(placed.begin())->second.x - placed.begin()->second.x;
         ASSERT_GT(pitch, 20);
