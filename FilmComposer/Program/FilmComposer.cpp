@@ -20,6 +20,7 @@
 #include "Codec/NxDecoderWarnings.h"
 #include "DataSet/ImageDataRow.h"
 #include "DataSet/PatientDataSet.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DataTypes/ImageType.h"
 #include "DicomImageLoader/DicomImageLoader.h"
 #include "FcLib/Data/ConverterTools.h"
@@ -292,13 +293,22 @@ void LeaveOutFramesBeyondTheImages(TiXmlDocument& document, std::size_t images) 
 }
 
 // What the print makes of an image: a localizer (DICOM image type LOCALIZER) or an image of its own
-// (a series, a view), its frames, and whether it is axial.
+// (a series, a view), its frames, whether it is axial, and the side each frame states it lies on when
+// its frames state their own (the slices of both joints and their lateral localizer): 'R', 'L' or 0.
 struct ImageRole {
     const CommandImage* image = nullptr;
     bool localizer = false;
     bool axial = false;
     int frames = 1;
+    std::vector<char> sides;
 };
+
+char SideOf(const Orvane::DataModule::CodedStringDataType<Orvane::DataModule::Laterality::Enum>& laterality) {
+    namespace Laterality = Orvane::DataModule::Laterality;
+    if (laterality.IsNull())
+        return 0;
+    return laterality.GetValue() == Laterality::Right ? 'R' : laterality.GetValue() == Laterality::Left ? 'L' : 0;
+}
 
 ImageRole RoleOf(const CommandImage& image) {
     using namespace Orvane::DataModule;
@@ -319,27 +329,74 @@ ImageRole RoleOf(const CommandImage& image) {
     int columns = 0, rowCount = 0;
     if (FcLib::ReadImageInfo(wxString::FromUTF8(image.image), info, columns, rowCount))
         role.frames = std::max(info.m_FrameCount, 1);
+    if (const auto* volume = dynamic_cast<const XRay3DCraniofacialImageDataRow*>(row);
+        volume != nullptr && volume->FramesStateTheirAnatomy())
+        for (int frame = 0; frame < role.frames; ++frame)
+            role.sides.push_back(SideOf(volume->GetFrameLaterality(static_cast<unsigned>(frame))));
     return role;
 }
 
-// The frame element of a page shows that image: found in the pool by its file, its first frame alone
-// in a frame of one image.
-void GiveFrameTheImage(TiXmlElement& frame, const ImageRole& role) {
+// The frames of the image on that side, as a frame selection ("0,1,2"); empty when it has none there.
+std::string FramesOnSide(const ImageRole& role, char side) {
+    std::string selection;
+    for (std::size_t frame = 0; frame < role.sides.size(); ++frame)
+        if (role.sides[frame] == side)
+            selection += (selection.empty() ? "" : ",") + std::to_string(frame);
+    return selection;
+}
+
+// The sides the frames of the image lie on, in the order of its frames; none when they state no two.
+std::vector<char> SidesOf(const ImageRole& role) {
+    std::vector<char> sides;
+    for (const char side : role.sides)
+        if (side != 0 && std::find(sides.begin(), sides.end(), side) == sides.end())
+            sides.push_back(side);
+    return sides.size() > 1 ? sides : std::vector<char>();
+}
+
+// The frame element of a page shows that image: found in the pool by its file, the frames selected
+// when a selection is given, else its first frame alone in a frame of one image.
+void GiveFrameTheImage(TiXmlElement& frame, const ImageRole& role, const std::string& selection = std::string()) {
     TiXmlElement* prop = frame.FirstChildElement("ImageProp");
     if (prop == nullptr)
         return;
     prop->SetAttribute("filePath", role.image->image);
     if (!role.image->overlay.empty())
         prop->SetAttribute("overlaypath", role.image->overlay);
-    if (role.frames > 1 && ::strcasecmp(frame.Attribute("type"), "image") == 0)
+    if (!selection.empty())
+        prop->SetAttribute("selection", selection);
+    else if (role.frames > 1 && ::strcasecmp(frame.Attribute("type"), "image") == 0)
         prop->SetAttribute("selection", "0");
 }
 
+// Fills the frames of the page: the frames of several images with the series, those of one image with
+// the localizers in turn. On a page of one side (not 0), the series shows its frames of that side alone,
+// and a localizer of frames of their own sides its frame of that side.
+void FillThePage(TiXmlElement& page, const std::vector<ImageRole>& main, const std::vector<ImageRole>& localizers,
+                 char side) {
+    std::size_t nextMain = 0, nextLocalizer = 0;
+    for (TiXmlElement* frame = page.FirstChildElement(); frame != nullptr; frame = frame->NextSiblingElement()) {
+        if (!TakesAnImageOfThePrint(*frame))
+            continue;
+        const bool several = ::strcasecmp(frame->Attribute("type"), "multi-image") == 0;
+        if (several && nextMain < main.size()) {
+            const ImageRole& series = main[nextMain++];
+            GiveFrameTheImage(*frame, series, side != 0 ? FramesOnSide(series, side) : std::string());
+        } else if (!several && nextLocalizer < localizers.size()) {
+            const ImageRole& localizer = localizers[nextLocalizer++];
+            const std::string own = side != 0 ? FramesOnSide(localizer, side) : std::string();
+            GiveFrameTheImage(*frame, localizer, own.substr(0, own.find(',')));
+        }
+    }
+}
+
 // A series whose localizer has several frames of its own (a series of both joints, placed by the two
-// segment views) goes into the frames of several images, its localizers into the frames of one image,
-// each at its first frame, as the Review shows them, the axial one last as a series across the arch
-// lays them out. Handed out in turn by their types, the localizer of several frames had taken the
-// slices' frame and the series had been left out. Other prints are left to the turn of the types.
+// joints' views) goes into the frames of several images, its localizers into the frames of one image,
+// the axial one last as a series across the arch lays them out. Handed out in turn by their types, the
+// localizer of several frames had taken the slices' frame and the series had been left out. A series
+// whose frames lie on both sides prints each side's slices on pages of their own, with the localizer's
+// frame of that side, as the Review shows each joint's slices with its own; the first of the localizer's
+// frames had gone with the slices of both. Other prints are left to the turn of the types.
 void PutTheSeriesAndItsLocalizersInTheirFrames(TiXmlDocument& document, const PrintCommand& command) {
     std::vector<ImageRole> main, localizers;
     for (const CommandImage& image : command.images) {
@@ -351,21 +408,25 @@ void PutTheSeriesAndItsLocalizersInTheirFrames(TiXmlDocument& document, const Pr
     if (main.empty() || !severalFramesLocalizer)
         return;
     std::stable_partition(localizers.begin(), localizers.end(), [](const ImageRole& role) { return !role.axial; });
+    const std::vector<char> sides = SidesOf(main.front());
     TiXmlElement* root = document.FirstChildElement();
+    std::vector<TiXmlElement*> pages;
     for (TiXmlElement* page = root != nullptr ? root->FirstChildElement() : nullptr; page != nullptr;
-         page = page->NextSiblingElement()) {
-        if (::strcasecmp(page->Value(), "page") != 0)
+         page = page->NextSiblingElement())
+        if (::strcasecmp(page->Value(), "page") == 0)
+            pages.push_back(page);
+    for (TiXmlElement* page : pages) {
+        if (sides.empty()) {
+            FillThePage(*page, main, localizers, 0);
             continue;
-        std::size_t nextMain = 0, nextLocalizer = 0;
-        for (TiXmlElement* frame = page->FirstChildElement(); frame != nullptr; frame = frame->NextSiblingElement()) {
-            if (!TakesAnImageOfThePrint(*frame))
-                continue;
-            const bool several = ::strcasecmp(frame->Attribute("type"), "multi-image") == 0;
-            if (several && nextMain < main.size())
-                GiveFrameTheImage(*frame, main[nextMain++]);
-            else if (!several && nextLocalizer < localizers.size())
-                GiveFrameTheImage(*frame, localizers[nextLocalizer++]);
         }
+        // The page once for each side, in the order of the series' frames, in its place.
+        for (const char side : sides) {
+            TiXmlNode* copy = root->InsertBeforeChild(page, *page);
+            if (TiXmlElement* element = copy != nullptr ? copy->ToElement() : nullptr)
+                FillThePage(*element, main, localizers, side);
+        }
+        root->RemoveChild(page);
     }
 }
 

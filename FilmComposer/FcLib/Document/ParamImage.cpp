@@ -772,11 +772,16 @@ void ParameterFrameImage::SetRect(const wxRect& rect) {
         ParameterFrame* band = m_Children.front();
         wxRect own = band->GetRect();
         const bool atBottom = own.y >= m_Rect.height - own.height;
+        const bool widthChanged = own.width != rect.width;
         own.width = rect.width;
         if (atBottom)
             own.y = rect.height - own.height;
         band->SetRectFields(own.x, own.y, own.width, own.height);
-        ArrangeFooterItems();
+        // The items keep their places while the band keeps its width: a template's band lays its items
+        // out as it wants them (the words of the zoom right-aligned, the zoom apart after them), and cut
+        // into cells of one width the words had ended where the zoom began.
+        if (widthChanged)
+            ArrangeFooterItems();
     }
     SetRectFields(rect.x, rect.y, rect.width, rect.height);
     SetStartView(-1, -1);

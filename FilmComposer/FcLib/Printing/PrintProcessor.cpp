@@ -356,10 +356,12 @@ void PrintProcessor::DrawOverlays(wxDC& dc, const RenderRequest& request, const 
     const bool cellLayers = DrawOverlayObjects(*onCell, 0, overlay.get(), request.layerIds);
     dc.SetUserScale(info.m_PixelSpacingX * request.zoom * request.scaleX, info.m_PixelSpacingY * request.zoom * request.scaleY);
     const wxPoint origin = dc.GetDeviceOrigin();
-    // The rulers, letters and number of the cell go under the image's own drawings: a note placed by
-    // a ruler keeps its number readable over the ruler's text.
+    // The rulers, letters and number of the cell go under the image's own drawings, and a note's
+    // number keeps clear of the rulers' words: placed by the labelled ruler, it had stood over its
+    // "10 mm", the "1" showing through its frame.
     if (cellLayers)
         onCell->Draw(dc, windowAt.x, windowAt.y, origin.x, origin.y, false);
+    onImage->GetDrawingInfos().SetKeptClear(onCell->GetDrawingInfos().GetKeptClear());
     if (imageLayers)
         onImage->Draw(dc, imageAt.x, imageAt.y, origin.x, origin.y, false);
     dc.SetUserScale(1.0, 1.0);

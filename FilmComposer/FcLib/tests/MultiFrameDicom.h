@@ -58,10 +58,13 @@ private:
 };
 
 // The file of `frames` frames of columns x rows, with that Image Type when one is given
-// ("DERIVED\\PRIMARY\\LOCALIZER" for a localizer); false when it cannot be written.
+// ("DERIVED\\PRIMARY\\LOCALIZER" for a localizer); a secondary capture, or with a Pixel Spacing given
+// ("0.2\\0.2"), a CT image, whose pixels are calibrated.
+// False when it cannot be written.
 inline bool WriteMultiFrameDicom(const std::string& path, unsigned frames, unsigned columns, unsigned rows,
-                                 const std::string& imageType = std::string()) {
-    const std::string sopClass = "1.2.840.10008.5.1.4.1.1.7";
+                                 const std::string& imageType = std::string(),
+                                 const std::string& pixelSpacing = std::string()) {
+    const std::string sopClass = pixelSpacing.empty() ? "1.2.840.10008.5.1.4.1.1.7" : "1.2.840.10008.5.1.4.1.1.2";
     const std::string instance = "1.2.826.0.1.3680043.9.7433.36.1";
     DicomBytes meta;
     meta.U16(0x0002).U16(0x0001).Text("OB").U16(0).U32(2).U16(0x0100);
@@ -75,7 +78,7 @@ inline bool WriteMultiFrameDicom(const std::string& path, unsigned frames, unsig
         file.Short(0x0008, 0x0008, "CS", imageType);
     file.Short(0x0008, 0x0016, "UI", sopClass, '\0');
     file.Short(0x0008, 0x0018, "UI", instance, '\0');
-    file.Short(0x0008, 0x0060, "CS", "OT");
+    file.Short(0x0008, 0x0060, "CS", pixelSpacing.empty() ? "OT" : "CT");
     file.Short(0x0020, 0x000D, "UI", "1.2.826.0.1.3680043.9.7433.36.2", '\0');
     file.Short(0x0020, 0x000E, "UI", "1.2.826.0.1.3680043.9.7433.36.3", '\0');
     file.Us(0x0028, 0x0002, 1);
@@ -83,6 +86,8 @@ inline bool WriteMultiFrameDicom(const std::string& path, unsigned frames, unsig
     file.Short(0x0028, 0x0008, "IS", std::to_string(frames));
     file.Us(0x0028, 0x0010, static_cast<std::uint16_t>(rows));
     file.Us(0x0028, 0x0011, static_cast<std::uint16_t>(columns));
+    if (!pixelSpacing.empty())
+        file.Short(0x0028, 0x0030, "DS", pixelSpacing);
     file.Us(0x0028, 0x0100, 16).Us(0x0028, 0x0101, 12).Us(0x0028, 0x0102, 11).Us(0x0028, 0x0103, 0);
     file.U16(0x7FE0).U16(0x0010).Text("OW").U16(0).U32(frames * columns * rows * 2);
     std::string pixels(static_cast<size_t>(frames) * columns * rows * 2, '\0');

@@ -73,9 +73,11 @@ class PrintProgram : public ::testing::Test {
 protected:
     // An image of that many frames of 600 x 400 grey samples (of that Image Type when given), with the
     // overlay file of its drawings.
-    Image WriteImage(const std::string& name, int frames, const std::string& imageType = std::string()) {
+    Image WriteImage(const std::string& name, int frames, const std::string& imageType = std::string(),
+                     const std::string& pixelSpacing = std::string()) {
         Image written{dir.File(name + ".dcm"), dir.File(name + ".xml")};
-        EXPECT_TRUE(FcTest::WriteMultiFrameDicom(written.image, static_cast<unsigned>(frames), 600, 400, imageType));
+        EXPECT_TRUE(FcTest::WriteMultiFrameDicom(written.image, static_cast<unsigned>(frames), 600, 400, imageType,
+                                                 pixelSpacing));
         OrvaneTest::WriteFile(written.overlay, OverlayOf(name, frames));
         return written;
     }
@@ -197,9 +199,11 @@ Seen Look(const wxImage& page, const wxRect& area) {
     return all == 0 ? Seen() : Seen{double(grey) / all, double(green) / all};
 }
 
-wxImage Rendered(const std::string& pdf, const std::string& prefix, int page) {
-    if (!OrvaneTest::RunTool({"pdftoppm", "-r", "50", "-f", std::to_string(page), "-l", std::to_string(page),
-                              "-singlefile", "-png", pdf, prefix})
+// A page of the PDF rendered by pdftoppm at that resolution (the file kept under the prefix); an invalid
+// picture when it cannot be.
+wxImage Rendered(const std::string& pdf, const std::string& prefix, int page, int dpi = 50) {
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", std::to_string(page), "-l",
+                              std::to_string(page), "-singlefile", "-png", pdf, prefix})
              .Succeeded())
         return wxImage();
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
@@ -539,11 +543,40 @@ double Contrast(double a, double b) {
 
 } // namespace
 
+namespace {
+
+// On a page of the white template printed at that resolution, the band under the slices (their frame
+// 84 to 282 mm down, the band its last 5.5 mm): "Zoom of the slices, not at true size:" right-aligned up
+// to 160 mm across, the zoom from there on, a space apart at least. The blank columns between the zoom's
+// first dark pixel and the last one before it, the colon's.
+void ExpectTheZoomApartFromItsWords(const wxImage& page, int dpi) {
+    const auto px = [dpi](double mm) { return static_cast<int>(mm * dpi / 25.4); };
+    int last = -1, first = -1;
+    for (int x = px(150); x < px(175) && first < 0; ++x) {
+        bool dark = false;
+        for (int y = px(276.5); y < px(282) && !dark; ++y)
+            dark = page.GetRed(x, y) < 128 && page.GetGreen(x, y) < 128 && page.GetBlue(x, y) < 128;
+        if (dark && x < px(160))
+            last = x;
+        else if (dark)
+            first = x;
+    }
+    ASSERT_GT(last, 0) << "no text before the zoom, right-aligned up to 160 mm";
+    ASSERT_GT(first, 0) << "no zoom after 160 mm";
+    // An 8-point space is about 0.9 mm.
+    EXPECT_GE(first - last - 1, px(0.9)) << "the zoom " << (first - last - 1) * 25.4 / dpi
+                                          << " mm after the words before it";
+}
+
+} // namespace
+
 // A series with a note on its first slice printed through the shipped template of the Custom Slicing tab
 // (white paper, the slices fitted to the sheet, their zoom told under them): the note's legend under the
 // slices reads on the white paper, its text against its ground as plain as text wants (4.5), where its
 // yellow had been printed on the white itself (1.07); and the zoom stands apart from the words before it,
-// by a space at least, where the page had read "not at true size:58%".
+// by a space at least, where the page had read "not at true size:58%". So it does on the page of a series
+// without a note, where the band, the frame's only child then, had been cut into two cells of one width
+// as the frame was laid out: the words ended where the zoom began ("not at true size:60%").
 TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsApart) {
     if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
         GTEST_SKIP() << missing;
@@ -565,13 +598,8 @@ TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsA
     EXPECT_EQ(status, 0) << "printed";
     ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
     constexpr int Dpi = 200;
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(Dpi), "-f", "1", "-l", "1", "-singlefile",
-                                     "-png", pdf, dir.File("white")})
-                    .Succeeded());
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(dir.File("white.png")), wxBITMAP_TYPE_PNG));
+    const wxImage page = Rendered(pdf, dir.File("white"), 1, Dpi);
+    ASSERT_TRUE(page.IsOk());
     OrvaneTest::SaveScreenshot(page, "print-program-white-legend");
     const auto px = [](double mm) { return static_cast<int>(mm * Dpi / 25.4); };
 
@@ -609,22 +637,168 @@ TEST_F(PrintProgram, TheWhiteTemplatesNoteLegendReadsOnItsPaperAndItsZoomStandsA
     ASSERT_GT(contrasts.size(), 50u);
     EXPECT_GE(contrasts[contrasts.size() / 4], 4.5) << "the legend's text against its ground";
 
-    // The band under the legend: "Zoom of the slices, not at true size:" right-aligned up to 160 mm
-    // across, the zoom from there on. The blank columns between the zoom's first dark pixel and the last
-    // one before it, the colon's.
-    int last = -1, first = -1;
-    for (int x = px(150); x < px(175) && first < 0; ++x) {
-        bool dark = false;
-        for (int y = px(276.5); y < px(282) && !dark; ++y)
-            dark = page.GetRed(x, y) < 128 && page.GetGreen(x, y) < 128 && page.GetBlue(x, y) < 128;
-        if (dark && x < px(160))
-            last = x;
-        else if (dark)
-            first = x;
+    ExpectTheZoomApartFromItsWords(page, Dpi);
+
+    // The same series without a note: the band is the frame's one child, laid out again at its size.
+    const Image plain = WriteImage("P", 3, "DERIVED\\PRIMARY\\PARALLEL\\RESAMPLED\\LATERAL");
+    fs::remove(pdf);
+    const std::string again = PrintThroughTheDialog(Start(WriteCommand(templatePath, {plain}, false, "plain.xml")), status);
+    EXPECT_EQ(status, 0) << "printed";
+    ASSERT_TRUE(fs::exists(again)) << "nothing was printed";
+    const wxImage plainPage = Rendered(again, dir.File("plain"), 1, Dpi);
+    ASSERT_TRUE(plainPage.IsOk());
+    OrvaneTest::SaveScreenshot(plainPage, "print-program-white-zoom");
+    ExpectTheZoomApartFromItsWords(plainPage, Dpi);
+}
+
+namespace {
+
+// A word of a page as pdftotext places it, in points from the page's top left corner.
+struct Word {
+    std::string text;
+    double xMin = 0.0, yMin = 0.0, xMax = 0.0, yMax = 0.0;
+    bool Overlaps(const Word& other) const {
+        return xMin < other.xMax && other.xMin < xMax && yMin < other.yMax && other.yMin < yMax;
     }
-    ASSERT_GT(last, 0) << "no text before the zoom";
-    ASSERT_GT(first, 0) << "no zoom";
-    // An 8-point space is about 0.9 mm.
-    EXPECT_GE(first - last - 1, px(0.9)) << "the zoom " << (first - last - 1) * 25.4 / Dpi
-                                          << " mm after the words before it";
+};
+
+std::vector<Word> WordsOf(const std::string& pdf, int page) {
+    std::vector<Word> words;
+    const std::string text = OrvaneTest::ToolOutput(
+        {"pdftotext", "-bbox", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
+    for (std::size_t at = text.find("<word "); at != std::string::npos; at = text.find("<word ", at + 1)) {
+        const std::size_t close = text.find('>', at), end = text.find("</word>", at);
+        if (close == std::string::npos || end == std::string::npos)
+            break;
+        const std::string tag = text.substr(at, close - at);
+        const auto number = [&tag](const char* name) {
+            const std::size_t from = tag.find(std::string(name) + "=\"");
+            return from == std::string::npos ? 0.0 : std::atof(tag.c_str() + from + std::strlen(name) + 2);
+        };
+        words.push_back({text.substr(close + 1, end - close - 1), number("xMin"), number("yMin"), number("xMax"),
+                         number("yMax")});
+    }
+    return words;
+}
+
+} // namespace
+
+// A series of calibrated slices (0.1 mm pixels, printed at true size through the shipped template of the
+// series across the arch) with a note whose number sits at the first slice's lower left corner, where
+// the labelled ruler of the sheet's lower left cell writes its "10 mm": on the page (the PDF read by
+// pdftotext), the number stands apart from the ruler's words, and its frame holds no white of them. The
+// number had stood over the "10 mm", the "1" of "10" showing through its frame.
+TEST_F(PrintProgram, ANoteByTheLabelledRulerPrintsItsNumberApartFromTheRulersWords) {
+    if (const std::string missing = OrvaneTest::MissingForRealInput(); !missing.empty())
+        GTEST_SKIP() << missing;
+    if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string templatePath = std::string(ORVANE_BUILD_TEMPLATES) + "/A4 black - 1to1 - Curved.rpt";
+    const Image series = WriteImage("S", 3, "DERIVED\\PRIMARY\\PARALLEL\\RESAMPLED\\LATERAL", "0.1\\0.1");
+    // The note alone on the first slice, its number framed from the pixel (80, 4) of the slice's lower
+    // left corner, over the ruler's "10"; nothing on the others.
+    std::string overlay = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vantel><overlays version=\"1.0\">";
+    for (int frame = 1; frame <= 3; ++frame)
+        overlay += "<overlay uid=\"S" + std::to_string(frame) + "\"><Layers>" +
+                   (frame > 1 ? std::string()
+                              : "<Layer id=\"5\" name=\"notes\" treatmentfree=\"0\"><GraphicObjects>"
+                                "<GraphicObject type=\"note\" unit=\"pixel\" color=\"255,255,0\" labelsize=\"8\" "
+                                "penwidth=\"2\" showarrow=\"true\" label=\"2\" labeldecoration=\"rectangle\" "
+                                "labelcolor=\"255,255,0\"><Point x=\"200\" y=\"200\"/><Point x=\"80\" y=\"4\"/>"
+                                "<Annotation>Condyle</Annotation></GraphicObject></GraphicObjects></Layer>") +
+                   "</Layers></overlay>";
+    OrvaneTest::WriteFile(series.overlay, overlay + "</overlays></vantel>\n");
+    int status = -1;
+    const std::string pdf = PrintThroughTheDialog(Start(WriteCommand(templatePath, {series}, false)), status);
+    EXPECT_EQ(status, 0) << "printed";
+    ASSERT_TRUE(fs::exists(pdf)) << "nothing was printed";
+
+    // The ruler's words and the note's number over the first slice: the "10" and the "mm" after it
+    // nearest the sheet's left edge, the "2" nearest them (the legend's lines are drawn as pictures).
+    const std::vector<Word> words = WordsOf(pdf, 1);
+    const Word* ten = nullptr;
+    const Word* unit = nullptr;
+    for (const Word& word : words)
+        if (word.text == "10" && (ten == nullptr || word.xMin < ten->xMin))
+            ten = &word;
+    ASSERT_NE(ten, nullptr) << "no labelled ruler on the sheet";
+    for (const Word& word : words)
+        if (word.text == "mm" && std::abs(word.yMin - ten->yMin) < 3.0 && word.xMin > ten->xMin &&
+            (unit == nullptr || word.xMin < unit->xMin))
+            unit = &word;
+    ASSERT_NE(unit, nullptr) << "the ruler's \"10\" without its unit";
+    const Word label{"10 mm", ten->xMin, std::min(ten->yMin, unit->yMin), unit->xMax, std::max(ten->yMax, unit->yMax)};
+    const Word* nearest = nullptr;
+    const auto distance = [&label](const Word& word) {
+        return std::hypot(word.xMin - label.xMin, word.yMin - label.yMin);
+    };
+    for (const Word& word : words)
+        if (word.text == "2" && (nearest == nullptr || distance(word) < distance(*nearest)))
+            nearest = &word;
+    ASSERT_NE(nearest, nullptr) << "no number of the note on the sheet";
+    const Word& number = *nearest;
+    EXPECT_LT(std::abs(number.yMin - label.yMin), 20.0) << "the number is not by the ruler's words";
+    EXPECT_FALSE(number.Overlaps(label)) << "the number at " << number.xMin << ", " << number.yMin
+                                         << " pt over the ruler's \"10 mm\" at " << label.xMin << ", "
+                                         << label.yMin << " pt";
+
+    // On the sheet rendered at 300 dpi: the number's frame, the note's yellow about its digit, holds no
+    // white of the ruler's words (thick on every side, where the ruler's ticks are lines a pixel or two
+    // wide).
+    constexpr int Dpi = 300;
+    const wxImage page = Rendered(pdf, dir.File("ruler"), 1, Dpi);
+    ASSERT_TRUE(page.IsOk());
+    OrvaneTest::SaveScreenshot(page, "print-program-note-by-the-ruler");
+    const double perPoint = Dpi / 72.0;
+    const wxPoint digit(static_cast<int>((number.xMin + number.xMax) / 2 * perPoint),
+                        static_cast<int>((number.yMin + number.yMax) / 2 * perPoint));
+    const auto yellow = [&page](int x, int y) {
+        const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+        return r > 120 && g > 120 && r - b > 60 && g - b > 60;
+    };
+    // The frame's sides: the first yellow left, right, above and below the digit, past the digit's own.
+    const int reach = static_cast<int>(8 * perPoint);
+    wxRect frame(digit, wxSize(1, 1));
+    for (int x = digit.x - static_cast<int>(3 * perPoint); x > digit.x - reach; --x)
+        if (yellow(x, digit.y)) {
+            frame.SetLeft(x);
+            break;
+        }
+    for (int x = digit.x + static_cast<int>(3 * perPoint); x < digit.x + reach; ++x)
+        if (yellow(x, digit.y)) {
+            frame.SetRight(x);
+            break;
+        }
+    for (int y = digit.y - static_cast<int>(5 * perPoint); y > digit.y - reach; --y)
+        if (yellow(digit.x, y)) {
+            frame.SetTop(y);
+            break;
+        }
+    for (int y = digit.y + static_cast<int>(5 * perPoint); y < digit.y + reach; ++y)
+        if (yellow(digit.x, y)) {
+            frame.SetBottom(y);
+            break;
+        }
+    ASSERT_GT(frame.width, static_cast<int>(6 * perPoint)) << "no frame about the note's number";
+    ASSERT_GT(frame.height, static_cast<int>(10 * perPoint)) << "no frame about the note's number";
+    const wxRect labelled(static_cast<int>(label.xMin * perPoint), static_cast<int>(label.yMin * perPoint),
+                       static_cast<int>((label.xMax - label.xMin) * perPoint) + 1,
+                       static_cast<int>((label.yMax - label.yMin) * perPoint) + 1);
+    EXPECT_FALSE(frame.Intersects(labelled))
+        << "the number's frame (" << frame.x << ", " << frame.y << ", " << frame.width << " x " << frame.height
+        << " pixels at " << Dpi << " dpi) over the ruler's words (" << labelled.x << ", " << labelled.y << ", "
+        << labelled.width << " x " << labelled.height << ")";
+    const auto white = [&page](int x, int y) {
+        return page.GetRed(x, y) > 200 && page.GetGreen(x, y) > 200 && page.GetBlue(x, y) > 200;
+    };
+    int glyphs = 0;
+    for (int y = frame.y + 2; y < frame.GetBottom() - 1; ++y)
+        for (int x = frame.x + 2; x < frame.GetRight() - 1; ++x) {
+            bool thick = true;
+            for (int dy = -1; dy <= 1 && thick; ++dy)
+                for (int dx = -1; dx <= 1 && thick; ++dx)
+                    thick = white(x + dx, y + dy);
+            glyphs += thick ? 1 : 0;
+        }
+    EXPECT_EQ(glyphs, 0) << "the ruler's words show in the number's frame";
 }

@@ -249,14 +249,12 @@ bool Ruler::DrawTicks(wxDC& dc, const std::vector<Tick>& list, const wxFont& fon
         dc.SetFont(font);
         if (tick.label.empty())
             continue;
-        int labelY = tick.labelY;
-        if (!IsHorizontal() && m_MirrorVertically) {
-            wxCoord w = 0;
-            wxCoord h = 0;
-            dc.GetTextExtent(tick.label, &w, &h);
-            labelY = H - tick.labelY - h;
-        }
+        wxCoord w = 0;
+        wxCoord h = 0;
+        dc.GetTextExtent(tick.label, &w, &h);
+        const int labelY = !IsHorizontal() && m_MirrorVertically ? H - tick.labelY - h : tick.labelY;
         dc.DrawText(tick.label, tick.labelX, labelY);
+        m_DrawnLabels.emplace_back(tick.labelX, labelY, w, h);
     }
     return true;
 }
@@ -266,6 +264,7 @@ bool Ruler::Draw(wxDC& dc) {
         return false;
     if (!m_TicksUpToDate)
         BuildTicks(dc);
+    m_DrawnLabels.clear();
     dc.SetPen(wxPen(m_Colour, m_LineWidth, wxPENSTYLE_SOLID));
     dc.SetTextForeground(m_Colour);
     const int W = m_Right - m_Left;

@@ -4,6 +4,7 @@
 
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxDC;
@@ -75,6 +76,8 @@ public:
     // the result of the last tick list drawn, false on a context that is not usable or without a
     // placement (nothing is drawn then).
     bool Draw(wxDC& dc);
+    // The boxes of the labels the last Draw wrote, in the context's logical units as it drew them.
+    const std::vector<wxRect>& GetDrawnLabels() const { return m_DrawnLabels; }
 
 private:
     void DiscardTicks();
@@ -116,6 +119,7 @@ private:
     std::vector<Tick> m_MajorTicks;
     std::vector<Tick> m_MinorTicks;
     bool m_TicksUpToDate = false;
+    std::vector<wxRect> m_DrawnLabels;
 };
 
 } // namespace Annotation

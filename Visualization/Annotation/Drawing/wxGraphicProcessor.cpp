@@ -1,5 +1,6 @@
 #include "Annotation/Drawing/wxGraphicProcessor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/dc.h>
@@ -125,6 +126,57 @@ void KeepNoteLabelInside(NoteLabelLayout& layout, int width, int height, const w
     layout.textStart += by;
     if (!layout.frame.IsEmpty())
         layout.frame.Offset(by);
+}
+
+void KeepNoteLabelClear(NoteLabelLayout& layout, int width, int height, const wxRect& bounds,
+                        const std::vector<wxRect>& boxes) {
+    const wxRect taken = layout.frame.IsEmpty() ? wxRect(layout.textStart, wxSize(width, height)) : layout.frame;
+    const int gap = std::max(1, height / 6);
+    const auto touches = [&](const wxRect& at) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const wxRect& box) {
+            return !box.IsEmpty() && at.Intersects(box.Inflate(gap, gap));
+        });
+    };
+    if (!touches(taken))
+        return;
+    const auto clear = [&](const wxRect& at) { return (bounds.IsEmpty() || bounds.Contains(at)) && !touches(at); };
+    wxPoint best;
+    bool found = false;
+    const auto consider = [&](const wxPoint& by) {
+        const int length = std::abs(by.x) + std::abs(by.y);
+        wxRect moved = taken;
+        moved.Offset(by);
+        if (clear(moved) && (!found || length < std::abs(best.x) + std::abs(best.y))) {
+            best = by;
+            found = true;
+        }
+    };
+    for (const wxRect& box : boxes) {
+        if (box.IsEmpty())
+            continue;
+        const wxRect kept = box.Inflate(gap, gap);
+        consider(wxPoint(0, kept.y - (taken.y + taken.height)));
+        consider(wxPoint(0, kept.y + kept.height - taken.y));
+        consider(wxPoint(kept.x - (taken.x + taken.width), 0));
+        consider(wxPoint(kept.x + kept.width - taken.x, 0));
+    }
+    if (!found)
+        return;
+    layout.textStart += best;
+    if (!layout.frame.IsEmpty())
+        layout.frame.Offset(best);
+}
+
+DrawingInfos::DeviceBox ToDeviceBox(const wxDC& dc, const wxRect& logical) {
+    const int x1 = dc.LogicalToDeviceX(logical.x), y1 = dc.LogicalToDeviceY(logical.y);
+    const int x2 = dc.LogicalToDeviceX(logical.x + logical.width), y2 = dc.LogicalToDeviceY(logical.y + logical.height);
+    return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+}
+
+wxRect FromDeviceBox(const wxDC& dc, const DrawingInfos::DeviceBox& device) {
+    const int x1 = dc.DeviceToLogicalX(device.x), y1 = dc.DeviceToLogicalY(device.y);
+    const int x2 = dc.DeviceToLogicalX(device.x + device.width), y2 = dc.DeviceToLogicalY(device.y + device.height);
+    return wxRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
 }
 
 int NoteLabelRoom(int boundsWidth, int decoration) {

@@ -5,6 +5,7 @@
 #include <wx/gdicmn.h>
 
 #include "Annotation/Model/GraphicProcessor.h"
+#include "Annotation/Placement/DrawingInfos.h"
 
 class wxDC;
 
@@ -92,7 +93,15 @@ NoteLabelLayout LayoutNoteLabel(const wxPoint& anchor, const wxPoint& labelPoint
 // The label moved the least that keeps its frame (its text of that extent, when it has no frame) within
 // the bounds, its start first when it is wider or higher than they are. Empty bounds move nothing.
 void KeepNoteLabelInside(NoteLabelLayout& layout, int width, int height, const wxRect& bounds);
+// The label moved the least, up, down, left or right, that keeps its frame (its text of that extent,
+// when it has no frame) a little apart from each of the boxes and within the bounds (when they are not
+// empty); left where it is when it touches none of them, or when no such move clears them all.
+void KeepNoteLabelClear(NoteLabelLayout& layout, int width, int height, const wxRect& bounds,
+                        const std::vector<wxRect>& boxes);
 // The widest text a label may have to fit the bounds' width with its frame.
 int NoteLabelRoom(int boundsWidth, int decoration);
+// A box of the context's logical units in its device pixels, and back, as the context maps them now.
+DrawingInfos::DeviceBox ToDeviceBox(const wxDC& dc, const wxRect& logical);
+wxRect FromDeviceBox(const wxDC& dc, const DrawingInfos::DeviceBox& device);
 
 } // namespace Annotation

@@ -353,6 +353,9 @@ bool wxGraphicProcessor::DrawRuler(const GraphicObjectRuler& object) {
         ruler.SetPlacement(placement);
         result = ruler.Draw(*m_DC);
     }
+    // The labels' words stay readable: a note's number drawn after them keeps clear of them.
+    for (const wxRect& label : ruler.GetDrawnLabels())
+        m_Settings->AddKeptClear(ToDeviceBox(*m_DC, label));
     m_DC->SetDeviceOrigin(originX, originY);
     m_DC->SetPen(wxNullPen);
     return result;
@@ -382,7 +385,43 @@ bool wxGraphicProcessor::DrawNote(const GraphicObjectNote& note) {
     const GraphicObjectPoint anchorPoint = note.GetAnchor();
     const GraphicObjectPoint labelPoint = note.GetLabelPoint();
     const wxPoint a(ToViewXRounded(&anchorPoint, m_Settings), ToViewYRounded(&anchorPoint, m_Settings));
-    const wxPoint b(ToViewXRounded(&labelPoint, m_Settings), ToViewYRounded(&labelPoint, m_Settings));
+    wxPoint b(ToViewXRounded(&labelPoint, m_Settings), ToViewYRounded(&labelPoint, m_Settings));
+
+    // A note without a label text (a measure's line and its positioner) has no label to frame: read back
+    // with the rectangle a note's label takes by default, it drew a box at the end of every measure's
+    // line, which on a thumbnail hid the line.
+    const bool labelled = note.GetShowLabel() && !note.GetLabel().empty();
+    wxString text = wxString::FromUTF8(note.GetLabel().c_str());
+    wxCoord w = 0;
+    wxCoord h = 0;
+    NoteLabelLayout layout;
+    if (labelled) {
+        m_DC->GetTextExtent(text, &w, &h);
+        // The label stays whole within the image: one laid beyond a label point at the image's edge (a
+        // note's caption moved off the image, a measure's value at its left edge) had lost the part past
+        // the edge, a note's number with it. A text wider than the image keeps its start and ends in
+        // an ellipsis, which says it goes on.
+        wxRect bounds = ImageBounds();
+        // A frame's line is drawn about its edge: half the pen stays inside too.
+        if (note.GetLabelDecoration() == LabelDecorationRectangle || note.GetLabelDecoration() == LabelDecorationEllipse)
+            bounds.Deflate((ScaledPenWidth(note.GetPenWidth(), m_Settings) + 1) / 2);
+        const int room = NoteLabelRoom(bounds.width, note.GetLabelDecoration());
+        if (!bounds.IsEmpty() && w > room) {
+            text = wxControl::Ellipsize(text, *m_DC, wxELLIPSIZE_END, room > 0 ? room : 0);
+            m_DC->GetTextExtent(text, &w, &h);
+        }
+        layout = LayoutNoteLabel(a, b, w, h, note.GetLabelDecoration());
+        KeepNoteLabelInside(layout, w, h, bounds);
+        // Off the words drawn already (a ruler's "10 mm" by the image's corner), which it had covered
+        // and which had shown through its frame; its leader goes with it.
+        std::vector<wxRect> words;
+        if (m_Settings != nullptr)
+            for (const DrawingInfos::DeviceBox& box : m_Settings->GetKeptClear())
+                words.push_back(FromDeviceBox(*m_DC, box));
+        const wxPoint before = layout.textStart;
+        KeepNoteLabelClear(layout, w, h, bounds, words);
+        b += layout.textStart - before;
+    }
     m_DC->DrawLine(a, b);
 
     if (note.GetShowArrow()) {
@@ -398,29 +437,7 @@ bool wxGraphicProcessor::DrawNote(const GraphicObjectNote& note) {
         m_DC->DrawLine(a, TurnAbout(tipX, tipY, a.x, a.y, -21.0f));
     }
 
-    // A note without a label text (a measure's line and its positioner) has no label to frame: read back
-    // with the rectangle a note's label takes by default, it drew a box at the end of every measure's
-    // line, which on a thumbnail hid the line.
-    if (note.GetShowLabel() && !note.GetLabel().empty()) {
-        wxString text = wxString::FromUTF8(note.GetLabel().c_str());
-        wxCoord w = 0;
-        wxCoord h = 0;
-        m_DC->GetTextExtent(text, &w, &h);
-        // The label stays whole within the image: one laid beyond a label point at the image's edge (a
-        // note's caption moved off the image, a measure's value at its left edge) had lost the part past
-        // the edge, a note's number with it. A text wider than the image keeps its start and ends in
-        // an ellipsis, which says it goes on.
-        wxRect bounds = ImageBounds();
-        // A frame's line is drawn about its edge: half the pen stays inside too.
-        if (note.GetLabelDecoration() == LabelDecorationRectangle || note.GetLabelDecoration() == LabelDecorationEllipse)
-            bounds.Deflate((ScaledPenWidth(note.GetPenWidth(), m_Settings) + 1) / 2);
-        const int room = NoteLabelRoom(bounds.width, note.GetLabelDecoration());
-        if (!bounds.IsEmpty() && w > room) {
-            text = wxControl::Ellipsize(text, *m_DC, wxELLIPSIZE_END, room > 0 ? room : 0);
-            m_DC->GetTextExtent(text, &w, &h);
-        }
-        NoteLabelLayout layout = LayoutNoteLabel(a, b, w, h, note.GetLabelDecoration());
-        KeepNoteLabelInside(layout, w, h, bounds);
+    if (labelled) {
         if (note.GetLabelDecoration() == LabelDecorationRectangle)
             m_DC->DrawRectangle(layout.frame);
         else if (note.GetLabelDecoration() == LabelDecorationEllipse)

@@ -68,6 +68,12 @@ bool DrawingInfos::operator==(const DrawingInfos& other) const {
            m_OriginY == other.m_OriginY && sameColour;
 }
 
+void DrawingInfos::AddKeptClear(const DeviceBox& box) { m_KeptClear.push_back(box); }
+
+void DrawingInfos::SetKeptClear(const std::vector<DeviceBox>& boxes) { m_KeptClear = boxes; }
+
+const std::vector<DrawingInfos::DeviceBox>& DrawingInfos::GetKeptClear() const { return m_KeptClear; }
+
 void DrawingInfos::SetScaleX(const float& scale) { m_ScaleX = scale; }
 
 void DrawingInfos::SetScaleY(const float& scale) { m_ScaleY = scale; }

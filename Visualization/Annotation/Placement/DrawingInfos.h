@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "Common/ScaledDrawingSettings.h"
 #include "Annotation/Model/GraphicObjectColor.h"
@@ -85,6 +86,17 @@ public:
     bool IsValid() const override;
     virtual bool GetTextFlag() const;
 
+    // A box of device pixels.
+    struct DeviceBox {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // The boxes of texts on the device already that a note's label keeps clear of (a ruler's labels,
+    // added as it draws them; the caller hands them on from one drawing pass to the next on the same
+    // device). They belong to one drawing: neither copied with the settings nor compared.
+    void AddKeptClear(const DeviceBox& box);
+    void SetKeptClear(const std::vector<DeviceBox>& boxes);
+    const std::vector<DeviceBox>& GetKeptClear() const;
+
     // The drawing set-up's names for the origin and the axis orientation.
     void SetOffset(int x, int y) override;
     int GetOffsetX() const override;
@@ -110,6 +122,7 @@ private:
     int m_OriginX = 0;
     int m_OriginY = 0;
     bool m_TextFlag = true;
+    std::vector<DeviceBox> m_KeptClear;
 };
 
 } // namespace Annotation

@@ -21,6 +21,7 @@
 
 #include <pugixml.hpp>
 
+#include <map>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -93,15 +94,20 @@ bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
         objects->ObjectAdded.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnObjectAdded);
         objects->MeasureChanged.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnMeasureChanged);
 
-        int stackImages = 0;
+        // Each view of the review lists its own images, placed about the middle: the stack its slices, a
+        // localizer its frames (the two joints' lateral localizer holds one frame a side), so that each
+        // image keeps its own objects and shows in a cell of its own.
+        std::map<int, int> imagesOfView;
         for (const VisuImageContainer& image : images)
-            stackImages += image.GetViewType() == PipelineType::PL_STACK ? 1 : 0;
-        int stackIndex = 0;
+            ++imagesOfView[image.GetViewType()];
+        std::map<int, int> placed;
         for (VisuImageContainer& image : images) {
             const int viewType = image.GetViewType();
             if (!PipelineType::IsKindOf(viewType, PipelineType::PL_REVIEW))
                 continue;
-            const int position = viewType == PipelineType::PL_STACK ? stackIndex++ - stackImages / 2 : 0;
+            const bool listed = viewType == PipelineType::PL_STACK || viewType == PipelineType::PL_LOCALIZER1 ||
+                                viewType == PipelineType::PL_LOCALIZER2;
+            const int position = listed ? placed[viewType]++ - imagesOfView[viewType] / 2 : 0;
             image.SetStackPosition(position);
             ReadIndexLabel(image);
             objects->AddReviewOverlay(image.GetSecondName(), SizeValue(image), viewType, position);

@@ -366,17 +366,23 @@ ILayoutCutPlanes::SlicedImages CutPlanes::SliceView(const VisuViewInfo& view,
     const int paired = view.GetLayoutType() == LayoutType::LYT_SEGMENT
                            ? GetSegmentManager()->GetPairedPipelineType(view.GetPipelineType())
                            : -1;
+    // The other joint's view is this side's localizer for its picture alone: it lies across the head
+    // from this side's slices, and the lines where their planes would cross it placed none of them (on
+    // the Review and the paper, which show each joint's slices with the localizer of its own side, that
+    // grid numbered the other joint's slices).
     int localizer = 1;
     for (const VisuViewInfo& reference : references) {
         if (PipelineType::IsKindOf(reference.GetPipelineType(), PipelineType::PL_3D))
             continue;
         const bool axial = reference.GetPipelineType() == PipelineType::PL_Z;
+        const bool otherJoint = paired > 0 && reference.GetPipelineType() == paired;
         std::vector<VisuViewInfo> others;
         for (const VisuViewInfo& other : references) {
             if (&other != &reference && !(axial && paired > 0 && other.GetPipelineType() == paired))
                 others.push_back(other);
         }
-        others.push_back(view);
+        if (!otherJoint)
+            others.push_back(view);
         Slicing::SlicingTool::CreateViewImage(reference, others, localizer++, made);
     }
     return Shared(made);

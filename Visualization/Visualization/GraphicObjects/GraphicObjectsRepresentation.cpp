@@ -5,6 +5,7 @@
 #include "Visualization/GraphicObjects/GraphicObjectKind.h"
 #include "Visualization/GraphicObjects/GraphicObjectRepresentation.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
+#include "Visualization/GraphicObjects/Grid.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/ObjectList.h"
 #include "Visualization/GraphicObjects/ObjectView2D.h"
@@ -116,7 +117,10 @@ bool GraphicObjectsRepresentation::Belongs(const GraphicObject& object,
         const ObjectInfo description = object.GetObjectInfo();
         if (description.GetContainer()->view != view.pipelineType)
             return false;
-        return !measureOrOverlay || object.GetViewIndex() == view.viewIndex;
+        if (measureOrOverlay)
+            return object.GetViewIndex() == view.viewIndex;
+        const auto* grid = dynamic_cast<const Grid*>(&object);
+        return grid == nullptr || !grid->HasViewIndex() || grid->GetViewIndex() == view.viewIndex;
     }
     if (IsOfKind(object, GraphicObjectKind::ClipSurface))
         return m_ClipSurfaces && m_Document.HasActiveClipSurface() &&

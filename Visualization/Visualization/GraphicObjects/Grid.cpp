@@ -165,7 +165,7 @@ std::map<int, vtkSmartPointer<vtkProp>> Grid::Pimpl::BuildProps() const {
 
 void Grid::Pimpl::BuildActors(const ObjectViewDescription& view) {
     vtkRenderer* renderer = view.layer4;
-    if (renderer == nullptr || view.pipelineType != pipelineType)
+    if (renderer == nullptr || view.pipelineType != pipelineType || (viewIndex && *viewIndex != view.viewIndex))
         return;
     std::map<int, vtkSmartPointer<vtkProp>> fresh;
     try {
@@ -233,6 +233,18 @@ void Grid::SetPipelineType(int pipelineType) {
 
 void Grid::SetImageHeight(double height) {
     m_Pimpl->imageHeight = height;
+}
+
+void Grid::SetViewIndex(int viewIndex) {
+    m_Pimpl->viewIndex = viewIndex;
+}
+
+bool Grid::HasViewIndex() const {
+    return m_Pimpl->viewIndex.has_value();
+}
+
+int Grid::GetViewIndex() const {
+    return m_Pimpl->viewIndex.value_or(0);
 }
 
 void Grid::SetLayerXml(const std::string& layers) {

@@ -10,9 +10,9 @@
 
 namespace Visualization::GraphicObjects {
 
-// Graduated scales drawn over every view of one pipeline type: the straight and curved grids of the
-// "grids" layer of a 2D annotation layers document, in image pixels, each drawn as its ticks with their
-// numbers. Drawn in the renderer of layer 4. GUI thread only.
+// Graduated scales drawn over every view of one pipeline type (over one reviewed image once given its
+// place): the straight and curved grids of the "grids" layer of a 2D annotation layers document, in image
+// pixels, each drawn as its ticks with their numbers. Drawn in the renderer of layer 4. GUI thread only.
 class Grid : public GraphicObject {
 public:
     class Pimpl;
@@ -44,6 +44,12 @@ public:
     // The height of the image the layer's pixels refer to: points are drawn at y' = height - y and
     // directions at -y.
     void SetImageHeight(double height);
+    // The image of its pipeline type's list that the grid was stored with (a reviewed image's place in
+    // its list), drawn over that image alone; without one (as made and as read), over every view of its
+    // pipeline type. Not written.
+    void SetViewIndex(int viewIndex);
+    bool HasViewIndex() const;
+    int GetViewIndex() const override;
     // Keeps the layer named "grids" of the document alone, under a new "Layers" root, with its scales;
     // a document without scales leaves the grid without layer.
     void SetLayerXml(const std::string& layers);

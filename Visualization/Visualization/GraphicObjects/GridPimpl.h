@@ -10,6 +10,7 @@
 #include <vtkSmartPointer.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     std::vector<Slicing::SliceGridDescription> grids;
     double imageHeight = 0.0;
     int pipelineType = 0;
+    std::optional<int> viewIndex;
 };
 
 } // namespace Visualization::GraphicObjects

@@ -571,6 +571,7 @@ void VisuGraphicObjectSet::AddReviewObjects(const std::string& document, int vie
     }
     for (Grid& grid : ObjectsOf<Grid>(read, GraphicObjectKind::Grid)) {
         grid.SetPipelineType(viewType);
+        grid.SetViewIndex(stackPosition);
         grid.SetImageHeight(sizeValue);
         AddToDocument(m_Document, GraphicObjectKind::Grid, grid);
     }
@@ -592,8 +593,10 @@ std::string VisuGraphicObjectSet::SerializeImageObjects(int viewType, int stackP
         for (const GraphicObjectRef& entry : entries) {
             if (entry->GetObjectInfo().GetContainer()->view != viewType)
                 continue;
-            const bool here =
-                kind == GraphicObjectKind::Grid ? stackPosition == 0 : entry->GetViewIndex() == stackPosition;
+            // A grid stored with an image goes back to it; one of no image, to the middle one.
+            const auto* grid = dynamic_cast<const Grid*>(&entry.Get());
+            const bool here = grid != nullptr && !grid->HasViewIndex() ? stackPosition == 0
+                                                                       : entry->GetViewIndex() == stackPosition;
             if (here)
                 list.Append(entry);
         }

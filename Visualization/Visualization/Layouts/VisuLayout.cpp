@@ -4,6 +4,7 @@
 #include "Image/NxBuffer2DTools.h"
 #include "Image/NxImage.h"
 #include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Events/WindowSystem.h"
 #include "VisuCore/Layouts/LayoutImagesSource.h"
 #include "Visualization/Context/VisuObserver.h"
@@ -184,7 +185,9 @@ bool VisuLayout::ApplyReviewColumns(const VisuViewInfo& info, int columns) {
         return false;
     VisuViewInfo target = info;
     VisuViewInfo::ListState list = target.GetListState();
-    list.columns = std::min(count, columns);
+    const bool localizer = info.GetPipelineType() == PipelineType::PL_LOCALIZER1 ||
+                           info.GetPipelineType() == PipelineType::PL_LOCALIZER2;
+    list.columns = localizer ? count : std::min(count, columns);
     list.shown = std::min(CVisuPreferences::Instance().GetReviewMaxColumnCount(), count);
     list.virtualSizeAtLeastOne = false;
     target.SetListState(list);

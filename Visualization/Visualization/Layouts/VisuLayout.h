@@ -65,7 +65,8 @@ public:
     // fractions of the layout, then the view's size update.
     void SetViewGeometries(const std::map<int, std::vector<float>>& geometries);
     // The columns of a review list view: false unless the description is of a review layout's 2D view
-    // and the review images hold some of its kind.
+    // and the review images hold some of its kind. A localizer lays its frames out side by side, each in
+    // a cell of its own, whatever the columns asked.
     bool ApplyReviewColumns(const VisuViewInfo& info, int columns);
     // The first view of that kind rendered at its window's size into three 8-bit planes: 0 on success,
     // 7 when there is no such view, no window size, nothing rendered or nothing to convert.

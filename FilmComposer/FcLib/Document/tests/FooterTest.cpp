@@ -1,6 +1,8 @@
 // The footer band of an image frame: made with its first item, arranged in a grid, gone with its last.
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include <map>
 #include <vector>
 
@@ -160,6 +162,38 @@ TEST(Footer, ABandAtTheBottomStaysThereWhenTheFrameIsResized) {
     EXPECT_EQ(frame.FindFooterItem(TextMs)->GetRect(), wxRect(30, 0, 30, 10)) << "arranged for the new width";
     EXPECT_EQ(frame.GetRect(), wxRect(10, 10, 60, 80));
     EXPECT_EQ(frame.GetImageArea().height, 70);
+}
+
+// The band of a template's frame keeps the places the template gives its items, the words of the
+// zoom right-aligned up to 150 and the zoom from 152, as the frame is made and laid out at its own size;
+// they are arranged again once its width changes. The frame, laid out at the size it was read with, had
+// cut the band into two cells of one width: the words ended where the zoom began.
+TEST(Footer, ATemplatesBandKeepsItsItemsWhereItPutsThemUntilTheFrameChangesItsWidth) {
+    TiXmlDocument document;
+    document.Parse("<Frame index=\"10\" type=\"multi-image\" x=\"10\" y=\"84\" w=\"190\" h=\"198\">"
+                   "<ImageProp scale=\"bestFit\"/><Frame h=\"6\" alignment=\"bottom\">"
+                   "<Frame index=\"20\" type=\"text\" x=\"0\" y=\"0\" w=\"150\" h=\"6\"><TextProp "
+                   "TextAlignment=\"right\" TextValue=\"Zoom of the slices, not at true size:\"/></Frame>"
+                   "<Frame index=\"21\" type=\"text\" x=\"152\" y=\"0\" w=\"38\" h=\"6\"><TextProp "
+                   "TextType=\"ImageZoom\" TextAlignment=\"left\"/></Frame></Frame></Frame>");
+    ASSERT_NE(document.RootElement(), nullptr);
+    ParameterFrameImage frame(document.RootElement(), nullptr, nullptr, wxSize(210, 297), true);
+    const ParameterFrame* band = frame.GetFooterBand();
+    ASSERT_NE(band, nullptr);
+    ASSERT_EQ(band->GetChildren().size(), 2u);
+    const auto places = [&band] {
+        std::vector<wxRect> rects;
+        for (const ParameterFrame* item : band->GetChildren())
+            rects.push_back(item->GetRect());
+        return rects;
+    };
+    const std::vector<wxRect> read = {wxRect(0, 0, 150, 6), wxRect(152, 0, 38, 6)};
+    EXPECT_EQ(places(), read) << "as read from the template";
+    frame.SetRect(frame.GetRect());
+    EXPECT_EQ(places(), read) << "laid out again at its size";
+    frame.SetRect(wxRect(10, 84, 100, 198));
+    EXPECT_EQ(places(), (std::vector<wxRect>{wxRect(0, 0, 50, 6), wxRect(50, 0, 50, 6)}))
+        << "arranged for the new width";
 }
 
 TEST(Footer, TextChildrenStackUpwardFromTheBandInTheirOrder) {

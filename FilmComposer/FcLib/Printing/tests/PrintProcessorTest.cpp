@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,10 +275,10 @@ TEST(PrintProcessor, ABrightnessDragShowsTheAdjustmentScalesOverTheFrameOnScreen
 }
 
 // A note whose number sits at the lower left corner of an image, where the labelled ruler writes its
-// "10 mm": printed, the number's frame holds the note's yellow digit and no white of the ruler's text,
-// the rulers, letters and numbers of the cell going onto the page before the image's drawings (they had
-// gone after them, over the number).
-TEST(PrintProcessor, ANoteByTheLabelledRulerKeepsItsNumberOverTheRulersText) {
+// "10 mm": printed, the number and its frame stand apart from the ruler's words, whole (as many of the
+// note's yellow pixels as it has drawn without the rulers), and no white of the words lies in its frame.
+// The number had stood over the words, its frame unfilled, the "1" of "10" showing through it.
+TEST(PrintProcessor, ANoteByTheLabelledRulerPrintsItsNumberApartFromTheRulersWords) {
     constexpr double Fine = 300.0;
     // A 200-pixel image of 0.2 mm pixels, its note's number framed at the pixel (x, y) from its lower
     // left corner, drawn with the rulers or without.
@@ -304,35 +305,80 @@ TEST(PrintProcessor, ANoteByTheLabelledRulerKeepsItsNumberOverTheRulersText) {
     const wxImage alone = draw(at, false, "print-processor-note-alone");
     const wxImage byTheRuler = draw(at, true, "print-processor-note-by-the-ruler");
     ASSERT_EQ(alone.GetSize(), byTheRuler.GetSize());
+    // The note's yellow, its smoothed edges over the image's grey included.
     const auto yellow = [](const wxImage& image, int x, int y) {
-        return image.GetRed(x, y) > 200 && image.GetGreen(x, y) > 200 && image.GetBlue(x, y) < 80;
+        const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+        return r > 120 && g > 120 && r - b > 60 && g - b > 60;
     };
     const auto white = [](const wxImage& image, int x, int y) {
         return image.GetRed(x, y) > 200 && image.GetGreen(x, y) > 200 && image.GetBlue(x, y) > 200;
     };
-    // The number and its frame: the yellow of the page's lower part, by the image's lower left corner.
-    const wxRect corner(0, byTheRuler.GetHeight() * 2 / 3, byTheRuler.GetWidth() / 2, byTheRuler.GetHeight() / 3);
-    int number = 0, covered = 0, rulerText = 0;
-    for (int y = corner.y; y < corner.GetBottom(); ++y)
-        for (int x = corner.x; x < corner.GetRight(); ++x) {
-            if (!yellow(alone, x, y) || white(alone, x, y))
-                continue;
-            ++number;
-            covered += yellow(byTheRuler, x, y) ? 0 : 1;
+    // By the image's lower left corner (the page's lower left part): the number's frame, the span of the
+    // rows and of the columns that hold many yellow pixels (the frame's sides; the leader's line crosses
+    // each row and column once), and the ruler's words, the box of the white that is thick on every side
+    // (the glyphs' strokes; the ruler's ticks are lines one or two pixels wide).
+    // The image's grey: the rows and columns that hold much of it (the page's smoothed text holds some).
+    const auto imageGrey = [&byTheRuler](int x, int y) {
+        const int r = byTheRuler.GetRed(x, y);
+        return r > 60 && r < 160 && r == byTheRuler.GetGreen(x, y) && r == byTheRuler.GetBlue(x, y);
+    };
+    wxRect image;
+    for (int y = 0; y < byTheRuler.GetHeight(); ++y) {
+        int grey = 0;
+        for (int x = 0; x < byTheRuler.GetWidth(); x += 4)
+            grey += imageGrey(x, y) ? 1 : 0;
+        if (grey * 4 > byTheRuler.GetWidth() / 2)
+            image = image.IsEmpty() ? wxRect(0, y, byTheRuler.GetWidth(), 1) : image.Union(wxRect(0, y, 1, 1));
+    }
+    for (int x = 0, left = -1; x < byTheRuler.GetWidth() && !image.IsEmpty(); ++x)
+        if (imageGrey(x, image.y + image.height / 2)) {
+            left = left < 0 ? x : left;
+            image.x = left;
+            image.width = x - left + 1;
         }
-    const wxRect shown = [&] {
-        wxRect box;
-        for (int y = corner.y; y < corner.GetBottom(); ++y)
-            for (int x = corner.x; x < corner.GetRight(); ++x)
-                if (yellow(alone, x, y))
-                    box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
-        return box;
-    }();
-    for (int y = shown.y; y < shown.GetBottom(); ++y)
-        for (int x = shown.x; x < shown.GetRight(); ++x)
-            rulerText += white(byTheRuler, x, y) ? 1 : 0;
-    ASSERT_GT(number, 100) << "no number drawn by the corner";
-    ASSERT_GT(rulerText, 50) << "the ruler's text does not reach the number's frame";
-    EXPECT_EQ(covered, 0) << "of the " << number << " pixels of the note's number and frame, " << covered
-                          << " printed over by the ruler";
+    ASSERT_GT(image.width, 400) << "no image on the page";
+    const wxRect corner(image.x + 1, image.y + image.height * 3 / 4, image.width / 2, image.height / 4 + 1);
+    const auto frameOf = [&corner, &yellow](const wxImage& image) {
+        std::vector<int> rows(static_cast<std::size_t>(corner.height)), columns(static_cast<std::size_t>(corner.width));
+        for (int y = corner.y; y <= corner.GetBottom(); ++y)
+            for (int x = corner.x; x <= corner.GetRight(); ++x)
+                if (yellow(image, x, y))
+                    ++rows[static_cast<std::size_t>(y - corner.y)], ++columns[static_cast<std::size_t>(x - corner.x)];
+        const auto span = [](const std::vector<int>& counts, int from) {
+            int first = -1, last = -1;
+            for (std::size_t i = 0; i < counts.size(); ++i)
+                if (counts[i] >= 20)
+                    first = first < 0 ? static_cast<int>(i) : first, last = static_cast<int>(i);
+            return std::make_pair(first < 0 ? -1 : from + first, from + last);
+        };
+        const auto [top, bottom] = span(rows, corner.y);
+        const auto [left, right] = span(columns, corner.x);
+        return top < 0 || left < 0 ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+    };
+    const auto thickWhite = [&](const wxImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!white(image, x + dx, y + dy))
+                    return false;
+        return true;
+    };
+    const wxRect numberAlone = frameOf(alone), number = frameOf(byTheRuler);
+    ASSERT_FALSE(numberAlone.IsEmpty()) << "no number drawn by the corner";
+    ASSERT_FALSE(number.IsEmpty()) << "no number drawn by the ruler";
+    wxRect words;
+    for (int y = corner.y + 1; y < corner.GetBottom() - 1; ++y)
+        for (int x = corner.x + 1; x < corner.GetRight() - 1; ++x)
+            if (thickWhite(byTheRuler, x, y))
+                words = words.IsEmpty() ? wxRect(x, y, 1, 1) : words.Union(wxRect(x, y, 1, 1));
+    ASSERT_GT(words.width, 40) << "no words of the labelled ruler by the corner";
+    EXPECT_FALSE(number.Intersects(words)) << "the number's frame at " << number.x << "," << number.y << " ("
+                                           << number.width << "x" << number.height << ") over the ruler's words at "
+                                           << words.x << "," << words.y << " (" << words.width << "x" << words.height
+                                           << ")";
+    EXPECT_EQ(number.GetSize(), numberAlone.GetSize()) << "the number is not drawn whole";
+    int inside = 0;
+    for (int y = number.y + 1; y < number.GetBottom(); ++y)
+        for (int x = number.x + 1; x < number.GetRight(); ++x)
+            inside += thickWhite(byTheRuler, x, y) ? 1 : 0;
+    EXPECT_EQ(inside, 0) << "the ruler's words show through the number's frame";
 }

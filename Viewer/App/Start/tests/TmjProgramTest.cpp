@@ -643,8 +643,12 @@ protected:
         wxImage tab;
     };
     // The screenshots go under the name followed by "-before" and "-segment"; an empty dialog (with a
-    // failure) when it did not open.
-    Opened OpenTheSlicingDialog(const std::string& shotName, const TmjPhantom& phantom = BothJoints()) {
+    // failure) when it did not open. What is to be drawn on the tab before the dialog opens is drawn by
+    // `draw` (on the tab as it is opened, the side bar's top left corner given); the tab kept is the tab
+    // once drawn.
+    using Drawing = std::function<void(const Opened& tab, const wxPoint& side)>;
+    Opened OpenTheSlicingDialog(const std::string& shotName, const TmjPhantom& phantom = BothJoints(),
+                                const Drawing& draw = {}) {
         Put(true, "Tessaly/Application/Easy Mode", "0");
         Opened opened;
         m_Phantom = WritePhantom(File("patient"), phantom.columns, phantom.rows, phantom.slices);
@@ -681,6 +685,12 @@ protected:
             return opened;
         }
         const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+        if (draw) {
+            draw(opened, side);
+            PointerAway(frame);
+            opened.tab = ViewerTest::Settled(frame);
+            OrvaneTest::SaveScreenshot(opened.tab, shotName + "-drawn");
+        }
         ClickAt(side + TmjSlicingTool);
         opened.dialog = ViewerTest::WaitForWindow("^Slicing Tool$", 60);
         if (opened.dialog.IsEmpty())
@@ -689,9 +699,10 @@ protected:
     }
     // As OpenTheSlicingDialog, the program working in the folder where the print application's file
     // printer writes (ReadyThePrintApplication).
-    Opened OpenTheSlicingDialogToPrint(const std::string& printed, const std::string& shotName) {
+    Opened OpenTheSlicingDialogToPrint(const std::string& printed, const std::string& shotName,
+                                       const Drawing& draw = {}) {
         const ViewerTest::WorkingFolder in(printed);
-        return OpenTheSlicingDialog(shotName);
+        return OpenTheSlicingDialog(shotName, BothJoints(), draw);
     }
 };
 
@@ -746,7 +757,10 @@ TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhen
 // side's localizers too, and their grids after the second side's slices as well (slices 9 to 14 shown
 // as 15 to 20 on the localizers). The axial localizer places each side's slices once, along the segment
 // stored in the analysis, as the series cut them: each side's grid had lain there twice, numbered from 1
-// and numbered on, and ran from its first slice away from the others, across the head from them.
+// and numbered on, and ran from its first slice away from the others, across the head from them. The
+// lateral localizer holds the two joints' middle slices, a frame a side, which number none: a joint's
+// own lateral slice lies along its slices, and the other joint's, across the head from them, had been
+// drawn with a grid of the other joint's slices, which placed none of them.
 TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
     if (!OrvaneTest::HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
@@ -788,14 +802,10 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
                     << "a grid of the " << localizer.imageType << " localizer numbers slices " << grid.first
                     << " to " << grid.first + grid.second - 1 << " of " << count;
             }
-        // Each segment's own localizer places its side's slices: the first side's from 1, the second's
-        // from the number after the first side's last.
         if (localizer.imageType.find("AXIAL") == std::string::npos) {
-            ASSERT_EQ(localizer.grids.size(), 2u) << localizer.imageType;
-            ASSERT_EQ(localizer.grids[0].size(), 1u);
-            ASSERT_EQ(localizer.grids[1].size(), 1u);
-            EXPECT_EQ(localizer.grids[0].front(), std::make_pair(1, count / 2));
-            EXPECT_EQ(localizer.grids[1].front(), std::make_pair(count / 2 + 1, count / 2));
+            ASSERT_EQ(localizer.grids.size(), 2u) << "a frame a joint: " << localizer.imageType;
+            EXPECT_TRUE(localizer.grids[0].empty()) << "the lateral localizer's first frame numbers slices";
+            EXPECT_TRUE(localizer.grids[1].empty()) << "the lateral localizer's second frame numbers slices";
         }
     }
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
@@ -1132,11 +1142,11 @@ int ScreenASide(const wxImage& shot, const wxRect& view) {
     return left < right ? -1 : 1;
 }
 
-// Which side of the printed head in the rectangle (pixels of a page printed at that resolution) its
-// letter "A" is printed on: -1 left, 1 right, 0 without one beside the head.
-int PrintedASide(const std::string& pdf, const wxImage& sheet, const wxRect& area, int dpi) {
+// Which side of the printed head in the rectangle (pixels of a page printed at that resolution, the first
+// unless another is given) its letter "A" is printed on: -1 left, 1 right, 0 without one beside the head.
+int PrintedASide(const std::string& pdf, const wxImage& sheet, const wxRect& area, int dpi, int page = 1) {
     const wxRect head = ViewerTest::DenseGreyBox(sheet, area);
-    for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(pdf, 1)) {
+    for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(pdf, page)) {
         const wxPoint middle(static_cast<int>((word.xMin + word.xMax) / 2 * dpi / 72.0),
                              static_cast<int>((word.yMin + word.yMax) / 2 * dpi / 72.0));
         if (word.text == "A" && area.Contains(middle) && middle.y > head.y && middle.y < head.GetBottom())
@@ -1155,15 +1165,15 @@ wxImage PrintTheReview(const wxRect& frame, const wxPoint& side, const std::stri
     return ViewerTest::PrintedPage(printed + "/output.pdf", 1, dpi, printed, shotName + "-page");
 }
 
-// Where the Review's first sheet, printed at that resolution, shows the lateral localizer: of the two
-// localizers' frames over the slices (10 to 104 or 106 to 200 mm across, 22 to 80 mm down), the one
-// lettered "H" at its top, within its edges, which the sheet's white smooths into greys; empty when
-// neither is.
-wxRect PrintedLateralLocalizer(const std::string& pdf, int dpi) {
+// Where a sheet of the Review (the first unless another is given), printed at that resolution, shows
+// the lateral localizer: of the two localizers' frames over the slices (10 to 104 or 106 to 200 mm
+// across, 22 to 80 mm down), the one lettered "H" at its top, within its edges, which the sheet's white
+// smooths into greys; empty when neither is.
+wxRect PrintedLateralLocalizer(const std::string& pdf, int dpi, int page = 1) {
     const auto px = [dpi](double mm) { return static_cast<int>(mm * dpi / 25.4); };
     const std::vector<wxRect> frames = {wxRect(px(10), px(22), px(94), px(58)),
                                         wxRect(px(106), px(22), px(94), px(58))};
-    const std::vector<ViewerTest::PrintedWord> words = ViewerTest::PrintedWords(pdf, 1);
+    const std::vector<ViewerTest::PrintedWord> words = ViewerTest::PrintedWords(pdf, page);
     for (const wxRect& localizer : frames) {
         const bool lettered =
             std::any_of(words.begin(), words.end(), [&](const ViewerTest::PrintedWord& word) {
@@ -1180,11 +1190,31 @@ wxRect PrintedLateralLocalizer(const std::string& pdf, int dpi) {
 
 } // namespace
 
+namespace {
+
+// The numbers of the slices a sheet of the Review prints in its slices' frame, each with the place of
+// its top left corner in the sheet's pixels at that resolution.
+std::map<int, wxPoint> PrintedSliceNumbers(const std::string& pdf, int page, int dpi) {
+    std::map<int, wxPoint> numbers;
+    for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(pdf, page)) {
+        char* end = nullptr;
+        const long number = std::strtol(word.text.c_str(), &end, 10);
+        if (end != word.text.c_str() && *end == '\0' && word.yMin > ViewerTest::SlicesFrameTop)
+            numbers[static_cast<int>(number)] =
+                wxPoint(static_cast<int>(word.xMin * dpi / 72.0), static_cast<int>(word.yMin * dpi / 72.0));
+    }
+    return numbers;
+}
+
+} // namespace
+
 // Both TMJ sides sliced and reviewed by the slicing dialog's "Review", then the Review printed through
-// the print application: the series' lateral localizer (the joints' middle slice, lower right) shows
-// the phantom's teeth, its front, on the side its letter "A" names, on the screen as on the paper, which
-// prints it the same way round. The screen had lettered the localizer by the directions of its second
-// frame, which runs the other way from the first it shows: "P" over the teeth.
+// the print application: the series' lateral localizer (the joints' middle slices, a frame a side, lower
+// right) shows each frame with the phantom's teeth, its front, on the side its letter "A" names, the
+// right joint's first, on the screen as on the paper, which prints each joint's frame the same way round
+// with that joint's slices (the left joint's, numbered first, on the first sheet). The screen had
+// lettered the localizer by the directions of its second frame, which runs the other way from the first
+// it showed: "P" over the teeth.
 TEST_F(ProgramTmjSlicing, TheLateralLocalizerOfATmjSeriesNamesTheFrontOnTheTeethAsThePaperDoes) {
     if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
         GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
@@ -1193,30 +1223,52 @@ TEST_F(ProgramTmjSlicing, TheLateralLocalizerOfATmjSeriesNamesTheFrontOnTheTeeth
     const wxRect& frame = opened.lit.frame;
     ASSERT_FALSE(opened.dialog.IsEmpty());
     const wxRect notebook = opened.lit.geometry.SizerRect();
+    const std::vector<NamedView> views = SegmentSliceViews(opened.lit.areas);
+    const int right = TeethSide(opened.tab, views[1].view), left = TeethSide(opened.tab, views[3].view);
+    ASSERT_NE(right, 0) << "no teeth told on the right joint's view on the tab";
+    ASSERT_EQ(left, -right) << "the tab shows the two joints the same way round";
     ViewerTest::ReviewFromTheSlicingDialog(frame, notebook, opened.dialog);
     const wxRect lateral = LayoutView(opened.lit.areas, 0.67, 0.5, 0.33, 0.5);
+    const std::vector<wxRect> cells = {wxRect(lateral.x, lateral.y, lateral.width / 2, lateral.height),
+                                       wxRect(lateral.x + lateral.width / 2, lateral.y, lateral.width / 2, lateral.height)};
     const auto reviewed = [&](const wxImage& shot) {
-        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && TeethSide(shot, lateral) != 0 &&
-               ScreenASide(shot, lateral) != 0;
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && TeethSide(shot, cells[0]) != 0 &&
+               ScreenASide(shot, cells[0]) != 0 && TeethSide(shot, cells[1]) != 0 && ScreenASide(shot, cells[1]) != 0;
     };
     WaitForPicture(frame, reviewed);
     const wxImage shown = ViewerTest::Settled(frame);
     OrvaneTest::SaveScreenshot(shown, "viewer-tmj-localizer-reviewed");
-    const int teeth = TeethSide(shown, lateral);
-    ASSERT_NE(teeth, 0) << "no teeth told on the lateral localizer";
-    EXPECT_EQ(ScreenASide(shown, lateral), teeth) << "the screen's \"A\" is not on the side of the teeth";
+    const int joints[2] = {right, left};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "the right joint's frame" : "the left joint's frame");
+        EXPECT_EQ(TeethSide(shown, cells[i]), joints[i]) << "the screen shows the frame the other way round";
+        EXPECT_EQ(ScreenASide(shown, cells[i]), joints[i]) << "the screen's \"A\" is not on the side of the teeth";
+    }
 
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    constexpr int Dpi = 150;
-    const wxImage sheet = PrintTheReview(frame, side, printed, Dpi, "viewer-tmj-localizer-print");
-    ASSERT_TRUE(sheet.IsOk());
+    const std::string info = ViewerTest::PrintTheReview(frame, side, printed, "viewer-tmj-localizer-print");
+    ASSERT_FALSE(info.empty()) << "nothing printed";
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
-    const wxRect inside = PrintedLateralLocalizer(printed + "/output.pdf", Dpi);
-    ASSERT_FALSE(inside.IsEmpty()) << "no lateral localizer printed";
-    const int printedTeeth = TeethSide(sheet, inside);
-    EXPECT_EQ(printedTeeth, teeth) << "the paper shows the localizer the other way round";
-    EXPECT_EQ(PrintedASide(printed + "/output.pdf", sheet, inside, Dpi), printedTeeth)
-        << "the paper's \"A\" is not on the side of the teeth";
+    const std::string pdf = printed + "/output.pdf";
+    constexpr int Dpi = 150;
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE("sheet " + std::to_string(page));
+        const wxImage sheet =
+            ViewerTest::PrintedPage(pdf, page, Dpi, printed, "viewer-tmj-localizer-print-page-" + std::to_string(page));
+        ASSERT_TRUE(sheet.IsOk());
+        const std::map<int, wxPoint> numbers = PrintedSliceNumbers(pdf, page, Dpi);
+        ASSERT_FALSE(numbers.empty()) << "no slices on the sheet";
+        const int joint = numbers.begin()->first == 1 ? left : right;
+        const wxRect inside = PrintedLateralLocalizer(pdf, Dpi, page);
+        ASSERT_FALSE(inside.IsEmpty()) << "no lateral localizer printed";
+        EXPECT_EQ(PrintedASide(pdf, sheet, inside, Dpi, page), joint)
+            << "the paper prints the localizer's frame the other way round, or another joint's";
+        // The ruler beside the picture widens the picture's box on paper: a joint's teeth near its middle
+        // may not be told there.
+        if (const int printedTeeth = TeethSide(sheet, inside); printedTeeth != 0) {
+            EXPECT_EQ(printedTeeth, joint) << "the paper's \"A\" is not on the side of the teeth";
+        }
+    }
 }
 
 // A snapshot of a lateral TMJ slice (the first joint's view across its segment on the Custom Slicing
@@ -1290,7 +1342,8 @@ TEST_F(ProgramTmjSlicing, AReviewedTmjSliceSnapshotIsShownAsTheTabShowedItAndThe
 // series' and lateral localizer's thumbnails shown in the gallery: each joint's slices face the way the
 // Custom Slicing tab showed that joint, the teeth (the phantom's front) on the same side on the screen,
 // on the thumbnail and on the paper, the right joint's with its front to the one side, the left joint's
-// to the other, and so does the lateral localizer (the right joint's middle slice). The series had
+// to the other, and so does the lateral localizer (the joints' middle slices, the right one's first). The
+// series had
 // stated one side for all its frames, its last frame's: the Review and the paper turned every slice by
 // it, both joints the wrong way round, and the thumbnail turned the first joint's slices so.
 TEST_F(ProgramTmjSlicing, EachJointOfASeriesOfBothIsShownThumbnailedAndPrintedAsTheTabShowedIt) {
@@ -1317,7 +1370,10 @@ TEST_F(ProgramTmjSlicing, EachJointOfASeriesOfBothIsShownThumbnailedAndPrintedAs
         return wxRect(stack.x + (slice - 1) % 5 * cellWidth, stack.y + (slice - 1) / 5 * cellHeight,
                       cellWidth, cellHeight);
     };
+    // The lateral localizer's two frames side by side, the right joint's first.
     const wxRect lateral = LayoutView(opened.lit.areas, 0.67, 0.5, 0.33, 0.5);
+    const wxRect lateralRight(lateral.x, lateral.y, lateral.width / 2, lateral.height);
+    const wxRect lateralLeft(lateral.x + lateral.width / 2, lateral.y, lateral.width / 2, lateral.height);
     const auto someTeeth = [&](const wxImage& shot, int first) {
         for (int slice = first; slice < first + 7; ++slice)
             if (TeethSide(shot, cell(slice)) != 0)
@@ -1326,7 +1382,7 @@ TEST_F(ProgramTmjSlicing, EachJointOfASeriesOfBothIsShownThumbnailedAndPrintedAs
     };
     WaitForPicture(frame, [&](const wxImage& shot) {
         return ViewerTest::TabDrawnSelected(shot, notebook, 4) && someTeeth(shot, 1) && someTeeth(shot, 8) &&
-               TeethSide(shot, lateral) != 0;
+               TeethSide(shot, lateralRight) != 0 && TeethSide(shot, lateralLeft) != 0;
     });
     const wxImage reviewed = ViewerTest::Settled(frame);
     OrvaneTest::SaveScreenshot(reviewed, "viewer-tmj-sides-reviewed");
@@ -1352,29 +1408,38 @@ TEST_F(ProgramTmjSlicing, EachJointOfASeriesOfBothIsShownThumbnailedAndPrintedAs
         EXPECT_EQ(shown.otherwise, 0) << "the Review shows slices " << first << " to " << first + 6
                                       << " the other way round from the tab";
     }
-    EXPECT_EQ(TeethSide(reviewed, lateral), right)
-        << "the Review shows the lateral localizer the other way round";
+    EXPECT_EQ(TeethSide(reviewed, lateralRight), right)
+        << "the Review shows the lateral localizer's right frame the other way round";
+    EXPECT_EQ(TeethSide(reviewed, lateralLeft), left)
+        << "the Review shows the lateral localizer's left frame the other way round";
 
-    // The paper: each slice's number over its picture's top left corner, its picture as wide as the
-    // numbers lie apart.
+    // The paper, a sheet a joint: each slice's number over its picture's top left corner, its picture as
+    // wide as the numbers lie apart; each sheet's lateral localizer the frame of its slices' joint,
+    // lettered by the side it is seen from.
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     constexpr int Dpi = 100;
-    const wxImage sheet = PrintTheReview(frame, side, printed, Dpi, "viewer-tmj-sides-print");
-    ASSERT_TRUE(sheet.IsOk());
-    std::map<int, wxPoint> numbers;
-    for (const ViewerTest::PrintedWord& word : ViewerTest::PrintedWords(printed + "/output.pdf", 1)) {
-        char* end = nullptr;
-        const long number = std::strtol(word.text.c_str(), &end, 10);
-        if (end != word.text.c_str() && *end == '\0' && word.yMin > ViewerTest::SlicesFrameTop)
-            numbers[static_cast<int>(number)] =
-                wxPoint(static_cast<int>(word.xMin * Dpi / 72.0), static_cast<int>(word.yMin * Dpi / 72.0));
+    const std::string pdf = printed + "/output.pdf";
+    ASSERT_FALSE(ViewerTest::PrintTheReview(frame, side, printed, "viewer-tmj-sides-print").empty()) << "nothing printed";
+    std::map<int, int> printedTeeth;
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE("sheet " + std::to_string(page));
+        const wxImage sheet =
+            ViewerTest::PrintedPage(pdf, page, Dpi, printed, "viewer-tmj-sides-print-page-" + std::to_string(page));
+        ASSERT_TRUE(sheet.IsOk());
+        const std::map<int, wxPoint> numbers = PrintedSliceNumbers(pdf, page, Dpi);
+        ASSERT_GE(numbers.size(), 2u) << "no slices numbered on the sheet";
+        const int pitch = std::next(numbers.begin())->second.x - numbers.begin()->second.x;
+        ASSERT_GT(pitch, 20);
+        for (const auto& [slice, at] : numbers)
+            printedTeeth[slice] = TeethSide(sheet, wxRect(at.x, at.y, pitch, pitch));
+        const wxRect localizer = PrintedLateralLocalizer(pdf, Dpi, page);
+        ASSERT_FALSE(localizer.IsEmpty()) << "no lateral localizer printed";
+        EXPECT_EQ(PrintedASide(pdf, sheet, localizer, Dpi, page), numbers.begin()->first <= 7 ? left : right)
+            << "the paper prints the lateral localizer the other way round, or another joint's";
     }
-    ASSERT_TRUE(numbers.count(1) && numbers.count(2)) << "slices 1 and 2 not numbered on the sheet";
-    const int pitch = numbers[2].x - numbers[1].x;
-    ASSERT_GT(pitch, 20);
     const auto onPaper = [&](int slice) {
-        const auto at = numbers.find(slice);
-        return at == numbers.end() ? 0 : TeethSide(sheet, wxRect(at->second.x, at->second.y, pitch, pitch));
+        const auto at = printedTeeth.find(slice);
+        return at == printedTeeth.end() ? 0 : at->second;
     };
     for (const int first : {1, 8}) {
         const Faced paper = faced(onPaper, first);
@@ -1383,10 +1448,6 @@ TEST_F(ProgramTmjSlicing, EachJointOfASeriesOfBothIsShownThumbnailedAndPrintedAs
         EXPECT_EQ(paper.otherwise, 0) << "the paper prints slices " << first << " to " << first + 6
                                       << " the other way round from the tab";
     }
-    const wxRect localizer = PrintedLateralLocalizer(printed + "/output.pdf", Dpi);
-    ASSERT_FALSE(localizer.IsEmpty()) << "no lateral localizer printed";
-    EXPECT_EQ(TeethSide(sheet, localizer), right)
-        << "the paper prints the lateral localizer the other way round";
 
     // The gallery's thumbnails, 134 pixels apart over the status bar: the series' first (its first frame,
     // the left joint's first slice), the lateral localizer's third. The wheel over a thumbnail steps its
@@ -1415,5 +1476,217 @@ TEST_F(ProgramTmjSlicing, EachJointOfASeriesOfBothIsShownThumbnailedAndPrintedAs
     OrvaneTest::SaveScreenshot(stepped, "viewer-tmj-sides-gallery-stepped");
     EXPECT_EQ(ThumbnailTeethSide(stepped, series), right)
         << "the thumbnail shows the right joint the other way round";
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+namespace {
+
+// Where a length measure lies on a joint's picture: its line's row in parts of the head's height (-1
+// without one), and the head's box.
+struct MeasurePlace {
+    double row = -1.0;
+    wxRect head;
+};
+
+MeasurePlace MeasureOn(const wxImage& picture, const wxRect& area) {
+    MeasurePlace place;
+    place.row = ViewerTest::MeasureDownTheHead(picture, area, place.head);
+    return place;
+}
+
+// The measure's green on the head's rows about that part of its height (a tenth of the height each way).
+int GreenAbout(const wxImage& picture, const MeasurePlace& place, double row) {
+    const wxRect& head = place.head;
+    const int middle = head.y + static_cast<int>(row * head.height), reach = head.height / 10;
+    return ViewerTest::MeasureGreenPixels(picture, wxRect(head.x, middle - reach, head.width, 2 * reach));
+}
+
+} // namespace
+
+// Both TMJ sides sliced by the slicing dialog with a length measured on each joint's lateral view (the
+// views across the segments: the right joint's high on the head, the left joint's low), reviewed and
+// printed. The series' lateral localizer holds the two joints' middle lateral slices, a frame a side: on
+// the Review it shows both frames side by side, each as the tab showed its joint (its teeth on the same
+// side) with the measure drawn on that joint alone, at its place; on the paper each joint's slices print
+// on a sheet of their own, under the localizer's frame of their side with its measure. The Review had
+// shown the first frame alone with the measures of both, the left joint's on the right joint's picture,
+// and the paper had printed the slices of both joints under that frame. The gallery's thumbnail of the
+// localizer steps from the one frame to the other as the wheel turns over it.
+TEST_F(ProgramTmjSlicing, EachJointsSlicesAreReviewedAndPrintedWithTheLateralLocalizerOfTheirSideAndItsMeasure) {
+    if (!OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+    const std::string printed = ReadyThePrintApplication();
+    std::vector<NamedView> views;
+    const Opened opened = OpenTheSlicingDialogToPrint(
+        printed, "viewer-tmj-own-localizer", [&views](const Opened& tab, const wxPoint& side) {
+            views = SegmentSliceViews(tab.lit.areas);
+            ViewerTest::MeasureAcrossTheView(tab.lit.frame, side, views[1].view, 0.3);
+            ViewerTest::MeasureAcrossTheView(tab.lit.frame, side, views[3].view, 0.7);
+        });
+    const wxRect& frame = opened.lit.frame;
+    ASSERT_FALSE(opened.dialog.IsEmpty());
+    ASSERT_EQ(views.size(), 4u);
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    // Each joint as the tab shows it across its segment: its teeth's side and its measure's place.
+    struct Joint {
+        const char* name;
+        int teeth;
+        double measure;
+    };
+    const std::vector<Joint> joints = {{"right", TeethSide(opened.tab, views[1].view), MeasureOn(opened.tab, views[1].view).row},
+                                       {"left", TeethSide(opened.tab, views[3].view), MeasureOn(opened.tab, views[3].view).row}};
+    ASSERT_NE(joints[0].teeth, 0) << "no teeth told on the right joint's view on the tab";
+    ASSERT_EQ(joints[1].teeth, -joints[0].teeth) << "the tab shows the two joints the same way round";
+    ASSERT_GT(joints[0].measure, 0.15) << "the right joint's measure on the tab";
+    ASSERT_GT(joints[1].measure - joints[0].measure, 0.25) << "the left joint's measure lower on its head";
+    // The joint whose picture faces so, else none.
+    const auto jointFacing = [&joints](int teeth) -> const Joint* {
+        for (const Joint& joint : joints)
+            if (teeth != 0 && joint.teeth == teeth)
+                return &joint;
+        return nullptr;
+    };
+    // The picture of a joint shows the joint's own measure at its place, and none of the other's.
+    const auto expectTheJointsOwnMeasure = [&](const wxImage& picture, const wxRect& area, const Joint& joint,
+                                               const std::string& where) {
+        const MeasurePlace place = MeasureOn(picture, area);
+        EXPECT_NEAR(place.row, joint.measure, 0.08) << where << ": the " << joint.name << " joint's measure";
+        const Joint& other = &joint == &joints[0] ? joints[1] : joints[0];
+        if (!place.head.IsEmpty()) {
+            EXPECT_EQ(GreenAbout(picture, place, other.measure), 0)
+                << where << ": the " << other.name << " joint's measure over the " << joint.name << " joint";
+        }
+    };
+
+    // The Review: the lateral localizer's two frames side by side in its view, the lower right one.
+    ViewerTest::ReviewFromTheSlicingDialog(frame, notebook, opened.dialog);
+    const wxRect lateral = LayoutView(opened.lit.areas, 0.67, 0.5, 0.33, 0.5);
+    const std::vector<wxRect> cells = {wxRect(lateral.x, lateral.y, lateral.width / 2, lateral.height),
+                                       wxRect(lateral.x + lateral.width / 2, lateral.y, lateral.width / 2, lateral.height)};
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && TeethSide(shot, cells[0]) != 0 &&
+               TeethSide(shot, cells[1]) != 0;
+    });
+    const wxImage reviewed = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(reviewed, "viewer-tmj-own-localizer-reviewed");
+    std::set<const Joint*> shown;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Joint* joint = jointFacing(TeethSide(reviewed, cells[i]));
+        ASSERT_NE(joint, nullptr) << "the lateral localizer's frame " << i + 1 << " faces as no joint on the tab";
+        shown.insert(joint);
+        expectTheJointsOwnMeasure(reviewed, cells[i], *joint, "the Review's frame " + std::to_string(i + 1));
+    }
+    EXPECT_EQ(shown.size(), 2u) << "the Review's lateral localizer shows one joint twice";
+
+    // The paper: a sheet for each joint's seven slices, its lateral localizer the frame of that joint.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const std::string info = ViewerTest::PrintTheReview(frame, side, printed, "viewer-tmj-own-localizer-print");
+    ASSERT_FALSE(info.empty()) << "nothing printed";
+    int pages = 0;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("Pages:")).c_str(), "Pages: %d", &pages), 1) << info;
+    EXPECT_EQ(pages, 2) << "a sheet a joint";
+    const std::string pdf = printed + "/output.pdf";
+    constexpr int Dpi = 100;
+    std::multiset<int> numbers;
+    std::set<const Joint*> printedJoints;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE("sheet " + std::to_string(page));
+        const wxImage sheet =
+            ViewerTest::PrintedPage(pdf, page, Dpi, printed, "viewer-tmj-own-localizer-page-" + std::to_string(page));
+        ASSERT_TRUE(sheet.IsOk());
+        // The slices of the sheet: each number over its picture's top left corner, the pictures as wide
+        // as the numbers lie apart.
+        const std::map<int, wxPoint> placed = PrintedSliceNumbers(pdf, page, Dpi);
+        ASSERT_GE(placed.size(), 2u) << "no slices on the sheet";
+        const int pitch = std::next(placed.begin())->second.x - placed.begin()->second.x;
+        ASSERT_GT(pitch, 20);
+        std::map<const Joint*, int> facing;
+        for (const auto& [number, at] : placed) {
+            numbers.insert(number);
+            if (const Joint* joint = jointFacing(TeethSide(sheet, wxRect(at.x, at.y, pitch, pitch))))
+                ++facing[joint];
+        }
+        ASSERT_EQ(facing.size(), 1u) << "the sheet holds the slices of both joints, or of none that shows its teeth";
+        const Joint& joint = *facing.begin()->first;
+        printedJoints.insert(&joint);
+        // The printed localizer's joint by the side its letter "A" names, that of the teeth (the ruler
+        // beside its picture widens the picture's box on paper, and a joint's teeth lie near its middle).
+        const wxRect localizer = PrintedLateralLocalizer(pdf, Dpi, page);
+        ASSERT_FALSE(localizer.IsEmpty()) << "no lateral localizer printed";
+        EXPECT_EQ(jointFacing(PrintedASide(pdf, sheet, localizer, Dpi, page)), &joint)
+            << "the " << joint.name << " joint's slices printed under another joint's lateral localizer";
+        expectTheJointsOwnMeasure(sheet, localizer, joint, "the printed lateral localizer");
+    }
+    EXPECT_EQ(printedJoints.size(), 2u) << "the sheets print one joint's slices twice";
+    for (int slice = 1; slice <= 14; ++slice)
+        EXPECT_EQ(numbers.count(slice), 1u) << "slice " << slice << " on the sheets";
+
+    // The gallery's thumbnails, 134 pixels apart over the status bar, the lateral localizer's third: one
+    // joint, then the other at a turn of the wheel over it.
+    const wxRect thumbnail(3 + 134 * 2, frame.height - 165, 122, 135);
+    const wxImage closed = ViewerTest::Settled(frame);
+    ViewerTest::ClickTheGalleryArrow(frame, notebook);
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return MeanDifference(closed, shot, thumbnail) > 5.0 && ThumbnailTeethSide(shot, thumbnail) != 0;
+    });
+    const wxImage gallery = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(gallery, "viewer-tmj-own-localizer-gallery");
+    const int first = ThumbnailTeethSide(gallery, thumbnail);
+    EXPECT_NE(jointFacing(first), nullptr) << "the localizer's thumbnail faces as no joint on the tab";
+    PointerTo(frame, wxPoint(thumbnail.x + thumbnail.width / 2, thumbnail.y + thumbnail.height / 2));
+    const wxImage before = ViewerTest::Settled(frame);
+    XDoTool({"click", "4"});
+    WaitForPicture(frame, [&](const wxImage& shot) { return MeanDifference(before, shot, thumbnail) > 0.2; });
+    const wxImage stepped = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(stepped, "viewer-tmj-own-localizer-gallery-stepped");
+    EXPECT_EQ(ThumbnailTeethSide(stepped, thumbnail), -first) << "the thumbnail's other frame shows the same joint";
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+// Both TMJ sides sliced and printed by the slicing dialog's "Print", then the series reviewed at once
+// from its thumbnail in the gallery: every pane of the Review shows its pictures, the slices, the axial
+// localizer and each frame of the lateral localizer, the first time as once drawn again. The lateral
+// localizer's pane had kept a cell of its own black, a place of the series' frames that held no image,
+// the frame it showed beside it.
+TEST_F(ProgramTmjSlicing, TheFirstReviewOfASeriesTheSlicingDialogPrintedShowsEveryPane) {
+    if (!OrvaneTest::HaveTool("pdfinfo"))
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    const std::string printed = ReadyThePrintApplication();
+    const Opened opened = OpenTheSlicingDialogToPrint(printed, "viewer-tmj-printed-review");
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    const wxRect notebook = opened.lit.geometry.SizerRect();
+    ViewerTest::Settled(frame);
+    // "Print", the middle one of the three buttons centred under the dialog.
+    ClickAt(dialog.GetPosition() + wxPoint(dialog.width / 2 + 3, dialog.height - 20));
+    ASSERT_FALSE(ViewerTest::PrintIntoTheFile(printed, "viewer-tmj-printed-review-print").empty()) << "nothing printed";
+
+    // The series' thumbnail, the first over the status bar, reviewed; the Review's views above the open
+    // gallery: the slices at the left, the axial localizer at the upper right, the lateral localizer's
+    // two frames side by side under it.
+    ViewerTest::ClickTheGalleryArrow(frame, notebook);
+    const wxRect thumbnail(3, frame.height - 165, 122, 135);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ThumbnailTeethSide(shot, thumbnail) != 0; });
+    ASSERT_TRUE(ViewerTest::ReviewTheThumbnail(frame, notebook, thumbnail)) << "the double click opened no review";
+    const wxRect review = ViewerTest::ReviewArea(opened.lit.areas, wxRect(0, frame.height - 180, 140, 160));
+    const int column = review.width * 2 / 3, half = review.height / 2;
+    const wxRect lateral(review.x + column, review.y + half, review.width - column, review.height - half);
+    const std::vector<NamedView> panes = {
+        {wxRect(review.x, review.y, column - 20, review.height), "slices"},
+        {wxRect(review.x + column, review.y, review.width - column, half), "axial localizer"},
+        {wxRect(lateral.x, lateral.y, lateral.width / 2, lateral.height), "lateral localizer's first frame"},
+        {wxRect(lateral.x + lateral.width / 2, lateral.y, lateral.width / 2, lateral.height),
+         "lateral localizer's second frame"}};
+    const auto drawn = [&panes](const wxImage& shot, const NamedView& pane) {
+        return !ViewerTest::HeadBox(shot, pane.view).IsEmpty();
+    };
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return std::all_of(panes.begin(), panes.end(), [&](const NamedView& pane) { return drawn(shot, pane); });
+    });
+    const wxImage shown = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(shown, "viewer-tmj-printed-review");
+    for (const NamedView& pane : panes)
+        EXPECT_TRUE(drawn(shown, pane)) << "the Review's " << pane.name << " shows no picture";
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }

@@ -3,6 +3,8 @@
 // text origins, note labels and the text quality decision.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 #include "Annotation/Drawing/DrawingStyles.h"
@@ -182,6 +184,34 @@ TEST(DrawingStyles, NoteLabelLiesBeyondItsPointWithItsFrame) {
         const NoteLabelLayout layout = LayoutNoteLabel(c.anchor, wxPoint(100, 100), 40, 14, c.decoration);
         EXPECT_EQ(layout.textStart, c.text);
         EXPECT_EQ(layout.frame, c.frame);
+    }
+}
+
+// A note's label (a frame 52 by 26 at (100, 100), its text 40 by 14 at (106, 106)) against the boxes of
+// words drawn already, within bounds of 300 by 200: left where it is when it touches none, else moved the
+// least (up, down, left or right) that keeps it 2 pixels (a sixth of its text's height) off every box and
+// inside the bounds; left where it is when no such move is.
+TEST(DrawingStyles, ANoteLabelKeepsClearOfTheWordsDrawnBefore) {
+    const wxRect bounds(0, 0, 300, 200);
+    struct Case {
+        const char* name;
+        std::vector<wxRect> boxes;
+        wxPoint frame;
+    };
+    const Case cases[] = {
+        {"nothing there", {}, {100, 100}},
+        {"a box beside", {wxRect(155, 100, 30, 14)}, {100, 100}},
+        {"a box under its right end", {wxRect(140, 110, 40, 10)}, {86, 100}},
+        {"a box under its top", {wxRect(90, 95, 80, 8)}, {100, 105}},
+        {"a move onto another box", {wxRect(140, 110, 40, 10), wxRect(70, 90, 40, 40)}, {100, 132}},
+        {"no room inside", {wxRect(0, 0, 300, 200)}, {100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoteLabelLayout layout = LayoutNoteLabel(wxPoint(0, 0), wxPoint(100, 100), 40, 14, LabelDecorationRectangle);
+        KeepNoteLabelClear(layout, 40, 14, bounds, c.boxes);
+        EXPECT_EQ(layout.frame, wxRect(c.frame, wxSize(52, 26)));
+        EXPECT_EQ(layout.textStart, c.frame + wxPoint(6, 6)) << "the text moves with its frame";
     }
 }
 

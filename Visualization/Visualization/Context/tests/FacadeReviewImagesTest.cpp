@@ -200,22 +200,32 @@ TEST(ReviewInfoTest, APictureMirroredTopToBottomKeepsEachObjectOnItsAnatomy) {
 
 using FacadeReviewTest = FacadeTest;
 
-TEST_F(FacadeReviewTest, StackImagesArePlacedAroundTheMiddle) {
+// Each image list of the review places its own images about its middle: the stack its slices, a
+// localizer its frames (the two frames of the joints' lateral localizer at -1 and 0, between the stack's
+// slices in the collection); any other review image at 0. The localizers' frames had all been at 0,
+// where the first alone showed, with the drawings of every frame.
+TEST_F(FacadeReviewTest, EachImageListPlacesItsImagesAroundItsMiddle) {
     const struct {
-        int stackImages;
+        std::vector<int> types;
         std::vector<int> positions;
-    } rows[] = {{3, {-1, 0, 1}}, {4, {-2, -1, 0, 1}}, {1, {0}}};
+    } rows[] = {
+        {{P::PL_STACK, P::PL_STACK, P::PL_STACK}, {-1, 0, 1}},
+        {{P::PL_STACK, P::PL_STACK, P::PL_STACK, P::PL_STACK}, {-2, -1, 0, 1}},
+        {{P::PL_STACK}, {0}},
+        {{P::PL_STACK, P::PL_LOCALIZER2, P::PL_STACK, P::PL_LOCALIZER1, P::PL_LOCALIZER2, P::PL_STACK},
+         {-1, -1, 0, 0, 0, 1}},
+    };
     for (const auto& row : rows) {
         VisuImageCollection images{Image(P::PL_REVIEW)};
-        for (int i = 0; i < row.stackImages; ++i)
-            images.push_back(Image(P::PL_STACK));
+        for (const int type : row.types)
+            images.push_back(Image(type));
         images[0].SetStackPosition(5);
         ASSERT_TRUE(Facade().SetImagesForReview(images));
         std::vector<int> positions;
         for (std::size_t i = 1; i < images.size(); ++i)
             positions.push_back(images[i].GetStackPosition());
         EXPECT_EQ(positions, row.positions);
-        EXPECT_EQ(images[0].GetStackPosition(), 0) << "a review image that is no stack image";
+        EXPECT_EQ(images[0].GetStackPosition(), 0) << "a review image of no image list";
     }
 }
 

@@ -485,17 +485,17 @@ TEST_F(ObjectsDocument, AReviewedImageBringsItsOverlayAndObjectsAndGivesThemBack
     ASSERT_EQ(document.GetCollection(K::Grid).GetCount(), 1u);
     EXPECT_EQ(GridCollection(document.GetCollection(K::Grid)).GetAt(0).GetPipelineType(), stack);
 
-    // The image's objects back: grids only with the image at stack position 0.
+    // The image's objects back, its grid with them, and nothing of it with another image of its view.
     VisuGraphicObjects back;
     back.Read(set.SerializeImageObjects(stack, 2));
     EXPECT_EQ(back.GetMeasures2D().GetCount(), 1u);
     EXPECT_EQ(back.GetNotes().GetCount(), 1u);
     EXPECT_EQ(back.GetCollection(K::Overlay).GetCount(), 1u);
-    EXPECT_EQ(back.GetCollection(K::Grid).GetCount(), 0u);
+    EXPECT_EQ(back.GetCollection(K::Grid).GetCount(), 1u);
     VisuGraphicObjects first;
     first.Read(set.SerializeImageObjects(stack, 0));
     EXPECT_EQ(first.GetMeasures2D().GetCount(), 0u);
-    EXPECT_EQ(first.GetCollection(K::Grid).GetCount(), 1u);
+    EXPECT_EQ(first.GetCollection(K::Grid).GetCount(), 0u);
 
     // The measures and notes layers of the image: each object on the rows it lies on in the image, as
     // the overlay written when the image was captured counts them; they had been counted from the other
@@ -531,6 +531,33 @@ TEST_F(ObjectsDocument, AReviewedImageBringsItsOverlayAndObjectsAndGivesThemBack
     document.GetSignals().ObjectAdded.Connect(&seen, &Announced::On);
     set.AnnounceObject(overlay.GetId());
     EXPECT_EQ(seen.ids, std::vector<int>{overlay.GetId()});
+}
+
+// The two frames of the joints' lateral localizer, reviewed side by side (places -1 and 0 of their
+// view): each frame's measure and grid stay with that frame and go back to it alone. Both had come in at
+// the place 0 of the view: every frame showed the drawings of all, and each went back with all of them.
+TEST_F(ObjectsDocument, EachFrameOfAReviewedLocalizerKeepsItsOwnObjects) {
+    const int localizer = P::PL_LOCALIZER2;
+    for (const int frame : {-1, 0}) {
+        VisuGraphicObjects image;
+        const double row = frame == -1 ? 20 : 70;
+        image.CreateMeasures({MeasureDescription(O::e_Measure2D_Segment, {{10, row, 0}, {40, row, 0}}, P::PL_PATH1)});
+        Grid grid;
+        grid.SetPipelineType(P::PL_PATH1);
+        grid.SetLayerXml(LocalizerLayers);
+        GridCollection(image.GetCollection(K::Grid)).Add(grid);
+        set.AddReviewObjects(image.Write(), localizer, frame, 128);
+    }
+    ASSERT_EQ(document.GetMeasures2D().GetCount(), 2u);
+    for (const int frame : {-1, 0}) {
+        SCOPED_TRACE(frame);
+        VisuGraphicObjects back;
+        back.Read(set.SerializeImageObjects(localizer, frame));
+        const Measure2DCollection measures = back.GetMeasures2D();
+        ASSERT_EQ(measures.GetCount(), 1u) << "the frame's own measure alone";
+        EXPECT_EQ(measures.GetAt(0).GetPoints().front().y, frame == -1 ? 20 : 70);
+        EXPECT_EQ(back.GetCollection(K::Grid).GetCount(), 1u) << "the frame's own grid alone";
+    }
 }
 
 } // namespace

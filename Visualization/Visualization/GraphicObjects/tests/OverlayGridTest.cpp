@@ -376,7 +376,7 @@ TEST_F(OverlayGrid, AGridKeepsTheGridsLayerAloneAndReadsItBackFromItsElement) {
     EXPECT_FALSE(Grid::HasGrids("not a document"));
 }
 
-TEST_F(OverlayGrid, AGridDrawsInEveryViewOfItsPipelineAndADegenerateOneLeavesTheOthersDrawn) {
+TEST_F(OverlayGrid, AGridDrawsInEveryViewOfItsPipelineOrOverItsReviewedImageAloneAndADegenerateOneLeavesTheOthersDrawn) {
     Grid grid;
     grid.SetPipelineType(P::PL_Z);
     grid.SetImageHeight(100.0);
@@ -392,6 +392,17 @@ TEST_F(OverlayGrid, AGridDrawsInEveryViewOfItsPipelineAndADegenerateOneLeavesThe
     auto other = vtkSmartPointer<vtkRenderer>::New();
     pimpl.BuildActors(View(layer1, other, P::PL_Z, 3));
     EXPECT_EQ(PropsOf(other).size(), 5u) << "whatever the view index";
+
+    // The grid of a reviewed image (a localizer's frame among others) draws over that image alone.
+    Grid reviewed;
+    reviewed.SetPipelineType(P::PL_LOCALIZER2);
+    reviewed.SetViewIndex(-1);
+    reviewed.SetLayerXml(GridLayers());
+    auto own = vtkSmartPointer<vtkRenderer>::New(), next = vtkSmartPointer<vtkRenderer>::New();
+    reviewed.GetPimpl().BuildActors(View(layer1, next, P::PL_LOCALIZER2, 0));
+    EXPECT_TRUE(PropsOf(next).empty()) << "the grid of the frame before drawn over the next one";
+    reviewed.GetPimpl().BuildActors(View(layer1, own, P::PL_LOCALIZER2, -1));
+    EXPECT_EQ(PropsOf(own).size(), 5u) << "over its own frame";
 
     // A curve whose first two points coincide cannot be drawn: that grid adds nothing, the view goes on.
     Grid folded;

@@ -311,9 +311,12 @@ TEST_F(LayoutTest, VolumeMapperIsReportedAtOnceAndOnEveryChange) {
 }
 
 TEST_F(LayoutTest, ReviewViewsTakeTheirFormatWhateverTheContextSays) {
-    VisuImageCollection images(3);
+    VisuImageCollection images(5);
     for (VisuImageContainer& image : images)
         image.SetViewType(P::PL_STACK);
+    // The two frames of the joints' lateral localizer.
+    images[3].SetViewType(P::PL_LOCALIZER2);
+    images[4].SetViewType(P::PL_LOCALIZER2);
     LayoutImagesSource::Instance().SetImages(images);
     const std::string context =
         Context("LYT_REVIEW", "<PLInfo pipeline=\"PL_STACK\" format=\"LYT_FMT_3x3\" columnCount=\"2\"/>"
@@ -338,6 +341,12 @@ TEST_F(LayoutTest, ReviewViewsTakeTheirFormatWhateverTheContextSays) {
     EXPECT_TRUE(layout->ApplyReviewColumns(stack.GetViewInfo(), 9));
     EXPECT_EQ(stack.columns, 3) << "no more columns than images";
     EXPECT_FALSE(layout->ApplyReviewColumns(localizer.GetViewInfo(), 2)) << "no images of that kind";
+    // A localizer of two frames shows them side by side, each in a cell of its own, whatever the
+    // columns asked: it had shown its first frame alone.
+    FakeView2D& lateral = View2DOf(*layout, P::PL_LOCALIZER2);
+    EXPECT_TRUE(layout->ApplyReviewColumns(lateral.GetViewInfo(), 1));
+    EXPECT_EQ(lateral.columns, 2);
+    EXPECT_EQ(lateral.listCount, 2);
 }
 
 TEST_F(LayoutTest, ReviewColumnsNeedAReviewLayoutsTwoDView) {
