@@ -447,8 +447,9 @@ TEST_F(ListedFiles, AnExportAfterANewAnalysisForOneDeletedHoldsTheNewOneAndNames
 }
 
 // A screenshot taken and a length drawn, then the screenshot made unreadable to the viewer, and the USB
-// export: it fails in a box naming the screenshot and why, and the key keeps only what it held. The copy
-// had left the screenshot off and said the export was done.
+// export: it fails in a box saying the export was not made and naming the screenshot's file and why,
+// and the key keeps only what it held. The copy had left the screenshot off and said the export was
+// done, then told the screenshot as the open volume's data that could not be read.
 TEST_F(ListedFiles, AnExportOverAScreenshotThatMayNotBeReadFailsNamingItAndLeavesTheKeyAsItWas) {
     const std::string key = File("usb-key");
     fs::create_directories(key);
@@ -464,7 +465,8 @@ TEST_F(ListedFiles, AnExportOverAScreenshotThatMayNotBeReadFailsNamingItAndLeave
     EXPECT_EQ(ViewerTest::ExportToTheKey(lit.frame, "listed-unreadable-export-told",
                                          ViewerTest::UsbButtonWhereThePanelsLie(lit)),
               "Error");
-    const std::string told = screenshot + ": " + std::strerror(EACCES);
+    const std::string told = "The export was not made.\n\nThe screenshot's file " + screenshot +
+                             " cannot be read: " + std::strerror(EACCES);
     const std::string log = LogOnceItHolds(told);
     EXPECT_NE(log.find(told), std::string::npos) << log;
     EXPECT_EQ(log.find("Export successfully completed"), std::string::npos) << log;
