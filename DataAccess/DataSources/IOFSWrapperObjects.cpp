@@ -414,7 +414,9 @@ bool IOFSWrapper::LoadCrossSectionXray3D(const wxString& uid, ClientDataPtr& pay
         wxFileName overlay;
         if (overlays.size() != 1 || !m_Files->GetPath(imageUid, image) || !m_Files->GetPath(overlays[0], overlay))
             return false;
-        const bool read = FileSystemAccess::Read(overlay, text);
+        // A store writes no overlay empty: one cut to nothing is damage, told as the open finds it, and
+        // its picture is not shown bare, as if nothing had been drawn on it.
+        const bool read = FileSystemAccess::Read(overlay, text) && !text.IsEmpty();
         IOWRAPPER_LOG_OUTCOME(read, "%successfull xml file load : %s ", Path(overlay).c_str());
         return read;
     };
