@@ -720,9 +720,6 @@ const ArchiveExportFailure ExportFailures[] = {
     {"nothing fails", "", 0, Failing::Nothing, false, false},
     {"silent at the store's fetch", "getAnalysis3DInfo", 0, Failing::Silent, true, true},
     {"refusing the store's write", "setAnalysis3DInfo", 0, Failing::Refused, true, true},
-    {"silent at the store's reading back", "getAnalysis3DInfo", 1, Failing::Silent, true, true},
-    {"refusing the store's reading back", "getAnalysis3DInfo", 1, Failing::Refused, true, true},
-    {"HTTP 500 at the store's reading back", "getAnalysis3DInfo", 1, Failing::HttpError, true, true},
     {"silent at the volume", "getVolumeInfo", 0, Failing::Silent, true, false},
     {"silent at the copy's volume", "getVolumeInfo", 1, Failing::Silent, false, false},
     {"silent at the default analysis", "listAnalyses3DOfVolume", 0, Failing::Silent, false, false},
@@ -738,6 +735,9 @@ const ArchiveExportFailure ExportFailures[] = {
     {"cancelled at the store", "getAnalysis3DInfo", 0, Failing::Cancelled, true, false},
     {"cancelled at the volume", "getVolumeInfo", 0, Failing::Cancelled, true, false},
     {"cancelled at the list of analyses", "listAnalyses3DOfVolume", 1, Failing::Cancelled, false, false},
+    {"silent at the store's reading back", "getAnalysis3DInfo", 1, Failing::Silent, true, true},
+    {"refusing the store's reading back", "getAnalysis3DInfo", 1, Failing::Refused, true, true},
+    {"HTTP 500 at the store's reading back", "getAnalysis3DInfo", 1, Failing::HttpError, true, true},
 };
 
 class ArchiveProgramExport : public ArchiveProgram, public ::testing::WithParamInterface<int> {
