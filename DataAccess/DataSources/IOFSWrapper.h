@@ -298,9 +298,10 @@ private:
     bool CopyAsked(IOWrapperBase& source, const std::function<bool()>& call);
     // Whether the source's listed objects, a picture with what hangs below it, are there to copy: a file
     // of theirs that holds nothing to copy (gone, no plain file, or empty) leaves them off, noted with
-    // it and why in the left-off record; one that is there and cannot be read fails the copy, naming it,
-    // as an analysis that cannot be read does. A source off the file system gives what it holds.
-    bool CopyFinds(IOWrapperBase& source, const std::vector<wxString>& objects);
+    // it and why in the left-off record; one that is there and cannot be read fails the copy, naming it
+    // as the file of what it is (`what`: "screenshot", "snapshot", "x-ray guide"), as an analysis that
+    // cannot be read does. A source off the file system gives what it holds.
+    bool CopyFinds(IOWrapperBase& source, const std::vector<wxString>& objects, const wxString& what);
     // The source's cross section; one whose listed files are there but do not make it whole (an overlay
     // dropped from the table as its file went) is left off, noted as such.
     bool CopyFetched(IOWrapperBase& source, const wxString& uid, ClientDataPtr& payload);

@@ -414,7 +414,9 @@ bool IOFSWrapper::LoadCrossSectionXray3D(const wxString& uid, ClientDataPtr& pay
         wxFileName overlay;
         if (overlays.size() != 1 || !m_Files->GetPath(imageUid, image) || !m_Files->GetPath(overlays[0], overlay))
             return false;
-        const bool read = FileSystemAccess::Read(overlay, text);
+        // A store writes no overlay empty: one cut to nothing is damage, told as the open finds it, and
+        // its picture is not shown bare, as if nothing had been drawn on it.
+        const bool read = FileSystemAccess::Read(overlay, text) && !text.IsEmpty();
         IOWRAPPER_LOG_OUTCOME(read, "%successfull xml file load : %s ", Path(overlay).c_str());
         return read;
     };
@@ -655,7 +657,7 @@ void IOFSWrapper::CopyAnalyses(IOWrapperBase& source, uint8_t mode) {
             for (const wxString& crossSection : crossSections) {
                 ClientDataPtr payload;
                 wxString stored;
-                if (CopyFinds(source, {crossSection}) && CopyFetched(source, crossSection, payload))
+                if (CopyFinds(source, {crossSection}, wxS("snapshot")) && CopyFetched(source, crossSection, payload))
                     CopyStored(ListedFileOf(source, crossSection),
                                [&] { return CreateCrossSection(present, payload, stored); });
             }
@@ -679,7 +681,7 @@ void IOFSWrapper::CopyAnalyses(IOWrapperBase& source, uint8_t mode) {
         for (const wxString& snapshot : snapshots) {
             wxFileName image;
             wxString stored;
-            if (CopyFinds(source, {snapshot}) &&
+            if (CopyFinds(source, {snapshot}, wxS("screenshot")) &&
                 CopyAsked(source, [&] { return source.GetSnapshotFileName(snapshot, image); }))
                 CopyStored(fileSource != nullptr ? image.GetFullPath() : wxString(),
                            [&] { return CreateSnapshot(created, image, stored); });
@@ -688,7 +690,7 @@ void IOFSWrapper::CopyAnalyses(IOWrapperBase& source, uint8_t mode) {
         CopyAsked(source, [&] { return source.GetGuideUIDList(analysis, XRayGuide, guides); });
         for (const wxString& guide : guides) {
             wxFileName file;
-            if (!CopyFinds(source, {guide}) || !CopyAsked(source, [&] { return source.GetObjectFileName(guide, file); }))
+            if (!CopyFinds(source, {guide}, wxS("x-ray guide")) || !CopyAsked(source, [&] { return source.GetObjectFileName(guide, file); }))
                 continue;
             ObjectDescription guideDescription;
             guideDescription.Name = FolderName(file.GetPath());
@@ -728,7 +730,7 @@ void IOFSWrapper::CopyCrossSections(IOWrapperBase& source, const wxString& sourc
             objects.push_back(child);
         ClientDataPtr payload;
         wxString stored;
-        if (!CopyFinds(source, objects) || !CopyFetched(source, crossSection, payload) ||
+        if (!CopyFinds(source, objects, wxS("snapshot")) || !CopyFetched(source, crossSection, payload) ||
             !CopyStored(ListedFileOf(source, crossSection),
                         [&] { return CreateCrossSection(targetAnalysis, payload, stored); }) ||
             child.empty())
@@ -755,7 +757,7 @@ bool IOFSWrapper::CopyAsked(IOWrapperBase& source, const std::function<bool()>& 
     return done;
 }
 
-bool IOFSWrapper::CopyFinds(IOWrapperBase& source, const std::vector<wxString>& objects) {
+bool IOFSWrapper::CopyFinds(IOWrapperBase& source, const std::vector<wxString>& objects, const wxString& what) {
     if (m_CopyFailed)
         return false;
     auto* const fileSource = dynamic_cast<IOFSWrapper*>(&source);
@@ -778,7 +780,7 @@ bool IOFSWrapper::CopyFinds(IOWrapperBase& source, const std::vector<wxString>& 
             if (state == FilePathManager::FileUnreadable && reason != FilePathManager::EmptyFile) {
                 m_CopyFailed = true;
                 SetErrorCode(SourceFailed);
-                SetErrorText(file.GetFullPath() + wxS(": ") + why);
+                SetErrorText(wxString::Format(wxS("The %s's file %s cannot be read: %s"), what, file.GetFullPath(), why));
                 return false;
             }
             LeftOff left;

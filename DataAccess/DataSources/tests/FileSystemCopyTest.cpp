@@ -106,7 +106,9 @@ TEST_F(FileSystemSource, ACopyNamesAPictureItLeavesOffAndFailsOverOneUnreadableO
          {}, {}, {}, IOFSWrapper::NoError, [](const Parts& parts) { return parts.crossSection; },
          "Not all of its files are listed", false},
         {"a screenshot that may not be read", {}, {}, {},
-         [](const Parts& parts) { return parts.screenshot + ": " + std::strerror(EACCES); },
+         [](const Parts& parts) {
+             return "The screenshot's file " + parts.screenshot + " cannot be read: " + std::strerror(EACCES);
+         },
          IOFSWrapper::SourceFailed, {}, "", true},
         {"the medium found full at the analysis", {}, {}, [](const Parts& parts) { return parts.analysesCopy; },
          copyOf(&Parts::analysis, &Parts::analysesCopy), IOFSWrapper::NotEnoughSpace, {}, "", false},

@@ -120,9 +120,9 @@ TEST_F(SliceCheck, ACompressedSliceCutInsideItsFrameIsTold) {
 
 // A volume of three slices, one of them cut short on the disk after the volume opened (each in turn, the
 // last the copy hands over among them): the copy of the volume (an export's) fails, told with that file
-// of the volume and the cause, and leaves nothing where it was made; the volume is left as it was. It had
-// copied half a slice and called the copy done; a failure of the file handed over last had counted as
-// none.
+// of the volume and the cause, and leaves the key it was made on as it was, at every depth; the volume
+// is left as it was. It had copied half a slice and called the copy done; a failure of the file handed
+// over last had counted as none.
 TEST_F(SliceCheck, ACopyOfAVolumeWhoseSliceWasCutShortSinceTheOpenFailsAndNamesTheFile) {
     for (int cutSlice = 1; cutSlice <= 3; ++cutSlice) {
         SCOPED_TRACE("slice " + std::to_string(cutSlice) + " cut");
@@ -136,8 +136,12 @@ TEST_F(SliceCheck, ACopyOfAVolumeWhoseSliceWasCutShortSinceTheOpenFailsAndNamesT
         const std::string cut = volume + "/ct" + std::to_string(cutSlice) + ".dcm";
         const std::uintmax_t size = std::filesystem::file_size(cut);
         CutBy(cut, 10);
-        const std::string key = dir.File("Key " + std::to_string(cutSlice) + "/Data");
+        const std::string drive = dir.File("Key " + std::to_string(cutSlice));
+        const std::string key = drive + "/Data";
         std::filesystem::create_directories(key);
+        OrvaneTest::WriteFile(drive + "/notes.txt", "the key's own");
+        const std::string treeBefore = OrvaneTest::FolderTree(drive);
+        const auto filesBefore = OrvaneTest::StoredFilesBelow(drive);
         {
             IOWrapper::IOFSWrapper copy(source, wxFileName(wxString::FromUTF8(key + "/Volume")), 0);
             wxFileName copied;
@@ -147,7 +151,9 @@ TEST_F(SliceCheck, ACopyOfAVolumeWhoseSliceWasCutShortSinceTheOpenFailsAndNamesT
             EXPECT_EQ(why.find("The pixel data of " + cut + " are cut short: "), 0u) << why;
             EXPECT_NE(why.find(" lacks 10 of its 24 bytes"), std::string::npos) << why;
         }
-        EXPECT_TRUE(OrvaneTest::FileNames(key).empty()) << OrvaneTest::FolderTree(key);
+        // The whole key, at every depth, hidden folders and files included, as it was.
+        EXPECT_EQ(OrvaneTest::FolderTree(drive), treeBefore);
+        EXPECT_TRUE(OrvaneTest::StoredFilesBelow(drive) == filesBefore) << OrvaneTest::FolderTree(drive);
         EXPECT_EQ(std::filesystem::file_size(cut), size - 10) << "the volume's file was written";
     }
 }

@@ -80,27 +80,47 @@ void TellNotWritten(const wxString& heading, const std::string& failure, const P
 PrintManager::PrintManager() {
     VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
     paths.SetRootPath("FilmComposer");
-    wxString folder;
-    wxString target;
-    if (!paths.ReadString("InstallDir", folder, false) || !paths.ReadString("Target", target, false) ||
-        target.empty())
-        return;
-    // The folder as it is named, then read as a full path whose last part the program's name replaces.
-    wxFileName inFolder(folder, wxString());
-    inFolder.SetFullName(target);
-    wxFileName asPath(folder);
-    asPath.SetFullName(target);
-    for (const wxFileName& program : {inFolder, asPath})
-        if (IsExecutable(program)) {
-            m_PrintApplication = Utf8(program.GetFullPath());
-            return;
+    if (paths.ReadString("Target", m_Target, false) && !m_Target.empty())
+        paths.ReadString("InstallDir", m_Folder, false);
+    else
+        m_Target.clear();
+    Refresh();
+}
+
+bool PrintManager::Refresh() {
+    const std::string application = m_PrintApplication;
+    const wxString problem = m_Problem;
+    m_PrintApplication.clear();
+    m_Problem.clear();
+    if (m_Target.empty())
+        return !application.empty() || !problem.empty();
+    if (m_Folder.empty()) {
+        // A program named without its folder (as the settings an export copies onto a medium name it,
+        // the exporting machine's folder taken out) is looked for nowhere: neither the current folder
+        // nor the search path is the print application the settings mean.
+        m_Problem = wxString::Format(wxGetTranslation("The settings name the print application %s without its folder."),
+                                     m_Target);
+    } else {
+        // The folder as it is named, then read as a full path whose last part the program's name replaces.
+        wxFileName inFolder(m_Folder, wxString());
+        inFolder.SetFullName(m_Target);
+        wxFileName asPath(m_Folder);
+        asPath.SetFullName(m_Target);
+        for (const wxFileName& program : {inFolder, asPath})
+            if (IsExecutable(program)) {
+                m_PrintApplication = Utf8(program.GetFullPath());
+                break;
+            }
+        if (m_PrintApplication.empty()) {
+            // The reading that finds a file is told, else the folder as it is named.
+            const wxFileName& named = !inFolder.FileExists() && asPath.FileExists() ? asPath : inFolder;
+            m_Problem = wxString::Format(
+                named.FileExists() ? wxGetTranslation("The print application %s named in the settings is not executable.")
+                                   : wxGetTranslation("The print application %s named in the settings is missing."),
+                named.GetFullPath());
         }
-    // The reading that finds a file is told, else the folder as it is named.
-    const wxFileName& named = !inFolder.FileExists() && asPath.FileExists() ? asPath : inFolder;
-    m_Problem = wxString::Format(named.FileExists()
-                                     ? wxGetTranslation("The print application %s named in the settings is not executable.")
-                                     : wxGetTranslation("The print application %s named in the settings is missing."),
-                                 named.GetFullPath());
+    }
+    return application != m_PrintApplication || problem != m_Problem;
 }
 
 PrintManager::~PrintManager() = default;

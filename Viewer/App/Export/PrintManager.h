@@ -25,12 +25,17 @@ class ImageCollectionBuilder;
 // launcher with an argument vector. Everything a print job hands the program goes into the run's print
 // folder, which outlives the viewer (the program is not waited for); images stored as cross sections
 // are first written into the private screenshot folder. Without a print application a view prints
-// inside the viewer (FcWrapper). Made on the caller's stack for one request; GUI thread.
+// inside the viewer (FcWrapper). Made on the caller's stack for one request, or kept by a window that
+// shows whether the program can run; GUI thread.
 class PrintManager {
 public:
     // Reads the print application's path.
     PrintManager();
     virtual ~PrintManager();
+
+    // The program the settings named at the construction judged again as its file is now (made
+    // executable, removed since); the settings are not read again. True when the judgement changed.
+    bool Refresh();
 
     bool HasPrintApplication() const { return !m_PrintApplication.empty(); }
     // The program's full path; empty when there is none.
@@ -105,6 +110,9 @@ private:
                                      const wxString& label, IVeloCanvas3D& canvas, const std::string& folder,
                                      const VisuImageCollection& collection);
 
+    // "Target" and "InstallDir" as the settings give them; the target empty when they name none.
+    wxString m_Target;
+    wxString m_Folder;
     std::string m_PrintApplication;
     wxString m_Problem;
 };

@@ -188,7 +188,8 @@ bool Controller::Render(int index, wxBitmap& out, std::shared_ptr<ItemData>& ent
         return false;
     std::shared_ptr<wxBitmap> frame;
     const Core::Thumbnail& thumbnail = *entry->GetThumbnail();
-    return thumbnail.GetFrameBitmap(frame, entry->GetFrame(), m_ShowOverlays, m_Flags[0], m_Flags[1], m_Flags[2],
+    return !thumbnail.HasFailed() &&
+           thumbnail.GetFrameBitmap(frame, entry->GetFrame(), m_ShowOverlays, m_Flags[0], m_Flags[1], m_Flags[2],
                                     m_Flags[3]) &&
            ComposeThumbnail(*frame, m_View->GetBackgroundColour(), out, thumbnail);
 }

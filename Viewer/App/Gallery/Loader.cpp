@@ -38,14 +38,18 @@ bool ReadPicture(const std::string& path, wxImage& image) {
 } // namespace
 
 bool Loader::Load(const std::shared_ptr<Thumbnail>& thumbnail) {
-    bool ok = !IsAborted();
-    if (ok)
-        NotifyStarted(thumbnail);
-    ok = ok && !IsAborted() && DoLoad(thumbnail);
-    ok = ok && !IsAborted();
-    if (ok)
-        NotifyFinished(thumbnail);
-    return ok;
+    if (IsAborted())
+        return false;
+    NotifyStarted(thumbnail);
+    const bool loaded = !IsAborted() && DoLoad(thumbnail);
+    if (IsAborted())
+        return false;
+    // A load that failed ends as well, its thumbnail marked so: its row says it cannot be shown, where
+    // it had read "Loading..." for good.
+    if (!loaded && thumbnail)
+        thumbnail->SetFailed();
+    NotifyFinished(thumbnail);
+    return loaded;
 }
 
 void Loader::NotifyStarted(const std::shared_ptr<Thumbnail>& thumbnail) {

@@ -16,8 +16,9 @@ public:
     virtual ~ILoaderAborter() = default;
 };
 
-// Fills one thumbnail on a loading thread and reports started, progress and finished to the handler.
-// Without an aborter it counts as aborted; without a handler it reports nothing.
+// Fills one thumbnail on a loading thread and reports started, progress and finished to the handler; a
+// load that fails (not one given up) is reported finished too, its thumbnail marked failed. Without an
+// aborter it counts as aborted; without a handler it reports nothing.
 class Loader {
 public:
     virtual ~Loader() = default;

@@ -45,6 +45,7 @@ void Thumbnail::Reset() {
     m_Frames.clear();
     m_Overlays.clear();
     m_Info.Reset();
+    m_Failed = false;
 }
 
 std::string Thumbnail::GetPath() const { Lock guard(m_Lock); return m_Path; }
@@ -67,6 +68,8 @@ void Thumbnail::SetOverlays(const std::map<std::string, std::string>& overlays) 
     m_Overlays = overlays;
 }
 std::map<std::string, std::string> Thumbnail::GetOverlays() const { Lock guard(m_Lock); return m_Overlays; }
+void Thumbnail::SetFailed() { Lock guard(m_Lock); m_Failed = true; }
+bool Thumbnail::HasFailed() const { Lock guard(m_Lock); return m_Failed; }
 
 wxSize Reduce::GetTargetSize(int sourceWidth, int sourceHeight) const {
     int width = m_Width, height = m_Height;

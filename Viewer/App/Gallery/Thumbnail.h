@@ -34,7 +34,8 @@ public:
 
     void Set(const std::string& path, const std::string& overlayPath, FileKind kind);
     void Set(const std::string& path, FileKind kind) { Set(path, std::string(), kind); }
-    // Empties the frames and overlays and resets the DICOM information; the rest stays.
+    // Empties the frames and overlays, resets the DICOM information and forgets a failed load; the rest
+    // stays.
     void Reset();
 
     std::string GetPath() const;
@@ -51,6 +52,10 @@ public:
     DicomInfo GetDicomInfo() const;
     void SetOverlays(const std::map<std::string, std::string>& overlays);
     std::map<std::string, std::string> GetOverlays() const;
+    // Its load failed (the file empty, gone or not a picture the loaders read): whatever frames it holds,
+    // it is no picture to show.
+    void SetFailed();
+    bool HasFailed() const;
 
     // Frame `index` as a new bitmap, mirrored to the view orientation flags and, when asked, with its
     // overlays drawn. False, holder untouched, without that frame. GUI thread (it makes a bitmap).
@@ -65,6 +70,7 @@ private:
     std::string m_Path;
     std::string m_OverlayPath;
     FileKind m_Kind = 3;
+    bool m_Failed = false;
     int m_Width = 128;
     int m_Height = 128;
 };

@@ -92,17 +92,18 @@ wxString ErrorText(int code, const char* otherwise) {
     case 3:
         return Translated("Not enough space");
     case IOWrapper::IOWrapperBase::SourceUnreadable:
-        return Translated("A file of the open volume cannot be read");
+        return Translated("The export was not made: a file of the open volume cannot be read.");
     case IOWrapper::IOWrapperBase::SourceFailed:
-        return Translated("The export failed: the open volume's data could not be read.");
+        return Translated("The export was not made.");
     default:
         return Translated(otherwise);
     }
 }
 
-// An export the open volume's own source stopped (the archive server refused or did not answer): said
-// first as the export's failure and its cause, then the source's words (the server and its answer),
-// then that another try may do; nothing of it reads as a fault of the medium.
+// An export the open patient's own source stopped (the archive server refused or did not answer, a file
+// of a picture could not be read): said first as an export not made, then the source's words, which
+// name what failed (the server and its answer, the picture's file and the system's reason), then that
+// another try may do; nothing of it reads as a fault of the medium.
 wxString SourceFailureText(const wxString& words) {
     const wxString head = ErrorText(IOWrapper::IOWrapperBase::SourceFailed, "");
     return (words.empty() ? head : head + "\n\n" + words) + "\n\n" + Translated("Please retry.");

@@ -617,9 +617,12 @@ MainFrame::StoreOutcome MainFrame::StoreAnalysis(const wxString& analysis, wxStr
         TellStoreFailure(analysis, why);
         return StoreOutcome::Failed;
     }
-    if (!stored.empty())
-        KnowStored(analysis, stored);
-    else if (replace)
+    if (!stored.empty()) {
+        if (!KnowStored(analysis, stored, why)) {
+            TellStoreFailure(analysis, why);
+            return StoreOutcome::Failed;
+        }
+    } else if (replace)
         // Nothing to write: the analysis stored is this viewer's work already. Known as such, the next
         // store does not take it for another viewer's again.
         SetWorkingAnalysis(analysis, current);
@@ -680,16 +683,20 @@ MainFrame::StoreOutcome MainFrame::StoreAsAnotherAnalysis(wxString& why) {
         "the analysis %s",
         m_ContextPath.utf8_str().data(), created.utf8_str().data());
     m_ContextPath = created;
-    KnowStored(created, stored);
+    if (!KnowStored(created, stored, why)) {
+        TellStoreFailure(created, why);
+        return StoreOutcome::Failed;
+    }
     return StoreOutcome::Stored;
 }
 
-void MainFrame::KnowStored(const wxString& analysis, const std::string& stored) {
+bool MainFrame::KnowStored(const wxString& analysis, const std::string& stored, wxString& why) {
     // As the data source gives it back: the next store compares with that.
     VeloContext again;
-    wxString ignored;
     std::string read;
-    SetWorkingAnalysis(analysis, LoadAnalysis(analysis, again, ignored, read) ? read : stored);
+    const bool readBack = LoadAnalysis(analysis, again, why, read);
+    SetWorkingAnalysis(analysis, readBack ? read : stored);
+    return readBack;
 }
 
 void MainFrame::TellStoreFailure(const wxString& analysis, wxString& why) {

@@ -154,8 +154,11 @@ private:
     // Writes each tab's state into the analysis, the first tab's first (only what the user changed when
     // asked: the work of this viewer's own).
     void WriteTabs(VeloContext& context, bool ownChangesOnly = false);
-    // The analysis as stored now is the one this viewer knows (read back from the data source).
-    void KnowStored(const wxString& analysis, const std::string& stored);
+    // The analysis as stored now is the one this viewer knows (read back from the data source). False,
+    // with why, when it could not be read back (the archive server silent, refusing, failing): the store
+    // is then not known to be done, and the bytes written are known in its place, so that another try
+    // finds this viewer's own store.
+    bool KnowStored(const wxString& analysis, const std::string& stored, wxString& why);
     // Logs why the analysis could not be stored and words it for the clinician.
     void TellStoreFailure(const wxString& analysis, wxString& why);
     // Stores the open analysis as the viewer leaves it (closing, or opening another analysis) or before

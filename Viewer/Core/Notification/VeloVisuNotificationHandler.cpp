@@ -96,9 +96,16 @@ VeloParamGraphicObject Describe(const CGraphicObjectContainer& description) {
 wxString CreationFailure(int objectType, int reason) {
     if (reason != CVisuInterfaceNotification::CurveOutsideVolume)
         return wxGetTranslation(wxS("Creation fails"));
-    return objectType == ObjectType::e_Resample_TemporalBone
-               ? wxGetTranslation(wxS("No temporal bone was drawn: every point lies outside the volume."))
-               : wxGetTranslation(wxS("No arch was drawn: every point lies outside the volume."));
+    switch (objectType) {
+    case ObjectType::e_Resample_TemporalBone:
+        return wxGetTranslation(wxS("No temporal bone was drawn: every point lies outside the volume."));
+    case ObjectType::e_Segment_Tmj:
+        return wxGetTranslation(wxS("No TMJ was drawn: both clicks lie outside the volume."));
+    case ObjectType::e_Segment_Ear:
+        return wxGetTranslation(wxS("No ear segment was drawn: both clicks lie outside the volume."));
+    default:
+        return wxGetTranslation(wxS("No arch was drawn: every point lies outside the volume."));
+    }
 }
 
 void Log(int severity, const char* format, const std::string& text) {

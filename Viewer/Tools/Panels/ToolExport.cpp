@@ -29,6 +29,8 @@
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace Velo {
@@ -112,15 +114,17 @@ ToolExport::ToolExport(wxWindow* parent, wxWindowID id, const int& tabKind, cons
         m_Analyses = AddButton("Analyses", "Show the patient analyses", "wxART_FUNCTIONANALYSES");
     // A tab's views print in process whether a print application is installed or not, with their true
     // size print (the view's print); only the review's images, which have no such print, go to it. Where
-    // the settings name one that cannot run, the review's Print shows greyed and says why.
+    // the settings name one that cannot run, the review's Print shows greyed and says why; it follows the
+    // program as its file is whenever the panel shows (made executable, or removed, since the start).
     m_PrintApplication = printApplication;
     if (access.IsToolEnabled(kind, 8) && kind == ReviewTab) {
-        const VeloCore::PrintManager printer;
-        if (printApplication) {
+        auto printer = std::make_unique<VeloCore::PrintManager>();
+        if (printer->HasPrintApplication() || !printer->GetPrintApplicationProblem().empty()) {
             m_FilmComposer = AddButton("Print", "Launch the film composer", "wxART_FUNCTIONPRINT");
-        } else if (!printer.GetPrintApplicationProblem().empty()) {
-            m_FilmComposer = AddButton("Print", "Launch the film composer", "wxART_FUNCTIONPRINT");
-            m_FilmComposer->SetToolTip(printer.DescribeNoPrintApplication());
+            m_Printer = std::move(printer);
+            m_PrintApplication = m_Printer->HasPrintApplication();
+            ShowPrintApplicationState();
+            m_FilmComposer->Bind(wxEVT_UPDATE_UI, &ToolExport::OnFilmComposerShown, this);
         }
     }
     if (m_FilmComposer == nullptr && access.IsToolEnabled(kind, 9)) {
@@ -189,6 +193,8 @@ ToolExport::~ToolExport() {
     unbind(m_Usb, &ToolExport::OnUsb, this);
     unbind(m_Slicing, &ToolExport::OnSlicing, this);
     unbind(m_AdvancedExport, &ToolExport::OnAdvancedExport, this);
+    if (m_Printer != nullptr)
+        m_FilmComposer->Unbind(wxEVT_UPDATE_UI, &ToolExport::OnFilmComposerShown, this);
     if (m_PrintView != nullptr) {
         m_PrintView->Unbind(wxEVT_TOGGLEBUTTON, &ToolExport::OnPrintView, this);
         m_PrintView->Unbind(wxEVT_LISTBOX, &ToolExport::OnPrintViewChosen, this);
@@ -255,6 +261,24 @@ void ToolExport::OnScreenShotFolder(wxCommandEvent&) {
 
 void ToolExport::OnFilmComposer(wxCommandEvent&) {
     Request(Id::Print, m_Print);
+}
+
+void ToolExport::ShowPrintApplicationState() {
+    const wxString tip =
+        m_PrintApplication ? wxGetTranslation("Launch the film composer") : m_Printer->DescribeNoPrintApplication();
+    // Set again only when it changes: a tooltip set anew while it shows is hidden and shown again.
+    if (m_FilmComposer->GetToolTipText() != tip)
+        m_FilmComposer->SetToolTip(tip);
+}
+
+void ToolExport::OnFilmComposerShown(wxUpdateUIEvent&) {
+    // Asked in the toolkit's idle time while the button is on the screen: the program's file as the user
+    // sees the button, a stat of it and no settings read.
+    if (!m_Printer->Refresh())
+        return;
+    m_PrintApplication = m_Printer->HasPrintApplication();
+    ShowPrintApplicationState();
+    UpdateExportButtons();
 }
 
 void ToolExport::OnPrintView(wxCommandEvent&) {

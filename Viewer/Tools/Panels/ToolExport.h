@@ -6,10 +6,16 @@
 #include "Tools/Panels/ToolBase.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 class wxCommandEvent;
 class wxGridSizer;
+class wxUpdateUIEvent;
+
+namespace VeloCore {
+class PrintManager;
+}
 
 namespace VantelGUIFramework::Basics {
 class Button;
@@ -76,6 +82,9 @@ private:
     void OnScreenShot(wxCommandEvent& event);
     void OnScreenShotFolder(wxCommandEvent& event);
     void OnFilmComposer(wxCommandEvent& event);
+    // The review's Print enabled, and its tooltip, as the print application is.
+    void ShowPrintApplicationState();
+    void OnFilmComposerShown(wxUpdateUIEvent& event);
     void OnPrintView(wxCommandEvent& event);
     void OnPrintViewChosen(wxCommandEvent& event);
     void OnDisc(wxCommandEvent& event);
@@ -96,8 +105,12 @@ private:
     VantelGUIFramework::Advanced::ToggleButtonMultiMode* m_DiscUsb = nullptr;
     wxGridSizer* m_Grid = nullptr;
     bool m_VolumeReady = false;
-    // The print application could run when the panel was made.
+    // The print application can run: as it was when the panel was made, and for the review's Print as
+    // its file was when the button last showed.
     bool m_PrintApplication = false;
+    // The print application the settings name, judged again while the review's Print shows; null
+    // without that button.
+    std::unique_ptr<VeloCore::PrintManager> m_Printer;
     bool m_PanoramicForTrueSize = false;
     bool m_ArchPresent = false;
     bool m_SegmentPresent = false;

@@ -168,27 +168,38 @@ TEST_F(ExportPanelOnScreen, TheButtonsFollowTheTabTheTablesAndWhatIsInstalled) {
 }
 
 // The review's images print through the print application alone: where the settings name one that
-// cannot run (missing, or not executable), the review's Print shows, greyed even with the volume in,
-// and its tooltip says which program and why. It had not shown at all, without a word why.
+// cannot run (missing, not executable, or named without its folder as on an export's medium), the
+// review's Print shows, greyed even with the volume in, and its tooltip says which program and why. It
+// had not shown at all, without a word why, and on a medium it still did not.
 TEST_F(ExportPanelOnScreen, TheReviewsPrintWithAPrintApplicationThatCannotRunIsGreyedAndSaysWhy) {
     const std::string folder = File("fc");
     std::filesystem::create_directories(folder);
     OrvaneTest::WriteFile(folder + "/plain-file", "text");
     const struct {
+        const char* folder;
         const char* target;
-        const char* why;
-    } cases[] = {{"missing-program", "missing"}, {"plain-file", "not executable"}};
+        std::string why;
+    } cases[] = {
+        {folder.c_str(), "missing-program",
+         "The print application " + folder + "/missing-program named in the settings is missing."},
+        {folder.c_str(), "plain-file",
+         "The print application " + folder + "/plain-file named in the settings is not executable."},
+        {nullptr, "film-composer", "The settings name the print application film-composer without its folder."},
+        {"", "film-composer", "The settings name the print application film-composer without its folder."},
+    };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.target);
-        Put(false, "FilmComposer/InstallDir", folder);
+        SCOPED_TRACE(std::string(test.target) + (test.folder == nullptr ? " without a folder" : ""));
+        Paths().SetRootPath("FilmComposer");
+        ASSERT_TRUE(Paths().DeleteEntry("InstallDir", false) && Paths().Sync(false));
+        if (test.folder != nullptr)
+            Put(false, "FilmComposer/InstallDir", test.folder);
         Put(false, "FilmComposer/Target", test.target);
         Velo::ToolExport* review = MakePanel(4);
         LoadVolume("volume", true, true);
         ASSERT_NE(review->GetFilmComposerButton(), nullptr) << "no print on the review";
         EXPECT_FALSE(review->GetFilmComposerButton()->IsEnabled());
         EXPECT_EQ(review->GetFilmComposerButton()->GetToolTipText().utf8_string(),
-                  "No printing application available.\nThe print application " + folder + "/" + test.target +
-                      " named in the settings is " + test.why + ".");
+                  "No printing application available.\n" + test.why);
         EXPECT_EQ(review->GetPrintViewButton(), nullptr);
         m_Frame->GetSizer()->Clear(true);
     }
@@ -198,6 +209,54 @@ TEST_F(ExportPanelOnScreen, TheReviewsPrintWithAPrintApplicationThatCannotRunIsG
     ASSERT_NE(review->GetFilmComposerButton(), nullptr);
     EXPECT_TRUE(review->GetFilmComposerButton()->IsEnabled());
     EXPECT_EQ(review->GetFilmComposerButton()->GetToolTipText(), "Launch the film composer");
+}
+
+// The review's Print shown while the program the settings name is not executable, then made
+// executable, then removed, then put back: the button, greyed or enabled, and its tooltip follow the
+// program's file as the toolkit's idle time finds it, with no new panel. It had kept the state and the
+// reason of the panel's making until the viewer was started again.
+TEST_F(ExportPanelOnScreen, TheReviewsPrintFollowsTheProgramsFileWhileItShows) {
+    const std::string folder = File("fc");
+    std::filesystem::create_directories(folder);
+    const std::string program = folder + "/print-application";
+    OrvaneTest::WriteFile(program, "#!/bin/sh\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Put(false, "FilmComposer/InstallDir", folder);
+    Put(false, "FilmComposer/Target", "print-application");
+    Velo::ToolExport* review = MakePanel(4);
+    LoadVolume("volume", true, true);
+    ShowFrame();
+    VantelGUIFramework::Basics::Button* print = review->GetFilmComposerButton();
+    ASSERT_NE(print, nullptr);
+    const auto told = [&](const char* why) {
+        return "No printing application available.\nThe print application " + program + " named in the settings is " +
+               why + ".";
+    };
+    const auto shows = [&](bool enabled, const std::string& tip) {
+        PumpEventsUntil([&] { return print->IsEnabled() == enabled && print->GetToolTipText().utf8_string() == tip; });
+        EXPECT_EQ(print->IsEnabled(), enabled);
+        EXPECT_EQ(print->GetToolTipText().utf8_string(), tip);
+    };
+    shows(false, told("not executable"));
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    {
+        SCOPED_TRACE("made executable");
+        shows(true, "Launch the film composer");
+    }
+    std::filesystem::remove(program);
+    {
+        SCOPED_TRACE("removed");
+        shows(false, told("missing"));
+    }
+    OrvaneTest::WriteFile(program, "#!/bin/sh\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    {
+        SCOPED_TRACE("put back");
+        shows(true, "Launch the film composer");
+    }
+    m_Recorder.heard.clear();
+    ClickOn(print);
+    EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"13 volume"});
 }
 
 TEST_F(ExportPanelOnScreen, PrintAndSlicingWaitForAnOrientedVolumeAndInAPanoramicLayoutForItsArch) {

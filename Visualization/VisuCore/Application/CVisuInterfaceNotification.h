@@ -26,8 +26,8 @@ public:
     virtual void OnReserved2(int value);
     // state 0 an object became the one created or edited, 1 the previous one was released, 2 an object
     // was created or a creation ended; reason 0, or for the automatic arch 5 (computation failed) and
-    // 6 (computation crashed), for a curve ended with every point clicked off the slice's image
-    // CurveOutsideVolume.
+    // 6 (computation crashed), for a curve ended with every point clicked off the slice's image (or a
+    // segment both of whose clicks fell off it) CurveOutsideVolume.
     virtual void OnCreation(int state, const CGraphicObjectContainer* description, int reason);
     static constexpr int CurveOutsideVolume = 7;
     // An object's model was replaced (state 3).

@@ -791,6 +791,7 @@ void SlicerManipulator2DSurface::ResetCreation() {
     p->creationCurve = CurvedCut();
     p->creationHeight = 0.0;
     p->pointPlaced = false;
+    p->clicksOffTheImage = 0;
 }
 
 int SlicerManipulator2DSurface::PickAt(int x, int y) {
@@ -926,8 +927,16 @@ bool SlicerManipulator2DSurface::OnButtonUp(int button, int x, int y) {
         return false;
     if (p->renderer == nullptr || p->renderer->IsInViewport(x, y) == 0)
         return false;
-    if (!manager.IsInsideImage(x, y))
+    if (!manager.IsInsideImage(x, y)) {
+        // A segment whose two clicks both fell off the image ends there, as a curve of no point does at
+        // its double click, so that its receivers can say why no segment came.
+        if (p->mode == SegmentMode && !p->pointPlaced && ++p->clicksOffTheImage == 2) {
+            p->clicksOffTheImage = 0;
+            SegmentOutsideImage.Emit(this);
+        }
         return true;
+    }
+    p->clicksOffTheImage = 0;
     s_CreationOwner = this;
     const Vector3d g = ToModel(manager, x, y);
     const Vector3d last(p->lastPoint[0], p->lastPoint[1], p->lastPoint[2]);

@@ -116,6 +116,8 @@ public:
     VisuSignal<> SegmentCreationStarted;
     VisuSignal<Vector3d, Vector3d> SegmentCreated;
     VisuSignal<> SegmentCreationCancelled;
+    // Both clicks of a segment fell off the image, so that no segment is made: its receivers say why.
+    VisuSignal<> SegmentOutsideImage;
     VisuSignal<int, Vector2d> ControlPointMoved;
     VisuSignal<Vector2d> CurveTranslated;
     VisuSignal<int> WidthChanged;

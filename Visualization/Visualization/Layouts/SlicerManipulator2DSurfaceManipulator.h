@@ -59,6 +59,8 @@ public:
     Visualization::Core::CurvedCut creationCurve;
     double creationHeight = 0.0;
     bool pointPlaced = false;
+    // The clicks of a segment off the image since its first end was placed or the creation began.
+    int clicksOffTheImage = 0;
     double lastPoint[3] = {0.0, 0.0, 0.0};
     Visualization::Entities::Color handleColor;
 };

@@ -66,6 +66,7 @@ public:
     void OnSegmentCreationStarted();
     void OnSegmentCreated(Vector3d first, Vector3d second);
     void OnSegmentCreationCancelled();
+    void OnSegmentOutsideImage();
     void OnControlPointMoved(int index, Vector2d point);
     void OnCurveTranslated(Vector2d delta);
     void OnWidthChanged(int width);
@@ -191,6 +192,7 @@ View2DSlicerManipulatorSurface::Pimpl::Pimpl(View2DSlicerManipulatorSurface* o, 
     m->SegmentCreationStarted.Connect(this, &Pimpl::OnSegmentCreationStarted);
     m->SegmentCreated.Connect(this, &Pimpl::OnSegmentCreated);
     m->SegmentCreationCancelled.Connect(this, &Pimpl::OnSegmentCreationCancelled);
+    m->SegmentOutsideImage.Connect(this, &Pimpl::OnSegmentOutsideImage);
     m->ControlPointMoved.Connect(this, &Pimpl::OnControlPointMoved);
     m->CurveTranslated.Connect(this, &Pimpl::OnCurveTranslated);
     m->WidthChanged.Connect(this, &Pimpl::OnWidthChanged);
@@ -539,6 +541,17 @@ void View2DSlicerManipulatorSurface::Pimpl::OnSegmentCreated(Vector3d first, Vec
 
 void View2DSlicerManipulatorSurface::Pimpl::OnSegmentCreationCancelled() {
     Tell(1);
+}
+
+void View2DSlicerManipulatorSurface::Pimpl::OnSegmentOutsideImage() {
+    if (segments == nullptr)
+        return;
+    // Both ends were clicked off the image: the user is told that no segment was made, and why, as for
+    // a curve of no point.
+    CGraphicObjectContainer refused;
+    refused.objectSet = 0;
+    refused.objectType = CutPlanesSegmentManager::ToObjectType(segments->GetToolKind());
+    VisuObserver::Instance().NotifyCreation(2, &refused, CVisuInterfaceNotification::CurveOutsideVolume);
 }
 
 void View2DSlicerManipulatorSurface::Pimpl::OnControlPointMoved(int point, Vector2d position) {

@@ -480,8 +480,11 @@ void VisuLayoutPimpl::SizeUpdate() {
             list.columns = context->GetColumnCount(pipelineType);
             list.position = context->GetViewPosition(pipelineType);
             info.SetListState(list);
-            view->SetScrollFraction(list.position);
+            // The columns first: laying the list out again scrolls it back to its first image, which
+            // the position then undoes (a series read in one column had gone back to its first frame
+            // as the gallery was opened or closed).
             owner.ApplyReviewColumns(info, list.columns);
+            view->SetScrollFraction(list.position);
         }
         zoomPan = kept;
     }

@@ -97,30 +97,37 @@ TEST_F(Printing, TheProgramGetsThreeArgumentsAndFindsEveryFileAfterTheViewerEnde
     EXPECT_EQ(found.rfind("1 " + templatePath + "\n", 0), 0u) << found;
 }
 
-// Without a program that can run, the Part's words say so, followed by which program the settings name
-// and why it cannot run; settings that name none leave the words alone.
+// Without a program that can run, "No printing application available." says so, followed by which
+// program the settings name and why it cannot run (a program named without its folder, as an export's
+// medium names it, is looked for nowhere); settings that name none leave the words alone.
 TEST_F(Printing, WithoutAnExecutableProgramNothingStartsAndTheReasonIsGiven) {
     const std::string templatePath = Template("Layout.rpt");
     const std::string folder = File("fc");
     fs::create_directories(folder);
     OrvaneTest::WriteFile(folder + "/plain-file", "text");
     const struct {
+        const char* folder;
         const char* target;
         const char* problem;
-    } cases[] = {{nullptr, ""},
-                 {"plain-file", "The print application %s named in the settings is not executable."},
-                 {"missing-program", "The print application %s named in the settings is missing."}};
+    } cases[] = {{nullptr, nullptr, ""},
+                 {folder.c_str(), "plain-file", "The print application %s named in the settings is not executable."},
+                 {folder.c_str(), "missing-program", "The print application %s named in the settings is missing."},
+                 {nullptr, "film-composer", "The settings name the print application film-composer without its folder."},
+                 {"", "film-composer", "The settings name the print application film-composer without its folder."}};
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.target == nullptr ? "unset" : test.target);
-        if (test.target != nullptr) {
-            Put(false, "FilmComposer/InstallDir", folder);
+        SCOPED_TRACE(test.target == nullptr ? "unset" : std::string(test.target) + " in " + (test.folder ? test.folder : "none"));
+        Paths().SetRootPath("FilmComposer");
+        ASSERT_TRUE(Paths().DeleteEntry("InstallDir", false) && Paths().Sync(false));
+        if (test.folder != nullptr)
+            Put(false, "FilmComposer/InstallDir", test.folder);
+        if (test.target != nullptr)
             Put(false, "FilmComposer/Target", test.target);
-        }
         PrintManager printer;
         EXPECT_FALSE(printer.HasPrintApplication());
         const std::string problem =
-            test.target == nullptr ? std::string()
-                                   : wxString::Format(test.problem, wxString::FromUTF8(folder + "/" + test.target)).utf8_string();
+            test.folder == nullptr || *test.folder == '\0'
+                ? std::string(test.problem)
+                : wxString::Format(test.problem, wxString::FromUTF8(folder + "/" + test.target)).utf8_string();
         EXPECT_EQ(printer.GetPrintApplicationProblem().utf8_string(), problem);
         wxString message;
         EXPECT_FALSE(printer.CanPrint(templatePath, message));

@@ -3,10 +3,12 @@
 #include "App/Gallery/wxGalleryEvent.h"
 
 #include "GuiTest.h"
+#include "ScopedTempDir.h"
 #include "Windows/PanelList.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 
 using namespace Gallery;
@@ -128,6 +130,60 @@ TEST_F(GalleryPanel, TheWheelStepsOnlyThroughTheFramesAFileHas) {
     EXPECT_FALSE(gallery->StepFrame(0, -3));
     EXPECT_FALSE(gallery->StepFrame(1, 1));
     EXPECT_FALSE(gallery->StepFrame(0, 0));
+}
+
+// A picture cut to nothing, and one gone, added beside one that shows: once their loads end, their rows
+// on the screen say so ("Invalid Image..." in white on the row's black), as a picture that cannot be
+// rendered does, and the third shows its picture. They had read "Loading Image..." for good.
+TEST_F(GalleryPanel, ARowOfAPictureThatCannotBeLoadedSaysSoOnTheScreen) {
+    if (!OrvaneTest::HasPrivateDisplay())
+        GTEST_SKIP() << "needs an X server of its own";
+    wxInitAllImageHandlers();
+    OrvaneTest::ScopedTempDir dir;
+    const std::string empty = dir.File("empty.png"), gone = dir.File("gone.png"), shown = dir.File("shown.png");
+    OrvaneTest::WriteFile(empty, "");
+    wxImage picture(128, 128);
+    picture.SetRGB(wxRect(0, 0, 128, 128), 220, 0, 0);
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(shown), wxBITMAP_TYPE_PNG));
+    for (const std::string& file : {empty, gone, shown})
+        gallery->AddFile(wxFileName(wxString::FromUTF8(file)));
+    Controller& controller = *gallery->GetController();
+    wxBitmap loading, invalid;
+    ASSERT_TRUE(controller.DrawMessage(loading, *wxBLACK, "Loading Image..."));
+    ASSERT_TRUE(controller.DrawMessage(invalid, *wxBLACK, "Invalid Image..."));
+    const wxImage loadingPixels = loading.ConvertToImage(), invalidPixels = invalid.ConvertToImage();
+    // The white text's pixels of a row's thumbnail on the screen, and how many of them are the
+    // message's.
+    const auto rowOnScreen = [&](int index) {
+        frame->Layout();
+        frame->Refresh();
+        OrvaneTest::PumpEvents(100);
+        wxWindow* row = gallery->GetList()->GetItem(index);
+        return OrvaneTest::GrabScreen(wxRect(row->GetScreenPosition() + wxPoint(1, 1), wxSize(128, 128)));
+    };
+    const auto sameWhite = [](const wxImage& screen, const wxImage& drawn) {
+        int white = 0, same = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const bool onScreen = screen.GetRed(x, y) > 128 && screen.GetGreen(x, y) > 128;
+                const bool inDrawn = drawn.GetRed(x, y) > 128 && drawn.GetGreen(x, y) > 128;
+                white += inDrawn ? 1 : 0;
+                same += onScreen && inDrawn ? 1 : 0;
+            }
+        return white > 0 && same * 10 >= white * 9;
+    };
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] {
+        return gallery->GetItemCount() == 3 && sameWhite(rowOnScreen(controller.FindItem(empty)), invalidPixels) &&
+               sameWhite(rowOnScreen(controller.FindItem(gone)), invalidPixels);
+    }, 20000)) << "the rows do not say the pictures cannot be shown";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame->GetScreenRect()), "gallery-panel-invalid");
+    for (const std::string& file : {empty, gone}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(sameWhite(rowOnScreen(controller.FindItem(file)), loadingPixels));
+    }
+    const wxImage shownRow = rowOnScreen(controller.FindItem(shown));
+    EXPECT_GT(shownRow.GetRed(64, 64), 150) << "the picture that loads does not show";
+    EXPECT_FALSE(sameWhite(shownRow, invalidPixels));
 }
 
 TEST_F(GalleryPanel, AMirroredThumbnailIsDrawnOnScreenReversed) {

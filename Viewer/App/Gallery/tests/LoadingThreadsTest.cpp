@@ -1,5 +1,7 @@
+#include "FakeGalleryView.h"
 #include "GalleryDicomFixtures.h"
 
+#include "App/Gallery/Controller.h"
 #include "App/Gallery/FilenamesQueue.h"
 #include "App/Gallery/LoaderEvent.h"
 #include "App/Gallery/ThreadsManager.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 using namespace Gallery::Core;
@@ -166,17 +169,75 @@ TEST_F(LoadingThreads, EachFileReportsStartedProgressAndFinishedInOrder) {
         EXPECT_EQ(StateOf(path), StateLoaded) << path;
 }
 
+// A broken file's load ends, reported finished with its thumbnail marked failed (it had been left
+// without an end, its row "Loading Image..." for good); mended and added again, it loads.
 TEST_F(LoadingThreads, ABrokenFileIsMarkedFailedAndLoadsOnceFixedAndAddedAgain) {
     RecordingHandler handler;
     RegisterHandler(&handler);
     const std::string path = dir.File("later.png");
     OrvaneTest::WriteFile(path, "not yet a picture");
     AddFiles({path}, {0});
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&]() { return StateOf(path) == StateFailed; }));
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&]() { return StateOf(path) == StateFailed && handler.m_Finished == 1; }));
+    const std::shared_ptr<Thumbnail> thumbnail = FilenamesQueue::GetInstance().GetThumbnail(path);
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_TRUE(thumbnail->HasFailed());
+    EXPECT_EQ(handler.m_Log, (std::vector<std::string>{"started later.png", "progress later.png 0", "finished later.png"}));
     wxImage(16, 16).SaveFile(wxString(path.c_str(), wxConvUTF8), wxBITMAP_TYPE_PNG);
     AddFiles({path}, {0});
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&]() { return handler.m_Finished == 1; }, 5000));
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&]() { return handler.m_Finished == 2; }, 5000));
+    OrvaneTest::PumpEventsUntil([&]() { return StateOf(path) == StateLoaded; });
     EXPECT_EQ(StateOf(path), StateLoaded);
+    EXPECT_FALSE(thumbnail->HasFailed());
+    EXPECT_EQ(thumbnail->GetFrameCount(), 1);
+}
+
+// The gallery's rows of pictures that cannot be loaded (a picture cut to nothing, one gone, one that is
+// no picture, a DICOM file cut to nothing, one whose last frame is cut short) say so once their loads
+// end, as a picture that cannot be rendered does, beside one that shows. They had read "Loading
+// Image..." for good, or shown the frames read before the one cut short.
+TEST_F(LoadingThreads, ARowOfAPictureThatCannotBeLoadedSaysItIsInvalid) {
+    GalleryTest::FakeView view;
+    Gallery::GUI::Controller controller(&view);
+    const std::string empty = dir.File("empty.png"), gone = dir.File("gone.png"), text = dir.File("text.png"),
+                      emptyDicom = dir.File("empty.dcm");
+    OrvaneTest::WriteFile(empty, "");
+    OrvaneTest::WriteFile(text, "no picture");
+    OrvaneTest::WriteFile(emptyDicom, "");
+    // A file of four frames whose last one is cut short: the frames read before it are no whole picture.
+    const std::string cut = File("cut", GalleryTest::XRay3DDump(4, 0, "L", "AXIAL"));
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 10);
+    const std::string shown = Png("shown.png");
+    const std::vector<std::string> paths{empty, gone, text, emptyDicom, cut, shown};
+    controller.AddFiles(paths, {0, 0, 0, 1, 1, 0});
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&]() {
+        return view.refreshes >= static_cast<int>(paths.size()) &&
+               std::all_of(paths.begin(), paths.end(), [](const std::string& path) {
+                   return StateOf(path) == StateLoaded || StateOf(path) == StateFailed;
+               });
+    }, 20000));
+    const auto pixels = [](const wxBitmap& bitmap) {
+        const wxImage image = bitmap.ConvertToImage();
+        return std::string(reinterpret_cast<const char*>(image.GetData()),
+                           static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+    };
+    const auto message = [&](const char* text) {
+        wxBitmap drawn;
+        EXPECT_TRUE(controller.DrawMessage(drawn, view.GetBackgroundColour(), text));
+        return pixels(drawn);
+    };
+    ASSERT_EQ(view.GetItemCount(), static_cast<int>(paths.size()));
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        const int row = controller.FindItem(paths[i]);
+        ASSERT_GE(row, 0);
+        const std::string drawn = pixels(view.rows[static_cast<std::size_t>(row)].bitmap);
+        const bool dicom = paths[i] == emptyDicom || paths[i] == cut;
+        EXPECT_NE(drawn, message(dicom ? "Loading Dicom..." : "Loading Image..."));
+        if (paths[i] == shown)
+            EXPECT_NE(drawn, message("Invalid Image..."));
+        else
+            EXPECT_EQ(drawn, message(dicom ? "Invalid Dicom..." : "Invalid Image..."));
+    }
 }
 
 TEST_F(LoadingThreads, CancellingTheFileAThreadLoadsEndsThatThreadAndAnAddBringsThreeBack) {

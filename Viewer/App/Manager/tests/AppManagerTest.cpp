@@ -169,14 +169,13 @@ TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
         std::string text;
     } cases[] = {{2, "Error", "Write access denied"},
                  // A file of the volume that may not be read: the source's, not the key's.
-                 {5, "Error", "A file of the open volume cannot be read"},
+                 {5, "Error", "The export was not made: a file of the open volume cannot be read."},
                  {1, "Error", "Object path too long"},
                  // The key the user chose.
                  {3, "Error", "Not enough space on " + key + "."},
                  {7, "Error", "Error while copying data, please retry."},
                  // What the volume's source could not give: the export's failure, no fault of the key.
-                 {6, "Error",
-                  "The export failed: the open volume's data could not be read.\n\nPlease retry."},
+                 {6, "Error", "The export was not made.\n\nPlease retry."},
                  {0, "Information", "Export successfully completed."}};
     for (const Case& c : cases) {
         m_Dialogs.shown.clear();
@@ -302,7 +301,7 @@ TEST_F(Manager, AUsbExportNamesAScreenshotItLeftOffAndFailsOverOneThatMayNotBeRe
         {"a screenshot cut to nothing", false, "Information",
          "Export successfully completed.\n\nNot on the medium: " + shots[0] + ": The file is empty"},
         {"a screenshot that may not be read", true, "Error",
-         "The export failed: the open volume's data could not be read.\n\n" + shots[0] + ": " +
+         "The export was not made.\n\nThe screenshot's file " + shots[0] + " cannot be read: " +
              std::strerror(EACCES) + "\n\nPlease retry."},
     };
     for (const Case& c : cases) {

@@ -427,7 +427,8 @@ TEST_F(AnalysisProgram, ASliceThatStopsReadingTakesNothingFromTheOpenVolumeAcros
                                          ViewerTest::UsbButtonWhereThePanelsLie(first)),
               "Error");
     const std::string log = LogText(LogFolder());
-    EXPECT_NE(log.find("The USB export failed: A file of the open volume cannot be read\n\n" + middle +
+    EXPECT_NE(log.find("The USB export failed: The export was not made: a file of the open volume cannot be "
+                       "read.\n\n" + middle +
                        " could not be read: Permission denied"),
               std::string::npos)
         << log;

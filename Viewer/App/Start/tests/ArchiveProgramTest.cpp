@@ -692,14 +692,16 @@ TEST_F(ArchiveProgram, AReferenceOfAStudyIsToldWithTheServerAndItsAnswer) {
 // The USB export of an archived volume with a length drawn, the archive failing at one of the export's
 // requests: silent (the wait bounded short for the test), refusing, answering HTTP 500, or silent until the
 // clinician's Cancel in the wait's dialog; or a slice of the volume cut short on the disk since the open.
-// Each silent request is waited for once; the export then tells the failure, first that the export failed
-// and why, then the server and its answer (a store that failed by the close's own question), or the slice
-// by its file and the cause, or, after a Cancel, is given up without a word; the key holds what it held,
-// no folder half written on it. With nothing failing, the key's analysis holds the length. The export had
-// gone on over every failure, waiting a minute at each request, and had told either success (the key
-// without the analyses or without the newest length, or a slice of half its bytes) or "Error while
-// copying data, please retry." before the server and its answer, as a fault of the key, and "HTTP 500"
-// without its reason; Cancel had not stopped it.
+// Each silent request is waited for once; the export then tells the failure, first that the export was
+// not made, then the server and its answer (a store that failed, its reading back of the analysis stored
+// among it, by the close's own question), or the slice by its file and the cause, or, after a Cancel, is
+// given up without a word; the key holds what it held, no folder half written on it. With nothing
+// failing, the key's analysis holds the length. The export had gone on over every failure, waiting a
+// minute at each request, and had told either success (the key without the analyses or without the
+// newest length, or a slice of half its bytes; after a store whose reading back failed, without a word
+// of it) or "Error while copying data, please retry." before the server and its answer, as a fault of
+// the key, and "HTTP 500" without its reason; Cancel had not stopped it; a server's failure and a cut
+// slice had been told as the open volume's data that could not be read, never as an export not made.
 struct ArchiveExportFailure {
     const char* name;
     // The operation that fails, and how many of its calls from the export's start go before.
@@ -733,6 +735,9 @@ const ArchiveExportFailure ExportFailures[] = {
     {"cancelled at the store", "getAnalysis3DInfo", 0, Failing::Cancelled, true, false},
     {"cancelled at the volume", "getVolumeInfo", 0, Failing::Cancelled, true, false},
     {"cancelled at the list of analyses", "listAnalyses3DOfVolume", 1, Failing::Cancelled, false, false},
+    {"silent at the store's reading back", "getAnalysis3DInfo", 1, Failing::Silent, true, true},
+    {"refusing the store's reading back", "getAnalysis3DInfo", 1, Failing::Refused, true, true},
+    {"HTTP 500 at the store's reading back", "getAnalysis3DInfo", 1, Failing::HttpError, true, true},
 };
 
 class ArchiveProgramExport : public ArchiveProgram, public ::testing::WithParamInterface<int> {
@@ -846,7 +851,8 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
         EXPECT_EQ(Occurrences(log, waiting), waitsBefore) << log;
     const std::string answer =
         failure.kind == ArchiveExportFailure::SliceCut
-            ? "A file of the open volume cannot be read\n\nThe pixel data of " + slice + " are cut short: "
+            ? "The export was not made: a file of the open volume cannot be read.\n\nThe pixel data of " + slice +
+                  " are cut short: "
             : "Archive server " + server + ": " +
                   (failure.kind == ArchiveExportFailure::Silent      ? "No answer within 5 s"
                    : failure.kind == ArchiveExportFailure::HttpError ? "HTTP 500 Internal Server Error"
@@ -867,8 +873,8 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
             EXPECT_NE(log.find(answer), std::string::npos) << log;
         } else {
             // The box's text, as the failure's record gives it up to the next record: first that the
-            // export failed and why, then the server and its answer, the retry last; a slice cut short
-            // by its file and the cause.
+            // export was not made, then the server and its answer, the retry last; a slice cut short by
+            // its file and the cause.
             const std::string failed = "The USB export failed: ";
             const std::string::size_type at = log.find(failed);
             ASSERT_NE(at, std::string::npos) << log;
@@ -879,8 +885,7 @@ TEST_P(ArchiveProgramExport, TellsTheServersFailureAtEachRequestOrGivesTheExport
             if (failure.kind == ArchiveExportFailure::SliceCut) {
                 EXPECT_EQ(told.find(answer), 0u) << told;
             } else {
-                EXPECT_EQ(told, "The export failed: the open volume's data could not be read.\n\n" + answer +
-                                    "\n\nPlease retry.");
+                EXPECT_EQ(told, "The export was not made.\n\n" + answer + "\n\nPlease retry.");
             }
         }
     }

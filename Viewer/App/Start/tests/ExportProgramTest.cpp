@@ -15,6 +15,7 @@
 #include "ScopedVariable.h"
 #include "SpawnChild.h"
 #include "StopAtCopy.h"
+#include "ViewerProgram.h"
 #include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
@@ -430,6 +431,65 @@ TEST_F(ExportProgram, TheMediumsViewerOnAnotherMachineLogsWhereTheReadmeSaysAndN
             EXPECT_EQ(text.find(folder), std::string::npos) << settings << " names " << folder << ":\n" << text;
     }
     fs::rename(File("exporter-root"), root);
+}
+
+// The export of an installation whose settings name its print application: the medium's settings name
+// the program without its folder, and none is on the medium. The medium's viewer shows the Review tab's
+// Print of its Export panel greyed, as a desktop viewer whose print application cannot run shows it, and
+// the pointer resting on it shows a tooltip of two lines that says so and why. The medium's Review had
+// had no Print at all.
+TEST_F(ExportProgram, TheMediumsReviewShowsItsPrintGreyedAndWhyWithoutThePrintApplication) {
+    const std::string viewer = Install();
+    const std::string installed = File("install");
+    Put(false, "FilmComposer/InstallDir", installed + "/");
+    Put(false, "FilmComposer/Target", "film-composer");
+    Put(false, "Shared/TemplateDir", installed + "/Templates");
+    const std::string phantom = WritePhantom(File("patients/Jaw"), 64, 64, 32);
+    ASSERT_FALSE(phantom.empty());
+    const pid_t child = Start({viewer, "-v", phantom});
+    wxImage shot;
+    const wxRect frame = WaitForViewerWithVolume(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "the installed viewer shows no volume";
+    ASSERT_EQ(ExportToTheKey(frame, "export-program-medium-print-export"), "Information");
+    ClickAt(ViewerTest::CloseButtonOnScreen(frame));
+    int status = 0;
+    ASSERT_TRUE(ViewerTest::WaitForProgramEnd(child, status, 60)) << "the viewer does not end";
+    m_Children.clear();
+    const std::string global = ReadFile(m_Key + "/Lumetra/GlobalConfig.ini");
+    ASSERT_NE(global.find("film-composer"), std::string::npos) << global;
+    ASSERT_FALSE(FileExists(m_Key + "/Lumetra/film-composer"));
+
+    Start({m_Key + "/Lumetra/velo2-bellmoor", "-v", m_Key + "/Data/Jaw/ct1.dcm"});
+    PointerTo(wxPoint(1279, 1023));
+    wxImage opened;
+    const wxRect medium = WaitForViewerWithVolume(opened);
+    ASSERT_FALSE(medium.IsEmpty()) << "the medium's viewer shows no volume";
+    const wxRect notebook = ViewerTest::MaximisedGeometry(medium).SizerRect();
+    // The Review, the last of the medium's tabs.
+    int review = 0;
+    while (review < 4 && ViewerTest::TabsRightEnd(opened, notebook) > notebook.x + 200 * (review + 1))
+        ++review;
+    ViewerTest::ClickTab(medium, notebook, review);
+    const wxPoint side(notebook.x, notebook.y + 35);
+    const wxImage shown = ViewerTest::Settled(medium);
+    OrvaneTest::SaveScreenshot(shown, "export-program-medium-review");
+    const std::vector<int> panels = ViewerTest::PanelTops(shown, side);
+    ASSERT_GE(panels.size(), 3u) << "the side bar shows " << panels.size() << " panels";
+    // Print, the first of the Export panel's buttons, greyed.
+    const wxPoint print(side.x + 37, panels[2] + 46);
+    const int drawn = ViewerTest::PixelsOf(shown, wxRect(print.x - 14, print.y - 12, 28, 24), [](int r, int g, int b) {
+        return r > 80 && ViewerTest::Grey(r, g, b);
+    });
+    EXPECT_GT(drawn, 150) << "no Print shows: " << drawn;
+    EXPECT_FALSE(ViewerTest::ShowsButtonEnabled(shown, print)) << "the Print shows enabled";
+    ViewerTest::PointerTo(medium.GetPosition() + print + wxPoint(40, 40));
+    const std::vector<std::string> before = OrvaneTest::ShownWindows();
+    ViewerTest::PointerTo(medium.GetPosition() + print);
+    wxRect tip;
+    ASSERT_TRUE(OrvaneTest::FindNewShownWindow(before, tip)) << "no tooltip over the Print";
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), "export-program-medium-review-tooltip");
+    EXPECT_GT(tip.height, 30) << "a tooltip of one line";
+    ViewerTest::PointerAway(medium);
 }
 
 // A disc export as the clinician makes it, through a stand-in of the burning program that writes its

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -211,12 +212,18 @@ protected:
 
 // Three screenshots of the frame and two snapshots of the axial view with a length stored, the overlay
 // of the first snapshot (Captures/<UID>.xml) made unreadable (the viewer run as a user who may read only
-// what the modes allow): the open tells that overlay in its box, and the gallery shows the four other
-// pictures. The whole gallery had stayed empty but for the other snapshot.
-TEST_F(ListedFiles, OneSnapshotsOverlayThatCannotBeReadHidesThatSnapshotAlone) {
+// what the modes allow), or cut to nothing: the open tells that overlay in its box, and the gallery
+// shows the four other pictures. The whole gallery had stayed empty but for the other snapshot; an
+// overlay cut to nothing had been told nowhere and its snapshot shown bare, as if nothing had been
+// drawn on it.
+class DamagedOverlay : public ListedFiles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedOverlay, OneSnapshotsOverlayThatCannotBeReadIsToldAndHidesThatSnapshotAlone) {
+    const bool unreadable = GetParam();
+    const std::string name = unreadable ? "listed-overlay" : "listed-overlay-empty";
     std::vector<std::string> snapshots;
     {
-        const Lit lit = Start("listed-overlay-first");
+        const Lit lit = Start(name + "-first");
         ASSERT_FALSE(lit.frame.IsEmpty());
         for (int i = 0; i < 3; ++i)
             ASSERT_FALSE(TakeScreenshot(lit).empty()) << "screenshot " << i;
@@ -225,29 +232,49 @@ TEST_F(ListedFiles, OneSnapshotsOverlayThatCannotBeReadHidesThatSnapshotAlone) {
             snapshots.push_back(ViewerTest::TakeSnapshot(lit.frame, lit.areas.Quarter(0, 0), Patient() + "/Captures"));
             ASSERT_FALSE(snapshots.back().empty()) << "no snapshot " << i;
         }
-        const wxImage stored = ShowGallery(lit, 5, "listed-overlay-stored");
+        const wxImage stored = ShowGallery(lit, 5, name + "-stored");
         ASSERT_EQ(Thumbnails(stored, lit), 5) << "the gallery does not show the five pictures as they are stored";
         ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
     }
     const std::string overlay = fs::path(snapshots[0]).replace_extension(".xml").string();
     ASSERT_TRUE(OrvaneTest::FileExists(overlay)) << overlay;
-    const OrvaneTest::UnreadableFile locked(overlay);
-    ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+    std::optional<OrvaneTest::UnreadableFile> locked;
+    if (unreadable) {
+        locked.emplace(overlay);
+        ASSERT_TRUE(locked->IsSet()) << locked->Failure();
+    } else {
+        fs::resize_file(overlay, 0);
+    }
+    const std::uintmax_t damagedSize = fs::file_size(overlay);
+    const fs::file_time_type damagedTime = fs::last_write_time(overlay);
     m_Child = OrvaneTest::SpawnChild(
         [&] {
-            std::vector<std::string> command = OrvaneTest::UnreadableFile::ProgramPrefix();
+            std::vector<std::string> command =
+                unreadable ? OrvaneTest::UnreadableFile::ProgramPrefix() : std::vector<std::string>();
             command.insert(command.end(), {ORVANE_VIEWER_PROGRAM, "-v", m_Phantom});
             return command;
         }(),
         -1, -1);
     ASSERT_GT(m_Child, 0);
-    ASSERT_TRUE(ToldAndDismissed("^Files that cannot be read$", "listed-overlay-told"));
-    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), "listed-overlay-open");
+    ASSERT_TRUE(ToldAndDismissed("^Files that cannot be read$", name + "-told"));
+    const std::string told = LogOnceItHolds("The listed file " + overlay + " cannot be read: ");
+    EXPECT_NE(told.find("The listed file " + overlay + " cannot be read: " +
+                        (unreadable ? std::string(std::strerror(EACCES)) : std::string("The file is empty"))),
+              std::string::npos)
+        << told;
+    const Lit lit = ViewerTest::ShowTheVolume(ViewerTest::WaitForLoadedFrame(m_Child), name + "-open");
     ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxImage shown = ShowGallery(lit, 4, "listed-overlay-gallery");
+    const wxImage shown = ShowGallery(lit, 4, name + "-gallery");
     EXPECT_EQ(Thumbnails(shown, lit), 4) << "the gallery does not show the four readable pictures";
     ViewerTest::CloseAndExpectStatusZero(lit, m_Child);
+    EXPECT_EQ(fs::file_size(overlay), damagedSize) << "the damaged overlay was written";
+    EXPECT_TRUE(fs::last_write_time(overlay) == damagedTime) << "the damaged overlay was written";
 }
+
+INSTANTIATE_TEST_SUITE_P(Overlay, DamagedOverlay, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Unreadable" : "CutToNothing";
+                         });
 
 namespace {
 
@@ -459,8 +486,9 @@ TEST_F(ListedFiles, AnExportAfterANewAnalysisForOneDeletedHoldsTheNewOneAndNames
 }
 
 // A screenshot taken and a length drawn, then the screenshot made unreadable to the viewer, and the USB
-// export: it fails in a box naming the screenshot and why, and the key keeps only what it held. The copy
-// had left the screenshot off and said the export was done.
+// export: it fails in a box saying the export was not made and naming the screenshot's file and why,
+// and the key keeps only what it held. The copy had left the screenshot off and said the export was
+// done, then told the screenshot as the open volume's data that could not be read.
 TEST_F(ListedFiles, AnExportOverAScreenshotThatMayNotBeReadFailsNamingItAndLeavesTheKeyAsItWas) {
     const std::string key = File("usb-key");
     fs::create_directories(key);
@@ -476,7 +504,8 @@ TEST_F(ListedFiles, AnExportOverAScreenshotThatMayNotBeReadFailsNamingItAndLeave
     EXPECT_EQ(ViewerTest::ExportToTheKey(lit.frame, "listed-unreadable-export-told",
                                          ViewerTest::UsbButtonWhereThePanelsLie(lit)),
               "Error");
-    const std::string told = screenshot + ": " + std::strerror(EACCES);
+    const std::string told = "The export was not made.\n\nThe screenshot's file " + screenshot +
+                             " cannot be read: " + std::strerror(EACCES);
     const std::string log = LogOnceItHolds(told);
     EXPECT_NE(log.find(told), std::string::npos) << log;
     EXPECT_EQ(log.find("Export successfully completed"), std::string::npos) << log;

@@ -1060,6 +1060,13 @@ protected:
         else
             std::filesystem::permissions(program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
+    // The copy put back, or made executable again.
+    void MakeItRunnable(const std::string& program) const {
+        if (GetParam() == Unrunnable::Missing)
+            std::filesystem::copy_file(std::filesystem::path(ORVANE_VIEWER_PROGRAM).parent_path() / "film-composer",
+                                       program, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
     // What the viewer tells of it.
     std::string Told(const std::string& program) const {
         return "No printing application available.\nThe print application " + program + " named in the settings is " +
@@ -1084,10 +1091,12 @@ wxRect ToolTipOver(const wxPoint& at) {
 
 // A print application the settings name that is missing, or not executable, as the viewer starts: the
 // slicing dialog's Print and the Review tab's Print of its Export panel show greyed, and the pointer
-// resting on either shows a tooltip of two lines, the Part's words and which program and why, as wide
-// as the program's path. The dialog's Print had been greyed without a tooltip, and the Review tab had
-// had no Print at all.
-TEST_P(PrintApplicationThatCannotRun, AtTheStartTheGreyedPrintsSayWhichProgramAndWhy) {
+// resting on either shows a tooltip of two lines, "No printing application available." and which
+// program and why, as wide as the program's path. The program then put back, or made executable: the
+// Review's Print the pointer rests on says no more why (its tooltip of one line, narrower). The dialog's Print had been greyed without a
+// tooltip, the Review tab had had no Print at all, and then one that told why until the viewer was
+// started again.
+TEST_P(PrintApplicationThatCannotRun, AtTheStartTheGreyedPrintsSayWhichProgramAndWhyUntilItCanRun) {
     const std::string program = InstallACopy();
     MakeItUnrunnable(program);
     const std::string printed = File("printed");
@@ -1123,16 +1132,25 @@ TEST_P(PrintApplicationThatCannotRun, AtTheStartTheGreyedPrintsSayWhichProgramAn
     EXPECT_GT(reviewTip.width, 8 * static_cast<int>(program.size()) / 2) << "a tooltip too narrow for the program's path";
     EXPECT_GT(reviewTip.height, 30) << "a tooltip of one line";
     ViewerTest::PointerAway(frame);
+
+    // Nothing reviewed yet, the Print stays greyed; its tooltip, one line, invites to print.
+    MakeItRunnable(program);
+    const wxRect runnableTip = ToolTipOver(frame.GetPosition() + reviewPrint);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), shotName + "-review-runnable-tooltip");
+    EXPECT_LT(runnableTip.height, reviewTip.height) << "the tooltip still says why the program cannot run";
+    EXPECT_LT(runnableTip.width, reviewTip.width / 2) << "the tooltip still names the program";
+    ViewerTest::PointerAway(frame);
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
 // The print application removed, or made not executable, after the viewer started with it: the Review
-// tab's Print of a reviewed snapshot tells, in its box captioned "Print", the Part's words and which
-// program the settings name and why it cannot run, and starts nothing. The box had said "No printing
-// application available." alone.
-TEST_P(PrintApplicationThatCannotRun, MadeSoAfterTheStartTheReviewsPrintTellsWhichProgramAndWhy) {
+// tab's Print of a reviewed snapshot, which showed enabled, shows greyed once the pointer rests on it,
+// with the tooltip of two lines that says which program and why, and a click on it starts nothing; the
+// program put back, or made executable again, it shows enabled and prints. It had stayed enabled, and
+// its click had told in a box what the greyed Print of a viewer started then says at once.
+TEST_P(PrintApplicationThatCannotRun, MadeSoAfterTheStartTheReviewsPrintGreysAndSaysWhyUntilItCanRunAgain) {
     const std::string program = InstallACopy();
     const std::string printed = File("printed");
     std::filesystem::create_directories(printed);
@@ -1153,16 +1171,30 @@ TEST_P(PrintApplicationThatCannotRun, MadeSoAfterTheStartTheReviewsPrintTellsWhi
     MakeItUnrunnable(program);
     const std::string log = LogText(LogFolder());
 
+    const wxRect tip = ToolTipOver(frame.GetPosition() + print);
+    const wxImage greyed = WaitForPicture(frame, [&print](const wxImage& shot) {
+        return !ViewerTest::ShowsButtonEnabled(shot, print);
+    });
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024)), shotName + "-tooltip");
+    EXPECT_FALSE(ViewerTest::ShowsButtonEnabled(greyed, print)) << "the Review's Print stays enabled";
+    EXPECT_GT(tip.width, 8 * static_cast<int>(program.size()) / 2) << "a tooltip too narrow for the program's path";
+    EXPECT_GT(tip.height, 30) << "a tooltip of one line";
     ClickAt(frame, print);
-    const std::string said = LogOnceItHolds("Print: No printing application available.");
-    const std::string after = said.substr(std::min(said.size(), log.size()));
-    EXPECT_NE(after.find("Print: " + Told(program)), std::string::npos) << after;
-    EXPECT_EQ(after.find("wxExecute call:"), std::string::npos) << "the print application was started: " << after;
-    const wxRect told = ViewerTest::WaitForWindow("^Print$", 30, m_Child);
-    ASSERT_FALSE(told.IsEmpty()) << "no box told the print";
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(told), shotName + "-box");
-    ViewerTest::XDoTool({"key", "Return"});
-    EXPECT_TRUE(ViewerTest::WaitForWindowGone("^Print$")) << "the box stays";
+    wxRect shown;
+    EXPECT_EQ(ViewerTest::WaitForOneOf({"^Print$"}, shown, 3), "") << "the greyed Print told a box";
+    const std::string after = LogText(LogFolder());
+    EXPECT_EQ(after.find("wxExecute call:", log.size()), std::string::npos) << "the print application was started";
+
+    MakeItRunnable(program);
+    ViewerTest::PointerTo(frame, print + wxPoint(3, 3));
+    const wxImage again = WaitForPicture(frame, [&print](const wxImage& shot) {
+        return ViewerTest::ShowsButtonEnabled(shot, print);
+    });
+    OrvaneTest::SaveScreenshot(again, shotName + "-runnable-again");
+    ASSERT_TRUE(ViewerTest::ShowsButtonEnabled(again, print)) << "the Review's Print stays greyed";
+    ClickAt(frame, print);
+    EXPECT_NE(ViewerTest::PrintIntoTheFile(printed, shotName + "-printed").find("Pages:"), std::string::npos)
+        << "the print application printed nothing";
     int status = 0;
     ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
     CloseAndExpectStatusZero(frame, lit.geometry);

@@ -474,3 +474,113 @@ TEST_F(Program, ANoteAndAValueDraggedOnAReviewedSnapshotAsTheOnlyChangeAreStored
         << "the value is not where it was dragged";
     CloseAndExpectStatusZero(again.frame, again.geometry);
 }
+
+namespace {
+
+// The width of the yellow number over the review list's first image (its slice's place along the
+// series, "-12" wider than "-9"), in the list's upper left corner; 0 without.
+int ListNumberWidth(const wxImage& shot, const wxRect& canvas) {
+    int first = -1, last = -1;
+    for (int x = canvas.x; x < canvas.x + 40; ++x)
+        for (int y = canvas.y + 20; y < canvas.y + 40; ++y)
+            if (shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) < 80) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The top row of the status bar along the frame's middle column: the first from the bottom over which
+// the black of the notebook, or of the gallery's strip, begins.
+int StatusBarTop(const wxImage& shot) {
+    const int x = shot.GetWidth() / 2;
+    int y = shot.GetHeight() - 2;
+    while (y > 0 && !(shot.GetRed(x, y) == 0 && shot.GetGreen(x, y) == 0 && shot.GetBlue(x, y) == 0))
+        --y;
+    return y + 1;
+}
+
+// The top row of the gallery's strip while it shows, along the frame's middle column: its black (between
+// its thumbnails) up from the status bar, then its header's dark greys; the header's top row.
+int GalleryStripTop(const wxImage& shot) {
+    const int x = shot.GetWidth() / 2;
+    int y = StatusBarTop(shot) - 1;
+    while (y > 0 && shot.GetRed(x, y) == 0)
+        --y;
+    while (y > 0 && shot.GetRed(x, y - 1) > 30 &&
+           ViewerTest::Grey(shot.GetRed(x, y - 1), shot.GetGreen(x, y - 1), shot.GetBlue(x, y - 1)))
+        --y;
+    return y;
+}
+
+} // namespace
+
+// The slices the slicing dialog reviewed, read in one column (its column chooser's "1") and scrolled by
+// three wheel steps to the fourth, "-9": the gallery bar opened, then closed again, the list shows that
+// slice each time, at both sizes of the view. It had gone back to its first slice, "-12", at each.
+TEST_F(Program, ASeriesReadInOneColumnKeepsItsSliceAsTheGalleryOpensAndCloses) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-review-column-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    ASSERT_TRUE(ReviewTheSlicesOfADrawnArch(start, "viewer-review-column"));
+    const wxRect canvas = lit.areas.canvas;
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::TabDrawnSelected(shot, notebook, 4) && ShowsACut(shot, canvas);
+    });
+    // The column chooser at the left of the list's tool bar, then its first entry, "1".
+    ClickAt(frame, wxPoint(canvas.x + 14, canvas.y + 9));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ClickAt(frame, wxPoint(canvas.x + 12, canvas.y + 34));
+    // One slice fills the list's width (its left five eighths of the canvas): no number right of the
+    // first, where the five columns had theirs.
+    const wxRect list(canvas.x, canvas.y + 20, canvas.width * 5 / 8, canvas.height - 20);
+    const auto oneColumn = [&](const wxImage& shot) {
+        return ViewerTest::PixelsOf(shot, wxRect(canvas.x + 60, canvas.y + 20, list.width - 60, 20),
+                                    [](int r, int g, int b) { return r > 200 && g > 200 && b < 80; }) == 0;
+    };
+    const wxImage one = WaitForPicture(frame, oneColumn);
+    OrvaneTest::SaveScreenshot(one, "viewer-review-column-one");
+    ASSERT_TRUE(oneColumn(one)) << "not one column";
+    const int firstNumber = ListNumberWidth(ViewerTest::Settled(frame), canvas);
+    ASSERT_GT(firstNumber, 0) << "no number over the list's first slice";
+    ViewerTest::PointerTo(frame, wxPoint(list.x + list.width / 2, list.y + list.height / 2));
+    for (int i = 0; i < 3; ++i) {
+        ViewerTest::XDoTool({"click", "5"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    ViewerTest::PointerAway(frame);
+    const wxImage scrolled = ViewerTest::Settled(frame);
+    OrvaneTest::SaveScreenshot(scrolled, "viewer-review-column-scrolled");
+    const int scrolledNumber = ListNumberWidth(scrolled, canvas);
+    ASSERT_GT(scrolledNumber, 0);
+    ASSERT_LT(scrolledNumber, firstNumber) << "the wheel did not scroll the list off its first slice";
+
+    // The gallery bar's arrow stands as far above the gallery's strip, once it shows, as it stands above
+    // the status bar while the gallery is hidden.
+    const int arrowAbove = StatusBarTop(scrolled) - (frame.height - 46);
+    for (const char* gallery : {"opened", "closed"}) {
+        SCOPED_TRACE(std::string("the gallery ") + gallery);
+        if (std::string(gallery) == "opened")
+            ViewerTest::ClickTheGalleryArrow(frame, notebook);
+        else
+            ClickAt(frame, wxPoint(notebook.x + 190, GalleryStripTop(ViewerTest::Settled(frame)) - arrowAbove));
+        ViewerTest::PointerAway(frame);
+        const wxImage shown = ViewerTest::Settled(frame);
+        OrvaneTest::SaveScreenshot(shown, std::string("viewer-review-column-gallery-") + gallery);
+        // Shown, the gallery's strip stands over the status bar; hidden, the side bar's "Gallery" bar
+        // (its white word) is back at the frame's bottom.
+        const bool opened = std::string(gallery) == "opened";
+        if (opened)
+            EXPECT_GT(StatusBarTop(shown) - GalleryStripTop(shown), 100) << "the gallery did not open";
+        else
+            EXPECT_GT(ViewerTest::WhitePixels(shown, wxRect(notebook.x + 5, frame.height - 52, 60, 12)), 10)
+                << "the gallery did not close";
+        EXPECT_EQ(ListNumberWidth(shown, canvas), scrolledNumber) << "the list went back to its first slice";
+    }
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}

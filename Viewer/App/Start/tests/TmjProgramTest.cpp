@@ -321,6 +321,81 @@ TEST_F(Program, ATmjSegmentLiesUnderTheClicksThatDrewItAtEveryZoom) {
     }
 }
 
+// The Custom Slicing tab's axial view zoomed out until the phantom's slice is less than half the view
+// wide, then the Tools panel's TMJ mode and two clicks beyond the slice's upper corners, off it: a
+// box "Warning" says that no TMJ was drawn, as the arch's does, and the segment views stay uncut. The two
+// clicks had gone without a word, the creation still running.
+TEST_F(Program, ATmjSegmentBothOfWhoseClicksFallOffTheVolumeIsToldAsNoneDrawn) {
+    Put(true, "Tessaly/MouseMode/Left", "Default");
+    Put(true, "Tessaly/MouseMode/Right", "Pan");
+    Put(true, "Tessaly/MouseMode/Wheel", "Zoom");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-outside-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = SegmentAxialView(lit.areas);
+    const wxImage tab = ShowTheCustomSlicingTab(lit);
+    const wxPoint middle(axial.x + axial.width / 2, axial.y + axial.height / 2);
+    PointerTo(frame, middle);
+    for (int i = 0; i < 20; ++i)
+        XDoTool({"click", "4"});
+    PointerAway(frame);
+    // The head's grey across the view's middle row, less than half the view wide: the square picture
+    // round it (the head's width) leaves the view's corners bare.
+    const auto headWidth = [&axial, &middle](const wxImage& shot) {
+        int first = -1, last = -1;
+        for (int x = axial.x; x <= axial.GetRight(); ++x) {
+            const int r = shot.GetRed(x, middle.y);
+            if (r > 40 && ViewerTest::Grey(r, shot.GetGreen(x, middle.y), shot.GetBlue(x, middle.y))) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        return first >= 0 ? last - first : axial.width;
+    };
+    const auto shrunk = [&](const wxImage& shot) { return headWidth(shot) < axial.width / 2; };
+    WaitForPicture(frame, shrunk);
+    const wxImage zoomed = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(zoomed, "viewer-tmj-outside-zoomed");
+    // The slice (a square picture round the head) shrunk about the middle.
+    ASSERT_GT(ViewerTest::ShownSlice(zoomed.GetSubImage(axial)).middleMean, 0.0) << "no slice in the axial view";
+    ASSERT_TRUE(shrunk(zoomed)) << "the slice still fills the view";
+    // Above the picture's upper corners, a little off them.
+    const int beyond = headWidth(zoomed) / 2 + 25;
+    const wxPoint off[2] = {middle + wxPoint(-beyond, -beyond), middle + wxPoint(beyond, -beyond)};
+
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    ClickAt(side + SecondRowFirstTool);
+    WaitForPicture(frame, [&](const wxImage& shot) {
+        return ViewerTest::ShowsPressed(shot, side - frame.GetPosition() + SecondRowFirstTool);
+    });
+    PointerTo(frame, middle);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The views take the tool's creation mode when they next draw, which on a busy machine comes after
+    // the button shows pressed: a click before that is not taken, as a user's would not be. The clicks
+    // go on, in turn at each corner, until the box shows.
+    wxRect box;
+    for (int click = 0; click < 8 && box.IsEmpty(); ++click) {
+        ClickAt(frame, off[click % 2]);
+        box = ViewerTest::WaitForWindow("^Warning$", click % 2 == 0 ? 1 : 10, m_Child);
+    }
+    if (box.IsEmpty())
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-tmj-outside-untold");
+    ASSERT_FALSE(box.IsEmpty()) << "nothing told the clicks off the volume";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(box), "viewer-tmj-outside-told");
+    // The text is as wide as the arch's, several times a short message's.
+    EXPECT_GT(box.width, 300) << "a box too narrow for its words";
+    EXPECT_TRUE(ClickUntilGone("^Warning$", box, wxPoint(box.width / 2, box.height - 15)));
+    const wxImage after = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(after, "viewer-tmj-outside-after");
+    for (const auto& view : SegmentSliceViews(lit.areas))
+        EXPECT_FALSE(ShowsACut(after, view.view)) << "the " << view.name << " view shows a cut without a segment";
+    int status = 0;
+    ASSERT_FALSE(ViewerTest::Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 namespace {
 
 // The delete button of the first row of the Tools panel's objects list, from the side bar's top left

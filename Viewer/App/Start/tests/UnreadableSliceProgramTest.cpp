@@ -120,7 +120,8 @@ TEST_F(SliceCutShort, AnExportOverASliceCutShortSinceTheOpenIsToldWithTheFileAnd
     EXPECT_EQ(ViewerTest::ExportToTheKey(lit.frame, "cut-slice-export"), "Error");
     const std::string log = LogText(LogFolder());
     const std::string told =
-        "The USB export failed: A file of the open volume cannot be read\n\nThe pixel data of " + slice +
+        "The USB export failed: The export was not made: a file of the open volume cannot be read.\n\n"
+        "The pixel data of " + slice +
         " are cut short: ";
     EXPECT_NE(log.find(told), std::string::npos) << log;
     EXPECT_EQ(OrvaneTest::FolderTree(key), "notes.txt\n") << "what the failed export left on the key";

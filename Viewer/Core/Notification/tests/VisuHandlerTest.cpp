@@ -178,15 +178,17 @@ TEST_F(VisuHandler, AFailedCreationSendsTheStepThenTheBoxThenReady) {
     EXPECT_FALSE(manager.lastOverTopWindow);
 }
 
-// An arch (or temporal bone) whose every point was clicked off the slice's image is told as none drawn,
-// with the cause; it had gone without a word.
-TEST_F(VisuHandler, ACurveClickedOutsideTheVolumeIsToldAsNoneDrawn) {
+// An arch (or temporal bone) whose every point was clicked off the slice's image, or a TMJ (or ear)
+// segment both of whose clicks were, is told as none drawn, with the cause; each had gone without a word.
+TEST_F(VisuHandler, ACurveOrASegmentClickedOutsideTheVolumeIsToldAsNoneDrawn) {
     const struct {
         int objectType;
         const char* text;
     } cases[] = {
         {ObjectType::e_Resample_Arch, "No arch was drawn: every point lies outside the volume."},
         {ObjectType::e_Resample_TemporalBone, "No temporal bone was drawn: every point lies outside the volume."},
+        {ObjectType::e_Segment_Tmj, "No TMJ was drawn: both clicks lie outside the volume."},
+        {ObjectType::e_Segment_Ear, "No ear segment was drawn: both clicks lie outside the volume."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -19,6 +19,7 @@ public:
         m.SegmentCreationStarted.Connect(this, &Journal::SegmentStarted);
         m.SegmentCreated.Connect(this, &Journal::SegmentCreated);
         m.SegmentCreationCancelled.Connect(this, &Journal::SegmentCancelled);
+        m.SegmentOutsideImage.Connect(this, &Journal::SegmentOutside);
         m.ControlPointMoved.Connect(this, &Journal::PointMoved);
         m.CurveTranslated.Connect(this, &Journal::Translated);
         m.WidthChanged.Connect(this, &Journal::Width);
@@ -37,6 +38,7 @@ public:
         Add("segment " + std::to_string(static_cast<int>(a.x)) + "-" + std::to_string(static_cast<int>(b.x)));
     }
     void SegmentCancelled() { Add("segment cancelled"); }
+    void SegmentOutside() { Add("segment outside"); }
     void PointMoved(int index, Vector2d point) {
         Add("point " + std::to_string(index) + " to " + std::to_string(static_cast<int>(point.x)));
     }
@@ -249,6 +251,40 @@ TEST(SurfaceManipulatorInteraction, OutsideTheImageDuringACreationTheCursorIsNoE
     EXPECT_TRUE(SlicerManipulator2DSurface::IsCreationOwned());
     rig.DoubleClick(60, 40);
     EXPECT_EQ(journal.entries, (Entries{"added 1 at 0", "created 1"}));
+}
+
+// A segment whose two clicks both fall off the image ends there as made of no end, which its receivers
+// report (it had been dropped unsaid, the creation still running); one click off the image between
+// two on it, or after an end is placed, changes nothing.
+TEST(SurfaceManipulatorInteraction, ASegmentBothOfWhoseClicksFallOffTheImageEndsAsOutside) {
+    Rig rig(SlicerManipulator2DSurface::SegmentMode);
+    rig.manager.state = 1;
+    rig.Refresh();
+    Journal journal(*rig.manipulator);
+    rig.Up(170, 30);
+    EXPECT_TRUE(rig.dispatcher.IsEventConsumed());
+    EXPECT_TRUE(journal.entries.empty());
+    rig.Up(180, 60);
+    EXPECT_EQ(journal.entries, Entries{"segment outside"});
+    EXPECT_FALSE(SlicerManipulator2DSurface::IsCreationOwned());
+
+    // Off, on, off, on: the two on the image make the segment.
+    journal.entries.clear();
+    rig.Up(170, 30);
+    rig.Click(20, 30);
+    rig.Up(170, 30);
+    rig.Up(180, 60);
+    rig.Click(50, 30);
+    EXPECT_EQ(journal.entries, (Entries{"segment started", "segment 20-50"}));
+
+    // One off the image, then Escape: the next two off the image count from none.
+    journal.entries.clear();
+    rig.Up(170, 30);
+    rig.Key(27);
+    rig.Up(170, 30);
+    EXPECT_EQ(journal.entries, Entries{"segment cancelled"});
+    rig.Up(170, 30);
+    EXPECT_EQ(journal.entries, (Entries{"segment cancelled", "segment outside"}));
 }
 
 TEST(SurfaceManipulatorInteraction, EscapeCancelsACreationOnlyWhileOneRuns) {

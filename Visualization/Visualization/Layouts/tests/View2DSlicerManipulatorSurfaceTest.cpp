@@ -387,6 +387,20 @@ TEST_F(SurfaceBinding, TwoClickedEndsMakeTheSegmentsAndEqualEndsAreReportedAband
     EXPECT_EQ(created.count, 1);
     EXPECT_TRUE(segments->IsSegmentActive(0));
     EXPECT_TRUE(m->GetPimpl()->manager->IsSegmentActive());
+
+    // Both ends clicked off the image: told as a creation ended without its object, of the kind drawn,
+    // with the cause; the segments before it stay. It had gone without a word.
+    for (const int objectType : {static_cast<int>(ObjectType::e_Segment_Tmj), static_cast<int>(ObjectType::e_Segment_Ear)}) {
+        SCOPED_TRACE(objectType);
+        segments->SetEditMode(1, objectType);
+        notes.calls.clear();
+        m->SegmentOutsideImage.Emit(m);
+        EXPECT_EQ(notes.calls, std::vector<std::string>{"OnCreation(2," + std::to_string(objectType) + ",0," +
+                                                        std::to_string(CVisuInterfaceNotification::CurveOutsideVolume) +
+                                                        ")"});
+        EXPECT_TRUE(segments->IsSegmentActive(0));
+    }
+    EXPECT_EQ(created.count, 1);
 }
 
 } // namespace
