@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -555,49 +556,58 @@ const wxPoint CurvedSlicingTab(244, 386), ObliqueSlicingTab(244, 436);
 // A tab chosen on the preferences' application page as the one to open at launch, and OK: the setting
 // stores the tab's key (the tab named "Curved Slicing" is the one whose key is "Oblique Slicing", the
 // one named "Oblique Slicing" has "Implants"), the viewer started again opens on the tab chosen, and
-// the page shows it chosen. The key a label differs from is no fault: the viewer reads it back as the
-// tab it names.
+// the page shows it chosen; each start after the first judges the tab chosen before and chooses the next.
+// The key a label differs from is no fault: the viewer reads it back as the tab it names.
 TEST_F(SettingsProgram, TheDefaultTabChosenIsTheTabTheViewerOpensOnAgain) {
-    const struct {
+    struct Choice {
         const char* label;
         wxPoint button;
         const char* key;
         int tab;
-    } cases[] = {{"Curved Slicing", CurvedSlicingTab, "Oblique Slicing", 1},
-                 {"Oblique Slicing", ObliqueSlicingTab, "Implants", 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        {
-            const ViewerTest::ShownVolume shown = ViewerTest::ShowTheVolume(Start().frame, "settings-default-tab-open");
+    };
+    const Choice cases[] = {{"Curved Slicing", CurvedSlicingTab, "Oblique Slicing", 1},
+                            {"Oblique Slicing", ObliqueSlicingTab, "Implants", 3}};
+    const Choice* chosenBefore = nullptr;
+    for (std::size_t start = 0; start <= std::size(cases); ++start) {
+        const Choice* next = start < std::size(cases) ? &cases[start] : nullptr;
+        ViewerTest::ShownVolume shown;
+        if (chosenBefore == nullptr) {
+            shown = ViewerTest::ShowTheVolume(Start().frame, "settings-default-tab-open");
             ASSERT_FALSE(shown.frame.IsEmpty());
-            const wxRect dialog = OpenThePreferences(shown);
-            ASSERT_FALSE(dialog.IsEmpty());
-            ViewerTest::ClickUntil(dialog.GetPosition() + c.button,
-                                   [&] { return RadioDrawnChosen(OrvaneTest::GrabScreen(dialog), c.button); });
-            const wxImage chosen = OrvaneTest::GrabScreen(dialog);
-            OrvaneTest::SaveScreenshot(chosen, std::string("settings-default-tab-chosen-") + std::to_string(c.tab));
-            ASSERT_TRUE(RadioDrawnChosen(chosen, c.button)) << "the tab is not drawn chosen";
-            LeaveThePreferences(dialog, true);
-            ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
+        } else {
+            SCOPED_TRACE(chosenBefore->label);
+            Reopen();
+            EXPECT_EQ(VeloTest::FreshStores::Stored(true, "Tessaly/Application/Default Tab"), chosenBefore->key);
+            shown = Start();
+            ASSERT_FALSE(shown.frame.IsEmpty());
+            const wxRect notebook = shown.geometry.SizerRect();
+            ViewerTest::WaitForPicture(
+                shown.frame, [&](const wxImage& shot) { return ViewerTest::TabsRightEnd(shot, notebook) > notebook.x; });
+            const wxImage opened = ViewerTest::Settled(shown.frame);
+            OrvaneTest::SaveScreenshot(opened, std::string("settings-default-tab-reopened-") +
+                                                   std::to_string(chosenBefore->tab));
+            EXPECT_TRUE(ViewerTest::TabDrawnSelected(opened, notebook, chosenBefore->tab))
+                << "the viewer does not open on the tab chosen";
         }
-        Reopen();
-        EXPECT_EQ(VeloTest::FreshStores::Stored(true, "Tessaly/Application/Default Tab"), c.key);
-
-        const ViewerTest::ShownVolume again = Start();
-        ASSERT_FALSE(again.frame.IsEmpty());
-        const wxRect notebook = again.geometry.SizerRect();
-        ViewerTest::WaitForPicture(
-            again.frame, [&](const wxImage& shot) { return ViewerTest::TabsRightEnd(shot, notebook) > notebook.x; });
-        const wxImage opened = ViewerTest::Settled(again.frame);
-        OrvaneTest::SaveScreenshot(opened, std::string("settings-default-tab-reopened-") + std::to_string(c.tab));
-        EXPECT_TRUE(ViewerTest::TabDrawnSelected(opened, notebook, c.tab))
-            << "the viewer does not open on the tab chosen";
-        const wxRect dialog = OpenThePreferences(again);
+        const wxRect dialog = OpenThePreferences(shown);
         ASSERT_FALSE(dialog.IsEmpty());
-        const wxImage page = ViewerTest::WaitForPicture(dialog, [&](const wxImage& shot) { return RadioDrawn(shot, c.button); });
-        EXPECT_TRUE(RadioDrawnChosen(page, c.button)) << "the page does not show the tab chosen";
-        LeaveThePreferences(dialog, false);
-        ViewerTest::CloseAndExpectStatusZero(again, m_Child);
+        if (chosenBefore != nullptr) {
+            SCOPED_TRACE(chosenBefore->label);
+            const wxImage page = ViewerTest::WaitForPicture(
+                dialog, [&](const wxImage& shot) { return RadioDrawn(shot, chosenBefore->button); });
+            EXPECT_TRUE(RadioDrawnChosen(page, chosenBefore->button)) << "the page does not show the tab chosen";
+        }
+        if (next != nullptr) {
+            SCOPED_TRACE(next->label);
+            ViewerTest::ClickUntil(dialog.GetPosition() + next->button,
+                                   [&] { return RadioDrawnChosen(OrvaneTest::GrabScreen(dialog), next->button); });
+            const wxImage chosen = OrvaneTest::GrabScreen(dialog);
+            OrvaneTest::SaveScreenshot(chosen, std::string("settings-default-tab-chosen-") + std::to_string(next->tab));
+            ASSERT_TRUE(RadioDrawnChosen(chosen, next->button)) << "the tab is not drawn chosen";
+        }
+        LeaveThePreferences(dialog, next != nullptr);
+        ViewerTest::CloseAndExpectStatusZero(shown, m_Child);
+        chosenBefore = next;
     }
 }
 
