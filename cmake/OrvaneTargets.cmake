@@ -3,12 +3,12 @@
 # orvane_write_test_resources()
 # The resources CTest shares out among the tests that ask for them, written for this machine and used by
 # every ctest run of the build (CTEST_RESOURCE_SPEC_FILE): "programs", the whole programs that may run at
-# once, one for each 2.5 GiB of memory (a program test peaks at 1.7 GB under AddressSanitizer, its share of
+# once, one for each 2 GiB of memory (a program test peaks at 1.3 GB under AddressSanitizer, its share of
 # "memory" below, which bounds them with the other large tests); "memory", the machine's memory in quarters of a GiB, 4 GiB left to the tests that ask
 # for none and to the build that runs beside them. Called once, in the top directory.
 function(orvane_write_test_resources)
   cmake_host_system_information(RESULT memory QUERY TOTAL_PHYSICAL_MEMORY)
-  math(EXPR programs "${memory} / 2560")
+  math(EXPR programs "${memory} / 2048")
   if(programs LESS 1)
     set(programs 1)
   endif()
@@ -71,7 +71,7 @@ endfunction()
 
 # orvane_test_memory_share(<name> <variable> [PROGRAM])
 # Sets the variable to the resource groups of a test of <name> that holds much memory (see
-# orvane_add_test): with PROGRAM, one of the places for whole programs and 1.75 GB under the sanitizers
+# orvane_add_test): with PROGRAM, one of the places for whole programs and 1.5 GB under the sanitizers
 # (0.75 GB otherwise); without, what its cases were measured to take under AddressSanitizer
 # (cmake/TestMemory.txt), a fifth more for the variations of a run, or 1.25 GB when not measured
 # (0.5 GB in a build without the sanitizers).
@@ -79,7 +79,7 @@ function(orvane_test_memory_share name variable)
   cmake_parse_arguments(ARG "PROGRAM" "" "" ${ARGN})
   if(ORVANE_SANITIZE OR ORVANE_TSAN)
     set(quarters 5)
-    set(program_quarters 7)
+    set(program_quarters 6)
   else()
     set(quarters 2)
     set(program_quarters 3)

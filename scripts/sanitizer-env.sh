@@ -9,7 +9,11 @@
 # placed 16 bytes into a page, it read that chunk's header as bounds and the check crashed scanning low
 # memory ("Tracer caught signal 11" at the exit of a window test now and then, more often in those that
 # render). Without that record the blocks are still roots, as allocations of the dynamic linker.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0:intercept_tls_get_addr=0}
+# The quarantine that holds freed blocks back from reuse, to catch a use after free, is 32 MB a process,
+# where its default of 256 MB made each sanitized viewer a test starts hold 400 MB more (1.3 GB where it
+# needs 0.9) and touch that much fresh memory, a fifth of its page faults: every run of the test command
+# is bounded by how many whole programs the memory lets run at once.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strspn=0:intercept_tls_get_addr=0:quarantine_size_mb=32}
 # Quoted so that a clone in a folder with spaces works. The table of suppressions used, which the leak
 # check prints at every exit, is left out: a test that reads a program's standard error reads the
 # program's own words only.
