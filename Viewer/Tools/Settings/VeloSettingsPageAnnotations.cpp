@@ -73,13 +73,15 @@ bool VeloSettingsPageAnnotations::Load(const wxString&) {
         for (int index = 0; index < m_List->GetItemCount(); ++index)
             m_List->GetItem(index)->Enable(false);
         m_AddButton->Enable(false);
-        // Within the page as wide as the list, a long path broken too: the dialog keeps its width.
+        // Within the page as wide as the list, a long path broken too: the dialog keeps its width. The
+        // toolkit's wrap leaves a line whole where its first word reaches the width, so the words are
+        // broken a little short of it.
         constexpr int Width = 530;
         const wxStaticText* measure = m_ReadOnlyText;
         m_ReadOnlyText->SetLabel(Velo::WrapToWidth(
             _("The presets cannot be changed: their file cannot be written.") + wxS("\n") +
                 presets.WhyCannotSave(),
-            Width, [measure](const wxString& text) { return measure->GetTextExtent(text).GetWidth(); }));
+            Width - 10, [measure](const wxString& text) { return measure->GetTextExtent(text).GetWidth(); }));
         m_ReadOnlyText->Wrap(Width);
     }
     m_ReadOnlyText->Show(m_ReadOnly);

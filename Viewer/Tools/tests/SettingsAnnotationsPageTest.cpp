@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace SettingsTest;
 
@@ -274,6 +275,49 @@ TEST_F(AnnotationsPageTest, APresetsFileReadOnlyAtTheOpeningGreysThePageSayingWh
     Press(dialog, wxID_OK);
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(Reread().at(1).caption, "Crown and bridge");
+}
+
+// The greyed page's text keeps within the page's width whatever the path it names: a path that just
+// fits the width had been left on one line with the reason after it, and the dialog grew by the
+// reason's width, its buttons moving from under where they had been. The folder names are padded so
+// that the path told ends on, and just under, the width.
+TEST_F(AnnotationsPageTest, TheGreyedPagesTextKeepsWithinThePageWhateverThePathsLength) {
+    constexpr int Width = 530;
+    std::map<int, std::string> pads;
+    {
+        Velo::SettingsDialog* measuring = Open();
+        auto* page = FindPage<VeloSettingsPageAnnotations>(*measuring);
+        ASSERT_NE(page, nullptr);
+        const wxStaticText* text = page->GetReadOnlyText();
+        std::string pad;
+        for (int narrow = 0; narrow < 200; ++narrow, pad += 'i')
+            for (const char* end : {"", "l", "j", "t", "r", "f", "-", "_", "e", "s"}) {
+                const std::string told = File("Presets" + pad + end) + "/AnnotationPresets.xml:";
+                const int extent = text->GetTextExtent(wxString::FromUTF8(told)).GetWidth();
+                if (extent > Width - 4 && extent <= Width)
+                    pads.emplace(extent, pad + end);
+            }
+    }
+    ASSERT_FALSE(pads.empty()) << "no folder name puts the path at the page's width";
+    for (const auto& [extent, pad] : pads) {
+        SCOPED_TRACE(extent);
+        const std::string file = PresetsInAFolder(File("Presets" + pad));
+        ASSERT_FALSE(file.empty());
+        const OrvaneTest::UnwritablePath locked(file);
+        ASSERT_TRUE(locked.IsSet()) << locked.Failure();
+        Velo::SettingsDialog* dialog = Open();
+        auto* page = FindPage<VeloSettingsPageAnnotations>(*dialog);
+        ASSERT_NE(page, nullptr);
+        const wxStaticText* text = page->GetReadOnlyText();
+        const wxString said = text->GetLabel();
+        // The path may be broken where it reaches the width; it is told whole.
+        wxString joined = said;
+        joined.Replace("\n", wxString());
+        EXPECT_NE(joined.utf8_string().find(file + ":"), std::string::npos) << said;
+        for (const wxString& line : wxSplit(said, '\n', '\0'))
+            EXPECT_LE(text->GetTextExtent(line).GetWidth(), Width) << line;
+        EXPECT_LE(text->GetBestSize().GetWidth(), Width) << said;
+    }
 }
 
 // The dialog's OK with nothing of the annotations changed leaves the presets file as it was, its time
