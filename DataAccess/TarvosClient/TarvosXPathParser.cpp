@@ -1,5 +1,7 @@
 #include "TarvosClient/TarvosXPathParser.h"
 
+#include "TarvosClient/AnswerCharacters.h"
+
 #include <cstdint>
 
 #include <pugixml.hpp>
@@ -125,7 +127,12 @@ std::string TarvosXPathParser::ToString() const {
 }
 
 void TarvosXPathParser::FromString(const std::string& text) {
-    m_Impl->document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    // A character no XML text can hold is where the text stops being well-formed: what follows it is not
+    // read, as after any other fault. The library would have decoded "&#0;" into a NUL that silently cut
+    // its text there, and printed a document that reads back as another.
+    const std::string::size_type fault = FirstCharacterXmlCannotHold(text);
+    m_Impl->document.load_buffer(text.data(), fault == std::string::npos ? text.size() : fault,
+                                 pugi::parse_default, pugi::encoding_utf8);
 }
 
 std::string TarvosXPathParser::GetValue(const std::string& xpath) const {

@@ -25,8 +25,8 @@ public:
     // One element a line, indented by tabs, every line ending in LF, no XML declaration.
     std::string ToString() const override;
     // Replaces the whole document. A text that is not well-formed is not reported: the document keeps
-    // what was read before the fault (nothing for an empty text); an answer's status tells whether it
-    // succeeded.
+    // what was read before the fault (nothing for an empty text), a character no XML text can hold
+    // (FirstCharacterXmlCannotHold) being such a fault; an answer's status tells whether it succeeded.
     void FromString(const std::string& text) override;
 
     // The value of the first node the XPath selects, in document order; empty when it selects none or the
