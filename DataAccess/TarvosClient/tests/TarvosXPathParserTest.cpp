@@ -252,6 +252,36 @@ TEST(ParameterDocument, ACharacterNoXmlTextCanHoldEndsWhatIsReadOfTheAnswer) {
     EXPECT_EQ(TarvosXPathParser(print).ToString(), print);
 }
 
+// Plain text is never a value, but an answer's print must read back as the answer: a text of white space
+// alone or a carriage return written as a reference had read as a text that the print writes as it is, and
+// a read drops such a text and turns the carriage return into a line feed (found by the fuzz target:
+// "<r>&#9;</r>" printed "<r>\t</r>", which read back as "<r />"). Such texts read as the print reads them,
+// and so does a value behind one.
+TEST(ParameterDocument, AnAnswerReadsAsItsPrintReadsBack) {
+    const struct {
+        const char* text;
+        const char* print;
+    } cases[] = {
+        {"<r>&#9;</r>", "<r />\n"},
+        {"<r>&#32;&#10;&#13;</r>", "<r />\n"},
+        {"<r>&#13;a</r>", "<r>\na</r>\n"},
+        {"<r>a&#13;&#10;b&#13;</r>", "<r>a\nb\n</r>\n"},
+        {"<r><![CDATA[x]]>&#10;</r>", "<r><![CDATA[x]]></r>\n"},
+        {"<r><![CDATA[a]]>&#13;<![CDATA[b]]></r>", "<r><![CDATA[a]]><![CDATA[b]]></r>\n"},
+        {"<r>a&#9;</r>", "<r>a\t</r>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string print = TarvosXPathParser(c.text).ToString();
+        EXPECT_EQ(print, c.print);
+        EXPECT_EQ(TarvosXPathParser(print).ToString(), print);
+    }
+    const TarvosXPathParser answer(
+        "<vantel><volume><parameter key=\"internal_id\">&#32;<![CDATA[<x/>]]></parameter></volume></vantel>");
+    EXPECT_EQ(answer.GetValue(kInternalId), "<x/>");
+    EXPECT_EQ(TarvosXPathParser(answer.ToString()).GetValue(kInternalId), "<x/>");
+}
+
 // xmllint reads every document we print, and finds in it the values we read.
 TEST(ParameterDocument, XmllintReadsTheValuesWeWrite) {
     if (!XmlLint::Available())
