@@ -10,10 +10,13 @@
 namespace IOWrapper::TarvosRequests {
 
 wxString FailureText(const TarvosHelper::StatusInfo& status) {
-    // The refusal's message when the server answered, else what the call met on its way.
-    wxString answer = status.GetMessage();
+    // What the call met on its way, else a malformed answer as such (its message may be cut or not be
+    // the server's at all), else the refusal's message.
+    const wxString met = wxString::FromUTF8(TarvosInterfaces::LastCallFailure());
+    wxString answer =
+        met.empty() && status.IsMalformed() ? wxString(wxS("Malformed answer")) : status.GetMessage();
     if (answer.empty())
-        answer = wxString::FromUTF8(TarvosInterfaces::LastCallFailure());
+        answer = met;
     if (answer.empty() && status.GetCode() != -1)
         answer = wxString::Format("status %d", status.GetCode());
     return wxString::FromUTF8("Archive server " + TarvosInterfaces::ArchiveServerName()) +
@@ -39,7 +42,7 @@ void ForgetLastFailure() {
 
 void LogFailure(const char* format, const TarvosHelper::StatusInfo& status) {
     LastFailureOfThread() = FailureText(status);
-    const wxString message = status.GetMessage();
+    const wxString message = status.IsMalformed() ? wxString() : status.GetMessage();
     PersistenceLog::Instance().Print(1, format, ToStdString(message.empty() ? FailureText(status) : message).c_str());
 }
 

@@ -18,11 +18,14 @@ class StatusInfo;
 namespace IOWrapper::TarvosRequests {
 
 // What a failed request met, for the user and the log: "Archive server <host:port>" with the server's
-// message when it answered, else what met the call on its way (a server not there, closed or silent).
+// message when it answered, "Malformed answer" when its answer does not read whole (cut off, not XML, or
+// holding a character no XML text can hold), else what met the call on its way (a server not there,
+// closed or silent).
 wxString FailureText(const TarvosHelper::StatusInfo& status);
 
 // One error line of the data sources' log: the format with the answer's message (UTF-8) in place of "%s",
-// or FailureText when the server gave none, so that the line always carries its reason. The request's
+// or FailureText when the server gave none or its answer is malformed, so that the line always carries
+// its reason. The request's
 // FailureText is kept as the last failure of this thread.
 void LogFailure(const char* format, const TarvosHelper::StatusInfo& status);
 

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "Common/WxUtf8.h"
+#include "TarvosClient/AnswerCharacters.h"
 
 namespace TarvosHelper {
 
@@ -23,6 +24,8 @@ struct StatusInfo::Impl {
     pugi::xml_document document;
     // Whether the whole answer parsed: a status read from a cut-off answer is never a success.
     bool parsed = false;
+    // Whether an answer was read at all.
+    bool answered = false;
 
     pugi::xml_node Status() const { return document.select_node("/vantel/status").node(); }
 };
@@ -41,6 +44,7 @@ StatusInfo& StatusInfo::operator=(const StatusInfo& other) {
     if (this != &other) {
         m_Impl->document.reset(other.m_Impl->document);
         m_Impl->parsed = other.m_Impl->parsed;
+        m_Impl->answered = other.m_Impl->answered;
     }
     return *this;
 }
@@ -48,8 +52,14 @@ StatusInfo& StatusInfo::operator=(const StatusInfo& other) {
 StatusInfo::~StatusInfo() = default;
 
 void StatusInfo::FromString(const std::string& answer) {
-    m_Impl->parsed = static_cast<bool>(
-        m_Impl->document.load_buffer(answer.data(), answer.size(), pugi::parse_default, pugi::encoding_utf8));
+    // Read as the parameter documents read it: up to a character no XML text can hold, which makes the
+    // answer malformed.
+    const std::string::size_type fault = FirstCharacterXmlCannotHold(answer);
+    m_Impl->parsed = static_cast<bool>(m_Impl->document.load_buffer(
+                         answer.data(), fault == std::string::npos ? answer.size() : fault,
+                         pugi::parse_default, pugi::encoding_utf8)) &&
+                     fault == std::string::npos;
+    m_Impl->answered = true;
 }
 
 // Read as strtol reads it (leading blanks and a sign allowed, trailing text ignored), but a code without
@@ -73,6 +83,10 @@ int StatusInfo::GetCode() const {
 
 bool StatusInfo::IsOk() const {
     return m_Impl->parsed && IsSuccessCode(GetCode());
+}
+
+bool StatusInfo::IsMalformed() const {
+    return m_Impl->answered && !m_Impl->parsed;
 }
 
 wxString StatusInfo::GetMessage() const {

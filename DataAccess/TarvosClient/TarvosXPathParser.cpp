@@ -1,5 +1,7 @@
 #include "TarvosClient/TarvosXPathParser.h"
 
+#include "TarvosClient/AnswerCharacters.h"
+
 #include <cstdint>
 
 #include <pugixml.hpp>
@@ -94,6 +96,42 @@ std::string NodeValue(const pugi::xml_node& node) {
     return value;
 }
 
+// The document as a read of its print finds it: a text of white space alone dropped and line ends
+// written as line feeds, as the XML library's parse leaves them. Written out as references ("&#9;",
+// "&#13;") they had come through the first read, and the print, which writes them as they are, read back
+// as another document. Plain text is never a value; only the print changes. The tree is walked without
+// recursion: an answer may nest deeper than the stack holds.
+void AsItsPrintReads(pugi::xml_document& document) {
+    std::vector<pugi::xml_node> texts;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (node.type() == pugi::node_pcdata)
+            texts.push_back(node);
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        node = node ? node.next_sibling() : node;
+    }
+    for (pugi::xml_node text : texts) {
+        std::string value = text.value();
+        if (value.find_first_not_of(" \t\n\r") == std::string::npos) {
+            text.parent().remove_child(text);
+            continue;
+        }
+        if (value.find('\r') == std::string::npos)
+            continue;
+        std::string lines;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const bool pair = value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n';
+            lines += value[i] == '\r' ? '\n' : value[i];
+            i += pair ? 1 : 0;
+        }
+        text.set_value(lines.c_str());
+    }
+}
+
 class StringWriter : public pugi::xml_writer {
 public:
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
@@ -125,7 +163,13 @@ std::string TarvosXPathParser::ToString() const {
 }
 
 void TarvosXPathParser::FromString(const std::string& text) {
-    m_Impl->document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    // A character no XML text can hold is where the text stops being well-formed: what follows it is not
+    // read, as after any other fault. The library would have decoded "&#0;" into a NUL that silently cut
+    // its text there, and printed a document that reads back as another.
+    const std::string::size_type fault = FirstCharacterXmlCannotHold(text);
+    m_Impl->document.load_buffer(text.data(), fault == std::string::npos ? text.size() : fault,
+                                 pugi::parse_default, pugi::encoding_utf8);
+    AsItsPrintReads(m_Impl->document);
 }
 
 std::string TarvosXPathParser::GetValue(const std::string& xpath) const {

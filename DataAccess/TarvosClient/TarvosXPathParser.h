@@ -25,8 +25,10 @@ public:
     // One element a line, indented by tabs, every line ending in LF, no XML declaration.
     std::string ToString() const override;
     // Replaces the whole document. A text that is not well-formed is not reported: the document keeps
-    // what was read before the fault (nothing for an empty text); an answer's status tells whether it
-    // succeeded.
+    // what was read before the fault (nothing for an empty text), a character no XML text can hold
+    // (FirstCharacterXmlCannotHold) being such a fault; an answer's status tells whether it succeeded.
+    // Plain text, which is never a value, is kept as a read of the print finds it: a text of white space
+    // alone dropped, line ends as line feeds.
     void FromString(const std::string& text) override;
 
     // The value of the first node the XPath selects, in document order; empty when it selects none or the

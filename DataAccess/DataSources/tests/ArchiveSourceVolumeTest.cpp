@@ -89,7 +89,9 @@ TEST_F(ArchiveSource, OpensAVolumeOrTheOneParentVolumeOfAnAnalysis) {
 // A reference the server cannot be asked about is told with the server and what met the call, in the
 // source's error text (which the start's warning shows) and in the log's line, which had held no reason:
 // nothing listening, a server that closes the connection at once, one that answers an HTTP error, one
-// that stays silent past the wait (shortened here). A refusal keeps the server's message.
+// that stays silent past the wait (shortened here), one whose answer does not read whole (cut off, or
+// holding a character no XML text can hold, which had read as a success with its text cut short at a
+// NUL). A refusal keeps the server's message.
 TEST_F(ArchiveSource, AnOpeningTheServerCannotAnswerIsToldWithTheServerAndTheReason) {
     int gonePort = 0;
     {
@@ -107,9 +109,23 @@ TEST_F(ArchiveSource, AnOpeningTheServerCannotAnswerIsToldWithTheServerAndTheRea
         {"nothing listening", [] {}, "Connection refused", true},
         {"a server that closes at once", [&] { m_Archive.StopAnswering(0); },
          "End of file or no input: message transfer interrupted or timed out", false},
-        {"an HTTP error", [&] { m_Server.Script(ScriptedReply::HttpError(501)); }, "HTTP 501 Not Implemented", false},
-        {"a silent server", [&] { m_Server.Script(ScriptedReply::Silence()); }, "No answer within 1 s", false},
-        {"a refusal", [&] { m_Archive.Refuse("getInstanceInfo", 7, "No such volume"); }, "No such volume", false},
+        {"an HTTP error", [&] { m_Server.Script(ScriptedReply::HttpError(501)); }, "HTTP 501 Not Implemented",
+         false},
+        {"a silent server", [&] { m_Server.Script(ScriptedReply::Silence()); }, "No answer within 1 s",
+         false},
+        {"a refusal", [&] { m_Archive.Refuse("getInstanceInfo", 7, "No such volume"); }, "No such volume",
+         false},
+        {"an answer holding a character no XML text can hold",
+         [&] {
+             m_Server.Script(ScriptedReply::Answer(
+                 "<vantel><status code=\"0\" message=\"done\"/><instance><parameter key=\"object_type\" "
+                 "value=\"Analysis3D&#0;\"/><parameter key=\"patient_internal_id\" "
+                 "value=\"p\"/></instance></vantel>"));
+         },
+         "Malformed answer", false},
+        {"an answer cut off",
+         [&] { m_Server.Script(ScriptedReply::Answer("<vantel><status code=\"0\" message=\"done\"/>")); },
+         "Malformed answer", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,6 +37,12 @@ TEST(AnswerStatus, OnlyCodesZeroAnd1050OfAWholeAnswerAreSuccess) {
         {"<answer><status code=\"0\"/></answer>", -1, false},
         {"<vantel><volume><status code=\"0\"/></volume></vantel>", -1, false},
         {"not xml at all", -1, false},
+        // A character no XML text can hold makes the answer malformed; what follows it is not read.
+        {Answer("<status code=\"0\" message=\"done t&#0;u\"/>"), 0, false},
+        {Answer("<status code=\"0\"/><series><parameter key=\"a\" value=\"&#x1;\"/></series>"), 0, false},
+        {Answer("<status code=\"0\"/><!-- \x02 -->"), 0, false},
+        {Answer("<status code=\"1&#0;050\"/>"), 1, false},
+        {Answer("<status code=\"0\" message=\"tab&#9; &#x4E2D;\"/><!-- &#0; -->"), 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -76,6 +82,26 @@ TEST(AnswerStatus, TheMessageIsDecodedFromUtf8) {
     EXPECT_EQ(StatusInfo(Answer("<status code=\"7\"/>")).GetMessage(), wxString());
     EXPECT_EQ(StatusInfo(Answer("")).GetMessage(), wxString());
     EXPECT_EQ(StatusInfo(Answer("<status code=\"7\" message=\"Latin-1 \xE4\"/>")).GetMessage(), wxString());
+}
+
+// Only an answer that was read can be malformed: none, cut off, not XML or holding a character no XML text
+// can hold; a whole one is not, whatever its code.
+TEST(AnswerStatus, AnAnswerThatDoesNotReadWholeIsMalformed) {
+    EXPECT_FALSE(StatusInfo().IsMalformed());
+    for (const std::string& answer :
+         {std::string(), std::string("<vantel><status code=\"0\"/>"), std::string("not xml at all"),
+          Answer("<status code=\"0\" message=\"a&#0;\"/>")}) {
+        SCOPED_TRACE(answer);
+        EXPECT_TRUE(StatusInfo(answer).IsMalformed());
+        StatusInfo copy;
+        copy = StatusInfo(answer);
+        EXPECT_TRUE(copy.IsMalformed());
+    }
+    for (const std::string& answer :
+         {Answer("<status code=\"0\"/>"), Answer("<status code=\"7\" message=\"refused\"/>"), Answer("")}) {
+        SCOPED_TRACE(answer);
+        EXPECT_FALSE(StatusInfo(answer).IsMalformed());
+    }
 }
 
 TEST(AnswerStatus, NoAnswerIsAFailureWithCodeMinusOne) {

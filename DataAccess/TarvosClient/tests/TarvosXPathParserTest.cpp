@@ -188,6 +188,100 @@ TEST(ParameterDocument, AMalformedTextKeepsWhatWasReadBeforeTheFault) {
                                    "</vantel>\n");
 }
 
+// A character no XML text can hold ends what is read of an answer, as any other fault does: the XML
+// library had decoded "&#0;" into a NUL that cut its value there and read on ("t&#0;u" read "t" with the
+// parameters after it), and its print of "<r>&#0;</r>" read back as another document. Where the
+// library decodes no reference (a CDATA section, a comment), and for the characters XML allows, the
+// answer reads whole. Every print reads back as itself.
+TEST(ParameterDocument, ACharacterNoXmlTextCanHoldEndsWhatIsReadOfTheAnswer) {
+    const auto answer = [](const std::string& value) {
+        return "<vantel><volume><parameter key=\"first\" value=\"1\"/><parameter key=\"value\" value=\"" +
+               value + "\"/><parameter key=\"last\" value=\"2\"/></volume></vantel>";
+    };
+    const char kLast[] = "/vantel/volume/parameter[@key='last']";
+    const struct {
+        std::string text;
+        const char* value; // null when the answer stops in it
+    } cases[] = {
+        {answer("t&#0;u"), nullptr},
+        {answer("t&#x0;u"), nullptr},
+        {answer("t&#00000;u"), nullptr},
+        {answer("t&#4294967296;u"), nullptr},
+        {answer("t&#1;u"), nullptr},
+        {answer("t&#x1F;u"), nullptr},
+        {answer("t&#xD800;u"), nullptr},
+        {answer("t&#xFFFE;u"), nullptr},
+        {answer("t&#x110000;u"), nullptr},
+        {answer(std::string("t\x01u")), nullptr},
+        {answer(std::string("t\0u", 3)), nullptr},
+        {answer("t\xEF\xBF\xBFu"), nullptr},
+        {answer("t&#9;u&#10;v&#13;w"), "t\tu\nv\rw"},
+        {answer("&#x4E2D;&#20013;&#x1F9B7;"), "\xE4\xB8\xAD\xE4\xB8\xAD\xF0\x9F\xA6\xB7"},
+        {answer("t&#;u&#x;v&#X41;"), "t&#;u&#x;v&#X41;"},
+        {answer("t&amp;#0;u"), "t&#0;u"},
+        {"<vantel><!-- &#0; --><volume><parameter key=\"first\" value=\"1\"/><parameter key=\"value\">"
+         "<![CDATA[<a>&#0;</a>]]></parameter><parameter key=\"last\" value=\"2\"/></volume></vantel>",
+         "<a>&#0;</a>"},
+        {"<?pi &#0;?>" + answer("v"), "v"},
+        // What only looks like the start of a section, in an attribute value, starts none (found by the
+        // fuzz target).
+        {"<vantel><volume><parameter key=\"first\" value=\"1\"/><parameter key=\"value\" "
+         "value=\"a<![CDATA[b\"/>"
+         "t&#14;<parameter key=\"last\" value=\"2\"/></volume></vantel>",
+         nullptr},
+        {"<vantel><volume><parameter key=\"first\" value=\"1\"/><parameter key=\"value\" value=\"<!--\"/>"
+         "<parameter key=\"last\" value=\"&#0;\"/></volume></vantel>",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        const TarvosXPathParser read(c.text);
+        EXPECT_EQ(read.GetValue("/vantel/volume/parameter[@key='first']"), "1");
+        if (c.value == nullptr) {
+            EXPECT_EQ(read.GetValue(kLast), "");
+            EXPECT_EQ(read.GetValue(kValue).find('u'), std::string::npos) << read.GetValue(kValue);
+        } else {
+            EXPECT_EQ(read.GetValue(kValue), c.value);
+            EXPECT_EQ(read.GetValue(kLast), "2");
+        }
+        const std::string print = read.ToString();
+        EXPECT_EQ(TarvosXPathParser(print).ToString(), print);
+    }
+    // The example the fault was seen with.
+    const std::string print = TarvosXPathParser("<r>&#0;</r>").ToString();
+    EXPECT_EQ(TarvosXPathParser(print).ToString(), print);
+}
+
+// Plain text is never a value, but an answer's print must read back as the answer: a text of white space
+// alone or a carriage return written as a reference had read as a text that the print writes as it is, and
+// a read drops such a text and turns the carriage return into a line feed (found by the fuzz target:
+// "<r>&#9;</r>" printed "<r>\t</r>", which read back as "<r />"). Such texts read as the print reads them,
+// and so does a value behind one.
+TEST(ParameterDocument, AnAnswerReadsAsItsPrintReadsBack) {
+    const struct {
+        const char* text;
+        const char* print;
+    } cases[] = {
+        {"<r>&#9;</r>", "<r />\n"},
+        {"<r>&#32;&#10;&#13;</r>", "<r />\n"},
+        {"<r>&#13;a</r>", "<r>\na</r>\n"},
+        {"<r>a&#13;&#10;b&#13;</r>", "<r>a\nb\n</r>\n"},
+        {"<r><![CDATA[x]]>&#10;</r>", "<r><![CDATA[x]]></r>\n"},
+        {"<r><![CDATA[a]]>&#13;<![CDATA[b]]></r>", "<r><![CDATA[a]]><![CDATA[b]]></r>\n"},
+        {"<r>a&#9;</r>", "<r>a\t</r>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string print = TarvosXPathParser(c.text).ToString();
+        EXPECT_EQ(print, c.print);
+        EXPECT_EQ(TarvosXPathParser(print).ToString(), print);
+    }
+    const TarvosXPathParser answer(
+        "<vantel><volume><parameter key=\"internal_id\">&#32;<![CDATA[<x/>]]></parameter></volume></vantel>");
+    EXPECT_EQ(answer.GetValue(kInternalId), "<x/>");
+    EXPECT_EQ(TarvosXPathParser(answer.ToString()).GetValue(kInternalId), "<x/>");
+}
+
 // xmllint reads every document we print, and finds in it the values we read.
 TEST(ParameterDocument, XmllintReadsTheValuesWeWrite) {
     if (!XmlLint::Available())

@@ -109,14 +109,21 @@ std::string ToValidUtf8(const std::string& text) {
 std::string TerminatedForTinyXml(const std::string& text) {
     // More zero bytes than the longest character TinyXML steps over.
     constexpr std::size_t Padding = 8;
-    std::string terminated = text.substr(0, text.find('\0'));
+    // Made at its size at once: a copy grown by the padding would have held twice the text a moment.
+    const std::size_t length = std::min(text.find('\0'), text.size());
+    std::string terminated;
+    terminated.reserve(length + Padding);
+    terminated.assign(text, 0, length);
     terminated.append(Padding, '\0');
     return terminated;
 }
 
 std::size_t ElementNestingDepth(const std::string& whole) {
-    // TinyXML stops at the first zero byte.
-    const std::string text = whole.substr(0, whole.find('\0'));
+    // TinyXML stops at the first zero byte; only a text that holds one is copied to end there, the
+    // others (catalogues of many megabytes among them) are read where they are.
+    const std::size_t zero = whole.find('\0');
+    const std::string cut = zero == std::string::npos ? std::string() : whole.substr(0, zero);
+    const std::string& text = zero == std::string::npos ? whole : cut;
     std::size_t depth = 0;
     std::size_t deepest = 0;
     std::size_t at = 0;

@@ -73,8 +73,6 @@ bool CImplantManager::ImportPersonalImplants(const std::string& folder) {
     double progress = 0.1;
     SetProgress(progress);
     SetMessage(wxGetTranslation("Import in progress..."));
-    ImplantFileList list;
-    list.AddFolder(folder);
     // What could not be imported, one line each: the file (by its name within the folder), the entry
     // of an archive, the model, and why.
     std::vector<wxString> problems;
@@ -83,30 +81,41 @@ bool CImplantManager::ImportPersonalImplants(const std::string& folder) {
                    wxString::FromUTF8(reason));
         problems.push_back(wxString::FromUTF8(WithinFolder(source, folder) + ": " + reason));
     };
-    for (const ImplantFileList::Problem& problem : list.Problems()) {
-        report(problem.name, problem.reason);
-    }
-    bool result = problems.empty();
+    // Each source imported as soon as it is read, and let go of before the next is read: an import's
+    // memory does not grow with what the folder's archives hold. Gathered first, every catalogue entry of
+    // every archive of the folder had been held at once, gigabytes for a few archives of honest entries.
+    bool read = true;
+    bool result = true;
+    int found = 0;
     int taken = 0;
-    const double step = list.Entries().empty() ? 0.0 : 0.9 / static_cast<double>(list.Entries().size());
-    for (const ImplantFileList::Entry& entry : list.Entries()) {
+    ImplantFileList::Visitor visit;
+    visit.problem = [&](const ImplantFileList::Problem& problem, double share) {
+        read = false;
+        report(problem.name, problem.reason);
+        progress += 0.9 * share;
+        SetProgress(progress);
+    };
+    visit.source = [&](ImplantFileList::Entry& entry, double share) {
+        ++found;
         CatalogImportReport imported;
-        result = ImportCatalog(entry.text, &imported, step) && result;
+        result = ImportCatalog(entry.text, &imported, 0.9 * share) && result;
         taken += imported.taken;
         const std::string source = entry.file == entry.name ? entry.file : entry.file + ": " + entry.name;
         for (const std::string& problem : imported.problems) {
             report(source, problem);
         }
-        progress += step;
+        progress += 0.9 * share;
         SetProgress(progress);
-    }
+    };
+    ImplantFileList::VisitFolder(folder, visit);
+    result = result && read;
     wxString message = wxGetTranslation("Finished importing.");
-    if (list.Entries().empty() && problems.empty()) {
+    if (found == 0 && problems.empty()) {
         message += "\n" + wxGetTranslation("No implant catalogue (.xml file, or .zip archive of an export) in this "
                                            "folder.");
     } else {
         message += "\n" + wxString::Format(wxGetTranslation("Catalogues found: %d, implants imported: %d."),
-                                           static_cast<int>(list.Entries().size()), taken);
+                                           found, taken);
     }
     if (!problems.empty()) {
         message += "\n" + wxGetTranslation("Not imported:");

@@ -1,6 +1,7 @@
 #include "Web/ImplantFileList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 #include <wx/intl.h>
@@ -103,21 +104,49 @@ std::string ShownEntryName(const std::string& name) {
     return shown;
 }
 
-// The lines of the text joined without their line ends, in place.
+// The lines of the text joined without their line ends, in place. The line ends are looked for with the C
+// library's search, which takes an entry of many megabytes at the memory's speed.
 std::string JoinedLines(std::string text) {
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }),
-               text.end());
+    const auto next = [&text](std::size_t from) {
+        const char* start = text.data() + from;
+        const std::size_t rest = text.size() - from;
+        const void* lf = std::memchr(start, '\n', rest);
+        const void* cr =
+            std::memchr(start, '\r', lf != nullptr ? static_cast<const char*>(lf) - start : rest);
+        const void* found = cr != nullptr ? cr : lf;
+        return found == nullptr ? text.size()
+                                : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    };
+    std::size_t kept = next(0);
+    for (std::size_t at = kept; at < text.size();) {
+        const std::size_t end = next(at + 1);
+        std::memmove(&text[kept], text.data() + at + 1, end - at - 1);
+        kept += end - at - 1;
+        at = end;
+    }
+    text.resize(kept);
     return text;
+}
+
+// The catalogue file read as a library file; false when it is missing or does not read.
+bool ReadCatalogueFile(const std::string& path, ImplantFileList::Entry& entry) {
+    entry = {path, std::string(), path};
+    return FileUtilsUTF8::Exists(path) && !FileUtilsUTF8::IsDirectory(path) &&
+           readLibraryFile(path, entry.text);
+}
+
+// A visitor that keeps what it is handed in the list's own vectors.
+ImplantFileList::Visitor Keeping(std::vector<ImplantFileList::Entry>& entries,
+                                 std::vector<ImplantFileList::Problem>& problems) {
+    return {[&entries](ImplantFileList::Entry& entry, double) { entries.push_back(std::move(entry)); },
+            [&problems](const ImplantFileList::Problem& problem, double) { problems.push_back(problem); }};
 }
 
 } // namespace
 
 bool ImplantFileList::AddFile(const std::string& path) {
-    if (!FileUtilsUTF8::Exists(path) || FileUtilsUTF8::IsDirectory(path)) {
-        return false;
-    }
-    Entry entry{path, std::string(), path};
-    if (!readLibraryFile(path, entry.text)) {
+    Entry entry;
+    if (!ReadCatalogueFile(path, entry)) {
         return false;
     }
     m_Entries.push_back(std::move(entry));
@@ -125,26 +154,46 @@ bool ImplantFileList::AddFile(const std::string& path) {
 }
 
 bool ImplantFileList::AddFolder(const std::string& folder) {
+    return VisitFolder(folder, Keeping(m_Entries, m_Problems));
+}
+
+bool ImplantFileList::AddZipEntries(const std::string& archive) {
+    return VisitZipEntries(archive, Keeping(m_Entries, m_Problems));
+}
+
+bool ImplantFileList::VisitFolder(const std::string& folder, const Visitor& visit) {
     if (!FileUtilsUTF8::IsDirectory(folder)) {
         return false;
     }
-    for (const std::string& path : FilesOf(folder, "xml")) {
-        if (!AddFile(path)) {
-            m_Problems.push_back({path, wxGetTranslation("cannot be read").utf8_string()});
+    const std::vector<std::string> catalogues = FilesOf(folder, "xml");
+    const std::vector<std::string> archives = FilesOf(folder, "zip");
+    const std::size_t files = catalogues.size() + archives.size();
+    const double share = files == 0 ? 0.0 : 1.0 / static_cast<double>(files);
+    for (const std::string& path : catalogues) {
+        Entry entry;
+        if (ReadCatalogueFile(path, entry)) {
+            visit.source(entry, share);
+        } else {
+            visit.problem({path, wxGetTranslation("cannot be read").utf8_string()}, share);
         }
     }
-    for (const std::string& path : FilesOf(folder, "zip")) {
-        AddZipEntries(path);
+    for (const std::string& path : archives) {
+        VisitZipEntries(path, visit, share);
     }
     return true;
 }
 
-bool ImplantFileList::AddZipEntries(const std::string& archive) {
+bool ImplantFileList::VisitZipEntries(const std::string& archive, const Visitor& visit, double share) {
     if (!FileUtilsUTF8::Exists(archive) || FileUtilsUTF8::IsDirectory(archive)) {
         return false;
     }
-    const auto problem = [this, &archive](const wxString& reason, const std::string& entry = std::string()) {
-        m_Problems.push_back({entry.empty() ? archive : archive + ": " + entry, reason.utf8_string()});
+    // The share of the archive not handed on yet: what a problem of the whole archive leaves unread.
+    double left = share;
+    const auto problem = [&](const wxString& reason, const std::string& entry = std::string(),
+                             bool whole = true) {
+        visit.problem({entry.empty() ? archive : archive + ": " + entry, reason.utf8_string()},
+                      whole ? left : 0.0);
+        left = whole ? 0.0 : left;
     };
     std::string bytes;
     if (!Platform::Win32::ReadFileContents(archive, bytes, MaxArchiveSize)) {
@@ -158,33 +207,47 @@ bool ImplantFileList::AddZipEntries(const std::string& archive) {
         problem(zipped ? wxGetTranslation("is a damaged zip archive") : wxGetTranslation("is not a zip archive"));
         return true;
     }
+    const auto isCatalogue = [](const std::string& name) { return EndsWith(name, ".xml"); };
+    // The catalogue entries the directory names, none of them read, for the share of each.
+    std::size_t named = 0;
+    reader.ReadEach(
+        [&](const std::string& name) {
+            named += isCatalogue(name) ? 1 : 0;
+            return false;
+        },
+        0, [](ZipEntryRead&) {});
+    const double entryShare = named == 0 ? 0.0 : share / static_cast<double>(named);
     // Each entry on its own, one at a time, only the catalogue entries read and each within a bound:
     // one refused, damaged or too large entry keeps none of the others out. Every entry read at once,
-    // the catalogue's or not and up to 256 MB each, had taken gigabytes for a small archive of zeros.
+    // the catalogue's or not and up to 256 MB each, had taken gigabytes for a small archive of zeros;
+    // and every catalogue entry of a folder's archives kept until all were read, gigabytes for a few
+    // archives of honest entries of a few megabytes.
     // Whether the archive names a catalogue entry, taken or not.
     bool catalogue = false;
-    const bool walked = reader.ReadEach(
-        [](const std::string& name) { return EndsWith(name, ".xml"); }, MaxCatalogueEntryMegabytes << 20,
-        [&](ZipEntryRead& entry) {
+    const bool walked =
+        reader.ReadEach(isCatalogue, MaxCatalogueEntryMegabytes << 20, [&](ZipEntryRead& entry) {
             if (entry.outcome == ZipEntryRead::Outcome::RefusedName) {
                 // Whatever its extension: an archive that names a place outside itself is told.
-                problem(RefusedNameReason(entry.name), ShownEntryName(entry.name));
-                catalogue = catalogue || EndsWith(entry.name, ".xml");
+                problem(RefusedNameReason(entry.name), ShownEntryName(entry.name), false);
+                catalogue = catalogue || isCatalogue(entry.name);
                 return;
             }
             catalogue = true;
+            const double part = std::min(entryShare, left);
+            left -= part;
             std::string text;
             if (entry.outcome == ZipEntryRead::Outcome::Read && AsUtf8(entry.content, text)) {
-                m_Entries.push_back({entry.name, JoinedLines(std::move(text)), archive});
-            } else if (entry.outcome == ZipEntryRead::Outcome::TooLarge) {
-                problem(
-                    wxString::Format(wxGetTranslation("is larger than %d MB, more than an implant catalogue "
-                                                      "holds"),
-                                     static_cast<int>(MaxCatalogueEntryMegabytes)),
-                    ShownEntryName(entry.name));
-            } else {
-                problem(wxGetTranslation("cannot be read"), ShownEntryName(entry.name));
+                Entry read{entry.name, JoinedLines(std::move(text)), archive};
+                visit.source(read, part);
+                return;
             }
+            const wxString reason =
+                entry.outcome == ZipEntryRead::Outcome::TooLarge
+                    ? wxString::Format(
+                          wxGetTranslation("is larger than %d MB, more than an implant catalogue holds"),
+                          static_cast<int>(MaxCatalogueEntryMegabytes))
+                    : wxGetTranslation("cannot be read");
+            visit.problem({archive + ": " + ShownEntryName(entry.name), reason.utf8_string()}, part);
         });
     if (!walked) {
         problem(wxGetTranslation("is a damaged zip archive"));

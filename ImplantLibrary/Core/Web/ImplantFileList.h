@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,12 +30,28 @@ public:
         std::string reason;
     };
 
+    // What a walk over a folder or an archive hands on as it goes, in the order the lists below are
+    // collected: each source with the share of the walk it stands for (each file of a folder an equal
+    // part of the whole, an archive's part divided evenly among the catalogue entries its directory
+    // names), its text the callee's to take and gone once it returns; and each problem with the share
+    // of the walk it leaves unread. Nothing is held between two calls but the one archive being read, so
+    // that what a walk holds does not grow with what the archives hold.
+    struct Visitor {
+        std::function<void(Entry& entry, double share)> source;
+        std::function<void(const Problem& problem, double share)> problem;
+    };
+    // The walks of AddFolder and AddZipEntries below, each source and problem handed to the visitor instead
+    // of being kept; `share` is the archive's share of a larger walk.
+    static bool VisitFolder(const std::string& folder, const Visitor& visit);
+    static bool VisitZipEntries(const std::string& archive, const Visitor& visit, double share = 1.0);
+
     // The file read as a library file (enciphered, else plain; Catalogue/FileEncrypt.h); false,
     // nothing appended, when it is missing or does not read.
     bool AddFile(const std::string& path);
     // The folder's plain "*.xml" files (not hidden; those that read, the others kept as problems), then
     // the catalogue entries of its "*.zip" files, each folder listing in name order; false when it is no
-    // folder.
+    // folder. Every text is kept: a folder or an archive from outside is walked with VisitFolder or
+    // VisitZipEntries, which hold one text at a time.
     bool AddFolder(const std::string& folder);
     // Every entry of the archive whose name ends in ".xml" exactly (letter case counts), its lines
     // joined without their line ends, UTF-8 unless a byte order mark names UTF-16; false only when the

@@ -210,10 +210,19 @@ Size CountWords(const std::string& text, size_t start, size_t end) {
     return words;
 }
 
+// The toolkit takes every element of the points and of the point and cell data for an array, whatever
+// its name: the points' first one, of a type other than the points' own, made it lose the points it had
+// made.
+bool HoldsArraysOfAnyName(vtkXMLDataElement* element) {
+    const char* name = element->GetName();
+    return std::strcmp(name, "Points") == 0 || std::strcmp(name, "PointData") == 0 ||
+           std::strcmp(name, "CellData") == 0;
+}
+
 void CollectArrays(vtkXMLDataElement* element, std::vector<vtkXMLDataElement*>& arrays) {
     for (int i = 0; i < element->GetNumberOfNestedElements(); ++i) {
         vtkXMLDataElement* nested = element->GetNestedElement(i);
-        if (std::strcmp(nested->GetName(), "DataArray") == 0)
+        if (std::strcmp(nested->GetName(), "DataArray") == 0 || HoldsArraysOfAnyName(element))
             arrays.push_back(nested);
         else
             CollectArrays(nested, arrays);
@@ -301,20 +310,33 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
 
 bool IsConsistent(vtkPolyData* surface, std::string& problem) {
     const vtkIdType points = surface->GetNumberOfPoints();
-    for (vtkCellArray* cells : {surface->GetVerts(), surface->GetLines(), surface->GetStrips(), surface->GetPolys()}) {
+    // The fewest points a cell of each list can have: a vertex one, a line two, a strip and a polygon
+    // three. A shorter cell is valid to the cell list, but the surface cannot build its cell map of it,
+    // and the toolkit's writer and filters read the map that was never built.
+    const struct {
+        vtkCellArray* cells;
+        double fewest;
+        const char* problem;
+    } lists[] = {{surface->GetVerts(), 1, "a cell has no points"},
+                 {surface->GetLines(), 2, "a line has fewer than two points"},
+                 {surface->GetStrips(), 3, "a strip has fewer than three points"},
+                 {surface->GetPolys(), 3, "a polygon has fewer than three points"}};
+    for (const auto& list : lists) {
+        vtkCellArray* cells = list.cells;
         if (cells == nullptr)
             continue;
         if (!cells->IsValid()) {
             problem = "a cell list does not match its offsets";
             return false;
         }
-        // A cell without points is valid to the cell list, but the surface's cell map crashes on it.
         vtkDataArray* offsets = cells->GetOffsetsArray();
-        for (vtkIdType i = 1; i < offsets->GetNumberOfTuples(); ++i)
-            if (offsets->GetTuple1(i) <= offsets->GetTuple1(i - 1)) {
-                problem = "a cell has no points";
+        for (vtkIdType i = 1; i < offsets->GetNumberOfTuples(); ++i) {
+            const double size = offsets->GetTuple1(i) - offsets->GetTuple1(i - 1);
+            if (size < list.fewest) {
+                problem = size < 1 ? "a cell has no points" : list.problem;
                 return false;
             }
+        }
         vtkDataArray* connectivity = cells->GetConnectivityArray();
         for (vtkIdType i = 0; i < connectivity->GetNumberOfTuples(); ++i) {
             const double id = connectivity->GetTuple1(i);

@@ -33,9 +33,10 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
 unsigned long long CellsOfList(vtkXMLDataElement* piece, const char* list);
 bool IsOffsets(vtkXMLDataElement* array);
 
-// Whether a surface read from outside text can be used: valid cell arrays of cells with points whose ids
-// all name points of the surface, and attribute arrays with a value per point or cell. The toolkit's filters and
-// writers crash on less.
+// Whether a surface read from outside text can be used: valid cell arrays of cells with the points their
+// kind needs (a vertex one, a line two, a strip or a polygon three) whose ids all name points of the
+// surface, and attribute arrays with a value per point or cell. The toolkit's filters and writers crash
+// on less.
 bool IsConsistent(vtkPolyData* surface, std::string& problem);
 
 } // namespace Visualization::PolyDataChecks

@@ -315,14 +315,15 @@ TEST_F(ManagerTest, AnImportNamesEachFileItCouldNotReadOrAddAndLeavesTheLibraryA
 }
 
 // A zip archive assembled here, never held whole in memory: the catalogue entry stored as it is among
-// `count` entries named "zeros01.xml" and on (the catalogue after the first half of them), each `size`
-// zero bytes deflated, the deflated bytes made once, block by block, and shared by all.
-std::string ZerosArchive(int count, uint64_t size, const std::string& catalogue) {
+// `count` entries named "<stem>01.xml" and on (the catalogue after the first half of them), each `size`
+// bytes of `fill` deflated, the deflated bytes made once, block by block, and shared by all.
+std::string FilledArchive(const char* stem, unsigned char fill, int count, uint64_t size,
+                          const std::string& catalogue) {
     std::string deflated;
     z_stream stream{};
     EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
               Z_OK);
-    const std::vector<unsigned char> zeros(1 << 20, 0);
+    const std::vector<unsigned char> zeros(1 << 20, fill);
     uLong zerosCrc = crc32(0L, Z_NULL, 0);
     unsigned char out[1 << 16];
     for (uint64_t done = 0; done < size;) {
@@ -354,7 +355,7 @@ std::string ZerosArchive(int count, uint64_t size, const std::string& catalogue)
                                                          static_cast<uInt>(catalogue.size()))),
                              catalogue, static_cast<uint32_t>(catalogue.size())});
         char name[32];
-        std::snprintf(name, sizeof name, "zeros%02d.xml", i);
+        std::snprintf(name, sizeof name, "%s%02d.xml", stem, i);
         items.push_back(
             {name, Z_DEFLATED, static_cast<uint32_t>(zerosCrc), deflated, static_cast<uint32_t>(size)});
     }
@@ -416,6 +417,31 @@ std::string ZerosArchive(int count, uint64_t size, const std::string& catalogue)
     return archive;
 }
 
+// What an import of the folder by a manager of its own did: its answer, the last message it told, the
+// most it held at once beyond what the manager held before (nothing when the build cannot watch) and the
+// models of the library afterwards, in the library's order.
+struct WatchedImport {
+    bool imported = false;
+    std::string told;
+    std::optional<std::size_t> peak;
+    std::vector<std::string> models;
+};
+
+WatchedImport ImportWatched(const std::string& folder) {
+    WatchedImport result;
+    CImplantManager manager;
+    PostingObserver observer;
+    manager.Register(&observer);
+    result.peak =
+        OrvaneTest::PeakAllocation([&] { result.imported = manager.ImportPersonalImplants(folder); });
+    manager.Unregister(&observer);
+    result.told = LastMessage(observer.Handle());
+    EXPECT_TRUE(manager.SearchImplants(ImplantSearchCriteria(true)));
+    for (const auto& item : manager.GetCatalogItems())
+        result.models.push_back(item.m_Description.m_ModelName);
+    return result;
+}
+
 // An archive of 2.4 MB whose twelve entries named as catalogues hold 200 MiB of zeros each, beside a real
 // catalogue: the import takes the catalogue, names each of the twelve as larger than a catalogue may be,
 // and holds a few MB at most beyond what the manager held before (the archive's bytes among them), only
@@ -430,20 +456,14 @@ TEST_F(ManagerTest, AnArchiveOfHugeEntriesIsImportedWithinAFewMegabytesTheHugeOn
     const std::string import = m_Folder.File("import");
     fs::create_directories(import);
     OrvaneTest::WriteFile(import + "/zeros.zip",
-                          ZerosArchive(12, uint64_t(200) << 20, PersonalCatalogue("Z")));
+                          FilledArchive("zeros", 0, 12, uint64_t(200) << 20, PersonalCatalogue("Z")));
     EXPECT_LT(fs::file_size(import + "/zeros.zip"), uint64_t(3) << 20);
     if (OrvaneTest::HaveTool("unzip")) {
         const std::string listing = OrvaneTest::ToolOutput({"unzip", "-l", import + "/zeros.zip"});
         EXPECT_NE(listing.find("209715200  1980-01-01 00:00   zeros12.xml"), std::string::npos) << listing;
     }
-    CImplantManager manager;
-    PostingObserver observer;
-    manager.Register(&observer);
-    bool imported = true;
-    const std::optional<std::size_t> peak =
-        OrvaneTest::PeakAllocation([&] { imported = manager.ImportPersonalImplants(import); });
-    manager.Unregister(&observer);
-    EXPECT_FALSE(imported) << "an import with problems is no success";
+    const WatchedImport done = ImportWatched(import);
+    EXPECT_FALSE(done.imported) << "an import with problems is no success";
     std::string expected = "Finished importing.\nCatalogues found: 1, implants imported: 1.\nNot imported:";
     for (int i = 1; i <= 12; ++i) {
         char line[96];
@@ -452,14 +472,74 @@ TEST_F(ManagerTest, AnArchiveOfHugeEntriesIsImportedWithinAFewMegabytesTheHugeOn
             "\nzeros.zip: zeros%02d.xml: is larger than 32 MB, more than an implant catalogue holds", i);
         expected += line;
     }
-    EXPECT_EQ(LastMessage(observer.Handle()), expected);
-    ASSERT_TRUE(manager.SearchImplants(ImplantSearchCriteria(true)));
-    std::vector<std::string> models;
-    for (const auto& item : manager.GetCatalogItems())
-        models.push_back(item.m_Description.m_ModelName);
-    EXPECT_THAT(models, ElementsAre("Z"));
-    if (peak) {
-        EXPECT_LT(*peak, std::size_t(8) << 20) << "bytes held at most by the import";
+    EXPECT_EQ(done.told, expected);
+    EXPECT_THAT(done.models, ElementsAre("Z"));
+    if (done.peak) {
+        EXPECT_LT(*done.peak, std::size_t(8) << 20) << "bytes held at most by the import";
+    }
+}
+
+// An archive of 3.2 MB holding a hundred entries named as catalogues of 32 MiB of spaces each, the most
+// an entry may hold, beside a real catalogue, and a folder of ten archives of ten such entries and a
+// catalogue each: the import reads each entry, imports it and lets it go before it reads the next, one
+// archive at a time, so that it holds no more than the entry it reads with the parser's copy of it and
+// the archive beyond what the manager held before, however many such entries the archives hold; it takes
+// each catalogue and names each entry of spaces as no catalogue. Every catalogue entry of every archive of
+// the folder had been gathered before any was imported: 3.2 GB for either, the import stopped by the
+// system before it imported anything.
+TEST_F(ManagerTest, ArchivesOfManyHonestEntriesAreImportedOneEntryAtATimeWithinAFewTensOfMegabytes) {
+    if (!HaveSqlcipher()) {
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+    }
+    // Gigabytes inflated for nothing else: what the import holds is all this case judges.
+    if (!OrvaneTest::AllocationHooks::Install()) {
+        GTEST_SKIP() << "this build cannot watch allocations: what the import holds is not judged";
+    }
+    PrepareLibraryFolder();
+    constexpr uint64_t EntrySize = uint64_t(32) << 20;
+    const struct {
+        int archives;
+        int entries;
+    } cases[] = {{1, 100}, {10, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.archives) + " archives of " + std::to_string(c.entries) + " entries");
+        const std::string import = m_Folder.File("import" + std::to_string(c.archives));
+        fs::create_directories(import);
+        std::vector<std::string> models;
+        for (int a = 0; a < c.archives; ++a) {
+            char name[32];
+            std::snprintf(name, sizeof name, "spaces%02d.zip", a);
+            models.push_back("S" + std::to_string(c.archives) + "-" + std::to_string(a));
+            OrvaneTest::WriteFile(import + "/" + name, FilledArchive("spaces", ' ', c.entries, EntrySize,
+                                                                     PersonalCatalogue(models.back())));
+        }
+        EXPECT_LT(fs::file_size(import + "/spaces00.zip"), uint64_t(c.entries + 1) << 15);
+        if (OrvaneTest::HaveTool("unzip")) {
+            const std::string listing = OrvaneTest::ToolOutput({"unzip", "-l", import + "/spaces00.zip"});
+            char last[64];
+            std::snprintf(last, sizeof last, " 33554432  1980-01-01 00:00   spaces%02d.xml", c.entries);
+            EXPECT_NE(listing.find(last), std::string::npos) << listing;
+        }
+        const WatchedImport done = ImportWatched(import);
+        EXPECT_FALSE(done.imported) << "an import with problems is no success";
+        const std::string found = std::to_string(c.archives * (c.entries + 1));
+        EXPECT_EQ(
+            done.told.rfind("Finished importing.\nCatalogues found: " + found +
+                                ", implants imported: " + std::to_string(c.archives) +
+                                ".\nNot imported:\nspaces00.zip: spaces01.xml: not an implant catalogue\n",
+                            0),
+            0u)
+            << done.told.substr(0, 300);
+        EXPECT_EQ(static_cast<int>(std::count(done.told.begin(), done.told.end(), '\n')),
+                  2 + c.archives * c.entries);
+        std::vector<std::string> taken;
+        for (const std::string& model : done.models)
+            if (model.rfind("S" + std::to_string(c.archives) + "-", 0) == 0)
+                taken.push_back(model);
+        std::sort(taken.begin(), taken.end());
+        EXPECT_EQ(taken, models);
+        ASSERT_TRUE(done.peak.has_value());
+        EXPECT_LT(*done.peak, 2 * EntrySize + (uint64_t(8) << 20)) << "bytes held at most by the import";
     }
 }
 

@@ -6,6 +6,8 @@
 #include "VisuCore/Entities/VisuPolyDataCollection.h"
 
 #include "CommaLocale.h"
+#include "SurfaceOfCells.h"
+#include "ToolkitMessages.h"
 
 #include <vtkCellArray.h>
 #include <vtkFloatArray.h>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -245,6 +248,41 @@ TEST(VisuPolyData, AnUnparsableTextKeepsTheSlotsAndTakesBlack) {
     polyData.Read("not xml at all");
     EXPECT_EQ(polyData.GetColor(), Color(0, 0, 0));
     EXPECT_EQ(polyData.GetPolyData()->GetNumberOfPoints(), 4);
+}
+
+// An entity whose one surface has three points and the cells of the list given.
+std::string EntityOfCells(const std::string& list, const std::string& ids, const std::string& offsets) {
+    const int cells = static_cast<int>(std::count(offsets.begin(), offsets.end(), ' ')) + 1;
+    return "<VisuPolyData><Color R=\"1\" G=\"0\" B=\"0\"/><Orientation x=\"0\" y=\"0\" z=\"1\">" +
+           VisuCoreTest::SurfaceOfCells(list, cells, ids, offsets) + "</Orientation></VisuPolyData>";
+}
+
+// A surface of a patient's file whose polygon has one or two points, or whose strip has two, is refused as it
+// is read: its slot stays empty and the entity is written again without it, where writing it had crashed
+// in the toolkit's writer. A triangle is read and written again.
+TEST(VisuPolyData, ASurfaceWithCellsTooShortForTheirKindIsRefusedAtTheReadAndNoneIsWritten) {
+    const struct {
+        const char* list;
+        const char* ids;
+        const char* offsets;
+        bool read;
+    } cases[] = {{"Polys", "0", "1", false},         {"Polys", "0 1", "2", false},
+                 {"Polys", "0 1 2 0", "3 4", false}, {"Strips", "0 1", "2", false},
+                 {"Polys", "0 1 2", "3", true},      {"Strips", "0 1 2", "3", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.ids + " / " + c.offsets);
+        VisuPolyData read;
+        VisuCoreTest::ToolkitMessages messages;
+        ASSERT_NO_THROW(read.Read(EntityOfCells(c.list, c.ids, c.offsets)));
+        EXPECT_EQ(messages.Contains("The surface is refused: a "), !c.read);
+        EXPECT_EQ(read.GetColor(), Color(1, 0, 0));
+        EXPECT_EQ(read.GetPolyData(0)->GetNumberOfPoints(), c.read ? 3 : 0);
+        const std::string written = read.Write();
+        EXPECT_EQ(written.find("<VTKFile") != std::string::npos, c.read) << written;
+        VisuPolyData again;
+        again.Read(written);
+        EXPECT_EQ(again.GetPolyData(0)->GetNumberOfCells(), c.read ? 1 : 0);
+    }
 }
 
 TEST(VisuPolyDataCollection, ReadsBackItsEntitiesInOrderAndSkipsThoseThatFail) {

@@ -6,6 +6,7 @@
 #include "CommaLocale.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "SurfaceOfCells.h"
 
 #include <tinyxml.h>
 #include <vtkCellArray.h>
@@ -209,6 +210,70 @@ TEST(PolyDataText, ASurfaceWhoseCellsNameMissingPointsIsReadEmpty) {
     std::string far = text;
     far.replace(far.find(">3<"), 3, ">3000000000<");
     EXPECT_NE(ReadingError(far, points).find("offsets reach beyond its point ids"), std::string::npos);
+}
+
+// The toolkit takes the first element of the points for their array whatever its name, and one of
+// another type than the points it made, without three components, made it lose those points (found by
+// the fuzz target: the text ended in "<Points><Array type=\"Int64"). Such an element is checked as any
+// array of the points is, and refused before the toolkit reads it; an element of another name that holds
+// the points is read.
+TEST(PolyDataText, TheFirstElementOfThePointsIsTheirArrayWhateverItsName) {
+    const auto surface = [](const std::string& points) {
+        return "<VTKFile type=\"PolyData\" version=\"0.1\"><PolyData><Piece NumberOfPoints=\"1\"><Points>" +
+               points + "</Points></Piece></PolyData></VTKFile>";
+    };
+    vtkIdType points = 0;
+    for (const char* refused :
+         {"<Array type=\"Int64\" />", "<Array type=\"Float32\" format=\"ascii\">1</Array>"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_NE(ReadingError(surface(refused), points)
+                      .find("The surface is refused: the points need three components"),
+                  std::string::npos);
+        EXPECT_EQ(points, 0);
+    }
+    EXPECT_EQ(ReadingError(
+                  surface("<Array type=\"Float32\" NumberOfComponents=\"3\" format=\"ascii\">1 2 3</Array>"),
+                  points),
+              "");
+    EXPECT_EQ(points, 1);
+}
+
+// The toolkit's surface cannot map a cell of fewer points than its kind has (a polygon or a strip under
+// three, a line under two): its writer then read the map that was never built and crashed. Such a cell is
+// refused at the read, also behind a cell that is whole; cells of the fewest points their kind has are read.
+TEST(PolyDataText, ACellOfFewerPointsThanItsKindHasIsRefusedAndTheSurfaceReadEmpty) {
+    const struct {
+        const char* list;
+        int cells;
+        const char* ids;
+        const char* offsets;
+        const char* refusal; // empty when read
+    } cases[] = {
+        {"Polys", 1, "0", "1", "a polygon has fewer than three points"},
+        {"Polys", 1, "0 1", "2", "a polygon has fewer than three points"},
+        {"Polys", 2, "0 1 2 1 2", "3 5", "a polygon has fewer than three points"},
+        {"Polys", 1, "0 1 2", "3", ""},
+        {"Strips", 1, "0 1", "2", "a strip has fewer than three points"},
+        {"Strips", 1, "0 1 2", "3", ""},
+        {"Lines", 1, "2", "1", "a line has fewer than two points"},
+        {"Lines", 2, "0 1 2", "2 3", "a line has fewer than two points"},
+        {"Lines", 1, "0 1", "2", ""},
+        {"Verts", 1, "1", "1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.ids + " / " + c.offsets);
+        vtkIdType points = 0;
+        const std::string error =
+            ReadingError(VisuCoreTest::SurfaceOfCells(c.list, c.cells, c.ids, c.offsets), points);
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(points, 3);
+            continue;
+        }
+        EXPECT_NE(error.find("The surface is refused: " + std::string(c.refusal)), std::string::npos)
+            << error;
+        EXPECT_EQ(points, 0);
+    }
 }
 
 TEST(Object3D, TheDocumentKeepsTheMatrixRowAfterRowAndTheSurface) {
