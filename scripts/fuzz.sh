@@ -4,7 +4,8 @@
 # (the table below). Every target runs even when an earlier one finds a fault; the script fails when any
 # did.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...] (default: every target of the table);
-# FUZZ_JOBS caps the build's jobs (default: what the free memory allows).
+# FUZZ_JOBS caps the build's jobs (default: what the free memory allows); FUZZ_PARALLEL, how many
+# targets run at once (default one).
 set -eu
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
@@ -131,12 +132,35 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions='$root/scripts/
 # The leaks the tests accept are accepted here too (scripts/lsan.supp): the toolkit's on a malformed record.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions='$root/scripts/lsan.supp'"
 
+# With FUZZ_PARALLEL above one, that many targets run at once, each writing to its own log
+# (fuzz-work/<target>/log); the last lines of each log follow when its batch ends.
+parallel=${FUZZ_PARALLEL:-1}
 status=0
+batch=""
+finish_batch() {
+  for entry in $batch; do
+    if ! wait "${entry%%:*}"; then
+      status=1
+      echo "FINDING in ${entry#*:}: see $work/${entry#*:}/log and $work/${entry#*:}/crashes"
+    fi
+    echo "== ${entry#*:}"
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/${entry#*:}/log" || true
+  done
+  batch=""
+}
 for name in $wanted; do
   seeds=$(echo "$table" | awk -v n="$name" '$1 == n {print $2}')
   target=$(find "$build" -name "$name" -type f -perm -u+x | head -n 1)
   mkdir -p "$work/$name/corpus" "$work/$name/crashes"
-  "$target" "$work/$name/corpus" "$seeds" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 \
-    -timeout=10 -artifact_prefix="$work/$name/crashes/" -print_final_stats=1 || status=$?
+  set -- "$target" "$work/$name/corpus" "$seeds" -max_total_time="$seconds" -rss_limit_mb=2048 \
+    -malloc_limit_mb=1024 -timeout=10 -artifact_prefix="$work/$name/crashes/" -print_final_stats=1
+  if [ "$parallel" -le 1 ]; then
+    "$@" || status=$?
+    continue
+  fi
+  "$@" > "$work/$name/log" 2>&1 &
+  batch="$batch $!:$name"
+  [ "$(echo "$batch" | wc -w)" -lt "$parallel" ] || finish_batch
 done
+finish_batch
 exit "$status"
