@@ -82,12 +82,18 @@ std::string::size_type FirstCharacterXmlCannotHold(const std::string& answer) {
         if (at != std::string::npos)
             first = std::min(first, static_cast<std::string::size_type>(value - buffer.data()) + at);
     };
-    // Walked without recursion: an answer may nest deeper than the stack holds.
-    for (pugi::xml_node node = verbatim.first_child(); node;) {
+    ForEachNodeFrom(verbatim.first_child(), [&check](pugi::xml_node node) {
         if (node.type() == pugi::node_pcdata)
             check(node.value());
         for (const pugi::xml_attribute attribute : node.attributes())
             check(attribute.value());
+    });
+    return first;
+}
+
+void ForEachNodeFrom(pugi::xml_node first, const std::function<void(pugi::xml_node)>& visit) {
+    for (pugi::xml_node node = first; node;) {
+        visit(node);
         if (node.first_child()) {
             node = node.first_child();
             continue;
@@ -96,7 +102,6 @@ std::string::size_type FirstCharacterXmlCannotHold(const std::string& answer) {
             node = node.parent();
         node = node ? node.next_sibling() : node;
     }
-    return first;
 }
 
 } // namespace TarvosHelper

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <pugixml.hpp>
+
+#include <functional>
 #include <string>
 
 namespace TarvosHelper {
@@ -12,5 +15,9 @@ namespace TarvosHelper {
 // that ends the text it is in, so that what follows it would be dropped in silence; such an answer is
 // malformed.
 std::string::size_type FirstCharacterXmlCannotHold(const std::string& answer);
+
+// Each node of a document from `first` on, in document order, walked without recursion: an answer may
+// nest deeper than the stack holds.
+void ForEachNodeFrom(pugi::xml_node first, const std::function<void(pugi::xml_node)>& visit);
 
 } // namespace TarvosHelper

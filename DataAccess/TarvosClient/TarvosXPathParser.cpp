@@ -99,21 +99,13 @@ std::string NodeValue(const pugi::xml_node& node) {
 // The document as a read of its print finds it: a text of white space alone dropped and line ends
 // written as line feeds, as the XML library's parse leaves them. Written out as references ("&#9;",
 // "&#13;") they had come through the first read, and the print, which writes them as they are, read back
-// as another document. Plain text is never a value; only the print changes. The tree is walked without
-// recursion: an answer may nest deeper than the stack holds.
+// as another document. Plain text is never a value; only the print changes.
 void AsItsPrintReads(pugi::xml_document& document) {
     std::vector<pugi::xml_node> texts;
-    for (pugi::xml_node node = document.first_child(); node;) {
+    ForEachNodeFrom(document.first_child(), [&texts](pugi::xml_node node) {
         if (node.type() == pugi::node_pcdata)
             texts.push_back(node);
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && !node.next_sibling())
-            node = node.parent();
-        node = node ? node.next_sibling() : node;
-    }
+    });
     for (pugi::xml_node text : texts) {
         std::string value = text.value();
         if (value.find_first_not_of(" \t\n\r") == std::string::npos) {
