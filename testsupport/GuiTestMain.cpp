@@ -312,6 +312,7 @@ std::vector<std::string> ShownWindows() {
 
 bool FindNewShownWindow(const std::vector<std::string>& before, wxRect& rect) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    wxRect seen;
     while (std::chrono::steady_clock::now() < end) {
         // The largest of those that came: a tooltip shown meanwhile is a window too.
         rect = wxRect();
@@ -321,8 +322,11 @@ bool FindNewShownWindow(const std::vector<std::string>& before, wxRect& rect) {
                 shown.width * shown.height > rect.width * rect.height)
                 rect = shown;
         }
-        if (!rect.IsEmpty())
+        // The toolkit maps a window before it gives it its size (a tooltip first shows as one pixel):
+        // it is judged once two looks find it at one place and size, larger than that pixel.
+        if (!rect.IsEmpty() && rect.width * rect.height > 1 && rect == seen)
             return true;
+        seen = rect;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
